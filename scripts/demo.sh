@@ -5,7 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-scripts/install-deps.sh build
+scripts/install-deps.sh build qt
 echo "== building brindlecast-cli (release)" >&2
 cmake --preset release >/dev/null
 cmake --build --preset release --target brindlecast-cli -j "$(nproc)" >/dev/null

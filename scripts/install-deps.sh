@@ -1,17 +1,22 @@
 #!/usr/bin/env bash
 # Installs with apt-get whatever the named package groups need and the machine lacks.
-#   scripts/install-deps.sh [build] [fuzz] [valgrind] [conformance]   (default: build)
+#   scripts/install-deps.sh [build] [qt] [desktop] [fuzz] [valgrind] [conformance]   (default: build qt)
+# qt: Qt 6 for the desktop program and the player (the build needs it), with a font so that
+# text shows on a machine without a desktop; desktop: an X server for what a person sees.
 set -euo pipefail
 
 declare -A groups=(
     [build]="build-essential cmake ninja-build pkg-config zlib1g-dev libgif-dev libjpeg62-turbo-dev libgtest-dev libgmock-dev"
+    [qt]="qt6-base-dev fonts-dejavu-core"
+    [desktop]="xvfb xauth"
     [fuzz]="clang libclang-rt-14-dev"
     [valgrind]="valgrind"
     [conformance]="chromium nodejs"
 )
 
+[ $# -gt 0 ] || set -- build qt
 wanted=()
-for group in "${@:-build}"; do
+for group in "$@"; do
     [[ -v groups[$group] ]] || { echo "install-deps: unknown group '$group'" >&2; exit 2; }
     read -ra packages <<<"${groups[$group]}"
     wanted+=("${packages[@]}")

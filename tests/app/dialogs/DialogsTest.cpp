@@ -1,0 +1,115 @@
+#include "app/dialogs/QtDialogs.h"
+#include "app/dialogs/UnattendedDialogs.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <sstream>
+
+using namespace brindlecast::app;
+
+namespace
+{
+
+// Presses `button` (or Escape when it is NoButton) in the message box that opens next.
+void pressInNextMessageBox(QMessageBox::StandardButton button, QString* seenText = nullptr)
+{
+    QTimer::singleShot(0, [=] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        QVERIFY(box != nullptr);
+        if (seenText != nullptr)
+            *seenText = box->windowTitle() + QLatin1Char('|') + box->text();
+        if (button == QMessageBox::NoButton)
+            QTest::keyClick(box, Qt::Key_Escape);
+        else
+            box->button(button)->click();
+    });
+}
+
+} // namespace
+
+class DialogsTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void nameFilters_data();
+    void nameFilters();
+    void unattendedAnswersWithoutWaiting();
+    void messageBoxes_data();
+    void messageBoxes();
+};
+
+void DialogsTest::nameFilters_data()
+{
+    QTest::addColumn<QString>("pairs");
+    QTest::addColumn<QStringList>("filters");
+    QTest::newRow("project files")
+        << "Swf Image Storage XML (*.imx)|*.imx|Extended Markup Language (*.xml)|*.xml|"
+           "All Files (*.*)|*.*"
+        << QStringList { "Swf Image Storage XML (*.imx)", "Extended Markup Language (*.xml)",
+               "All Files (*)" };
+    QTest::newRow("several patterns, name without them")
+        << "GIF Image (*.gif)|*.gif|JPEG Image (*.jpg)|*.jpg|All Image Formats|*.gif;*.jpg"
+        << QStringList { "GIF Image (*.gif)", "JPEG Image (*.jpg)",
+               "All Image Formats (*.gif *.jpg)" };
+    QTest::newRow("blanks around the bar")
+        << "Flash Movie Files (*.swf) | *.swf" << QStringList { "Flash Movie Files (*.swf)" };
+    QTest::newRow("name without patterns is dropped") << "Log Files (*.log)" << QStringList {};
+}
+
+void DialogsTest::nameFilters()
+{
+    QFETCH(QString, pairs);
+    QFETCH(QStringList, filters);
+    QCOMPARE(NameFiltersFromPairs(pairs), filters);
+}
+
+void DialogsTest::unattendedAnswersWithoutWaiting()
+{
+    std::ostringstream err;
+    UnattendedDialogs dialogs(err);
+    dialogs.showMessage("Brindlecast v1.0", "Invalid File Format :\r\n/tmp/a.imx");
+    QCOMPARE(dialogs.confirm("Are You Sure to Cancel the operation"), false);
+    QCOMPARE(
+        dialogs.askYesNoCancel("Do you want to save the changes you have made?"), SaveAnswer::No);
+    QVERIFY(dialogs.openFiles({}, true).isEmpty());
+    QVERIFY(dialogs.saveFile({}).isEmpty());
+    QVERIFY(!dialogs.chooseColour(Qt::red).has_value());
+    QVERIFY(dialogs.chooseFolder("Please Select a Directory", "/").isEmpty());
+    QCOMPARE(QString::fromStdString(err.str()),
+        "Invalid File Format :\n/tmp/a.imx\n"
+        "Are You Sure to Cancel the operation (answered Cancel: no display)\n"
+        "Do you want to save the changes you have made? (answered No: no display)\n");
+}
+
+void DialogsTest::messageBoxes_data()
+{
+    QTest::addColumn<bool>("yesNoCancel");
+    QTest::addColumn<int>("button");
+    QTest::addColumn<int>("answer");
+    QTest::newRow("confirm OK") << false << int(QMessageBox::Ok) << 1;
+    QTest::newRow("confirm Cancel") << false << int(QMessageBox::Cancel) << 0;
+    QTest::newRow("confirm closed") << false << int(QMessageBox::NoButton) << 0;
+    QTest::newRow("save Yes") << true << int(QMessageBox::Yes) << int(SaveAnswer::Yes);
+    QTest::newRow("save No") << true << int(QMessageBox::No) << int(SaveAnswer::No);
+    QTest::newRow("save closed") << true << int(QMessageBox::NoButton) << int(SaveAnswer::Cancel);
+}
+
+void DialogsTest::messageBoxes()
+{
+    QFETCH(bool, yesNoCancel);
+    QFETCH(int, button);
+    QFETCH(int, answer);
+    QtDialogs dialogs;
+    QString seen;
+    pressInNextMessageBox(QMessageBox::StandardButton(button), &seen);
+    const QString text = "Line one\r\nline two";
+    const int got = yesNoCancel ? int(dialogs.askYesNoCancel(text)) : int(dialogs.confirm(text));
+    QCOMPARE(got, answer);
+    QCOMPARE(seen, "Warning|Line one\nline two");
+}
+
+QTEST_MAIN(DialogsTest)
+#include "DialogsTest.moc"
