@@ -8,14 +8,15 @@ set(CPACK_PACKAGE_VENDOR "The Brindlecast developers")
 set(CPACK_PACKAGE_CONTACT "Brindlecast developers <brindlecast@example.com>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "turn GIF animations and JPEG photos into Flash movies")
 set(CPACK_PACKAGE_DESCRIPTION
-    "Brindlecast gathers still and animated GIF images and JPEG photos into a project and
-packs them into Flash movies (SWF version 6, zlib-compressed): all pictures in one timed
-movie with a background colour and an optional link, one movie per picture, or an image
-library that exports every picture by name.
+    "Brindlecast gathers still and animated GIF images and JPEG photos into a
+project and packs them into Flash movies (SWF version 6, zlib-compressed):
+all pictures in one timed movie with a background colour and an optional
+link, one movie per picture, or an image library that exports every picture
+by name.
 
-The package holds the desktop program brindlecast, which also converts a project without
-a window from the command line, and brindlecast-cli, a command-line tool for scripts and
-machines without a display.")
+The package holds the desktop program brindlecast, which also converts a
+project without a window from the command line, and brindlecast-cli, a
+command-line tool for scripts and machines without a display.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 
