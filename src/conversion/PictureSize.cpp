@@ -7,9 +7,11 @@
 namespace brindlecast
 {
 
-std::optional<PictureSize> ReadPictureSize(const std::string& path)
+namespace
 {
-    switch (ImageKindOf(path)) {
+    std::optional<PictureSize> ReadSize(const std::string& path)
+    {
+        switch (ImageKindOf(path)) {
     case ImageKind::Gif:
         if (const auto gif = imaging::GifFrameReader::open(path))
             return PictureSize { gif.value().screen().width, gif.value().screen().height };
@@ -22,6 +24,17 @@ std::optional<PictureSize> ReadPictureSize(const std::string& path)
         break;
     }
     return std::nullopt;
+}
+} // namespace
+
+std::optional<PictureSize> ReadPictureSize(const std::string& path)
+{
+    // A picture that cannot be measured, for lack of memory too, is reported when it is read.
+    try {
+        return ReadSize(path);
+    } catch (...) {
+        return std::nullopt;
+    }
 }
 
 } // namespace brindlecast

@@ -3,7 +3,6 @@
 #include "MovieTestSupport.h"
 #include "RecordingHost.h"
 #include "project/TBrindlecast.h"
-#include "sdk/FDT.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +12,6 @@ class PackingModeTest : public ::testing::Test
 protected:
     PackingModeTest()
     {
-        ResetCharacterIds(); // a cancelled run elsewhere leaves the id counter advanced
         host.programFolder = folder.withSlash();
     }
 
