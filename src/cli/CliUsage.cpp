@@ -30,9 +30,15 @@ error or a refused project.
 
 namespace
 {
-    std::string Number(std::int32_t value) { return std::to_string(value); }
+    std::string Number(std::int32_t value)
+    {
+        return std::to_string(value);
+    }
 
-    std::string ModeNumber(PackingMode mode) { return Number(ActionTypeOf(mode)); }
+    std::string ModeNumber(PackingMode mode)
+    {
+        return Number(ActionTypeOf(mode));
+    }
 } // namespace
 
 std::string RangeText(const OptionRange& range)

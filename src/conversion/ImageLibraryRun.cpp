@@ -14,8 +14,8 @@
 #include "sdk/FString.h"
 
 #include <memory>
-#include <vector>
 #include <utility>
+#include <vector>
 
 namespace brindlecast
 {

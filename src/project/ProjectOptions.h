@@ -17,7 +17,10 @@ enum class PackingMode : std::int32_t { AllInOne = 0, EachImage = 1, ImageLibrar
 inline constexpr PackingMode kPackingModes[]
     = { PackingMode::AllInOne, PackingMode::EachImage, PackingMode::ImageLibrary };
 
-constexpr std::int32_t ActionTypeOf(PackingMode mode) { return static_cast<std::int32_t>(mode); }
+constexpr std::int32_t ActionTypeOf(PackingMode mode)
+{
+    return static_cast<std::int32_t>(mode);
+}
 
 // The mode an ActionType names; none for a number no mode has (a hand-edited file).
 constexpr std::optional<PackingMode> PackingModeOf(std::int32_t actionType)

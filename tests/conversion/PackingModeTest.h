@@ -10,10 +10,7 @@
 class PackingModeTest : public ::testing::Test
 {
 protected:
-    PackingModeTest()
-    {
-        host.programFolder = folder.withSlash();
-    }
+    PackingModeTest() { host.programFolder = folder.withSlash(); }
 
     TempFolder folder;
     RecordingHost host;

@@ -1,7 +1,6 @@
-#include "conversion/RunReportWriter.h"
-
 #include "RecordingHost.h"
 #include "conversion/RunProgress.h"
+#include "conversion/RunReportWriter.h"
 
 #include <gtest/gtest.h>
 
