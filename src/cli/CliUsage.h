@@ -20,7 +20,7 @@ extern const std::string_view kSplitUsage;
 namespace brindlecast
 {
 
-// "1 to 100": an option's range as the usage and the usage errors say it.
+// "MIN to MAX": an option's range as the usage and the usage errors say it.
 std::string RangeText(const OptionRange& range);
 
 } // namespace brindlecast

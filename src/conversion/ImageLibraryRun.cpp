@@ -103,6 +103,7 @@ namespace
         void SaveMovie()
         {
             const std::string path = ResolveOutput();
+            // Making the last tags is part of writing the movie: a failure there is its error line.
             FSaveResult saved = FSaveResult::Written();
             try {
                 movie.Add(NewExportTag());
