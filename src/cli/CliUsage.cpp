@@ -40,7 +40,8 @@ Validation messages ("Please add Images." and the others) go to standard error, 
 
 const std::string_view kMakeUsage = R"(Usage: brindlecast-cli make [OPTIONS] IMAGE...
 
-Converts GIF (.gif) and JPEG (.jpg) images, in the order given, without a project file.
+Converts GIF (.gif) and JPEG (.jpg, .jpeg, .jpe, .jfif) images, in the order given, without a
+project file. (Projects take .gif and .jpg alone, as in the program.)
 
 Options (defaults are those of a new project):
   -m, --mode MODE          all: every picture in one timed movie (default)
@@ -48,9 +49,11 @@ Options (defaults are those of a new project):
                            library: one movie that exports every picture by name
                            (0, 1 and 2 name the same modes)
   -o, --output FILE        the movie of the modes all and library (default untitled.swf in
-                           the current folder); the extension becomes ".swf"
+                           the current folder); the extension becomes ".swf"; a folder
+                           alone ("sub/", ".") is refused
   -r, --frame-rate N       frames per second, 1 to 100 (default 12)
-  -d, --delay N            movie frames each picture stays on screen, 0 to 1000 (default 1)
+  -d, --delay N            movie frames each picture stays on screen, 0 to 1000 (default 1);
+                           the mode all refuses 0
   -l, --link URL           address a click on the movie opens, "" for none
                            (default http://www.example.com/brindlecast/)
   -t, --target NAME        browser window the link opens in (default _blank)
@@ -64,9 +67,9 @@ Relative paths are taken relative to the current folder.
 
 const std::string_view kInfoUsage = R"(Usage: brindlecast-cli info IMAGE...
 
-Prints the image information of each GIF (.gif) and JPEG (.jpg) file: file name, size,
-width and height, and the format's own values, one "Caption: value" line each, with a blank
-line between files.
+Prints the image information of each GIF (.gif) and JPEG (.jpg, .jpeg, .jpe, .jfif) file: file
+name, size, width and height, and the format's own values, one "Caption: value" line each,
+with a blank line between files.
 )";
 
 const std::string_view kSplitUsage = R"(Usage: brindlecast-cli split GIF [--out DIR]

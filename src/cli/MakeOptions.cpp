@@ -1,6 +1,7 @@
 #include "cli/MakeOptions.h"
 
 #include "cli/ThreadsOption.h"
+#include "conversion/ImagePaths.h"
 
 #include <charconv>
 #include <map>
@@ -52,6 +53,14 @@ namespace
         return { found == shortNames.end() ? argument : found->second, std::nullopt };
     }
 
+    // Whether the output names a file: "sub/", "." and ".." name folders, and ".swf" alone
+    // would give a hidden movie without a name.
+    bool NamesAFile(const std::string& output)
+    {
+        const std::string name = FileNamePart(output);
+        return name != "." && name != ".." && !WithoutExtension(name).empty();
+    }
+
     std::string RangeError(const std::string& option, int low, int high)
     {
         return option + " takes a whole number from " + std::to_string(low) + " to "
@@ -70,6 +79,8 @@ namespace
         } else if (option == "--output") {
             if (value.empty())
                 return "--output needs a file name";
+            if (!NamesAFile(value))
+                return "--output needs a file name, not a folder: " + value;
             project.Output = Absolute(value, currentFolder);
         } else if (option == "--frame-rate") {
             const auto rate = ParseInteger(value);

@@ -38,7 +38,7 @@ bool PackingRun::ConvertImages(RunProgress& progress)
     const auto& images = project.Images;
     for (std::size_t i = 0; i < images.size() && !host.CancelRequested(); ++i) {
         progress.BeforeImage(static_cast<int>(i));
-        switch (ImageKindOf(images[i])) {
+        switch (ImageKindOf(images[i], host.JpegExtensionsTaken())) {
         case ImageKind::Gif:
             AddGif(images[i]);
             break;

@@ -7,9 +7,9 @@
 namespace brindlecast
 {
 
-std::optional<PictureSize> ReadPictureSize(const std::string& path)
+std::optional<PictureSize> ReadPictureSize(const std::string& path, ImageKind kind)
 {
-    switch (ImageKindOf(path)) {
+    switch (kind) {
     case ImageKind::Gif:
         if (const auto gif = imaging::GifFrameReader::open(path))
             return PictureSize { gif.value().screen().width, gif.value().screen().height };

@@ -179,5 +179,5 @@ TEST_F(MakeCommand, ReportThatCannotBeWrittenIsNotASuccess)
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 1);
     EXPECT_NE(
-        readFile(folder.file("err.txt")).find("could not write the report"), std::string::npos);
+        readFile(folder.file("err.txt")).find("could not write to standard output"), std::string::npos);
 }
