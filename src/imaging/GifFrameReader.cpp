@@ -337,7 +337,7 @@ Result<std::optional<GifFrame>> GifFrameReader::nextFrame(bool decode)
     if (auto problem = imageSizeProblem(frame.width, frame.height))
         return state.fail(state.frameName() + " is refused: " + *problem);
     auto raster = decode && frame.width > 0 && frame.height > 0 ? state.readRaster(frame)
-                                                                 : state.skipRaster();
+                                                                : state.skipRaster();
     if (!raster)
         return ImagingError { raster.error() };
     ++state.framesRead;

@@ -4,7 +4,6 @@
 #include "imaging/JpegCoding.h"
 
 #include <algorithm>
-
 #include <utility>
 
 namespace brindlecast::imaging
@@ -75,8 +74,8 @@ Result<JpegHeader> JpegDecompressor::readHeader()
             + " colour channels are not supported" };
 
     return JpegHeader { static_cast<int>(cinfo_.image_width), static_cast<int>(cinfo_.image_height),
-        cinfo_.num_components, cinfo_.progressive_mode != 0,
-        readJpegCoding(bytes_).baselineHuffman, trap_.warning() };
+        cinfo_.num_components, cinfo_.progressive_mode != 0, readJpegCoding(bytes_).baselineHuffman,
+        trap_.warning() };
 }
 
 Result<RgbaImage> JpegDecompressor::decodeRgba()

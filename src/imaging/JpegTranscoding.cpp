@@ -19,8 +19,9 @@ Result<BaselineJpeg> convertToBaseline(const JpegImage& image)
         return copied;
     auto reencoded = reencodeAsBaseline(image, kBaselineFallbackQuality);
     if (!reencoded)
-        return ImagingError { (copied ? image.name() + ": copying the coefficients gives no "
-                                                       "baseline file (16-bit tables)"
+        return ImagingError { (copied ? image.name()
+                                          + ": copying the coefficients gives no "
+                                            "baseline file (16-bit tables)"
                                       : copied.error())
             + "; " + reencoded.error() };
     return reencoded;

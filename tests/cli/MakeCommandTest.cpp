@@ -178,6 +178,6 @@ TEST_F(MakeCommand, ReportThatCannotBeWrittenIsNotASuccess)
     const int status = std::system(command.c_str());
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 1);
-    EXPECT_NE(
-        readFile(folder.file("err.txt")).find("could not write to standard output"), std::string::npos);
+    EXPECT_NE(readFile(folder.file("err.txt")).find("could not write to standard output"),
+        std::string::npos);
 }

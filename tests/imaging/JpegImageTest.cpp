@@ -203,7 +203,8 @@ namespace
         // Opening a pipe without a writer would wait for ever.
         const auto pipe = folder / "pipe.jpg";
         ASSERT_EQ(mkfifo(pipe.c_str(), 0666), 0);
-        const std::string refusal = pipe.string() + ": cannot open the file: it is not a regular file";
+        const std::string refusal
+            = pipe.string() + ": cannot open the file: it is not a regular file";
         const auto loaded = JpegImage::load(pipe);
         ASSERT_FALSE(loaded);
         EXPECT_EQ(loaded.error(), refusal);
@@ -280,8 +281,8 @@ namespace
         const Bytes progressive = fixtures::makeJpeg({ 24, 24, JpegColor::Rgb, { 90, true }, 0 });
         // 10 scans of its own plus 90: 100 walks over 64 million pixels.
         const auto image = JpegImage::loadBytes(
-            fixtures::jpegWithDeclaredSize(fixtures::jpegWithRepeatedLastScan(progressive, 90),
-                16384, 4096),
+            fixtures::jpegWithDeclaredSize(
+                fixtures::jpegWithRepeatedLastScan(progressive, 90), 16384, 4096),
             "scans.jpg");
         ASSERT_TRUE(image) << image.error(); // the header is sound
         const auto decoded = image.value().decode();

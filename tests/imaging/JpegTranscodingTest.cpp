@@ -11,9 +11,9 @@ namespace brindlecast::imaging
 namespace
 {
 
+    using fixtures::isBaselineHuffmanJpeg;
     using fixtures::JpegColor;
     using fixtures::JpegFixture;
-    using fixtures::isBaselineHuffmanJpeg;
 
     struct Source {
         const char* name;
@@ -108,7 +108,8 @@ namespace
             SCOPED_TRACE(c.name);
             const auto bytes = fixtures::makeJpeg(c.fixture);
             // The fixture is coded as it says (CMYK itself is baseline-coded).
-            EXPECT_EQ(isBaselineHuffmanJpeg(bytes), !c.needed || c.fixture.color == JpegColor::Cmyk);
+            EXPECT_EQ(
+                isBaselineHuffmanJpeg(bytes), !c.needed || c.fixture.color == JpegColor::Cmyk);
             EXPECT_EQ(loaded(bytes).header().needsBaselineTranscode(), c.needed);
         }
     }
@@ -135,8 +136,8 @@ namespace
         for (const bool adobe : { true, false }) {
             SCOPED_TRACE(adobe ? "Adobe, inverted" : "plain ink");
             fixtures::JpegPixels pattern = fixtures::patternJpegPixels(48, 32, JpegColor::Cmyk);
-            const JpegImage original = loaded(fixtures::encodeJpeg(pattern, { 100, false, false,
-                                                                                false, adobe }));
+            const JpegImage original
+                = loaded(fixtures::encodeJpeg(pattern, { 100, false, false, false, adobe }));
             ASSERT_TRUE(original.header().cmyk());
 
             const auto baseline = convertToBaseline(original);
@@ -155,8 +156,7 @@ namespace
                     return adobe ? stored : 255 - stored;
                 };
                 for (std::size_t c = 0; c < 3; ++c)
-                    expected.pixels.push_back(
-                        static_cast<std::uint8_t>(light(c) * light(3) / 255));
+                    expected.pixels.push_back(static_cast<std::uint8_t>(light(c) * light(3) / 255));
                 expected.pixels.push_back(255);
             }
             EXPECT_LT(meanDifference(converted.decode().value().image, expected), 4.0);
@@ -180,8 +180,8 @@ namespace
     {
         const auto progressive = fixtures::makeJpeg({ 24, 24, JpegColor::Rgb, { 90, true }, 0 });
         const auto image = JpegImage::loadBytes(
-            fixtures::jpegWithDeclaredSize(fixtures::jpegWithRepeatedLastScan(progressive, 90),
-                16384, 4096),
+            fixtures::jpegWithDeclaredSize(
+                fixtures::jpegWithRepeatedLastScan(progressive, 90), 16384, 4096),
             "s.jpg");
         ASSERT_TRUE(image) << image.error();
 

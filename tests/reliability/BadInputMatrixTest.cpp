@@ -11,9 +11,9 @@
 #include "ScratchFolder.h"
 #include "swfread/SwfMovie.h"
 
+#include <cstring>
 #include <functional>
 #include <gtest/gtest.h>
-#include <cstring>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -195,8 +195,8 @@ namespace
             kConverted, 0, { "jpeg 16x10" } },
         { "jpeg_more_scans_than_its_size_allows",
             [](const fs::path& folder) {
-                const Bytes progressive
-                    = fixtures::makeJpeg({ .width = 24, .height = 24, .encoding = { .progressive = true } });
+                const Bytes progressive = fixtures::makeJpeg(
+                    { .width = 24, .height = 24, .encoding = { .progressive = true } });
                 return writeBytes(folder / "scans.jpg",
                     fixtures::jpegWithDeclaredSize(
                         fixtures::jpegWithRepeatedLastScan(progressive, 90), 16384, 4096));
@@ -229,8 +229,8 @@ namespace
             },
             kNotLoaded, 1, {} },
         { "socket_named_like_a_jpeg",
-            [](const fs::path& folder) { return makeSocket(folder / "socket.jpg"); }, kNotLoaded,
-            1, {} },
+            [](const fs::path& folder) { return makeSocket(folder / "socket.jpg"); }, kNotLoaded, 1,
+            {} },
         { "unreadable_file",
             [](const fs::path& folder) {
                 const std::string path = writeGoodJpeg(folder / "locked.jpg", 16, 10);

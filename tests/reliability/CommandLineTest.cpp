@@ -4,12 +4,11 @@
 // information must not cost its rasters.
 #include "CliProcess.h"
 #include "GifFixture.h"
+#include "MoviePictures.h"
 #include "ProjectFiles.h"
 #include "SampleImages.h"
 #include "ScratchFolder.h"
 #include "swfread/SwfMovie.h"
-
-#include "MoviePictures.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -116,8 +115,8 @@ namespace
             const fs::path work = scratch.makeFolder(std::string("work ") + row.name);
             scratch.makeFolder(fs::relative(work / "sub", scratch.path()).string());
 
-            const CliOutcome run = runCli({ .arguments = { "make", "-o", row.output, picture },
-                .workingFolder = work });
+            const CliOutcome run = runCli(
+                { .arguments = { "make", "-o", row.output, picture }, .workingFolder = work });
 
             ASSERT_TRUE(run.exited) << run.describe();
             EXPECT_EQ(run.exitStatus, row.accepted ? 0 : 2) << run.describe();
@@ -158,8 +157,8 @@ namespace
     {
         ScratchFolder scratch;
         const std::string picture = writeGoodGif(scratch / "a.gif", 8, 6);
-        for (const std::string value : { "soon", "12x", "-5", "99999999999999999999",
-                 "9223372036854775807", "1e9" }) {
+        for (const std::string value :
+            { "soon", "12x", "-5", "99999999999999999999", "9223372036854775807", "1e9" }) {
             SCOPED_TRACE(value);
             const std::string movie = (scratch / "m.swf").string();
             const CliOutcome run = runCli({ .arguments = { "make", "-o", movie, picture },
@@ -167,8 +166,8 @@ namespace
 
             ASSERT_TRUE(run.exited) << run.describe();
             EXPECT_EQ(run.exitStatus, 0) << run.describe();
-            EXPECT_NE(run.err.find("warning: SOURCE_DATE_EPOCH \"" + value + "\""),
-                std::string::npos)
+            EXPECT_NE(
+                run.err.find("warning: SOURCE_DATE_EPOCH \"" + value + "\""), std::string::npos)
                 << run.describe();
             // Stamped with the current date: a real one, not a fixed or broken one.
             const std::string line = run.outLines().at(0);
