@@ -16,8 +16,9 @@ namespace brindlecast::app
 
 TFormProgressBarPercent::TFormProgressBarPercent(
     CancelRequest& cancel, Dialogs& runDialogs, QWidget* owner)
-    : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
-              | Qt::WindowCloseButtonHint)
+    : QDialog(owner,
+        Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
+            | Qt::WindowCloseButtonHint)
     , LabelPercent(new QLabel(QStringLiteral("%0"), this))
     , ProgressBarPercent(new QProgressBar(this))
     , ButtonCancel(new QPushButton(QStringLiteral("Cancel"), this))

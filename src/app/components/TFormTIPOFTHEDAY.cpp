@@ -24,8 +24,9 @@ namespace
 } // namespace
 
 TFormTIPOFTHEDAY::TFormTIPOFTHEDAY(Dialogs& dialogs, QWidget* owner)
-    : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
-              | Qt::WindowCloseButtonHint)
+    : QDialog(owner,
+        Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
+            | Qt::WindowCloseButtonHint)
     , GroupBox(new QGroupBox(this))
     , PanelMain(new QFrame(GroupBox))
     , Image(new QLabel(PanelMain))

@@ -42,9 +42,12 @@ TMyBrowseDir::TMyBrowseDir(QObject* parent)
     for (int column = 1; column < folders->columnCount(); ++column)
         DirectoryListBox->hideColumn(column);
     DirectoryListBox->header()->hide();
+    DirectoryListBox->setSortingEnabled(true);
+    DirectoryListBox->sortByColumn(0, Qt::AscendingOrder);
     DirectoryListBox->setGeometry(8, 48, 250, 160);
 
     files->setFilter(QDir::Files);
+    files->sort(0);
     FileListBox->setModel(files);
     FileListBox->setGeometry(257, 24, 152, 184);
 
@@ -76,6 +79,9 @@ TMyBrowseDir::~TMyBrowseDir()
 bool TMyBrowseDir::Execute()
 {
     CentreWindowOver(DialogForm, nullptr);
+    // The tree has filled and sorted itself in the background since the folder was selected.
+    DirectoryListBox->scrollTo(
+        DirectoryListBox->currentIndex(), QAbstractItemView::PositionAtCenter);
     return DialogForm->exec() == QDialog::Accepted;
 }
 
@@ -84,6 +90,8 @@ void TMyBrowseDir::SelectFolder(const QString& folder)
     const QModelIndex index = folders->index(folder);
     if (!index.isValid())
         return;
+    for (QModelIndex parent = index.parent(); parent.isValid(); parent = parent.parent())
+        DirectoryListBox->expand(parent);
     DirectoryListBox->setCurrentIndex(index);
     DirectoryListBox->scrollTo(index);
 }

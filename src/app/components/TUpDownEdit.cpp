@@ -37,6 +37,8 @@ TUpDownEdit::TUpDownEdit(QWidget* parent)
     EditBox->installEventFilter(this);
     connect(UpDown, &UpDownArrows::stepped, this,
         [this](int position) { EditBox->setText(QString::number(position)); });
+    // The arrows write their position into the box from the start; 0 raises nothing.
+    EditBox->setText(QString::number(UpDown->position()));
     SizeEditWithSideControl(this, EditBox, UpDownArrows::DefaultWidth);
     LayoutEditWithSideControl(this, EditBox, UpDown, UpDownArrows::DefaultWidth);
 }

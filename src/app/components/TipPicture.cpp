@@ -45,9 +45,8 @@ QPixmap DrawTipPicture(qreal devicePixelRatio)
     // The filament.
     painter.setPen(QPen(QColor(0xC0, 0x70, 0x00), 0.9));
     painter.setBrush(Qt::NoBrush);
-    painter.drawPolyline(
-        QPolygonF({ { 14, 21.5 }, { 14, 15 }, { 15, 13.5 }, { 16, 15 }, { 17, 13.5 }, { 18, 15 },
-            { 18, 21.5 } }));
+    painter.drawPolyline(QPolygonF({ { 14, 21.5 }, { 14, 15 }, { 15, 13.5 }, { 16, 15 },
+        { 17, 13.5 }, { 18, 15 }, { 18, 21.5 } }));
 
     // The screw base.
     painter.setPen(QPen(QColor(0x4A, 0x4F, 0x57), 0.8));

@@ -98,11 +98,10 @@ void FileDropAreaTest::dropsReachTheHandlerInOrder_data()
                                         "/other/c d.gif" };
     QTest::newRow("path of 300 characters, whole")
         << QList<QUrl> { QUrl::fromLocalFile(longPath) } << QStringList { longPath };
-    QTest::newRow("web link among files")
-        << QList<QUrl> { QUrl("https://example.com/a.gif"), QUrl::fromLocalFile("/p/ü.gif") }
-        << QStringList { "/p/ü.gif" };
-    QTest::newRow("web link alone") << QList<QUrl> { QUrl("https://example.com/a.gif") }
-                                    << QStringList {};
+    QTest::newRow("web link among files") << QList<QUrl> { QUrl("https://example.com/a.gif"),
+        QUrl::fromLocalFile("/p/ü.gif") } << QStringList { "/p/ü.gif" };
+    QTest::newRow("web link alone")
+        << QList<QUrl> { QUrl("https://example.com/a.gif") } << QStringList {};
 }
 
 void FileDropAreaTest::dropsReachTheHandlerInOrder()
@@ -141,11 +140,10 @@ void FileDropAreaTest::listKeepsItsOwnBehaviour()
     const QRect second = w.list->visualItemRect(w.list->item(1));
     QTest::mouseClick(w.list->viewport(), Qt::LeftButton, {}, second.center());
     QCOMPARE(w.list->currentRow(), 1);
-    // A drag that carries no file (the list's own item moves) reaches the list, and a file drag
-    // does not.
-    QMimeData items;
-    items.setData("application/x-qabstractitemmodeldatalist", QByteArray("rows"));
-    dragAndDrop(w.list->viewport(), items);
+    // A drag that carries no file reaches the list's own handling, and a file drag does not.
+    QMimeData text;
+    text.setText("plain words");
+    dragAndDrop(w.list->viewport(), text);
     QCOMPARE(w.list->dragsSeen, 1);
     const std::unique_ptr<QMimeData> files(urls({ QUrl::fromLocalFile("/pictures/b.gif") }));
     dragAndDrop(w.list->viewport(), *files);

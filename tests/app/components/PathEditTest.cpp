@@ -112,12 +112,12 @@ void PathEditTest::layoutFollowsTheSize_data()
     QTest::addColumn<QSize>("size");
     QTest::addColumn<QRect>("box");
     QTest::addColumn<QRect>("button");
-    QTest::newRow("file, 300 x 25") << EditKind::File << QSize(300, 25) << QRect(0, 0, 284, 25)
-                                    << QRect(284, 0, 16, 25);
-    QTest::newRow("picture, 441 x 21") << EditKind::Image << QSize(441, 21)
-                                       << QRect(0, 0, 425, 21) << QRect(425, 0, 16, 21);
-    QTest::newRow("folder, 120 x 30") << EditKind::Folder << QSize(120, 30)
-                                      << QRect(0, 0, 104, 30) << QRect(104, 0, 16, 30);
+    QTest::newRow("file, 300 x 25")
+        << EditKind::File << QSize(300, 25) << QRect(0, 0, 284, 25) << QRect(284, 0, 16, 25);
+    QTest::newRow("picture, 441 x 21")
+        << EditKind::Image << QSize(441, 21) << QRect(0, 0, 425, 21) << QRect(425, 0, 16, 21);
+    QTest::newRow("folder, 120 x 30")
+        << EditKind::Folder << QSize(120, 30) << QRect(0, 0, 104, 30) << QRect(104, 0, 16, 30);
 }
 
 void PathEditTest::layoutFollowsTheSize()
@@ -174,10 +174,10 @@ void PathEditTest::fileButtonFillsTheBox_data()
     QTest::newRow("file chosen") << EditKind::File << QStringList { "/movies/show.swf" }
                                  << "/movies/show.swf" << 1;
     QTest::newRow("file dialog cancelled") << EditKind::File << QStringList {} << "/old.swf" << 0;
-    QTest::newRow("picture chosen") << EditKind::Image << QStringList { "/pictures/a b.gif" }
-                                    << "/pictures/a b.gif" << 1;
-    QTest::newRow("the same file again") << EditKind::Image << QStringList { "/old.swf" }
-                                         << "/old.swf" << 0;
+    QTest::newRow("picture chosen")
+        << EditKind::Image << QStringList { "/pictures/a b.gif" } << "/pictures/a b.gif" << 1;
+    QTest::newRow("the same file again")
+        << EditKind::Image << QStringList { "/old.swf" } << "/old.swf" << 0;
 }
 
 void PathEditTest::fileButtonFillsTheBox()
@@ -210,10 +210,14 @@ void PathEditTest::folderButtonEndsInSlash_data()
 {
     QTest::addColumn<QString>("chosen");
     QTest::addColumn<QString>("text");
-    QTest::newRow("folder") << "/home/user/Images" << "/home/user/Images/";
-    QTest::newRow("root stays") << "/" << "/";
-    QTest::newRow("short folder") << "/a" << "/a/";
-    QTest::newRow("cancelled keeps the text") << "" << "/previous/";
+    QTest::newRow("folder") << "/home/user/Images"
+                            << "/home/user/Images/";
+    QTest::newRow("root stays") << "/"
+                                << "/";
+    QTest::newRow("short folder") << "/a"
+                                  << "/a/";
+    QTest::newRow("cancelled keeps the text") << ""
+                                              << "/previous/";
 }
 
 void PathEditTest::folderButtonEndsInSlash()

@@ -87,15 +87,15 @@ void TipOfTheDayTest::tipFile_data()
     QTest::newRow("empty line is an empty tip")
         << QByteArray("A\r\n\r\nB\r\n") << QStringList { "A", "", "B" };
     QTest::newRow("final CR LF adds nothing") << QByteArray("A\r\n") << QStringList { "A" };
-    QTest::newRow("no CR LF at all") << QByteArray("one whole tip") << QStringList { "one whole tip" };
+    QTest::newRow("no CR LF at all")
+        << QByteArray("one whole tip") << QStringList { "one whole tip" };
     QTest::newRow("empty file") << QByteArray() << QStringList {};
-    QTest::newRow("lone CR and LF stay") << QByteArray("A\rB\nC\r\r\nD")
-                                         << QStringList { "A\rB\nC\r", "D" };
+    QTest::newRow("lone CR and LF stay")
+        << QByteArray("A\rB\nC\r\r\nD") << QStringList { "A\rB\nC\r", "D" };
     QTest::newRow("LF CR is no separator") << QByteArray("A\n\rB") << QStringList { "A\n\rB" };
-    QTest::newRow("byte-order mark stays in the first tip")
-        << QByteArray("\xEF\xBB\xBF"
-                      "A\r\nB")
-        << QStringList { QString(QChar(0xFEFF)) + "A", "B" };
+    QTest::newRow("byte-order mark stays in the first tip") << QByteArray(
+        "\xEF\xBB\xBF"
+        "A\r\nB") << QStringList { QString(QChar(0xFEFF)) + "A", "B" };
     QTest::newRow("UTF-8 text") << QByteArray("Grüße\r\n") << QStringList { "Grüße" };
 }
 

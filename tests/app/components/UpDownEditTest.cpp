@@ -50,37 +50,42 @@ void UpDownEditTest::textRulesAndEvents_data()
     QTest::addColumn<QList<int>>("reported");
 
     using L = QList<int>;
-    QTest::newRow("empty in 1..100") << 1 << 100 << 12 << Input::Paste << "" << "0" << 1 << L { 1 };
-    QTest::newRow("empty at the lower bound")
-        << 1 << 100 << 1 << Input::Paste << "" << "0" << 1 << L {};
-    QTest::newRow("letters") << 0 << 1000 << 12 << Input::Paste << "abc" << "0" << 0 << L { 0 };
-    QTest::newRow("lone minus") << 0 << 1000 << 12 << Input::Paste << "-" << "0" << 0 << L { 0 };
-    QTest::newRow("leading zero") << 0 << 1000 << 12 << Input::Paste << "012" << "0" << 0
-                                  << L { 0 };
-    QTest::newRow("leading blank") << 0 << 1000 << 12 << Input::Paste << " 5" << "0" << 0
-                                   << L { 0 };
-    QTest::newRow("trailing blank") << 0 << 1000 << 12 << Input::Paste << "5 " << "0" << 0
-                                    << L { 0 };
-    QTest::newRow("plus sign") << 0 << 1000 << 12 << Input::Paste << "+5" << "0" << 0 << L { 0 };
-    QTest::newRow("past a 32-bit integer")
-        << 0 << 1000 << 12 << Input::Paste << "99999999999" << "0" << 0 << L { 0 };
-    QTest::newRow("same number") << 0 << 1000 << 12 << Input::Paste << "12" << "12" << 12 << L {};
-    QTest::newRow("new number") << 0 << 1000 << 12 << Input::Paste << "250" << "250" << 250
-                                << L { 250 };
-    QTest::newRow("above the range") << 1 << 100 << 12 << Input::Paste << "500" << "500" << 100
-                                     << L { 100 };
-    QTest::newRow("below the range") << 1 << 100 << 12 << Input::Paste << "-7" << "-7" << 1
-                                     << L { 1 };
-    QTest::newRow("999 stepped up in 0..1000")
-        << 0 << 1000 << 999 << Input::UpArrow << "" << "1000" << 1000 << L { 1000 };
-    QTest::newRow("stepped up at the top")
-        << 0 << 1000 << 1000 << Input::UpArrow << "" << "1000" << 1000 << L {};
-    QTest::newRow("stepped down at the bottom")
-        << 1 << 100 << 1 << Input::DownArrow << "" << "1" << 1 << L {};
-    QTest::newRow("arrow key up") << 1 << 100 << 12 << Input::UpKey << "" << "13" << 13
-                                  << L { 13 };
-    QTest::newRow("arrow key down") << 1 << 100 << 12 << Input::DownKey << "" << "11" << 11
-                                    << L { 11 };
+    QTest::newRow("empty in 1..100") << 1 << 100 << 12 << Input::Paste << ""
+                                     << "0" << 1 << L { 1 };
+    QTest::newRow("empty at the lower bound") << 1 << 100 << 1 << Input::Paste << ""
+                                              << "0" << 1 << L {};
+    QTest::newRow("letters") << 0 << 1000 << 12 << Input::Paste << "abc"
+                             << "0" << 0 << L { 0 };
+    QTest::newRow("lone minus") << 0 << 1000 << 12 << Input::Paste << "-"
+                                << "0" << 0 << L { 0 };
+    QTest::newRow("leading zero") << 0 << 1000 << 12 << Input::Paste << "012"
+                                  << "0" << 0 << L { 0 };
+    QTest::newRow("leading blank") << 0 << 1000 << 12 << Input::Paste << " 5"
+                                   << "0" << 0 << L { 0 };
+    QTest::newRow("trailing blank") << 0 << 1000 << 12 << Input::Paste << "5 "
+                                    << "0" << 0 << L { 0 };
+    QTest::newRow("plus sign") << 0 << 1000 << 12 << Input::Paste << "+5"
+                               << "0" << 0 << L { 0 };
+    QTest::newRow("past a 32-bit integer") << 0 << 1000 << 12 << Input::Paste << "99999999999"
+                                           << "0" << 0 << L { 0 };
+    QTest::newRow("same number") << 0 << 1000 << 12 << Input::Paste << "12"
+                                 << "12" << 12 << L {};
+    QTest::newRow("new number") << 0 << 1000 << 12 << Input::Paste << "250"
+                                << "250" << 250 << L { 250 };
+    QTest::newRow("above the range") << 1 << 100 << 12 << Input::Paste << "500"
+                                     << "500" << 100 << L { 100 };
+    QTest::newRow("below the range") << 1 << 100 << 12 << Input::Paste << "-7"
+                                     << "-7" << 1 << L { 1 };
+    QTest::newRow("999 stepped up in 0..1000") << 0 << 1000 << 999 << Input::UpArrow << ""
+                                               << "1000" << 1000 << L { 1000 };
+    QTest::newRow("stepped up at the top") << 0 << 1000 << 1000 << Input::UpArrow << ""
+                                           << "1000" << 1000 << L {};
+    QTest::newRow("stepped down at the bottom") << 1 << 100 << 1 << Input::DownArrow << ""
+                                                << "1" << 1 << L {};
+    QTest::newRow("arrow key up") << 1 << 100 << 12 << Input::UpKey << ""
+                                  << "13" << 13 << L { 13 };
+    QTest::newRow("arrow key down") << 1 << 100 << 12 << Input::DownKey << ""
+                                    << "11" << 11 << L { 11 };
 }
 
 void UpDownEditTest::textRulesAndEvents()
