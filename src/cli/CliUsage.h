@@ -11,5 +11,6 @@ extern const std::string_view kConvertUsage;
 extern const std::string_view kMakeUsage;
 extern const std::string_view kInfoUsage;
 extern const std::string_view kSplitUsage;
+extern const std::string_view kRenderUsage;
 
 } // namespace brindlecast

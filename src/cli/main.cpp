@@ -29,6 +29,7 @@ int main(int argc, char** argv)
         { "make", RunMakeCommand },
         { "info", RunInfoCommand },
         { "split", RunSplitCommand },
+        { "render", RunRenderCommand },
     };
     const auto found = commands.find(command);
     if (found == commands.end()) {
