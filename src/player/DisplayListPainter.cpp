@@ -107,7 +107,7 @@ void DisplayListPainter::paintBitmapFill(
     const QTransform bitmapToShape = toTransform(fill.style.matrix);
     if (!bitmapToShape.isInvertible())
         return;
-    DecodedBitmap decoded = renderer_.bitmaps_.bitmap(fill.style.bitmapId);
+    DecodedBitmap decoded = renderer_.bitmaps_->bitmap(fill.style.bitmapId);
     if (const auto* reason = std::get_if<std::string>(&decoded)) {
         notes_.add(*reason);
         return;

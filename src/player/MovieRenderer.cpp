@@ -45,10 +45,16 @@ namespace
 } // namespace
 
 MovieRenderer::MovieRenderer(swfread::SwfMovie movie)
-    : movie_(std::make_unique<const swfread::SwfMovie>(std::move(movie)))
-    , bitmaps_(*movie_)
-    , skippedTags_(listSkippedTags(*movie_))
+    : skippedTags_(listSkippedTags(movie))
 {
+    // The reader keeps every tag's stored body beside what it decoded from it; drawing needs
+    // only the decoded characters, so the bodies of played tags go, which for a movie of
+    // bitmaps halves what stays in memory.
+    for (swfread::SwfTag& tag : movie.tags)
+        if (isPlayedTag(tag.code))
+            std::vector<uint8_t>().swap(tag.body);
+    movie_ = std::make_unique<const swfread::SwfMovie>(std::move(movie));
+    bitmaps_ = std::make_unique<BitmapCache>(*movie_);
 }
 
 size_t MovieRenderer::frameCount() const

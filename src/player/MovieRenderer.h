@@ -32,6 +32,8 @@ struct RenderedFrame {
 class MovieRenderer
 {
 public:
+    // Takes the movie over; the stored bodies of the tags it plays are dropped (the decoded
+    // characters, timeline and header stay).
     explicit MovieRenderer(swfread::SwfMovie movie);
 
     const swfread::SwfMovie& movie() const { return *movie_; }
@@ -58,7 +60,7 @@ private:
 
     std::unique_ptr<const swfread::SwfMovie> movie_;
     std::map<uint16_t, ShapeGeometry> shapes_;
-    BitmapCache bitmaps_;
+    std::unique_ptr<BitmapCache> bitmaps_;
     std::vector<std::string> skippedTags_;
 };
 
