@@ -61,8 +61,10 @@ void measurePlaying(const QString& path, PlayerFigures& figures)
     player.show();
     QEventLoop loop;
     QElapsedTimer timer;
-    QObject::connect(&player, &brindlecast::app::FlashPlayerWidget::readyStateChanged, &loop,
-        [&] { timer.start(); });
+    QObject::connect(&player, &brindlecast::app::FlashPlayerWidget::readyStateChanged, &loop, [&] {
+        player.resize(player.sizeHint());
+        timer.start();
+    });
     QObject::connect(
         &player, &brindlecast::app::FlashPlayerWidget::frameChanged, &loop, [&](int frame) {
             if (frame == 0)
