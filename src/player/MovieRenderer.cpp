@@ -115,16 +115,16 @@ namespace
     // Visits the characters a display object shows: shapes with their transform into stage
     // twips, following buttons into the records that `wanted` picks.
     template <typename Visit, typename Wanted>
-    void visitShapes(MovieRenderer& renderer, const swfread::SwfMovie& movie, uint16_t id,
-        const QTransform& toStage, Wanted wanted, Visit visit, int nesting = 0)
+    void visitShapes(const swfread::SwfMovie& movie, uint16_t id, const QTransform& toStage,
+        Wanted wanted, Visit visit, int nesting = 0)
     {
         if (const auto* button = movie.character<swfread::SwfButton>(id)) {
             if (nesting >= kMaxNesting)
                 return;
             for (const auto& record : button->records)
                 if (wanted(record))
-                    visitShapes(renderer, movie, record.characterId,
-                        toTransform(record.matrix) * toStage, wanted, visit, nesting + 1);
+                    visitShapes(movie, record.characterId, toTransform(record.matrix) * toStage,
+                        wanted, visit, nesting + 1);
         } else if (movie.character<swfread::SwfShape>(id)) {
             visit(id, toStage);
         }
@@ -143,7 +143,7 @@ const swfread::SwfButton* MovieRenderer::buttonAt(size_t index, const QPointF& s
             continue;
         bool hit = false;
         visitShapes(
-            *this, *movie_, object->characterId, toTransform(object->matrix),
+            *movie_, object->characterId, toTransform(object->matrix),
             [](const swfread::SwfButtonRecord& record) { return record.hitTest; },
             [&](uint16_t shapeId, const QTransform& toStage) {
                 bool invertible = false;
@@ -161,7 +161,7 @@ QRectF MovieRenderer::contentBounds(size_t index)
     QRectF bounds;
     for (const swfread::SwfDisplayObject& object : movie_->timeline.frame(index)) {
         visitShapes(
-            *this, *movie_, object.characterId, toTransform(object.matrix),
+            *movie_, object.characterId, toTransform(object.matrix),
             [](const swfread::SwfButtonRecord& record) { return record.up; },
             [&](uint16_t shapeId, const QTransform& toStage) {
                 bounds |= toStage.mapRect(shapeGeometry(shapeId)->bounds);
