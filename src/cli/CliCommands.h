@@ -12,6 +12,7 @@ int RunConvertCommand(const std::vector<std::string>& arguments);
 int RunMakeCommand(const std::vector<std::string>& arguments);
 int RunInfoCommand(const std::vector<std::string>& arguments);
 int RunSplitCommand(const std::vector<std::string>& arguments);
+int RunRenderCommand(const std::vector<std::string>& arguments);
 
 inline constexpr int kExitSuccess = 0;
 inline constexpr int kExitErrorLines = 1;

@@ -15,6 +15,7 @@ Commands:
   make [OPTIONS] IMAGE...  convert images without a project file
   info IMAGE...            print the properties of GIF and JPEG files
   split GIF [--out DIR]    write every frame of a GIF as a GIF file of its own
+  render MOVIE --out DIR   draw frames of a movie as PNG files, no display needed
 
 Run "brindlecast-cli COMMAND --help" for the options of a command.
 
@@ -24,8 +25,8 @@ messages go to standard error. Ctrl+C stops a run before its next image. Stamps 
 user's locale (%x, %X); SOURCE_DATE_EPOCH, when set, fixes the time they show.
 
 Exit status: 0 when every movie was written without an error line, 1 when the run wrote error
-lines or its report could not be written (or info or split failed on a file), 2 for a usage
-error or a refused project.
+lines or its report could not be written (or info, split or render failed on a file), 2 for a
+usage error or a refused project.
 )";
 
 namespace
@@ -110,6 +111,29 @@ const std::string_view kSplitUsage = R"(Usage: brindlecast-cli split GIF [--out 
 Writes every frame of GIF as a single-frame GIF file named after the source with "_F" and the
 frame number (walk.gif gives walk_F1.gif, walk_F2.gif, ...), beside the source or in DIR.
 Existing files of these names are replaced. Prints one "PATH successfully saved." line per file.
+)";
+
+const std::string_view kRenderUsage
+    = R"(Usage: brindlecast-cli render MOVIE [--frames LIST] [--scale F] --out DIR
+
+Draws frames of a Flash movie (.swf, "FWS" or "CWS") with the program's own player and writes
+each as DIR/frame-N.png, N counted from 1: the stage at one pixel per 20 twips, exactly what the
+program's player shows for that frame. DIR is created when missing; files of these names are
+replaced. Prints the path of each file written.
+
+Options:
+      --frames LIST   the frames to draw: numbers and ranges such as 1,5,10 or 2-8 or 1,3-5
+                      (default: every frame)
+      --scale F       pixels per 20 twips, 0.05 to 16 (default 1)
+  -o, --out DIR       the folder for the PNG files (required)
+  -h, --help          show this text
+
+What the player does not draw (tags it does not play, clipping layers, characters that are
+not defined) is named on standard error; the rest of the frame is drawn. A stage over 16384
+pixels a side or 64 million pixels is refused.
+
+Exit status: 0 when every frame was written, 1 when the movie cannot be read or drawn or a
+file cannot be written, 2 for a usage error (a frame the movie does not have included).
 )";
 
 } // namespace brindlecast

@@ -14,6 +14,7 @@ std::string ConvertUsage();
 std::string MakeUsage();
 extern const std::string_view kInfoUsage;
 extern const std::string_view kSplitUsage;
+extern const std::string_view kRenderUsage;
 
 } // namespace brindlecast
 

@@ -31,6 +31,7 @@ int main(int argc, char** argv)
         { "make", RunMakeCommand },
         { "info", RunInfoCommand },
         { "split", RunSplitCommand },
+        { "render", RunRenderCommand },
     };
     const auto found = commands.find(command);
     if (found == commands.end()) {

@@ -1,6 +1,6 @@
-// The project's programs that the suite drives: brindlecast-cli makes the movies under test,
-// brindlecast-fixture writes the source images and brindlecast-conformance-probe tells what the
-// sources hold and what a library exports. Their paths come from the environment (CTest sets
+// The project's programs that the suite drives: brindlecast-cli makes the movies under test
+// and draws them with the project's own player, brindlecast-fixture writes the source images
+// and brindlecast-conformance-probe tells what the sources hold and what a library exports. Their paths come from the environment (CTest sets
 // them); each run is bounded in time.
 import { execFileSync } from "node:child_process";
 import { mkdtempSync, readdirSync, readFileSync } from "node:fs";
@@ -37,6 +37,13 @@ export function writeFixture(fixture, path) {
 // Runs `brindlecast-cli make` in `cwd`; returns its report lines.
 export function makeMovies(args, cwd) {
   return run("cli", ["make", ...args], { cwd }).split("\n").filter(Boolean);
+}
+
+// Every frame of a movie as the project's own player draws it: `brindlecast-cli render` into
+// `outDir`, read back in frame order.
+export function renderedFrames(moviePath, outDir) {
+  const written = run("cli", ["render", moviePath, "--out", outDir]).split("\n").filter(Boolean);
+  return written.map((path) => Raster.fromPng(readFileSync(path)));
 }
 
 // The pictures of a GIF (one per frame) or JPEG file, as the image libraries decode them.

@@ -35,6 +35,11 @@ export class Raster {
     return raster;
   }
 
+  static fromPng(bytes) {
+    const png = PNG.sync.read(bytes);
+    return new Raster(png.width, png.height, new Uint8Array(png.data));
+  }
+
   toPng() {
     const png = new PNG({ width: this.width, height: this.height });
     png.data = Buffer.from(this.data);

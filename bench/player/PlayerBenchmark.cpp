@@ -1,0 +1,98 @@
+#include "PlayerBenchmark.h"
+
+#include "app/player/FlashPlayerWidget.h"
+#include "app/player/MovieLoading.h"
+
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTimer>
+#include <algorithm>
+#include <vector>
+
+namespace
+{
+
+double elapsedMs(const QElapsedTimer& timer)
+{
+    return double(timer.nsecsElapsed()) / 1e6;
+}
+
+// VmHWM of /proc/self/status: the peak resident size in KiB.
+long peakResidentKb()
+{
+    QFile status("/proc/self/status");
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    const auto match = QRegularExpression(R"(VmHWM:\s+(\d+) kB)").match(status.readAll());
+    return match.hasMatch() ? match.captured(1).toLong() : -1;
+}
+
+void measureDrawing(const QString& path, PlayerFigures& figures)
+{
+    QElapsedTimer timer;
+    timer.start();
+    brindlecast::app::LoadedMovie loaded = brindlecast::app::loadMovie(path);
+    figures.loadMs = elapsedMs(timer);
+    if (!loaded.renderer) {
+        figures.error = loaded.error;
+        return;
+    }
+    brindlecast::player::MovieRenderer& renderer = *loaded.renderer;
+    figures.frames = int(renderer.frameCount());
+    figures.frameRate = renderer.frameRate();
+    std::vector<double> times;
+    for (size_t frame = 0; frame < renderer.frameCount(); ++frame) {
+        timer.restart();
+        (void)renderer.render(frame);
+        times.push_back(elapsedMs(timer));
+    }
+    const auto worst = std::max_element(times.begin(), times.end());
+    figures.worstDrawMs = *worst;
+    figures.worstFrame = int(worst - times.begin()) + 1;
+    std::nth_element(times.begin(), times.begin() + long(times.size() / 2), times.end());
+    figures.medianDrawMs = times[times.size() / 2];
+}
+
+void measurePlaying(const QString& path, PlayerFigures& figures)
+{
+    brindlecast::app::FlashPlayerWidget player;
+    player.show();
+    QEventLoop loop;
+    QElapsedTimer timer;
+    QObject::connect(&player, &brindlecast::app::FlashPlayerWidget::readyStateChanged, &loop, [&] {
+        player.resize(player.sizeHint());
+        timer.start();
+    });
+    QObject::connect(
+        &player, &brindlecast::app::FlashPlayerWidget::frameChanged, &loop, [&](int frame) {
+            if (frame == 0)
+                loop.quit();
+        });
+    QObject::connect(&player, &brindlecast::app::FlashPlayerWidget::readyStateChanged, &loop, [&] {
+        if (player.frameCount() < 2)
+            loop.quit();
+    });
+    // A movie that cannot be read ends the loading without a signal.
+    QTimer failed;
+    QObject::connect(&failed, &QTimer::timeout, &loop, [&] {
+        if (!player.isLoading() && player.readyState() == 0)
+            loop.quit();
+    });
+    failed.start(100);
+    player.loadMovie(path);
+    loop.exec();
+    figures.playedSeconds = timer.isValid() ? elapsedMs(timer) / 1000 : 0;
+}
+
+} // namespace
+
+PlayerFigures measureMovie(const QString& path)
+{
+    PlayerFigures figures;
+    measurePlaying(path, figures);
+    figures.peakKb = peakResidentKb();
+    measureDrawing(path, figures);
+    return figures;
+}

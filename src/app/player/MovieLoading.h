@@ -1,0 +1,26 @@
+#pragma once
+
+#include "player/MovieRenderer.h"
+
+#include <QRectF>
+#include <QString>
+#include <memory>
+
+namespace brindlecast::app
+{
+
+// A movie read and ready to play: the renderer with its first frame drawn and the bounds of
+// that frame's content. Made on a worker thread, then handed to the user-interface thread,
+// which alone uses it from then on.
+struct LoadedMovie {
+    std::shared_ptr<player::MovieRenderer> renderer;
+    player::RenderedFrame firstFrame;
+    QRectF content; // pixels
+    QString error; // why the file cannot be played; empty when it can
+};
+
+// Reads the file and draws its first frame. A file that is missing, is not a movie or whose
+// stage cannot be drawn gives an error.
+LoadedMovie loadMovie(const QString& path);
+
+} // namespace brindlecast::app

@@ -1,0 +1,123 @@
+#include "SdkMovie.h"
+
+#include "sdk/FCTPlaceObject2.h"
+#include "sdk/FColor.h"
+#include "sdk/FControlTags.h"
+#include "sdk/FDT.h"
+#include "sdk/FDTDefineBitsLossless.h"
+#include "sdk/FDTDefineShape.h"
+#include "sdk/FFillStyles.h"
+#include "sdk/FMatrix.h"
+#include "sdk/FRect.h"
+#include "sdk/FSWFStream.h"
+#include "sdk/FShapeRecords.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+class UnknownTag : public FCT
+{
+public:
+    explicit UnknownTag(U16 code)
+        : code_(code)
+    {
+    }
+    void Write(FSWFStream& stream) override
+    {
+        FSWFStream body;
+        body.PutU8(1);
+        body.PutU8(2);
+        stream.PutTag(code_, body.ByteSize(), &body);
+    }
+
+private:
+    U16 code_;
+};
+
+} // namespace
+
+SdkMovie::SdkMovie()
+{
+    ResetCharacterIds();
+}
+
+U16 SdkMovie::addRectangle(
+    S32 x, S32 y, S32 width, S32 height, U32 rgb, bool fillOnLeft, U32 lineWidth)
+{
+    auto* shape = new FDTDefineShape(new FRect(x, y, x + width, y + height));
+    const U32 fill = shape->AddSolidFillStyle(new FColor(rgb >> 16, (rgb >> 8) & 0xFF, rgb & 0xFF));
+    const U32 line = lineWidth ? shape->AddLineStyle(lineWidth, new FColor(0, 0, 0)) : 0;
+    shape->FinishStyleArrays();
+    shape->AddShapeRecord(
+        new FShapeRecChange(0, line ? 1 : 0, fillOnLeft ? 0 : 1, fillOnLeft ? 1 : 0, 1, x, y,
+            fillOnLeft ? S32(fill) : 0, fillOnLeft ? 0 : S32(fill), S32(line), nullptr, nullptr));
+    // Clockwise on the screen: right, down, left, up; the other way round for fill style 0.
+    if (fillOnLeft) {
+        shape->AddShapeRecord(new FShapeRecEdgeStraight(0, height));
+        shape->AddShapeRecord(new FShapeRecEdgeStraight(width, 0));
+        shape->AddShapeRecord(new FShapeRecEdgeStraight(0, -height));
+        shape->AddShapeRecord(new FShapeRecEdgeStraight(-width, 0));
+    } else {
+        shape->AddShapeRecord(new FShapeRecEdgeStraight(width, 0));
+        shape->AddShapeRecord(new FShapeRecEdgeStraight(0, height));
+        shape->AddShapeRecord(new FShapeRecEdgeStraight(-width, 0));
+        shape->AddShapeRecord(new FShapeRecEdgeStraight(0, -height));
+    }
+    shape->AddShapeRecord(new FShapeRecEnd());
+    movie_.Add(shape);
+    return shape->CharacterId();
+}
+
+U16 SdkMovie::addBitmapShape(int width, int height, const std::vector<U8>& table, S32 shapeWidth,
+    S32 shapeHeight, bool tiled)
+{
+    // Rows of a colour-mapped bitmap take a multiple of 4 bytes.
+    const int rowBytes = (width + 3) & ~3;
+    std::vector<U8> pixels(size_t(rowBytes * height), 0);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            pixels[size_t(y * rowBytes + x)] = U8(y * width + x);
+    std::vector<U8> fullTable(1024, 0);
+    std::copy(table.begin(), table.end(), fullTable.begin());
+    auto* bitmap = new FDTDefineBitsLossless2Zell(
+        3, U16(rowBytes), U16(height), 256, fullTable.data(), pixels.data());
+    movie_.Add(bitmap);
+    auto* shape = new FDTDefineShape(new FRect(0, 0, shapeWidth, shapeHeight));
+    const U32 fill = shape->AddFillStyle(new FFillStyleBitmap(
+        tiled ? 1 : 0, bitmap->CharacterId(), new FMatrix(1, 0x140000, 0x140000, 0, 0, 0, 0, 0)));
+    shape->FinishStyleArrays();
+    shape->AddShapeRecord(
+        new FShapeRecChange(0, 0, 1, 0, 0, 0, 0, 0, S32(fill), 0, nullptr, nullptr));
+    shape->AddShapeRecord(new FShapeRecEdgeStraight(shapeWidth, 0));
+    shape->AddShapeRecord(new FShapeRecEdgeStraight(0, shapeHeight));
+    shape->AddShapeRecord(new FShapeRecEdgeStraight(-shapeWidth, 0));
+    shape->AddShapeRecord(new FShapeRecEdgeStraight(0, -shapeHeight));
+    shape->AddShapeRecord(new FShapeRecEnd());
+    movie_.Add(shape);
+    return shape->CharacterId();
+}
+
+void SdkMovie::place(U16 id, U16 depth, S32 x, S32 y, S32 scale16)
+{
+    movie_.Add(new FCTPlaceObject2(0, 0, 1, 0, depth, id,
+        new FMatrix(scale16 != 0x10000, scale16, scale16, 0, 0, 0, x, y), nullptr, 0, nullptr, 0));
+}
+
+void SdkMovie::addUnknownTag(U16 code)
+{
+    movie_.Add(new UnknownTag(code));
+}
+
+void SdkMovie::showFrame()
+{
+    movie_.Add(new FCTShowFrame());
+}
+
+std::string SdkMovie::save(const std::string& path, S32 widthTwips, S32 heightTwips)
+{
+    const FSaveResult saved = movie_.SaveMovie(path.c_str(), 0, widthTwips, heightTwips, 12);
+    EXPECT_TRUE(saved.Ok()) << saved.Error();
+    return path;
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "sdk/FObjCollection.h"
+#include "sdk/FTypes.h"
+
+#include <string>
+#include <vector>
+
+class FDTDefineShape;
+
+// A movie built with the project's own SWF writer for a test: character ids from 1, saved
+// uncompressed. Helpers add the few characters the renderer tests need.
+class SdkMovie
+{
+public:
+    SdkMovie();
+
+    FObjCollection& tags() { return movie_; }
+    // A rectangle of solid colour from (x, y) with the given size in twips, drawn clockwise
+    // with the colour as fill style 1, or counter-clockwise as fill style 0; with a line of
+    // `lineWidth` twips in black around it when lineWidth is not 0.
+    U16 addRectangle(
+        S32 x, S32 y, S32 width, S32 height, U32 rgb, bool fillOnLeft = false, U32 lineWidth = 0);
+    // A width x height bitmap, colour-mapped, pixel (x, y) of index y * width + x into `table`
+    // (red, green, blue, alpha entries), and a shape `shapeWidth` x `shapeHeight` twips filled
+    // with it at 20 twips a pixel.
+    U16 addBitmapShape(int width, int height, const std::vector<U8>& table, S32 shapeWidth,
+        S32 shapeHeight, bool tiled);
+    void place(U16 id, U16 depth, S32 x = 0, S32 y = 0, S32 scale16 = 0x10000);
+    // A tag the renderer does not know, with a few body bytes.
+    void addUnknownTag(U16 code);
+    void showFrame();
+
+    std::string save(const std::string& path, S32 widthTwips, S32 heightTwips);
+
+private:
+    FObjCollection movie_;
+};
