@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QIcon>
+
+namespace brindlecast::app
+{
+
+enum class CommandPicture { New, Open, Save, SaveAs, AddImages, RemoveImages, Run, Help, Exit, About };
+
+// The desktop theme's icon for the command, or else the program's own picture of it, drawn
+// at whatever size and scale the toolbar or menu asks for.
+QIcon CommandIcon(CommandPicture picture);
+
+// The program's own icon: a film frame with a picture on it.
+QIcon ProgramIcon();
+
+} // namespace brindlecast::app

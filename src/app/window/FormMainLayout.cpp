@@ -1,0 +1,146 @@
+// TFormMain: construction, the panels and the status bar.
+#include "app/window/TFormMain.h"
+
+#include <QDockWidget>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QScreen>
+#include <QScrollArea>
+#include <QStatusBar>
+
+namespace brindlecast::app
+{
+
+const QString kApplicationTitle = QStringLiteral("Brindlecast v1.0");
+
+namespace
+{
+
+    QDockWidget* makePanel(QMainWindow* window, const char* name, const QString& caption,
+        QWidget* contents)
+    {
+        auto* panel = new QDockWidget(caption, window);
+        panel->setObjectName(QLatin1String(name));
+        panel->setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable
+            | QDockWidget::DockWidgetFloatable);
+        panel->setWidget(contents);
+        return panel;
+    }
+
+    QScrollArea* makeScrollBox(const char* name)
+    {
+        auto* box = new QScrollArea;
+        box->setObjectName(QLatin1String(name));
+        box->setWidgetResizable(true);
+        box->setFrameShape(QFrame::NoFrame);
+        return box;
+    }
+
+} // namespace
+
+TFormMain::TFormMain(Dialogs& dialogsToUse, QWidget* parent)
+    : QMainWindow(parent)
+    , dialogs(dialogsToUse)
+{
+    setObjectName(QStringLiteral("FormMain"));
+    CreatePanels();
+    CreateCommands();
+    CreateStatusBar();
+    resize(823, 680);
+    setMinimumWidth(300);
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+
+    LoadSettings();
+    ApplyThemeColours();
+    ListBoxImageList->setCurrentRow(-1);
+    TitleMarked = false;
+    ProjectToControls();
+    SetCaption();
+    // Shown on demand by the image information and the movie output.
+    dxDockPanelGIF_INFO->hide();
+    dxDockPanelSWFOutput->hide();
+}
+
+TFormMain::~TFormMain()
+{
+    if (ConversionRunning()) {
+        CancelRequested.store(true);
+        WaitForConversion();
+    }
+    // The toolbar keeps its place on every end of the program, the unattended one included,
+    // unless a reset asked to forget it.
+    if (storeMenuLayout)
+        StoreMenuLayout();
+}
+
+void TFormMain::CreatePanels()
+{
+    setDockOptions(QMainWindow::AnimatedDocks | QMainWindow::AllowTabbedDocks
+        | QMainWindow::AllowNestedDocks);
+    setCorner(Qt::BottomLeftCorner, Qt::BottomDockWidgetArea);
+    setCorner(Qt::BottomRightCorner, Qt::BottomDockWidgetArea);
+
+    ImagePreview = new QLabel;
+    ImagePreview->setObjectName(QStringLiteral("ImagePreview"));
+    ImagePreview->setAlignment(Qt::AlignCenter);
+    ImagePreview->setMinimumSize(16, 16);
+    dxDockPanelPREVIEW
+        = makePanel(this, "dxDockPanelPREVIEW", QStringLiteral("Preview"), ImagePreview);
+
+    ScrollBoxOptions = makeScrollBox("ScrollBoxOptions");
+    dxDockPanelOPTIONS = makePanel(
+        this, "dxDockPanelOPTIONS", QStringLiteral("Project Options"), ScrollBoxOptions);
+
+    ListBoxImageList = new QListWidget;
+    ListBoxImageList->setObjectName(QStringLiteral("ListBoxImageList"));
+    ListBoxImageList->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    dxDockPanelIMAGES
+        = makePanel(this, "dxDockPanelIMAGES", QStringLiteral("Images"), ListBoxImageList);
+
+    ScrollBoxInfo = makeScrollBox("ScrollBoxInfo");
+    dxDockPanelGIF_INFO
+        = makePanel(this, "dxDockPanelGIF_INFO", QStringLiteral("Image Info"), ScrollBoxInfo);
+
+    ScrollBoxSWF = makeScrollBox("ScrollBoxSWF");
+    dxDockPanelSWFOutput
+        = makePanel(this, "dxDockPanelSWFOutput", QStringLiteral("Output"), ScrollBoxSWF);
+
+    ListBoxLogs = new QListWidget;
+    ListBoxLogs->setObjectName(QStringLiteral("ListBoxLogs"));
+    dxDockPanelOutput
+        = makePanel(this, "dxDockPanelOutput", QStringLiteral("Output Logs"), ListBoxLogs);
+    dxDockPanelOutput->setAllowedAreas(Qt::BottomDockWidgetArea);
+
+    addDockWidget(Qt::LeftDockWidgetArea, dxDockPanelPREVIEW);
+    splitDockWidget(dxDockPanelPREVIEW, dxDockPanelOPTIONS, Qt::Vertical);
+    addDockWidget(Qt::RightDockWidgetArea, dxDockPanelIMAGES);
+    tabifyDockWidget(dxDockPanelIMAGES, dxDockPanelGIF_INFO);
+    tabifyDockWidget(dxDockPanelGIF_INFO, dxDockPanelSWFOutput);
+    dxDockPanelIMAGES->raise();
+    addDockWidget(Qt::BottomDockWidgetArea, dxDockPanelOutput);
+    resizeDocks({ dxDockPanelPREVIEW }, { 200 }, Qt::Horizontal);
+    resizeDocks({ dxDockPanelPREVIEW, dxDockPanelOPTIONS }, { 180, 316 }, Qt::Vertical);
+    resizeDocks({ dxDockPanelOutput }, { 66 }, Qt::Vertical);
+}
+
+void TFormMain::CreateStatusBar()
+{
+    StatusText = new QLabel(QStringLiteral("Idle."));
+    StatusText->setObjectName(QStringLiteral("StatusText"));
+    statusBar()->addWidget(StatusText, 1);
+}
+
+void TFormMain::SetCaption()
+{
+    setWindowTitle(kApplicationTitle + QStringLiteral(" By VAQSoftware - ") + ProjectName());
+    TitleMarked = false;
+}
+
+QString TFormMain::ProjectName() const
+{
+    return QString::fromStdString(CurrentProject.Name);
+}
+
+} // namespace brindlecast::app

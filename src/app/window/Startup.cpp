@@ -1,0 +1,140 @@
+#include "app/window/Startup.h"
+
+#include "app/dialogs/QtDialogs.h"
+#include "app/dialogs/UnattendedDialogs.h"
+#include "app/window/CommandIcons.h"
+#include "app/window/CommandLine.h"
+#include "app/window/TFormMain.h"
+
+#include <QApplication>
+#include <iostream>
+#include <memory>
+
+namespace brindlecast::app
+{
+namespace
+{
+
+    bool HasDisplay()
+    {
+        return !qEnvironmentVariableIsEmpty("DISPLAY")
+            || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+    }
+
+    bool IsHeadlessPlatform()
+    {
+        const QString platform = QGuiApplication::platformName();
+        return platform == QLatin1String("offscreen") || platform == QLatin1String("minimal");
+    }
+
+    // Without a display only the program's own messages belong on standard error, not the
+    // platform's remarks about the missing desktop session.
+    void KeepOnlySeriousQtMessages(QtMsgType type, const QMessageLogContext&, const QString& text)
+    {
+        if (type == QtCriticalMsg || type == QtFatalMsg)
+            std::cerr << text.toLocal8Bit().constData() << '\n';
+    }
+
+    void SayNoDisplay()
+    {
+        std::cerr << "brindlecast: no display to show the window on; convert without one with "
+                     "-f:PROJECT.imx -auto -shutdown or brindlecast-cli\n";
+    }
+
+    // The courses after the window exists. Returns whether interactive use follows.
+    // A project file that cannot be read at all ends the start, after its message.
+    bool LoadOrEnd(TFormMain& form, const QString& path)
+    {
+        if (form.LoadProjectFile(path).status == ProjectLoadOutcome::Status::Unreadable)
+            return false;
+        form.ProjectToControls();
+        return true;
+    }
+
+    bool TakeCourse(TFormMain& form, const CommandLine& line, Dialogs& dialogs, bool headless)
+    {
+        switch (line.code) {
+        case kStartInteractive:
+            form.CreateAboutBox();
+            form.CreateSplitterWindow();
+            return true;
+        case kStartWithProject:
+            form.CreateAboutBox();
+            form.CreateSplitterWindow();
+            return LoadOrEnd(form, line.CommandLineFile);
+        case kStartUnattended:
+            if (!LoadOrEnd(form, line.CommandLineFile))
+                return false;
+            form.StartConversion();
+            form.WaitForConversion();
+            if (line.ShutdownAfterRun)
+                return false;
+            if (headless) {
+                SayNoDisplay();
+                return false;
+            }
+            form.CreateAboutBox();
+            form.CreateSplitterWindow();
+            return true;
+        case kStartMissingProject:
+            dialogs.showMessage(kApplicationTitle, line.CommandLineError);
+            return false;
+        }
+        return false;
+    }
+
+} // namespace
+
+int RunBrindlecast(int argc, char* argv[])
+{
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    const CommandLine line = ParseCommandLine(arguments);
+    // An unattended course needs no window: without a display it runs on Qt's offscreen
+    // platform and says everything on standard error.
+    const bool needsWindow = line.code == kStartInteractive || line.code == kStartWithProject;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !HasDisplay()) {
+        if (needsWindow) {
+            SayNoDisplay();
+            return 0;
+        }
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        qInstallMessageHandler(KeepOnlySeriousQtMessages);
+    }
+
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("brindlecast"));
+    QApplication::setApplicationVersion(QStringLiteral("1.0"));
+    QApplication::setWindowIcon(ProgramIcon());
+    const bool headless = IsHeadlessPlatform();
+    if (headless && needsWindow) {
+        SayNoDisplay();
+        return 0;
+    }
+    std::unique_ptr<Dialogs> dialogs;
+    if (headless) {
+        qInstallMessageHandler(KeepOnlySeriousQtMessages);
+        dialogs = std::make_unique<UnattendedDialogs>(std::cerr);
+    }
+    else
+        dialogs = std::make_unique<QtDialogs>();
+
+    try {
+        TFormMain form(*dialogs);
+        if (auto* shown = dynamic_cast<QtDialogs*>(dialogs.get()))
+            shown->setOwner(&form);
+        form.HideProgress = line.HideProgress;
+        QObject::connect(&form, &TFormMain::endRequested, &application, &QApplication::quit,
+            Qt::QueuedConnection);
+        if (TakeCourse(form, line, *dialogs, headless)) {
+            form.show();
+            application.exec();
+        }
+    } catch (const std::exception& error) {
+        dialogs->showMessage(kApplicationTitle, QString::fromLocal8Bit(error.what()));
+    }
+    return 0;
+}
+
+} // namespace brindlecast::app
