@@ -8,6 +8,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QStatusBar>
+#include <QTimer>
 
 namespace brindlecast::app
 {
@@ -47,10 +48,8 @@ TFormMain::TFormMain(Dialogs& dialogsToUse, QWidget* parent)
     CreatePanels();
     CreateCommands();
     CreateStatusBar();
-    resize(823, 680);
     setMinimumWidth(300);
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    PlaceOnScreen();
 
     LoadSettings();
     ApplyThemeColours();
@@ -120,9 +119,37 @@ void TFormMain::CreatePanels()
     tabifyDockWidget(dxDockPanelGIF_INFO, dxDockPanelSWFOutput);
     dxDockPanelIMAGES->raise();
     addDockWidget(Qt::BottomDockWidgetArea, dxDockPanelOutput);
-    resizeDocks({ dxDockPanelPREVIEW }, { 200 }, Qt::Horizontal);
-    resizeDocks({ dxDockPanelPREVIEW, dxDockPanelOPTIONS }, { 180, 316 }, Qt::Vertical);
-    resizeDocks({ dxDockPanelOutput }, { 66 }, Qt::Vertical);
+}
+
+void TFormMain::PlaceOnScreen()
+{
+    // 823 × 680 in the middle of the desktop, smaller only where the screen is.
+    QSize size(823, 680);
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect desktop = screen->availableGeometry();
+        size = size.boundedTo(desktop.size());
+        resize(size);
+        move(desktop.center() - rect().center());
+    } else {
+        resize(size);
+    }
+}
+
+void TFormMain::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    // The panels take their design sizes once the window has its own, unless the user's
+    // layout was restored.
+    if (!panelSizesSettled) {
+        panelSizesSettled = true;
+        if (!panelLayoutRestored)
+            QTimer::singleShot(0, this, [this] {
+                resizeDocks({ dxDockPanelPREVIEW, dxDockPanelIMAGES }, { 200, width() - 200 },
+                    Qt::Horizontal);
+                resizeDocks({ dxDockPanelPREVIEW, dxDockPanelOPTIONS }, { 180, 316 }, Qt::Vertical);
+                resizeDocks({ dxDockPanelOutput }, { 66 }, Qt::Vertical);
+            });
+    }
 }
 
 void TFormMain::CreateStatusBar()

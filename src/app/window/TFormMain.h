@@ -114,11 +114,13 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void CreatePanels();
     void CreateCommands();
     void CreateStatusBar();
+    void PlaceOnScreen();
     void SetCaption();
     QString ProjectName() const;
     // The file name the save dialog gives, or empty when cancelled.
@@ -138,6 +140,8 @@ private:
     MainCommands commands;
     bool storeMenuLayout = true;
     bool endingWithoutSettings = false;
+    bool panelLayoutRestored = false;
+    bool panelSizesSettled = false;
 
     QDockWidget* dxDockPanelPREVIEW = nullptr;
     QDockWidget* dxDockPanelOPTIONS = nullptr;
