@@ -138,6 +138,10 @@ void TFormMain::PlaceOnScreen()
 void TFormMain::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
+    // A restored layout can hold a closed panel: its Window item loses its tick.
+    for (QDockWidget* panel :
+        { dxDockPanelPREVIEW, dxDockPanelIMAGES, dxDockPanelOPTIONS, dxDockPanelOutput })
+        panel->toggleViewAction()->setChecked(!panel->isHidden());
     // The panels take their design sizes once the window has its own, unless the user's
     // layout was restored.
     if (!panelSizesSettled) {
