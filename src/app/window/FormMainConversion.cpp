@@ -62,8 +62,9 @@ void TFormMain::ConversionFinished()
         CurrentProject.Output = outcome->outputPath;
         ProjectToControls();
     }
-    AppendRunReport(QString::fromStdString(outcome->reportText));
-    emit conversionFinished();
+    const QString report = QString::fromStdString(outcome->reportText);
+    AppendRunReport(report);
+    emit conversionFinished(report);
 }
 
 void TFormMain::WaitForConversion()

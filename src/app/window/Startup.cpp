@@ -127,6 +127,13 @@ int RunBrindlecast(int argc, char* argv[])
         form.HideProgress = line.HideProgress;
         QObject::connect(&form, &TFormMain::endRequested, &application, &QApplication::quit,
             Qt::QueuedConnection);
+        // Nobody sees the log without a display: the report goes where scripts read it.
+        if (headless)
+            QObject::connect(&form, &TFormMain::conversionFinished, [](const QString& report) {
+                std::cout << QString(report).replace(QLatin1String("\r\n"), QLatin1String("\n"))
+                                 .toStdString()
+                          << std::flush;
+            });
         if (TakeCourse(form, line, *dialogs, headless)) {
             form.show();
             application.exec();

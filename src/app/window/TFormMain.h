@@ -109,8 +109,8 @@ public:
 signals:
     // The application should end (after the close handling or Exit).
     void endRequested();
-    // A run has ended and its report is in the log.
-    void conversionFinished();
+    // A run has ended and its report (lines ending in "\r\n") is in the log.
+    void conversionFinished(const QString& report);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
