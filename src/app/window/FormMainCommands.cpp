@@ -177,6 +177,7 @@ void TFormMain::CreateCommands()
     connect(c.SaveAs1, &QAction::triggered, this, &TFormMain::SaveAs1Click);
     connect(c.Exit1, &QAction::triggered, this, &TFormMain::Exit1Click);
     connect(c.SplitAnimatedGif1, &QAction::triggered, this, &TFormMain::SplitAnimatedGif1Click);
+    connect(c.StartConversion1, &QAction::triggered, this, &TFormMain::StartConversion);
     connect(c.SpawnSession1, &QAction::triggered, this, &TFormMain::SpawnSession1Click);
     connect(c.ResetPanelLayout1, &QAction::triggered, this, [this] { ResetLayoutClick(1); });
     connect(c.ResetMenuLayout1, &QAction::triggered, this, [this] { ResetLayoutClick(2); });
