@@ -153,7 +153,10 @@ namespace
         p.drawLine(QPointF(9.5, 24.5), QPointF(22.5, 24.5));
     }
 
-    void drawSave(QPainter& p) { floppy(p); }
+    void drawSave(QPainter& p)
+    {
+        floppy(p);
+    }
 
     void drawSaveAs(QPainter& p)
     {
@@ -289,8 +292,8 @@ namespace
         {
         }
 
-        void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
-            QIcon::State state) override
+        void paint(
+            QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
         {
             const qreal scale = painter->device() ? painter->device()->devicePixelRatioF() : 1;
             QPixmap drawn = pixmap(rect.size() * scale, mode, state);

@@ -5,7 +5,18 @@
 namespace brindlecast::app
 {
 
-enum class CommandPicture { New, Open, Save, SaveAs, AddImages, RemoveImages, Run, Help, Exit, About };
+enum class CommandPicture {
+    New,
+    Open,
+    Save,
+    SaveAs,
+    AddImages,
+    RemoveImages,
+    Run,
+    Help,
+    Exit,
+    About
+};
 
 // The desktop theme's icon for the command, or else the program's own picture of it, drawn
 // at whatever size and scale the toolbar or menu asks for.

@@ -12,17 +12,16 @@ namespace brindlecast::app
 namespace
 {
 
-    QAction* makeCommand(QWidget* owner, const char* name, const QString& caption,
-        const QKeySequence& shortcut = {})
+    QAction* makeCommand(
+        QWidget* owner, const char* name, const QString& caption, const QKeySequence& shortcut = {})
     {
         auto* action = new QAction(caption, owner);
         action->setObjectName(QLatin1String(name));
         action->setShortcut(shortcut);
         // Hints name the shortcut, so that the keyboard way is easy to learn.
-        action->setToolTip(shortcut.isEmpty()
-                ? caption
-                : caption + QStringLiteral(" (") + shortcut.toString(QKeySequence::NativeText)
-                    + QLatin1Char(')'));
+        action->setToolTip(shortcut.isEmpty() ? caption
+                                              : caption + QStringLiteral(" (")
+                    + shortcut.toString(QKeySequence::NativeText) + QLatin1Char(')'));
         owner->addAction(action);
         return action;
     }
@@ -185,16 +184,16 @@ void TFormMain::CreateCommands()
     connect(c.Help2, &QAction::triggered, this, &TFormMain::Help2Click);
     connect(c.WebPage1, &QAction::triggered, this, &TFormMain::WebPage1Click);
     connect(c.About1, &QAction::triggered, this, &TFormMain::About1Click);
-    connect(ListBoxImageList, &QListWidget::currentRowChanged, this,
-        &TFormMain::UpdateCommandStates);
+    connect(
+        ListBoxImageList, &QListWidget::currentRowChanged, this, &TFormMain::UpdateCommandStates);
 }
 
 void TFormMain::UpdateCommandStates()
 {
     MainCommands& c = commands;
     const bool running = ConversionRunning();
-    setBothEnabled(c.StartConversion1, c.ToolButtonStart,
-        !CurrentProject.Images.empty() && !running);
+    setBothEnabled(
+        c.StartConversion1, c.ToolButtonStart, !CurrentProject.Images.empty() && !running);
 
     const bool focused = ListBoxImageList->currentRow() >= 0;
     setBothEnabled(c.RemoveImages1, c.ToolButtonRemoveImages, focused);

@@ -30,7 +30,8 @@ void TFormMain::StartConversion()
 
     WindowRunHost::Settings settings;
     settings.hideProgress = HideProgress;
-    settings.programFolder = (QCoreApplication::applicationDirPath() + QLatin1Char('/')).toStdString();
+    settings.programFolder
+        = (QCoreApplication::applicationDirPath() + QLatin1Char('/')).toStdString();
     settings.locale = QLocale::system();
     settings.clock = Clock;
     runOutcome = std::make_shared<RunOutcome>();

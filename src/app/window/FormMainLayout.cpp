@@ -18,8 +18,8 @@ const QString kApplicationTitle = QStringLiteral("Brindlecast v1.0");
 namespace
 {
 
-    QDockWidget* makePanel(QMainWindow* window, const char* name, const QString& caption,
-        QWidget* contents)
+    QDockWidget* makePanel(
+        QMainWindow* window, const char* name, const QString& caption, QWidget* contents)
     {
         auto* panel = new QDockWidget(caption, window);
         panel->setObjectName(QLatin1String(name));
@@ -76,8 +76,8 @@ TFormMain::~TFormMain()
 
 void TFormMain::CreatePanels()
 {
-    setDockOptions(QMainWindow::AnimatedDocks | QMainWindow::AllowTabbedDocks
-        | QMainWindow::AllowNestedDocks);
+    setDockOptions(
+        QMainWindow::AnimatedDocks | QMainWindow::AllowTabbedDocks | QMainWindow::AllowNestedDocks);
     setCorner(Qt::BottomLeftCorner, Qt::BottomDockWidgetArea);
     setCorner(Qt::BottomRightCorner, Qt::BottomDockWidgetArea);
 

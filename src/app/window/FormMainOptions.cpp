@@ -48,7 +48,8 @@ bool TFormMain::IsProjectModified()
 
 int TFormMain::AskSaveChanges()
 {
-    switch (dialogs.askYesNoCancel(QStringLiteral("Do you want to save the changes you have made?"))) {
+    switch (
+        dialogs.askYesNoCancel(QStringLiteral("Do you want to save the changes you have made?"))) {
     case SaveAnswer::No:
         return 1;
     case SaveAnswer::Cancel:

@@ -22,7 +22,8 @@ ProjectLoadOutcome TFormMain::LoadProjectFile(const QString& path)
 
 bool TFormMain::SaveProjectFile(const QString& path)
 {
-    const FileWriteResult written = ::SaveProjectFile(path.toStdString(), CurrentProject, SavedProject);
+    const FileWriteResult written
+        = ::SaveProjectFile(path.toStdString(), CurrentProject, SavedProject);
     if (!written)
         dialogs.showMessage(kApplicationTitle, QString::fromStdString(written.error));
     return written.ok();

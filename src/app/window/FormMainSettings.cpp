@@ -34,8 +34,8 @@ void TFormMain::LoadSettings()
     const int tip = settings.value(QLatin1String(kTipOfTheDayKey)).toInt(&isInteger);
     ShowTipsOnStartup = isInteger ? tip != 0 : true;
     if (settings.contains(QLatin1String(kPanelsKey)))
-        panelLayoutRestored = restoreState(
-            settings.value(QLatin1String(kPanelsKey)).toByteArray(), kPanelsVersion);
+        panelLayoutRestored
+            = restoreState(settings.value(QLatin1String(kPanelsKey)).toByteArray(), kPanelsVersion);
     RestoreMenuLayout();
 }
 

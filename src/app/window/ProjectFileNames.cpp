@@ -14,7 +14,7 @@ bool HasProjectFile(const std::string& name)
 QString WithProjectExtension(const QString& path)
 {
     return QFileInfo(path).fileName().contains(QLatin1Char('.')) ? path
-                                                                  : path + QStringLiteral(".imx");
+                                                                 : path + QStringLiteral(".imx");
 }
 
 FileDialogRequest ProjectFileDialog(const QString& caption)

@@ -116,8 +116,7 @@ int RunBrindlecast(int argc, char* argv[])
     if (headless) {
         qInstallMessageHandler(KeepOnlySeriousQtMessages);
         dialogs = std::make_unique<UnattendedDialogs>(std::cerr);
-    }
-    else
+    } else
         dialogs = std::make_unique<QtDialogs>();
 
     try {
@@ -130,7 +129,8 @@ int RunBrindlecast(int argc, char* argv[])
         // Nobody sees the log without a display: the report goes where scripts read it.
         if (headless)
             QObject::connect(&form, &TFormMain::conversionFinished, [](const QString& report) {
-                std::cout << QString(report).replace(QLatin1String("\r\n"), QLatin1String("\n"))
+                std::cout << QString(report)
+                                 .replace(QLatin1String("\r\n"), QLatin1String("\n"))
                                  .toStdString()
                           << std::flush;
             });

@@ -5,8 +5,8 @@
 namespace brindlecast::app
 {
 
-WindowRunHost::WindowRunHost(Settings runSettings, std::atomic<bool>& cancel,
-    QObject* owner, RunDisplay& runDisplay, RunOutcome& runOutcome)
+WindowRunHost::WindowRunHost(Settings runSettings, std::atomic<bool>& cancel, QObject* owner,
+    RunDisplay& runDisplay, RunOutcome& runOutcome)
     : settings(std::move(runSettings))
     , cancelRequested(cancel)
     , displayOwner(owner)

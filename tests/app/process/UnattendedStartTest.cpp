@@ -27,8 +27,8 @@ protected:
         unsetenv("WAYLAND_DISPLAY");
         unsetenv("QT_QPA_PLATFORM");
         brindlecast::fixtures::writeGif(folder / "a.gif", GifFixture::animation(12, 10, 3, 16));
-        ASSERT_EQ(brindlecast::fixtures::writeJpegFile(folder / "b.jpg",
-                      brindlecast::fixtures::makeJpeg({ 20, 14 })),
+        ASSERT_EQ(brindlecast::fixtures::writeJpegFile(
+                      folder / "b.jpg", brindlecast::fixtures::makeJpeg({ 20, 14 })),
             "");
         project.Images = { folder.file("a.gif"), folder.file("b.jpg") };
         project.Output = folder.file("movie.swf");

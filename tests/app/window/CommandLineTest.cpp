@@ -39,35 +39,34 @@ void CommandLineTest::startCodes_data()
     QTest::addColumn<bool>("shutdown");
 
     QTest::newRow("no arguments") << QStringList {} << 0 << "" << false << false;
-    QTest::newRow("-auto alone starts interactively") << QStringList { "-auto" } << 0 << ""
-                                                       << false << false;
+    QTest::newRow("-auto alone starts interactively")
+        << QStringList { "-auto" } << 0 << "" << false << false;
     QTest::newRow("-f: with an empty path") << QStringList { "-f:" } << 0 << "" << false << false;
     QTest::newRow("options without a project are remembered")
         << QStringList { "-hide", "-shutdown", "-auto" } << 0 << "" << true << true;
-    QTest::newRow("existing project") << QStringList { "-f:proj.imx" } << 200 << "proj.imx"
-                                      << false << false;
-    QTest::newRow("existing project, unattended, any order")
-        << QStringList { "-shutdown", "-auto", "-f:proj.imx", "-hide" } << 300 << "proj.imx"
-        << true << true;
+    QTest::newRow("existing project")
+        << QStringList { "-f:proj.imx" } << 200 << "proj.imx" << false << false;
+    QTest::newRow("existing project, unattended, any order") << QStringList { "-shutdown", "-auto",
+        "-f:proj.imx", "-hide" } << 300 << "proj.imx" << true << true;
     QTest::newRow("absolute path") << QStringList { "-f:" + QDir::currentPath() + "/proj.imx" }
                                    << 200 << QDir::currentPath() + "/proj.imx" << false << false;
-    QTest::newRow("the last -f: wins") << QStringList { "-f:missing.imx", "-f:other.imx" } << 200
-                                       << "other.imx" << false << false;
+    QTest::newRow("the last -f: wins")
+        << QStringList { "-f:missing.imx", "-f:other.imx" } << 200 << "other.imx" << false << false;
     QTest::newRow("the last -f: wins even when missing")
-        << QStringList { "-f:proj.imx", "-f:missing.imx", "-auto" } << 500 << "missing.imx"
-        << false << false;
+        << QStringList { "-f:proj.imx", "-f:missing.imx", "-auto" } << 500 << "missing.imx" << false
+        << false;
     QTest::newRow("options are case-sensitive")
-        << QStringList { "-HIDE", "/hide", "-Shutdown", "-AUTO", "-F:proj.imx" } << 0 << ""
-        << false << false;
+        << QStringList { "-HIDE", "/hide", "-Shutdown", "-AUTO", "-F:proj.imx" } << 0 << "" << false
+        << false;
     QTest::newRow("blanks around options are trimmed")
-        << QStringList { " -hide ", "\t-shutdown", "-auto\n", "-f:proj.imx" } << 300
-        << "proj.imx" << true << true;
-    QTest::newRow("blanks inside the path are kept") << QStringList { "-f: spaced.imx" } << 200
-                                                     << " spaced.imx" << false << false;
+        << QStringList { " -hide ", "\t-shutdown", "-auto\n", "-f:proj.imx" } << 300 << "proj.imx"
+        << true << true;
+    QTest::newRow("blanks inside the path are kept")
+        << QStringList { "-f: spaced.imx" } << 200 << " spaced.imx" << false << false;
     QTest::newRow("the path is cut from the untrimmed argument")
         << QStringList { " -f:proj.imx" } << 500 << ":proj.imx" << false << false;
-    QTest::newRow("a folder is no project file") << QStringList { "-f:sub.imx" } << 500
-                                                 << "sub.imx" << false << false;
+    QTest::newRow("a folder is no project file")
+        << QStringList { "-f:sub.imx" } << 500 << "sub.imx" << false << false;
     QTest::newRow("unknown arguments are ignored")
         << QStringList { "proj.imx", "--help", "-f", "-hide" } << 0 << "" << true << false;
 }
@@ -86,8 +85,8 @@ void CommandLineTest::startCodes()
     QCOMPARE(line.HideProgress, hide);
     QCOMPARE(line.ShutdownAfterRun, shutdown);
     if (code == kStartMissingProject)
-        QCOMPARE(line.CommandLineError,
-            "Invalid Parameter argument -f\r\nFile Not Found : " + file);
+        QCOMPARE(
+            line.CommandLineError, "Invalid Parameter argument -f\r\nFile Not Found : " + file);
     else
         QVERIFY(line.CommandLineError.isEmpty());
 }

@@ -163,10 +163,14 @@ void ProjectCommandsTest::saveOnAnUntitledProjectAsksForAName_data()
 {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("written");
-    QTest::newRow("no extension gets .imx") << "proj" << "proj.imx";
-    QTest::newRow("the project extension") << "proj.imx" << "proj.imx";
-    QTest::newRow("another extension stays") << "proj.xml" << "proj.xml";
-    QTest::newRow("a dotted folder, no extension") << "v1.2/proj" << "v1.2/proj.imx";
+    QTest::newRow("no extension gets .imx") << "proj"
+                                            << "proj.imx";
+    QTest::newRow("the project extension") << "proj.imx"
+                                           << "proj.imx";
+    QTest::newRow("another extension stays") << "proj.xml"
+                                             << "proj.xml";
+    QTest::newRow("a dotted folder, no extension") << "v1.2/proj"
+                                                   << "v1.2/proj.imx";
 }
 
 void ProjectCommandsTest::saveOnAnUntitledProjectAsksForAName()
@@ -228,8 +232,8 @@ void ProjectCommandsTest::openOfABadFileKeepsTheProject_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QByteArray>("contents");
     QTest::addColumn<QString>("message");
-    QTest::newRow("not a project") << "bad.imx" << QByteArray("<brindlecastproject>x")
-                                   << "Invalid File Format :\r\n%1";
+    QTest::newRow("not a project")
+        << "bad.imx" << QByteArray("<brindlecastproject>x") << "Invalid File Format :\r\n%1";
     QTest::newRow("a folder") << "folder.imx" << QByteArray() << "Could not read \"%1\": ";
 }
 

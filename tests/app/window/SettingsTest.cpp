@@ -103,8 +103,8 @@ void SettingsTest::closeStoresTheLayoutAndTheNextStartRestoresIt()
         window.form->show();
         window.command("Preview1")->trigger();
         QVERIFY(panel(*window.form, "dxDockPanelPREVIEW")->isHidden());
-        window.form->addToolBar(Qt::LeftToolBarArea,
-            window.form->findChild<QToolBar*>(QStringLiteral("ToolBarMain")));
+        window.form->addToolBar(
+            Qt::LeftToolBarArea, window.form->findChild<QToolBar*>(QStringLiteral("ToolBarMain")));
         window.form->ShowTipsOnStartup = false;
         closeAndDestroy(window);
     }
@@ -144,13 +144,14 @@ void SettingsTest::resets_data()
     QTest::addColumn<bool>("tipKept");
     QTest::addColumn<bool>("panelsKept");
     QTest::addColumn<bool>("menusKept");
-    const QString restart = QStringLiteral(" ? \r\n(The Program must Be Restarted after this operation");
-    QTest::newRow("panel layout")
-        << "ResetPanelLayout1" << "Do you really want to reset the panel layout" + restart + ".)"
-        << 1 << true << false << true;
-    QTest::newRow("menu layout")
-        << "ResetMenuLayout1" << "Do you really want to reset the menu layout" + restart + "."
-        << 2 << true << true << false;
+    const QString restart
+        = QStringLiteral(" ? \r\n(The Program must Be Restarted after this operation");
+    QTest::newRow("panel layout") << "ResetPanelLayout1"
+                                  << "Do you really want to reset the panel layout" + restart + ".)"
+                                  << 1 << true << false << true;
+    QTest::newRow("menu layout") << "ResetMenuLayout1"
+                                 << "Do you really want to reset the menu layout" + restart + "."
+                                 << 2 << true << true << false;
     QTest::newRow("all items") << "ResetAllItems1"
                                << "Do you really want to reset the program" + restart + "." << 3
                                << false << false << false;
@@ -195,7 +196,10 @@ void SettingsTest::resets()
 void SettingsTest::aResetWaitsForTheSaveQuestion()
 {
     WindowUnderTest window;
-    { WindowUnderTest earlier; closeAndDestroy(earlier); }
+    {
+        WindowUnderTest earlier;
+        closeAndDestroy(earlier);
+    }
     TFormMain& form = *window.form;
     QSignalSpy ended(&form, &TFormMain::endRequested);
     window.addImageEntry(QStringLiteral("/pictures/a.gif"));
