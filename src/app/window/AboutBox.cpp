@@ -36,7 +36,8 @@ AboutBox::AboutBox(QWidget* parent)
 
     auto* layout = new QGridLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize);
-    layout->setHorizontalSpacing(16);
+    layout->setHorizontalSpacing(18);
+    layout->setContentsMargins(18, 18, 18, 12);
     layout->addWidget(picture, 0, 0, 2, 1, Qt::AlignTop);
     layout->addWidget(product, 0, 1);
     layout->addWidget(version, 1, 1, Qt::AlignTop);

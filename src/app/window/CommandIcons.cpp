@@ -4,6 +4,13 @@
 #include <QPainter>
 #include <QPainterPath>
 
+// The built-in copy of the icon lives in a static library, where nothing would pull its
+// resource in; Q_INIT_RESOURCE only works outside a namespace.
+static void LoadProgramIconResource()
+{
+    Q_INIT_RESOURCE(ProgramIcon);
+}
+
 namespace brindlecast::app
 {
 namespace
@@ -252,38 +259,6 @@ namespace
         p.drawRoundedRect(QRectF(14, 13.5, 4, 11), 1.2, 1.2);
     }
 
-    void drawProgram(QPainter& p)
-    {
-        // A film frame in brindle brown with a picture on it.
-        QLinearGradient film(0, 2, 0, 30);
-        film.setColorAt(0, QColor(0x8f, 0x5a, 0x2b));
-        film.setColorAt(1, QColor(0x4a, 0x2c, 0x12));
-        p.setPen(QPen(QColor(0x2e, 0x1a, 0x0a), 1));
-        p.setBrush(film);
-        p.drawRoundedRect(QRectF(1.5, 2.5, 29, 27), 3, 3);
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor(0xf3, 0xe6, 0xd0));
-        for (int i = 0; i < 5; ++i) {
-            p.drawRect(QRectF(4 + i * 5.2, 4.5, 3, 2.4));
-            p.drawRect(QRectF(4 + i * 5.2, 25, 3, 2.4));
-        }
-        p.setBrush(QColor(0x7c, 0xb9, 0xe8));
-        p.drawRect(QRectF(4, 9, 24, 14));
-        p.setBrush(QColor(0xf5, 0xc2, 0x11));
-        p.drawEllipse(QRectF(20.5, 10.5, 4.5, 4.5));
-        QPainterPath hills;
-        hills.moveTo(4, 23);
-        hills.lineTo(4, 19);
-        hills.lineTo(10.5, 13);
-        hills.lineTo(16, 18.5);
-        hills.lineTo(19, 16);
-        hills.lineTo(28, 22);
-        hills.lineTo(28, 23);
-        hills.closeSubpath();
-        p.setBrush(QColor(0x4e, 0x9a, 0x06));
-        p.drawPath(hills);
-    }
-
     class DrawnIconEngine final : public QIconEngine
     {
     public:
@@ -380,7 +355,11 @@ QIcon CommandIcon(CommandPicture picture)
 
 QIcon ProgramIcon()
 {
-    return QIcon(new DrawnIconEngine(drawProgram));
+    LoadProgramIconResource();
+    QIcon shipped;
+    for (int size : { 16, 22, 24, 32, 48, 64, 128, 256 })
+        shipped.addFile(QStringLiteral(":/icons/%1x%1/brindlecast.png").arg(size));
+    return QIcon::fromTheme(QStringLiteral("brindlecast"), shipped);
 }
 
 } // namespace brindlecast::app

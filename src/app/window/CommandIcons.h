@@ -22,7 +22,7 @@ enum class CommandPicture {
 // at whatever size and scale the toolbar or menu asks for.
 QIcon CommandIcon(CommandPicture picture);
 
-// The program's own icon: a film frame with a picture on it.
+// The program's icon: the installed one of the desktop theme, else the copy built in.
 QIcon ProgramIcon();
 
 } // namespace brindlecast::app
