@@ -1,5 +1,8 @@
 #include "cli/CliUsage.h"
 
+#include "project/ProjectOptions.h"
+#include "project/TBrindlecast.h"
+
 namespace brindlecast
 {
 
@@ -25,20 +28,44 @@ lines or its report could not be written (or info or split failed on a file), 2 
 error or a refused project.
 )";
 
-const std::string_view kConvertUsage = R"(Usage: brindlecast-cli convert [--threads N] PROJECT.imx
+namespace
+{
+    std::string Number(std::int32_t value)
+    {
+        return std::to_string(value);
+    }
+
+    std::string ModeNumber(PackingMode mode)
+    {
+        return Number(ActionTypeOf(mode));
+    }
+} // namespace
+
+std::string RangeText(const OptionRange& range)
+{
+    return Number(range.min) + " to " + Number(range.max);
+}
+
+std::string ConvertUsage()
+{
+    return R"(Usage: brindlecast-cli convert [--threads N] PROJECT.imx
 
 Converts the project's images with the project's own packing mode and options, as "Start
 Conversion" does in the program. The project file is never rewritten: a bare output name is
 completed (the program's folder, ".swf") for this run only. The frame rate and the image delay
-are taken into the ranges of the program's option controls (1 to 100, 0 to 1000).
+are taken into the ranges of the program's option controls ()"
+        + RangeText(kFrameRateRange) + ", " + RangeText(kImageDelayRange) + R"().
 
 --threads N sets how many threads compress the pictures, 1 to 64 (default: one per core); the
 movie is the same for every count.
 
 Validation messages ("Please add Images." and the others) go to standard error, exit status 2.
 )";
+}
 
-const std::string_view kMakeUsage = R"(Usage: brindlecast-cli make [OPTIONS] IMAGE...
+std::string MakeUsage()
+{
+    return R"(Usage: brindlecast-cli make [OPTIONS] IMAGE...
 
 Converts GIF (.gif) and JPEG (.jpg) images, in the order given, without a project file.
 
@@ -46,13 +73,18 @@ Options (defaults are those of a new project):
   -m, --mode MODE          all: every picture in one timed movie (default)
                            each: one movie per picture, written beside its source
                            library: one movie that exports every picture by name
-                           (0, 1 and 2 name the same modes)
+                           ()"
+        + ModeNumber(PackingMode::AllInOne) + ", " + ModeNumber(PackingMode::EachImage) + " and "
+        + ModeNumber(PackingMode::ImageLibrary) + R"( name the same modes)
   -o, --output FILE        the movie of the modes all and library (default untitled.swf in
                            the current folder); the extension becomes ".swf"
-  -r, --frame-rate N       frames per second, 1 to 100 (default 12)
-  -d, --delay N            movie frames each picture stays on screen, 0 to 1000 (default 1)
+  -r, --frame-rate N       frames per second, )"
+        + RangeText(kFrameRateRange) + " (default " + Number(kDefaultFrameRate) + R"()
+  -d, --delay N            movie frames each picture stays on screen, )"
+        + RangeText(kImageDelayRange) + " (default " + Number(kDefaultImageDelay) + R"()
   -l, --link URL           address a click on the movie opens, "" for none
-                           (default http://www.example.com/brindlecast/)
+                           (default )"
+        + TBrindlecast::kDefaultLink + R"()
   -t, --target NAME        browser window the link opens in (default _blank)
   -b, --background #RRGGBB background colour (default #FFFFFF)
       --threads N          threads that compress the pictures, 1 to 64 (default: one per
@@ -61,6 +93,7 @@ Options (defaults are those of a new project):
 
 Relative paths are taken relative to the current folder.
 )";
+}
 
 const std::string_view kInfoUsage = R"(Usage: brindlecast-cli info IMAGE...
 

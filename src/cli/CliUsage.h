@@ -1,5 +1,8 @@
 #pragma once
 
+#include "project/ProjectOptions.h"
+
+#include <string>
 #include <string_view>
 
 namespace brindlecast
@@ -7,9 +10,17 @@ namespace brindlecast
 
 // The --help texts of brindlecast-cli and of each of its commands.
 extern const std::string_view kMainUsage;
-extern const std::string_view kConvertUsage;
-extern const std::string_view kMakeUsage;
+std::string ConvertUsage();
+std::string MakeUsage();
 extern const std::string_view kInfoUsage;
 extern const std::string_view kSplitUsage;
+
+} // namespace brindlecast
+
+namespace brindlecast
+{
+
+// "MIN to MAX": an option's range as the usage and the usage errors say it.
+std::string RangeText(const OptionRange& range);
 
 } // namespace brindlecast

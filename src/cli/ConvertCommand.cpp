@@ -3,8 +3,8 @@
 #include "cli/ProjectRun.h"
 #include "cli/ThreadsOption.h"
 #include "project/ProjectFileReader.h"
+#include "project/ProjectOptions.h"
 
-#include <algorithm>
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -15,10 +15,6 @@ namespace brindlecast
 
 namespace
 {
-    // The window's option controls hold these ranges; a project file may hold anything.
-    constexpr int kMinFrameRate = 1, kMaxFrameRate = 100;
-    constexpr int kMinImageDelay = 0, kMaxImageDelay = 1000;
-
     struct ConvertRequest {
         std::string projectPath;
         unsigned threads = 0; // 0: the machine's count
@@ -62,7 +58,7 @@ namespace
 int RunConvertCommand(const std::vector<std::string>& arguments)
 {
     if (AsksForHelp(arguments)) {
-        std::fputs(kConvertUsage.data(), stdout);
+        std::fputs(ConvertUsage().c_str(), stdout);
         return kExitSuccess;
     }
     const ConvertRequest request = ParseConvertArguments(arguments);
@@ -75,16 +71,17 @@ int RunConvertCommand(const std::vector<std::string>& arguments)
         PrintMessage(outcome.message);
     if (!outcome.accepted())
         return kExitUsage;
-    if (project.ActionType < 0 || project.ActionType > 2) {
+    if (!PackingModeOf(project.ActionType)) {
         PrintMessage(
             request.projectPath + ": unknown packing mode " + std::to_string(project.ActionType));
         return kExitUsage;
     }
-    // Validation sees the values as stored, so that a frame rate or delay of 0 gets its message.
+    // A project file may hold anything; the window's option controls take the values into
+    // their ranges. Validation sees a 0 as stored, so that it gets its message.
     if (project.FrameRate != 0)
-        project.FrameRate = std::clamp(project.FrameRate, kMinFrameRate, kMaxFrameRate);
+        project.FrameRate = kFrameRateRange.Clamp(project.FrameRate);
     if (project.ImageDelay != 0)
-        project.ImageDelay = std::clamp(project.ImageDelay, kMinImageDelay, kMaxImageDelay);
+        project.ImageDelay = kImageDelayRange.Clamp(project.ImageDelay);
     return ConvertAndReport(project, request.threads);
 }
 

@@ -16,7 +16,7 @@ int RunMakeCommand(const std::vector<std::string>& arguments)
     const MakeRequest request
         = ParseMakeArguments(arguments, error ? "./" : current.string() + "/");
     if (request.help) {
-        std::fputs(kMakeUsage.data(), stdout);
+        std::fputs(MakeUsage().c_str(), stdout);
         return kExitSuccess;
     }
     if (!request.usageError.empty())

@@ -1,6 +1,8 @@
 #include "cli/MakeOptions.h"
 
+#include "cli/CliUsage.h"
 #include "cli/ThreadsOption.h"
+#include "project/ProjectOptions.h"
 
 #include <charconv>
 #include <map>
@@ -20,12 +22,15 @@ namespace
         return value;
     }
 
-    std::optional<int> ParseMode(const std::string& text)
+    // A mode by its name or by its number in the project file.
+    std::optional<PackingMode> ParseMode(const std::string& text)
     {
-        static const std::map<std::string, int> modes
-            = { { "all", 0 }, { "0", 0 }, { "each", 1 }, { "1", 1 }, { "library", 2 }, { "2", 2 } };
-        const auto found = modes.find(text);
-        return found == modes.end() ? std::nullopt : std::optional<int>(found->second);
+        static const std::map<std::string, PackingMode> names = { { "all", PackingMode::AllInOne },
+            { "each", PackingMode::EachImage }, { "library", PackingMode::ImageLibrary } };
+        if (const auto found = names.find(text); found != names.end())
+            return found->second;
+        const auto number = ParseInteger(text);
+        return number ? PackingModeOf(*number) : std::nullopt;
     }
 
     std::string Absolute(const std::string& path, const std::string& currentFolder)
@@ -52,10 +57,16 @@ namespace
         return { found == shortNames.end() ? argument : found->second, std::nullopt };
     }
 
-    std::string RangeError(const std::string& option, int low, int high)
+    std::string RangeError(const std::string& option, const OptionRange& range)
     {
-        return option + " takes a whole number from " + std::to_string(low) + " to "
-            + std::to_string(high);
+        return option + " takes a whole number from " + RangeText(range);
+    }
+
+    // The option's value when it is a whole number in `range`.
+    std::optional<int> ParseInRange(const std::string& text, const OptionRange& range)
+    {
+        const auto value = ParseInteger(text);
+        return value && range.Contains(*value) ? value : std::nullopt;
     }
 
     // Applies one option with its value; returns the usage problem, if any.
@@ -66,20 +77,20 @@ namespace
             const auto mode = ParseMode(value);
             if (!mode)
                 return "--mode takes all, each or library";
-            project.ActionType = *mode;
+            project.ActionType = ActionTypeOf(*mode);
         } else if (option == "--output") {
             if (value.empty())
                 return "--output needs a file name";
             project.Output = Absolute(value, currentFolder);
         } else if (option == "--frame-rate") {
-            const auto rate = ParseInteger(value);
-            if (!rate || *rate < 1 || *rate > 100)
-                return RangeError(option, 1, 100);
+            const auto rate = ParseInRange(value, kFrameRateRange);
+            if (!rate)
+                return RangeError(option, kFrameRateRange);
             project.FrameRate = *rate;
         } else if (option == "--delay") {
-            const auto delay = ParseInteger(value);
-            if (!delay || *delay < 0 || *delay > 1000)
-                return RangeError(option, 0, 1000);
+            const auto delay = ParseInRange(value, kImageDelayRange);
+            if (!delay)
+                return RangeError(option, kImageDelayRange);
             project.ImageDelay = *delay;
         } else if (option == "--link") {
             project.Link = value;

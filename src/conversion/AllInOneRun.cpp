@@ -14,6 +14,7 @@
 #include "sdk/FControlTags.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace brindlecast
 {
@@ -33,8 +34,8 @@ namespace
     class AllInOneRun : public PackingRun
     {
     public:
-        AllInOneRun(const TBrindlecast& runProject, ConversionHost& runHost)
-            : PackingRun(runProject, runHost)
+        AllInOneRun(TBrindlecast runProject, ConversionHost& runHost)
+            : PackingRun(std::move(runProject), runHost)
         {
         }
 
@@ -45,13 +46,13 @@ namespace
             MeasureMovie();
             movie.Add(new FCTSetBackgroundColor(NewBackgroundColor(project.BackgroundColor)));
             if (ConvertImages(progress)) {
-                report.Cancelled(kCancelledAllInOne, RunReport::Stamp::Date);
+                report.Cancelled(kCancelledAllInOne, RunReportWriter::Stamp::Date);
             } else {
                 progress.BarOnly(static_cast<int>(project.Images.size()));
                 SaveMovie();
             }
             progress.Finish();
-            return report;
+            return report.Report();
         }
 
     private:
@@ -130,7 +131,7 @@ namespace
             if (problemsBefore)
                 report.MovieCreatedWithErrors(path);
             else
-                report.MovieCreated(path, RunReport::Stamp::Date);
+                report.MovieCreated(path, RunReportWriter::Stamp::Date);
             if (movie.FrameCountClamped())
                 report.TooManyFrames();
         }
@@ -144,9 +145,9 @@ namespace
 
 } // namespace
 
-RunReport ConvertAllInOne(const TBrindlecast& project, ConversionHost& host)
+RunReport ConvertAllInOne(TBrindlecast project, ConversionHost& host)
 {
-    return AllInOneRun(project, host).Run();
+    return AllInOneRun(std::move(project), host).Run();
 }
 
 } // namespace brindlecast

@@ -11,6 +11,14 @@ namespace brindlecast
 // cancel request, the clock that stamps report lines, the program's own folder and the place
 // where a completed output name goes. The window implements it with its dialogs and controls,
 // the command-line tool with standard error, and tests with a recorder.
+//
+// Threads: a run calls its host only from the thread that started the run, and only while the
+// run goes on; that may be a worker thread. Keeping the user interface alive is the host's
+// business, not the core's: the core never touches a window or an event loop. A window that
+// runs the conversion on a worker thread hands progress and status over to its user-interface
+// thread (a queued signal) and answers CancelRequested from a flag the user-interface thread
+// sets; a host on the user-interface thread itself processes pending events in ProgressStart
+// and ProgressStep.
 class ConversionHost
 {
 public:
@@ -19,16 +27,17 @@ public:
     // While true the run shows no progress at all and leaves the status text alone.
     virtual bool HideProgress() const = 0;
 
-    // Bar at 0 of `maximum`, percentage label, progress shown, pending events processed once.
+    // Bar at 0 of `maximum`, percentage label, progress shown.
     virtual void ProgressStart(int maximum) = 0;
-    // Bar and percentage label at `position`, pending events processed once (a cancel
-    // request made by the user is seen here).
+    // Bar and percentage label at `position`, before each image; the cancel request is polled
+    // right after it.
     virtual void ProgressStep(int position) = 0;
     // Bar only, the label keeps its text.
     virtual void ProgressBar(int position) = 0;
     virtual void ProgressEnd() = 0;
     virtual void SetStatusText(const std::string& text) = 0;
 
+    // Polled before each image; a run that sees true stops before the next one.
     virtual bool CancelRequested() = 0;
 
     // The user's short date, and the short date followed by the time.

@@ -1,21 +1,25 @@
 #include "conversion/ConversionModes.h"
-#include "project/TBrindlecast.h"
+#include "project/ProjectOptions.h"
+
+#include <utility>
 
 namespace brindlecast
 {
 
-RunReport ConvertProject(const TBrindlecast& project, ConversionHost& host)
+RunReport ConvertProject(TBrindlecast project, ConversionHost& host)
 {
-    switch (project.ActionType) {
-    case 0:
-        return ConvertAllInOne(project, host);
-    case 1:
-        return ConvertEachImage(project, host);
-    case 2:
-        return ConvertImageLibrary(project, host);
-    default:
-        return RunReport(host);
+    const auto mode = PackingModeOf(project.ActionType);
+    if (!mode)
+        return {};
+    switch (*mode) {
+    case PackingMode::AllInOne:
+        return ConvertAllInOne(std::move(project), host);
+    case PackingMode::EachImage:
+        return ConvertEachImage(std::move(project), host);
+    case PackingMode::ImageLibrary:
+        return ConvertImageLibrary(std::move(project), host);
     }
+    return {};
 }
 
 } // namespace brindlecast

@@ -11,10 +11,10 @@
 #include "sdk/FCTPlaceObject2.h"
 #include "sdk/FColor.h"
 #include "sdk/FControlTags.h"
-#include "sdk/FDT.h"
 
 #include <deque>
 #include <memory>
+#include <utility>
 
 namespace brindlecast
 {
@@ -33,8 +33,8 @@ namespace
     class EachImageRun : public PackingRun
     {
     public:
-        EachImageRun(const TBrindlecast& runProject, ConversionHost& runHost)
-            : PackingRun(runProject, runHost)
+        EachImageRun(TBrindlecast runProject, ConversionHost& runHost)
+            : PackingRun(std::move(runProject), runHost)
         {
         }
 
@@ -42,9 +42,9 @@ namespace
         {
             RunProgress progress(host, static_cast<int>(project.Images.size()));
             if (ConvertImages(progress))
-                report.Cancelled(kCancelledEachImage, RunReport::Stamp::Date);
+                report.Cancelled(kCancelledEachImage, RunReportWriter::Stamp::Date);
             progress.Finish();
-            return report;
+            return report.Report();
         }
 
     private:
@@ -96,11 +96,13 @@ namespace
         // movies before it may still wait to be written.
         std::unique_ptr<MovieAssembly> NewMovie()
         {
-            ResetCharacterIds();
             auto movie = std::make_unique<MovieAssembly>(CompressionPool());
             movie->Add(new FCTSetBackgroundColor(new FColorZell(255, 255, 255)));
             return movie;
         }
+
+        // The frames of a GIF stopped half-way keep their movies, as when its file is cut.
+        void KeepCompletedMovies() override { SaveWaitingMovies(); }
 
         void Queue(WaitingMovie waiting)
         {
@@ -123,7 +125,7 @@ namespace
             const auto saved = waiting.movie->Save(
                 waiting.path, 20 * waiting.width, 20 * waiting.height, kFrameRate);
             if (saved)
-                report.MovieCreated(waiting.path, RunReport::Stamp::DateAndTime);
+                report.MovieCreated(waiting.path, RunReportWriter::Stamp::DateAndTime);
             else
                 MovieFailed(waiting.path, saved.Error());
         }
@@ -133,9 +135,9 @@ namespace
 
 } // namespace
 
-RunReport ConvertEachImage(const TBrindlecast& project, ConversionHost& host)
+RunReport ConvertEachImage(TBrindlecast project, ConversionHost& host)
 {
-    return EachImageRun(project, host).Run();
+    return EachImageRun(std::move(project), host).Run();
 }
 
 } // namespace brindlecast

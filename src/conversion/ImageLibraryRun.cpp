@@ -10,9 +10,11 @@
 #include "sdk/FCTExportAssets.h"
 #include "sdk/FColor.h"
 #include "sdk/FControlTags.h"
+#include "sdk/FExceptionText.h"
 #include "sdk/FString.h"
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace brindlecast
@@ -29,8 +31,8 @@ namespace
     class ImageLibraryRun : public PackingRun
     {
     public:
-        ImageLibraryRun(const TBrindlecast& runProject, ConversionHost& runHost)
-            : PackingRun(runProject, runHost)
+        ImageLibraryRun(TBrindlecast runProject, ConversionHost& runHost)
+            : PackingRun(std::move(runProject), runHost)
         {
         }
 
@@ -39,11 +41,11 @@ namespace
             movie.Add(new FCTSetBackgroundColor(new FColorZell(255, 255, 255)));
             RunProgress progress(host, static_cast<int>(project.Images.size()));
             if (ConvertImages(progress))
-                report.Cancelled(kCancelledLibrary, RunReport::Stamp::DateAndTime);
+                report.Cancelled(kCancelledLibrary, RunReportWriter::Stamp::DateAndTime);
             else
                 SaveMovie();
             progress.Finish();
-            return report;
+            return report.Report();
         }
 
     private:
@@ -90,36 +92,51 @@ namespace
 
         void Commit(ImageTags&& image)
         {
+            // Room first, so that a failure leaves neither tags nor exports of the picture.
+            exports.reserve(exports.size() + image.exported.size());
             movie.Append(std::move(image.tags));
             previousId = image.shapeId;
-            for (const auto& item : image.exported) {
-                exports->AddAsset(new FCTAssetItem(
-                    static_cast<U16>(item.shapeId), new FString(item.name.c_str())));
-            }
+            for (auto& item : image.exported)
+                exports.push_back(std::move(item));
         }
 
         void SaveMovie()
         {
             const std::string path = ResolveOutput();
-            movie.Add(exports.release());
-            movie.Add(new FCTShowFrame());
-            const auto saved = movie.Save(path, kStageTwips, kStageTwips, kFrameRate);
+            // Making the last tags is part of writing the movie: a failure there is its error line.
+            FSaveResult saved = FSaveResult::Written();
+            try {
+                movie.Add(NewExportTag());
+                movie.Add(new FCTShowFrame());
+                saved = movie.Save(path, kStageTwips, kStageTwips, kFrameRate);
+            } catch (...) {
+                saved = FSaveResult::Failed(path + ": " + FCurrentExceptionText());
+            }
             if (saved)
-                report.MovieCreated(path, RunReport::Stamp::DateAndTime);
+                report.MovieCreated(path, RunReportWriter::Stamp::DateAndTime);
             else
                 MovieFailed(path, saved.Error());
         }
 
+        FCTExportAssets* NewExportTag() const
+        {
+            auto tag = std::make_unique<FCTExportAssets>();
+            for (const auto& item : exports)
+                tag->AddAsset(new FCTAssetItem(
+                    static_cast<U16>(item.shapeId), new FString(item.name.c_str())));
+            return tag.release();
+        }
+
         MovieAssembly movie { CompressionPool() };
-        std::unique_ptr<FCTExportAssets> exports = std::make_unique<FCTExportAssets>();
+        std::vector<Export> exports; // of the pictures in the movie
         S32 previousId = 0;
     };
 
 } // namespace
 
-RunReport ConvertImageLibrary(const TBrindlecast& project, ConversionHost& host)
+RunReport ConvertImageLibrary(TBrindlecast project, ConversionHost& host)
 {
-    return ImageLibraryRun(project, host).Run();
+    return ImageLibraryRun(std::move(project), host).Run();
 }
 
 } // namespace brindlecast

@@ -17,9 +17,14 @@ void MovieAssembly::Add(FObj* tag)
 
 void MovieAssembly::Append(TagList&& tags)
 {
-    for (auto& bytes : tags.TakeKeptBytes())
-        keptBytes.push_back(std::move(bytes));
-    for (auto& tag : tags.TakeTags())
+    auto bytes = tags.TakeKeptBytes();
+    auto taken = tags.TakeTags();
+    // Room first: past this point nothing can fail, so a picture joins whole or not at all.
+    keptBytes.reserve(keptBytes.size() + bytes.size());
+    movie.Reserve(taken.size());
+    for (auto& kept : bytes)
+        keptBytes.push_back(std::move(kept));
+    for (auto& tag : taken)
         movie.Add(tag.release());
 }
 

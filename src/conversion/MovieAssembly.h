@@ -25,8 +25,10 @@ public:
     FCompressionPool* CompressionPool() { return pool; }
 
     void Add(FObj* tag); // takes ownership
+    // Takes over a picture's tags and bytes whole; when it fails, the movie is as it was.
     void Append(TagList&& tags);
 
+    // Never throws: any failure is a movie not written.
     FSaveResult Save(const std::string& path, S32 widthTwips, S32 heightTwips, S32 frameRate);
 
     U32 FrameCount() const { return movie.FrameCount(); }

@@ -1,7 +1,9 @@
 #include "conversion/PackingRun.h"
 
 #include "conversion/ImagePaths.h"
-#include "project/TBrindlecast.h"
+#include "sdk/FExceptionText.h"
+
+#include <utility>
 
 namespace brindlecast
 {
@@ -20,8 +22,8 @@ namespace
     }
 } // namespace
 
-PackingRun::PackingRun(const TBrindlecast& runProject, ConversionHost& runHost)
-    : project(runProject)
+PackingRun::PackingRun(TBrindlecast runProject, ConversionHost& runHost)
+    : project(std::move(runProject))
     , host(runHost)
     , report(runHost)
     , compressionPool(MakeCompressionPool(runHost.CompressionThreads()))
@@ -38,19 +40,27 @@ bool PackingRun::ConvertImages(RunProgress& progress)
     const auto& images = project.Images;
     for (std::size_t i = 0; i < images.size() && !host.CancelRequested(); ++i) {
         progress.BeforeImage(static_cast<int>(i));
-        switch (ImageKindOf(images[i])) {
-        case ImageKind::Gif:
-            AddGif(images[i]);
-            break;
-        case ImageKind::Jpeg:
-            AddJpeg(images[i]);
-            break;
-        case ImageKind::Unsupported:
-            report.UnsupportedImageType(images[i]);
-            break;
-        }
+        ConvertImage(images[i]);
     }
     return host.CancelRequested();
+}
+
+void PackingRun::ConvertImage(const std::string& path)
+{
+    try {
+        switch (ImageKindOf(path)) {
+        case ImageKind::Gif:
+            return AddGif(path);
+        case ImageKind::Jpeg:
+            return AddJpeg(path);
+        case ImageKind::Unsupported:
+            return report.UnsupportedImageType(path);
+        }
+    } catch (...) {
+        const std::string detail = path + ": " + FCurrentExceptionText();
+        KeepCompletedMovies();
+        ImageFailed(path, detail);
+    }
 }
 
 std::string PackingRun::ResolveOutput()

@@ -2,20 +2,20 @@
 
 #include "conversion/ConversionHost.h"
 #include "conversion/RunProgress.h"
-#include "conversion/RunReport.h"
+#include "conversion/RunReportWriter.h"
+#include "project/TBrindlecast.h"
 #include "sdk/FCompressionPool.h"
 
 #include <memory>
 #include <string>
-
-class TBrindlecast;
 
 namespace brindlecast
 {
 
 // What the three packing modes share: the loop over the image list with the cancel check and
 // the progress step before each image, the dispatch on the image type, the output name, the
-// report lines of failures and the threads that compress lossless bitmaps.
+// report lines of failures and the threads that compress lossless bitmaps. A run owns its copy of
+// the project, so the program may change its own while the run goes on.
 class PackingRun
 {
 public:
@@ -24,10 +24,11 @@ public:
     PackingRun& operator=(const PackingRun&) = delete;
 
 protected:
-    PackingRun(const TBrindlecast& project, ConversionHost& host);
+    PackingRun(TBrindlecast project, ConversionHost& host);
 
     // Converts the images in list order until the user cancels; true when a cancel was
-    // requested, also during the last image.
+    // requested, also during the last image. Whatever stops one image (an exception, lack of
+    // memory included) gives its error line, and the run goes on with the next.
     bool ConvertImages(RunProgress& progress);
     // The project's output name completed (program folder, ".swf"), handed to the host when
     // it changed.
@@ -43,12 +44,17 @@ protected:
 
     virtual void AddGif(const std::string& path) = 0;
     virtual void AddJpeg(const std::string& path) = 0;
+    // After an exception stopped an image, before its error line: a mode that writes movies
+    // while it reads an image writes those it completed.
+    virtual void KeepCompletedMovies() { }
 
-    const TBrindlecast& project;
+    const TBrindlecast project;
     ConversionHost& host;
-    RunReport report;
+    RunReportWriter report;
 
 private:
+    void ConvertImage(const std::string& path);
+
     std::unique_ptr<FCompressionPool> compressionPool;
 };
 

@@ -7,21 +7,34 @@
 namespace brindlecast
 {
 
+namespace
+{
+    std::optional<PictureSize> ReadSize(const std::string& path)
+    {
+        switch (ImageKindOf(path)) {
+        case ImageKind::Gif:
+            if (const auto gif = imaging::GifFrameReader::open(path))
+                return PictureSize { gif.value().screen().width, gif.value().screen().height };
+            break;
+        case ImageKind::Jpeg:
+            if (const auto jpeg = imaging::JpegImage::readHeader(path))
+                return PictureSize { jpeg.value().width, jpeg.value().height };
+            break;
+        case ImageKind::Unsupported:
+            break;
+        }
+        return std::nullopt;
+    }
+} // namespace
+
 std::optional<PictureSize> ReadPictureSize(const std::string& path)
 {
-    switch (ImageKindOf(path)) {
-    case ImageKind::Gif:
-        if (const auto gif = imaging::GifFrameReader::open(path))
-            return PictureSize { gif.value().screen().width, gif.value().screen().height };
-        break;
-    case ImageKind::Jpeg:
-        if (const auto jpeg = imaging::JpegImage::readHeader(path))
-            return PictureSize { jpeg.value().width, jpeg.value().height };
-        break;
-    case ImageKind::Unsupported:
-        break;
+    // A picture that cannot be measured, for lack of memory too, is reported when it is read.
+    try {
+        return ReadSize(path);
+    } catch (...) {
+        return std::nullopt;
     }
-    return std::nullopt;
 }
 
 } // namespace brindlecast

@@ -1,52 +1,13 @@
 #include "conversion/RunReport.h"
 
+#include <utility>
+
 namespace brindlecast
 {
 
-RunReport::RunReport(ConversionHost& runHost)
-    : host(runHost)
+RunReport::RunReport(std::vector<std::string> reportLines)
+    : lines(std::move(reportLines))
 {
-}
-
-void RunReport::Add(Stamp stamp, const std::string& rest)
-{
-    const std::string when = stamp == Stamp::Date ? host.DateStamp() : host.DateTimeStamp();
-    lines.push_back(when + " - " + rest);
-}
-
-void RunReport::ImageNotLoaded(const std::string& imagePath)
-{
-    Add(Stamp::Date, "ERROR:500 File Not Found." + imagePath);
-}
-
-void RunReport::UnsupportedImageType(const std::string& imagePath)
-{
-    Add(Stamp::Date, "WARNING: Unsupported image type skipped." + imagePath);
-}
-
-void RunReport::MovieCreated(const std::string& moviePath, Stamp stamp)
-{
-    Add(stamp, moviePath + " has been created successfully.");
-}
-
-void RunReport::MovieCreatedWithErrors(const std::string& moviePath)
-{
-    Add(Stamp::Date, moviePath + " has been created with errors.");
-}
-
-void RunReport::MovieNotWritten(const std::string& moviePath)
-{
-    Add(Stamp::Date, "ERROR:400 Could Not Write Movie." + moviePath);
-}
-
-void RunReport::TooManyFrames()
-{
-    Add(Stamp::Date, "WARNING: More than 65535 frames; players stop at 65535.");
-}
-
-void RunReport::Cancelled(const std::string& text, Stamp stamp)
-{
-    Add(stamp, text);
 }
 
 std::string RunReport::Text() const

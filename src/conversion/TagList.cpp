@@ -12,7 +12,9 @@ TagList& TagList::operator=(TagList&&) noexcept = default;
 
 void TagList::Add(FObj* tag)
 {
-    tags.emplace_back(tag);
+    // Owned before anything can fail, so that a failed Add destroys the tag.
+    std::unique_ptr<FObj> owned(tag);
+    tags.push_back(std::move(owned));
 }
 
 const std::uint8_t* TagList::Keep(std::vector<std::uint8_t> bytes)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "project/ProjectOptions.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -13,9 +15,9 @@ public:
     static constexpr const char* kDefaultLink = "http://www.example.com/brindlecast/";
 
     std::string Name = "untitled.imx";
-    std::int32_t ActionType = 0;
-    std::int32_t FrameRate = 12;
-    std::int32_t ImageDelay = 1;
+    std::int32_t ActionType = brindlecast::ActionTypeOf(brindlecast::kDefaultPackingMode);
+    std::int32_t FrameRate = brindlecast::kDefaultFrameRate;
+    std::int32_t ImageDelay = brindlecast::kDefaultImageDelay;
     bool Untouched = true;
     std::string Link = kDefaultLink;
     std::string Target = "_blank";

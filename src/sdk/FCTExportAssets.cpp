@@ -24,7 +24,8 @@ void FCTAssetItem::Write(FSWFStream& stream)
 
 void FCTExportAssets::AddAsset(FCTAssetItem* item)
 {
-    assets.emplace_back(item);
+    std::unique_ptr<FCTAssetItem> owned(item); // destroyed if the list cannot grow
+    assets.push_back(std::move(owned));
     ++assetCount;
 }
 

@@ -4,7 +4,7 @@
 
 namespace
 {
-U16 characterIdCounter = 0;
+thread_local U16 characterIdCounter = 0;
 }
 
 U16 FDT::CharacterId()

@@ -30,7 +30,10 @@ public:
     void Write(FSWFStream&) override { }
 };
 
-// The process-wide character id counter: the first id of a movie is 1, and ids follow the order
-// in which definitions are constructed. Saving a movie sets the counter back to 0.
+// The character id counter. Ids follow the order in which definitions are constructed, and every
+// FObjCollection sets the count back when it is created, so the first id of each movie is 1
+// whatever became of the movies before it (written, failed or abandoned). Each thread counts on
+// its own: a movie is assembled on one thread, and a run on a worker thread never disturbs the
+// numbering of a movie assembled elsewhere.
 U16 NextCharacterId();
 void ResetCharacterIds();

@@ -24,8 +24,8 @@ z_stream& ThreadMovieStream()
 FDeflateSink::FDeflateSink(FByteSink& target_, std::size_t storedLength)
     : target(target_)
     , storedLeft(storedLength)
-    , zstream(ThreadMovieStream())
     , chunk(kChunkSize)
+    , zstream(ThreadMovieStream())
 {
 }
 

@@ -28,7 +28,9 @@ private:
 
     FByteSink& target;
     std::size_t storedLeft;
+    // Allocated before the thread's stream is taken, so that a failed allocation leaves the
+    // stream free for the next movie.
+    std::vector<U8> chunk;
     z_stream& zstream;
     bool failed = false;
-    std::vector<U8> chunk;
 };

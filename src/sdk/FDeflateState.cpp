@@ -2,9 +2,14 @@
 
 #include "sdk/FCheck.h"
 
+#include <new>
+
 FDeflateState::FDeflateState(int level)
 {
     const int ret = deflateInit(&stream, level);
+    // Memory can run out at any time; the other results are misuse.
+    if (ret == Z_MEM_ERROR)
+        throw std::bad_alloc();
     F_CHECK(ret == Z_OK, "deflateInit(level) == Z_OK");
 }
 

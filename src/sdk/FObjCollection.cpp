@@ -3,6 +3,7 @@
 #include "fileio/ReplacingFile.h"
 #include "sdk/FDT.h"
 #include "sdk/FDeflateSink.h"
+#include "sdk/FExceptionText.h"
 #include "sdk/FSWFStream.h"
 
 #include <algorithm>
@@ -37,7 +38,11 @@ private:
 
 } // namespace
 
-FObjCollection::FObjCollection() = default;
+FObjCollection::FObjCollection()
+{
+    // The movie's own definitions are constructed from now on: they number from 1.
+    ResetCharacterIds();
+}
 
 FObjCollection::~FObjCollection()
 {
@@ -48,12 +53,31 @@ FObjCollection::~FObjCollection()
 
 void FObjCollection::Add(FObj* object)
 {
+    // Owned before anything can fail, so that a failed Add destroys the object.
+    std::unique_ptr<FObj> owned(object);
+    objects.push_back(std::move(owned));
     if (object->IsShowFrame())
         ++frameCount;
-    objects.emplace_back(object);
+}
+
+void FObjCollection::Reserve(std::size_t count)
+{
+    objects.reserve(objects.size() + count);
 }
 
 FSaveResult FObjCollection::SaveMovie(
+    const char* fileName, U8 compressed, S32 widthTwips, S32 heightTwips, S32 frameRate)
+{
+    // A failure while writing (memory included) is a movie not written, never an exception:
+    // the temporary file goes with the unwinding and an earlier file stays as it was.
+    try {
+        return WriteMovie(fileName, compressed, widthTwips, heightTwips, frameRate);
+    } catch (...) {
+        return FSaveResult::Failed(std::string(fileName) + ": " + FCurrentExceptionText());
+    }
+}
+
+FSaveResult FObjCollection::WriteMovie(
     const char* fileName, U8 compressed, S32 widthTwips, S32 heightTwips, S32 frameRate)
 {
     brindlecast::fileio::ReplacingFile file(fileName);
@@ -94,7 +118,6 @@ void FObjCollection::WriteBody(FSWFStream& stream, S32 widthTwips, S32 heightTwi
     FSWFStream header;
     WriteHeader(header, stream.ByteSize(), widthTwips, heightTwips, frameRate);
     std::memcpy(stream.FirstByte(), header.FirstByte(), headerLength);
-    ResetCharacterIds();
 }
 
 void FObjCollection::WriteHeader(

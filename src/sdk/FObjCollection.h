@@ -3,6 +3,7 @@
 #include "sdk/FSaveResult.h"
 #include "sdk/FTypes.h"
 
+#include <cstddef>
 #include <memory>
 #include <vector>
 
@@ -24,10 +25,12 @@ public:
     FObjCollection& operator=(const FObjCollection&) = delete;
 
     void Add(FObj* object);
+    // Room for `count` more objects, so that adding them cannot fail.
+    void Reserve(std::size_t count);
 
     // Writes the movie file: "CWS" (zlib-compressed) when compressed is 1, else "FWS". The bytes
     // go to a new temporary file beside fileName, which replaces fileName only when complete; on
-    // failure an earlier file of that name stays as it was.
+    // failure (memory included) an earlier file of that name stays as it was. Never throws.
     FSaveResult SaveMovie(
         const char* fileName, U8 compressed, S32 widthTwips, S32 heightTwips, S32 frameRate);
 
@@ -36,6 +39,8 @@ public:
     bool FrameCountClamped() const { return frameCount > kMaxHeaderFrameCount; }
 
 private:
+    FSaveResult WriteMovie(
+        const char* fileName, U8 compressed, S32 widthTwips, S32 heightTwips, S32 frameRate);
     void WriteBody(FSWFStream& stream, S32 widthTwips, S32 heightTwips, S32 frameRate);
     void WriteHeader(
         FSWFStream& header, U32 fileLength, S32 widthTwips, S32 heightTwips, S32 frameRate) const;

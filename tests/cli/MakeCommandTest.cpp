@@ -111,6 +111,8 @@ TEST_F(MakeCommand, UsageErrorsStopBeforeAnythingIsWritten)
         { { "make", "-b", "red", "anim.gif" }, "--background takes a colour as #RRGGBB" },
         { { "make", "-b", "#12345G", "anim.gif" }, "--background takes a colour as #RRGGBB" },
         { { "make", "--mode", "movie", "anim.gif" }, "--mode takes all, each or library" },
+        { { "make", "--mode", "3", "anim.gif" }, "--mode takes all, each or library" },
+        { { "make", "--mode", "-1", "anim.gif" }, "--mode takes all, each or library" },
         { { "make", "--size", "3", "anim.gif" }, "unknown option --size" },
         { { "make", "--threads", "0", "anim.gif" }, "--threads takes a whole number from 1 to 64" },
         { { "make", "--threads=65", "anim.gif" }, "--threads takes a whole number from 1 to 64" },
@@ -130,11 +132,13 @@ TEST_F(MakeCommand, UsageErrorsStopBeforeAnythingIsWritten)
 
 TEST_F(MakeCommand, LibraryModeExportsByFileName)
 {
-    const CliRun run
-        = runCli({ "make", "-m", "library", "-o", "lib", "photo.jpg", "anim.gif" }, folder.path());
-    EXPECT_EQ(run.exitCode, 0);
-    const auto tags = tagSummary(readMovie(folder.file("lib.swf")));
-    EXPECT_EQ(tags.at(tags.size() - 3), "export 2:photo 4:anim_F1 6:anim_F2 8:anim_F3");
+    for (const char* mode : { "library", "2" }) { // its name or its number in a project file
+        const CliRun run
+            = runCli({ "make", "-m", mode, "-o", "lib", "photo.jpg", "anim.gif" }, folder.path());
+        EXPECT_EQ(run.exitCode, 0) << mode;
+        const auto tags = tagSummary(readMovie(folder.file("lib.swf")));
+        EXPECT_EQ(tags.at(tags.size() - 3), "export 2:photo 4:anim_F1 6:anim_F2 8:anim_F3") << mode;
+    }
 }
 
 TEST_F(MakeCommand, MovieIsTheSameWhateverTheCurrentFolder)

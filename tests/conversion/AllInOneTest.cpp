@@ -3,7 +3,6 @@
 #include "conversion/ConversionModes.h"
 #include "imaging/JpegImage.h"
 #include "project/TBrindlecast.h"
-#include "sdk/FDT.h"
 #include "swfread/SwfTagDecoders.h"
 
 #include <gtest/gtest.h>

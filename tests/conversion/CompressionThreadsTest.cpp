@@ -3,7 +3,6 @@
 #include "RecordingHost.h"
 #include "conversion/ConversionModes.h"
 #include "project/TBrindlecast.h"
-#include "sdk/FDT.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -56,7 +55,6 @@ protected:
     // of their own; gives the report.
     std::vector<std::string> Convert(int mode, unsigned threads, const std::string& into)
     {
-        ResetCharacterIds();
         ThreadedHost host(threads);
         host.programFolder = folder.withSlash();
         TBrindlecast project;
@@ -100,7 +98,6 @@ TEST_F(CompressionThreads, EveryModeWritesTheSameBytesWithOneAndWithFourThreads)
 
 TEST_F(CompressionThreads, CancelWithBitmapsStillCompressingWritesNoMovie)
 {
-    ResetCharacterIds();
     ThreadedHost host(4);
     host.cancelAtStep = 0; // confirmed while the first image, 24 frames, is converted
     TBrindlecast project;
@@ -119,7 +116,6 @@ TEST_F(CompressionThreads, CancelWithBitmapsStillCompressingWritesNoMovie)
 TEST_F(CompressionThreads, EachImageCancelFinishesTheImageInProgressAndWritesNothingAfter)
 {
     const auto everything = Convert(1, 1, "one");
-    ResetCharacterIds();
     ThreadedHost host(4);
     host.programFolder = folder.withSlash();
     host.cancelAtStep = 0; // confirmed while the first image, 24 frames, is converted

@@ -1,7 +1,6 @@
 #include "PackingModeTest.h"
 #include "conversion/ConversionModes.h"
 #include "project/TBrindlecast.h"
-#include "sdk/FDT.h"
 
 #include <gtest/gtest.h>
 

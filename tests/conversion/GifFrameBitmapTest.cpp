@@ -2,7 +2,6 @@
 
 #include "conversion/GifFrameBuilder.h"
 #include "conversion/MovieAssembly.h"
-#include "sdk/FDT.h"
 #include "swfread/SwfMovie.h"
 
 #include <filesystem>
@@ -129,13 +128,12 @@ TEST(GifFrameBitmap, OnlyASetTransparencyFlagClearsItsEntry)
 // from the origin with fill style 1 only; the first picture of a movie removes nothing.
 TEST(GifFrameBuilder, ShapeCoversTheUnpaddedFrameFromTheOrigin)
 {
-    ResetCharacterIds();
+    MovieAssembly movie; // created first, as in a run: its characters number from 1
     TagList tags;
     EXPECT_EQ(BuildGifFrame(tags, MakeGifFrameBitmap(FrameOf(10, 6), TableOf(4, 0)), 0), 2);
 
     const auto path = std::filesystem::temp_directory_path()
         / ("brindlecast-gif-shape-" + std::to_string(getpid()) + ".swf");
-    MovieAssembly movie;
     movie.Append(std::move(tags));
     ASSERT_TRUE(movie.Save(path.string(), 200, 120, 12));
     auto read = swfread::readSwfFile(path);

@@ -2,7 +2,6 @@
 
 #include "JpegFixture.h"
 #include "conversion/MovieAssembly.h"
-#include "sdk/FDT.h"
 #include "swfread/SwfMovie.h"
 #include "swfread/SwfTagDecoders.h"
 
@@ -25,7 +24,7 @@ TEST(JpegImageBuilder, MissingFileGivesMinus500AndAppendsNothing)
 // bitmap fills: the unused bitmap 65535 at half size, then the picture at one pixel per pixel.
 TEST(JpegImageBuilder, ShapeFillsItsRectangleFromTheBottomRightCorner)
 {
-    ResetCharacterIds();
+    MovieAssembly movie; // created first, as in a run: its characters number from 1
     constexpr int kWidth = 40, kHeight = 30;
     constexpr S32 kPreviousId = 9;
     TagList tags;
@@ -37,7 +36,6 @@ TEST(JpegImageBuilder, ShapeFillsItsRectangleFromTheBottomRightCorner)
 
     const auto path = std::filesystem::temp_directory_path()
         / ("brindlecast-jpeg-shape-" + std::to_string(getpid()) + ".swf");
-    MovieAssembly movie;
     movie.Append(std::move(tags));
     ASSERT_TRUE(movie.Save(path.string(), 20 * kWidth, 20 * kHeight, 12));
     auto read = swfread::readSwfFile(path);

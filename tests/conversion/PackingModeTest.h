@@ -3,7 +3,6 @@
 #include "MovieTestSupport.h"
 #include "RecordingHost.h"
 #include "project/TBrindlecast.h"
-#include "sdk/FDT.h"
 
 #include <gtest/gtest.h>
 
@@ -11,11 +10,7 @@
 class PackingModeTest : public ::testing::Test
 {
 protected:
-    PackingModeTest()
-    {
-        ResetCharacterIds(); // a cancelled run elsewhere leaves the id counter advanced
-        host.programFolder = folder.withSlash();
-    }
+    PackingModeTest() { host.programFolder = folder.withSlash(); }
 
     TempFolder folder;
     RecordingHost host;

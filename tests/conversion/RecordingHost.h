@@ -16,6 +16,7 @@ public:
     bool cancelled = false;
     std::vector<std::string> calls;
     std::vector<std::string> failures;
+    unsigned threads = 0; // compression threads, 0 for the machine's count
 
     bool HideProgress() const override { return hide; }
     void ProgressStart(int maximum) override
@@ -37,4 +38,8 @@ public:
     std::string ProgramFolder() override { return programFolder; }
     void OutputPathChanged(const std::string& path) override { calls.push_back("output " + path); }
     void ExplainFailure(const std::string& detail) override { failures.push_back(detail); }
+    unsigned CompressionThreads() override
+    {
+        return threads > 0 ? threads : ConversionHost::CompressionThreads();
+    }
 };

@@ -1,7 +1,6 @@
-#include "conversion/RunReport.h"
-
 #include "RecordingHost.h"
 #include "conversion/RunProgress.h"
+#include "conversion/RunReportWriter.h"
 
 #include <gtest/gtest.h>
 
@@ -10,19 +9,19 @@ using namespace brindlecast;
 TEST(RunReport, LinesCarryTheirStampAndExactTexts)
 {
     RecordingHost host;
-    RunReport report(host);
+    RunReportWriter report(host);
     EXPECT_TRUE(report.Empty());
     report.ImageNotLoaded("/p/a.gif");
     report.UnsupportedImageType("/p/b.png");
-    report.MovieCreated("/p/m.swf", RunReport::Stamp::Date);
-    report.MovieCreated("/p/n.swf", RunReport::Stamp::DateAndTime);
+    report.MovieCreated("/p/m.swf", RunReportWriter::Stamp::Date);
+    report.MovieCreated("/p/n.swf", RunReportWriter::Stamp::DateAndTime);
     report.MovieCreatedWithErrors("/p/m.swf");
     report.MovieNotWritten("/ro/m.swf");
     report.TooManyFrames();
-    report.Cancelled(kCancelledAllInOne, RunReport::Stamp::Date);
-    report.Cancelled(kCancelledEachImage, RunReport::Stamp::Date);
-    report.Cancelled(kCancelledLibrary, RunReport::Stamp::DateAndTime);
-    EXPECT_EQ(report.Text(),
+    report.Cancelled(kCancelledAllInOne, RunReportWriter::Stamp::Date);
+    report.Cancelled(kCancelledEachImage, RunReportWriter::Stamp::Date);
+    report.Cancelled(kCancelledLibrary, RunReportWriter::Stamp::DateAndTime);
+    EXPECT_EQ(report.Report().Text(),
         "D - ERROR:500 File Not Found./p/a.gif\r\n"
         "D - WARNING: Unsupported image type skipped./p/b.png\r\n"
         "D - /p/m.swf has been created successfully.\r\n"

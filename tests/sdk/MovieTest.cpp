@@ -12,6 +12,7 @@
 #include "sdk/FShapeRecords.h"
 
 #include <functional>
+#include <thread>
 
 using namespace sdktest;
 using brindlecast::testsupport::readFileBytes;
@@ -53,8 +54,6 @@ struct MovieVector {
 class Movie : public ::testing::Test
 {
 protected:
-    void SetUp() override { ResetCharacterIds(); }
-
     Bytes Save(FObjCollection& movie, U8 compressed, S32 width = 2000, S32 height = 2000,
         S32 frameRate = 12)
     {
@@ -104,7 +103,6 @@ TEST_F(Movie, UncompressedFiles)
     };
     for (const MovieVector& v : vectors) {
         SCOPED_TRACE(v.name);
-        ResetCharacterIds();
         FObjCollection movie;
         v.build(movie);
         EXPECT_TRUE(sameBytes(Save(movie, 0, v.width, v.height, v.frameRate), v.want));
@@ -158,16 +156,51 @@ TEST_F(Movie, CompressedIsTheUncompressedFileDeflated)
         sameBytes(Inflate(cws.data() + 8, cws.size() - 8), Bytes(fws.begin() + 8, fws.end())));
 }
 
+// Whatever became of the movie before (written, failed, abandoned half-built), the next one
+// numbers its characters from 1.
 TEST_F(Movie, EveryMovieNumbersItsCharactersFromOne)
 {
-    for (int round = 0; round < 2; ++round) {
-        SCOPED_TRACE(round);
-        FObjCollection movie;
-        auto* shape = RedSquare();
-        EXPECT_EQ(shape->CharacterId(), 1);
-        movie.Add(shape);
-        EXPECT_TRUE(movie.SaveMovie(folder.file("m.swf").c_str(), 1, 2000, 2000, 12).Ok());
+    const struct {
+        const char* name;
+        const char* target; // where the earlier movie goes; null: never saved
+    } earlier[] = {
+        { "after a written movie", "m.swf" },
+        { "after a movie that could not be written", "missing/m.swf" },
+        { "after a movie never saved", nullptr },
+    };
+    for (const auto& e : earlier) {
+        SCOPED_TRACE(e.name);
+        {
+            FObjCollection movie;
+            movie.Add(RedSquare());
+            movie.Add(RedSquare());
+            if (e.target != nullptr)
+                (void)movie.SaveMovie(folder.file(e.target).c_str(), 1, 2000, 2000, 12);
+        }
+        FObjCollection next;
+        auto* first = RedSquare();
+        next.Add(first);
+        EXPECT_EQ(first->CharacterId(), 1);
     }
+}
+
+// Each thread numbers the movie it assembles: a movie begun on another thread meanwhile does
+// not restart this one's count.
+TEST_F(Movie, MovieAssembledOnAnotherThreadLeavesThisOnesIdsAlone)
+{
+    FObjCollection movie;
+    movie.Add(RedSquare());
+    U16 otherFirst = 0;
+    std::thread([&] {
+        FObjCollection other;
+        auto* shape = RedSquare();
+        otherFirst = shape->CharacterId();
+        other.Add(shape);
+    }).join();
+    auto* second = RedSquare();
+    movie.Add(second);
+    EXPECT_EQ(otherFirst, 1);
+    EXPECT_EQ(second->CharacterId(), 2);
 }
 
 TEST_F(Movie, DefinitionsTakeIdsInConstructionOrder)

@@ -49,15 +49,12 @@ TEST(SaveMovie, MissingFolderIsReportedAndNothingIsWritten)
     const std::string target = folder.file("no-such-folder/movie.swf");
     for (U8 compressed : { 0, 1 }) {
         SCOPED_TRACE(int { compressed });
-        ResetCharacterIds();
-        NextCharacterId();
         FObjCollection movie;
         movie.Add(new FCTShowFrame());
         const FSaveResult result = movie.SaveMovie(target.c_str(), compressed, 2000, 2000, 12);
         EXPECT_FALSE(result.Ok());
         EXPECT_NE(result.Error().find(target), std::string::npos) << result.Error();
         EXPECT_TRUE(folder.entries().empty());
-        EXPECT_EQ(NextCharacterId(), 2) << "a movie never written keeps its id sequence";
     }
 }
 
@@ -121,7 +118,6 @@ TEST(SaveMovie, CompressedMovieAfterAFailedOneIsWhole)
             return 1;
         limit.rlim_cur = RLIM_INFINITY;
         setrlimit(RLIMIT_FSIZE, &limit);
-        ResetCharacterIds();
         FObjCollection second;
         BuildLargeMovie(second, 7);
         return second.SaveMovie(after.c_str(), 1, 6400, 3200, 12).Ok() ? 0 : 2;
@@ -129,7 +125,6 @@ TEST(SaveMovie, CompressedMovieAfterAFailedOneIsWhole)
     ASSERT_EQ(status, 0) << "1: the limited save succeeded, 2: the save after it failed";
 
     std::thread([&] {
-        ResetCharacterIds();
         FObjCollection movie;
         BuildLargeMovie(movie, 7);
         EXPECT_TRUE(movie.SaveMovie(fresh.c_str(), 1, 6400, 3200, 12).Ok());

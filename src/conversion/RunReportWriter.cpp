@@ -1,0 +1,52 @@
+#include "conversion/RunReportWriter.h"
+
+namespace brindlecast
+{
+
+RunReportWriter::RunReportWriter(ConversionHost& runHost)
+    : host(runHost)
+{
+}
+
+void RunReportWriter::Add(Stamp stamp, const std::string& rest)
+{
+    const std::string when = stamp == Stamp::Date ? host.DateStamp() : host.DateTimeStamp();
+    lines.push_back(when + " - " + rest);
+}
+
+void RunReportWriter::ImageNotLoaded(const std::string& imagePath)
+{
+    Add(Stamp::Date, "ERROR:500 File Not Found." + imagePath);
+}
+
+void RunReportWriter::UnsupportedImageType(const std::string& imagePath)
+{
+    Add(Stamp::Date, "WARNING: Unsupported image type skipped." + imagePath);
+}
+
+void RunReportWriter::MovieCreated(const std::string& moviePath, Stamp stamp)
+{
+    Add(stamp, moviePath + " has been created successfully.");
+}
+
+void RunReportWriter::MovieCreatedWithErrors(const std::string& moviePath)
+{
+    Add(Stamp::Date, moviePath + " has been created with errors.");
+}
+
+void RunReportWriter::MovieNotWritten(const std::string& moviePath)
+{
+    Add(Stamp::Date, "ERROR:400 Could Not Write Movie." + moviePath);
+}
+
+void RunReportWriter::TooManyFrames()
+{
+    Add(Stamp::Date, "WARNING: More than 65535 frames; players stop at 65535.");
+}
+
+void RunReportWriter::Cancelled(const std::string& text, Stamp stamp)
+{
+    Add(stamp, text);
+}
+
+} // namespace brindlecast

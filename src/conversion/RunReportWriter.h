@@ -1,0 +1,45 @@
+#pragma once
+
+#include "conversion/ConversionHost.h"
+#include "conversion/RunReport.h"
+
+#include <string>
+#include <vector>
+
+namespace brindlecast
+{
+
+// Writes the lines of a run's report with the stamps of its host, and hands the report over
+// as a plain value at the end.
+class RunReportWriter
+{
+public:
+    enum class Stamp { Date, DateAndTime };
+
+    explicit RunReportWriter(ConversionHost& host);
+
+    void ImageNotLoaded(const std::string& imagePath);
+    void UnsupportedImageType(const std::string& imagePath);
+    void MovieCreated(const std::string& moviePath, Stamp stamp);
+    void MovieCreatedWithErrors(const std::string& moviePath);
+    void MovieNotWritten(const std::string& moviePath);
+    void TooManyFrames();
+    // The three modes word their cancel line differently; the caller passes its text.
+    void Cancelled(const std::string& text, Stamp stamp);
+
+    bool Empty() const { return lines.empty(); }
+    RunReport Report() const { return RunReport(lines); }
+
+private:
+    void Add(Stamp stamp, const std::string& rest);
+
+    ConversionHost& host;
+    std::vector<std::string> lines;
+};
+
+// Cancel lines of "All Gifs in 1 SWF", "1 SWF For each Gif" and "SWF Image Library".
+inline constexpr const char* kCancelledAllInOne = "ERROR:300 Automation Cancelled By User.";
+inline constexpr const char* kCancelledEachImage = "ERROR:300 Automation Cancelled By User";
+inline constexpr const char* kCancelledLibrary = "ERROR:300 Automation cancelled by user.";
+
+} // namespace brindlecast

@@ -1,0 +1,54 @@
+#pragma once
+
+// The rules of a project's options, for everything that sets or checks them: the project
+// record's defaults, the conversion's validation, the command-line tool and the window's option
+// controls. No other place holds these numbers.
+
+#include <cstdint>
+#include <optional>
+
+namespace brindlecast
+{
+
+// The packing modes, numbered as a project's ActionType (and so its file) holds them, in the
+// order of the window's list.
+enum class PackingMode : std::int32_t { AllInOne = 0, EachImage = 1, ImageLibrary = 2 };
+
+inline constexpr PackingMode kPackingModes[]
+    = { PackingMode::AllInOne, PackingMode::EachImage, PackingMode::ImageLibrary };
+
+constexpr std::int32_t ActionTypeOf(PackingMode mode)
+{
+    return static_cast<std::int32_t>(mode);
+}
+
+// The mode an ActionType names; none for a number no mode has (a hand-edited file).
+constexpr std::optional<PackingMode> PackingModeOf(std::int32_t actionType)
+{
+    for (const PackingMode mode : kPackingModes)
+        if (ActionTypeOf(mode) == actionType)
+            return mode;
+    return std::nullopt;
+}
+
+// The whole numbers an option control accepts, both ends included.
+struct OptionRange {
+    std::int32_t min;
+    std::int32_t max;
+
+    constexpr bool Contains(std::int32_t value) const { return min <= value && value <= max; }
+    constexpr std::int32_t Clamp(std::int32_t value) const
+    {
+        return value < min ? min : value > max ? max : value;
+    }
+};
+
+inline constexpr OptionRange kFrameRateRange { 1, 100 }; // frames per second
+inline constexpr OptionRange kImageDelayRange { 0, 1000 }; // movie frames per picture
+
+// A new project's options.
+inline constexpr PackingMode kDefaultPackingMode = PackingMode::AllInOne;
+inline constexpr std::int32_t kDefaultFrameRate = 12;
+inline constexpr std::int32_t kDefaultImageDelay = 1;
+
+} // namespace brindlecast

@@ -1,0 +1,17 @@
+#include "sdk/FExceptionText.h"
+
+#include <exception>
+#include <new>
+
+std::string FCurrentExceptionText()
+{
+    try {
+        throw;
+    } catch (const std::bad_alloc&) {
+        return "out of memory";
+    } catch (const std::exception& error) {
+        return error.what();
+    } catch (...) {
+        return "unexpected failure";
+    }
+}
