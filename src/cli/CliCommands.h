@@ -22,5 +22,8 @@ void PrintMessage(const std::string& text);
 // A usage problem of `command`, with the hint to its --help.
 int UsageError(const std::string& command, const std::string& problem);
 bool AsksForHelp(const std::vector<std::string>& arguments);
+// Flushes standard output; when what was printed there was lost (a full disk, a closed pipe),
+// says so and gives kExitErrorLines, else `status`.
+int FlushedOutputStatus(int status);
 
 } // namespace brindlecast

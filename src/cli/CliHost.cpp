@@ -2,11 +2,14 @@
 
 #include "cli/CliCommands.h"
 #include "conversion/RunProgress.h"
+#include "fileio/TemporaryFileRegistry.h"
 
+#include <cerrno>
 #include <climits>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <unistd.h>
 
 namespace brindlecast
@@ -16,10 +19,29 @@ namespace
 
     volatile std::sig_atomic_t interruptRequested = 0;
 
-    void OnInterrupt(int)
+    void OnInterrupt(int signal)
     {
+        if (interruptRequested != 0)
+            fileio::endAfterRemovingTemporaryFiles(signal);
         interruptRequested = 1;
-        std::signal(SIGINT, SIG_DFL);
+    }
+
+    // SOURCE_DATE_EPOCH as the seconds it names, or nothing when it is no usable time: not a
+    // whole number of seconds from 1970, or past what the calendar functions can show.
+    std::optional<std::time_t> FixedTime(const char* text)
+    {
+        if (text[0] < '0' || text[0] > '9')
+            return std::nullopt;
+        errno = 0;
+        char* end = nullptr;
+        const long long seconds = std::strtoll(text, &end, 10);
+        if (errno != 0 || *end != '\0')
+            return std::nullopt;
+        const auto time = static_cast<std::time_t>(seconds);
+        std::tm local {};
+        if (localtime_r(&time, &local) == nullptr || local.tm_year + 1900 > 9999)
+            return std::nullopt;
+        return time;
     }
 
     std::string ExecutableFolder()
@@ -41,21 +63,20 @@ void InstallCancelOnInterrupt()
 
 CliHost::Clock CliHost::StampClock()
 {
-    return [] {
-        const char* fixed = std::getenv("SOURCE_DATE_EPOCH");
-        if (fixed != nullptr && *fixed != '\0') {
-            char* end = nullptr;
-            const long long seconds = std::strtoll(fixed, &end, 10);
-            if (*end == '\0')
-                return static_cast<std::time_t>(seconds);
-        }
-        return std::time(nullptr);
-    };
+    const char* fixed = std::getenv("SOURCE_DATE_EPOCH");
+    if (fixed != nullptr && *fixed != '\0') {
+        if (const auto time = FixedTime(fixed))
+            return [time = *time] { return time; };
+        PrintMessage(std::string("warning: SOURCE_DATE_EPOCH \"") + fixed
+            + "\" is not a usable time in seconds since 1970; the current time is used");
+    }
+    return [] { return std::time(nullptr); };
 }
 
-CliHost::CliHost(Clock runClock, unsigned compressionThreads)
+CliHost::CliHost(Clock runClock, unsigned compressionThreads, JpegExtensions jpegExtensionsTaken)
     : clock(std::move(runClock))
     , threads(compressionThreads)
+    , jpegExtensions(jpegExtensionsTaken)
     , progressShown(isatty(STDERR_FILENO) == 1)
 {
 }

@@ -19,10 +19,12 @@ public:
 
     // `clock` gives the time that stamps report lines; `compressionThreads` 0 takes the
     // machine's count.
-    explicit CliHost(Clock clock, unsigned compressionThreads = 0);
+    explicit CliHost(Clock clock, unsigned compressionThreads = 0,
+        JpegExtensions jpegExtensions = JpegExtensions::JpgOnly);
 
     // The current time, or SOURCE_DATE_EPOCH when that is set, so that scripts and tests can
-    // fix the stamps.
+    // fix the stamps. A value that is no usable time is ignored with a warning on standard
+    // error.
     static Clock StampClock();
 
     bool HideProgress() const override { return !progressShown; }
@@ -38,6 +40,7 @@ public:
     void OutputPathChanged(const std::string& path) override;
     void ExplainFailure(const std::string& detail) override;
     unsigned CompressionThreads() override;
+    JpegExtensions JpegExtensionsTaken() const override { return jpegExtensions; }
 
 private:
     void DrawProgress(int position);
@@ -45,13 +48,14 @@ private:
 
     Clock clock;
     unsigned threads;
+    JpegExtensions jpegExtensions;
     bool progressShown;
     int progressMaximum = 0;
     std::string status;
 };
 
 // Ctrl+C while a run is going asks it to stop before the next image; a second Ctrl+C ends the
-// process at once.
+// process at once, after removing the temporary file of a movie being written.
 void InstallCancelOnInterrupt();
 
 } // namespace brindlecast

@@ -22,6 +22,15 @@ int UsageError(const std::string& command, const std::string& problem)
     return kExitUsage;
 }
 
+int FlushedOutputStatus(int status)
+{
+    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+        PrintMessage("could not write to standard output");
+        return kExitErrorLines;
+    }
+    return status;
+}
+
 bool AsksForHelp(const std::vector<std::string>& arguments)
 {
     return std::any_of(arguments.begin(), arguments.end(),

@@ -67,7 +67,8 @@ std::string MakeUsage()
 {
     return R"(Usage: brindlecast-cli make [OPTIONS] IMAGE...
 
-Converts GIF (.gif) and JPEG (.jpg) images, in the order given, without a project file.
+Converts GIF (.gif) and JPEG (.jpg, .jpeg, .jpe, .jfif) images, in the order given, without a
+project file. (Projects take .gif and .jpg alone, as in the program.)
 
 Options (defaults are those of a new project):
   -m, --mode MODE          all: every picture in one timed movie (default)
@@ -77,11 +78,13 @@ Options (defaults are those of a new project):
         + ModeNumber(PackingMode::AllInOne) + ", " + ModeNumber(PackingMode::EachImage) + " and "
         + ModeNumber(PackingMode::ImageLibrary) + R"( name the same modes)
   -o, --output FILE        the movie of the modes all and library (default untitled.swf in
-                           the current folder); the extension becomes ".swf"
+                           the current folder); the extension becomes ".swf"; a folder
+                           alone ("sub/", ".") is refused
   -r, --frame-rate N       frames per second, )"
         + RangeText(kFrameRateRange) + " (default " + Number(kDefaultFrameRate) + R"()
   -d, --delay N            movie frames each picture stays on screen, )"
-        + RangeText(kImageDelayRange) + " (default " + Number(kDefaultImageDelay) + R"()
+        + RangeText(kImageDelayRange) + " (default " + Number(kDefaultImageDelay) + R"();
+                           the mode all refuses 0
   -l, --link URL           address a click on the movie opens, "" for none
                            (default )"
         + TBrindlecast::kDefaultLink + R"()
@@ -97,9 +100,9 @@ Relative paths are taken relative to the current folder.
 
 const std::string_view kInfoUsage = R"(Usage: brindlecast-cli info IMAGE...
 
-Prints the image information of each GIF (.gif) and JPEG (.jpg) file: file name, size,
-width and height, and the format's own values, one "Caption: value" line each, with a blank
-line between files.
+Prints the image information of each GIF (.gif) and JPEG (.jpg, .jpeg, .jpe, .jfif) file: file
+name, size, width and height, and the format's own values, one "Caption: value" line each,
+with a blank line between files.
 )";
 
 const std::string_view kSplitUsage = R"(Usage: brindlecast-cli split GIF [--out DIR]

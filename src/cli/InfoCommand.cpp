@@ -34,7 +34,7 @@ namespace
     // The information lines of one file, or none after a message on standard error.
     std::optional<InfoLines> ReadImageInfo(const std::string& path)
     {
-        switch (ImageKindOf(path)) {
+        switch (ImageKindOf(path, JpegExtensions::AllCommon)) {
         case ImageKind::Gif: {
             const auto info = imaging::readGifInfo(path);
             if (!info) {
@@ -54,7 +54,7 @@ namespace
         case ImageKind::Unsupported:
             break;
         }
-        PrintMessage(path + ": not a GIF (.gif) or JPEG (.jpg) file");
+        PrintMessage(path + ": not a GIF (.gif) or JPEG (.jpg, .jpeg, .jpe, .jfif) file");
         return std::nullopt;
     }
 
@@ -81,7 +81,7 @@ int RunInfoCommand(const std::vector<std::string>& arguments)
         PrintInfoLines(*lines);
         printedBefore = true;
     }
-    return status;
+    return FlushedOutputStatus(status);
 }
 
 } // namespace brindlecast

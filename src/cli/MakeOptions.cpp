@@ -2,6 +2,7 @@
 
 #include "cli/CliUsage.h"
 #include "cli/ThreadsOption.h"
+#include "conversion/ImagePaths.h"
 #include "project/ProjectOptions.h"
 
 #include <charconv>
@@ -57,6 +58,14 @@ namespace
         return { found == shortNames.end() ? argument : found->second, std::nullopt };
     }
 
+    // Whether the output names a file: "sub/", "." and ".." name folders, and ".swf" alone
+    // would give a hidden movie without a name.
+    bool NamesAFile(const std::string& output)
+    {
+        const std::string name = FileNamePart(output);
+        return name != "." && name != ".." && !WithoutExtension(name).empty();
+    }
+
     std::string RangeError(const std::string& option, const OptionRange& range)
     {
         return option + " takes a whole number from " + RangeText(range);
@@ -81,6 +90,8 @@ namespace
         } else if (option == "--output") {
             if (value.empty())
                 return "--output needs a file name";
+            if (!NamesAFile(value))
+                return "--output needs a file name, not a folder: " + value;
             project.Output = Absolute(value, currentFolder);
         } else if (option == "--frame-rate") {
             const auto rate = ParseInRange(value, kFrameRateRange);

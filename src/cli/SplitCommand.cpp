@@ -77,7 +77,7 @@ int RunSplitCommand(const std::vector<std::string>& arguments)
             return kExitErrorLines;
         }
         if (!frame.value())
-            return kExitSuccess;
+            return FlushedOutputStatus(kExitSuccess);
         const std::string target = FrameFileName(request, number);
         const auto written
             = imaging::writeGifFrame(reader.value().screen(), *frame.value(), target);
@@ -86,7 +86,8 @@ int RunSplitCommand(const std::vector<std::string>& arguments)
             return kExitErrorLines;
         }
         std::printf("%s successfully saved.\n", target.c_str());
-        std::fflush(stdout);
+        if (FlushedOutputStatus(kExitSuccess) != kExitSuccess)
+            return kExitErrorLines;
     }
 }
 

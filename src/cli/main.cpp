@@ -1,5 +1,6 @@
 #include "cli/CliCommands.h"
 #include "cli/CliUsage.h"
+#include "fileio/TemporaryFileRegistry.h"
 
 #include <clocale>
 #include <cstdio>
@@ -13,6 +14,7 @@ int main(int argc, char** argv)
 {
     // Report stamps follow the user's date and time formats.
     std::setlocale(LC_TIME, "");
+    fileio::removeTemporaryFilesOnTermination();
 
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     if (arguments.empty()) {

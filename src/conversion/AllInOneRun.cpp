@@ -67,7 +67,8 @@ namespace
         void MeasureMovie()
         {
             for (const auto& path : project.Images) {
-                if (const auto size = ReadPictureSize(path)) {
+                if (const auto size
+                    = ReadPictureSize(path, ImageKindOf(path, host.JpegExtensionsTaken()))) {
                     movieWidth = std::max(movieWidth, 20 * size->width);
                     movieHeight = std::max(movieHeight, 20 * size->height);
                 }

@@ -27,7 +27,7 @@ namespace
 
 } // namespace
 
-ImageKind ImageKindOf(const std::string& path)
+ImageKind ImageKindOf(const std::string& path, JpegExtensions jpegExtensions)
 {
     std::string extension = path.substr(ExtensionStart(path));
     std::transform(extension.begin(), extension.end(), extension.begin(),
@@ -35,6 +35,9 @@ ImageKind ImageKindOf(const std::string& path)
     if (extension == ".GIF")
         return ImageKind::Gif;
     if (extension == ".JPG")
+        return ImageKind::Jpeg;
+    if (jpegExtensions == JpegExtensions::AllCommon
+        && (extension == ".JPEG" || extension == ".JPE" || extension == ".JFIF"))
         return ImageKind::Jpeg;
     return ImageKind::Unsupported;
 }

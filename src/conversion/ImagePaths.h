@@ -10,9 +10,13 @@ namespace brindlecast
 
 enum class ImageKind { Gif, Jpeg, Unsupported };
 
-// ".GIF" and ".JPG", compared in upper case; every other extension, ".JPEG" included, is
-// unsupported.
-ImageKind ImageKindOf(const std::string& path);
+// Which extensions name a JPEG: the program and its project files take ".JPG" alone;
+// brindlecast-cli make also takes ".JPEG", ".JPE" and ".JFIF".
+enum class JpegExtensions { JpgOnly, AllCommon };
+
+// ".GIF" and the JPEG extensions, compared in upper case; every other extension is unsupported.
+ImageKind ImageKindOf(
+    const std::string& path, JpegExtensions jpegExtensions = JpegExtensions::JpgOnly);
 
 std::string FolderPart(const std::string& path); // with the trailing "/", or empty
 std::string FileNamePart(const std::string& path);

@@ -11,11 +11,11 @@ imaging::Result<JpegPicture> LoadJpegPicture(const std::string& path)
     if (!image)
         return imaging::ImagingError { image.error() };
     JpegPicture picture { image.value().width(), image.value().height(), {} };
-    if (!image.value().header().progressive) {
+    if (!image.value().header().needsBaselineTranscode()) {
         picture.bytes = image.value().bytes();
         return picture;
     }
-    // Players show only single-scan JPEGs; the transcoding keeps every pixel.
+    // Players show only baseline JPEGs; the transcoding keeps every pixel where it can.
     auto baseline = imaging::convertToBaseline(image.value());
     if (!baseline)
         return imaging::ImagingError { baseline.error() };

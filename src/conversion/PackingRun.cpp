@@ -48,7 +48,7 @@ bool PackingRun::ConvertImages(RunProgress& progress)
 void PackingRun::ConvertImage(const std::string& path)
 {
     try {
-        switch (ImageKindOf(path)) {
+        switch (ImageKindOf(path, host.JpegExtensionsTaken())) {
         case ImageKind::Gif:
             return AddGif(path);
         case ImageKind::Jpeg:

@@ -9,9 +9,9 @@ namespace brindlecast
 
 namespace
 {
-    std::optional<PictureSize> ReadSize(const std::string& path)
+    std::optional<PictureSize> ReadSize(const std::string& path, ImageKind kind)
     {
-        switch (ImageKindOf(path)) {
+        switch (kind) {
         case ImageKind::Gif:
             if (const auto gif = imaging::GifFrameReader::open(path))
                 return PictureSize { gif.value().screen().width, gif.value().screen().height };
@@ -27,11 +27,11 @@ namespace
     }
 } // namespace
 
-std::optional<PictureSize> ReadPictureSize(const std::string& path)
+std::optional<PictureSize> ReadPictureSize(const std::string& path, ImageKind kind)
 {
     // A picture that cannot be measured, for lack of memory too, is reported when it is read.
     try {
-        return ReadSize(path);
+        return ReadSize(path, kind);
     } catch (...) {
         return std::nullopt;
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "conversion/ImagePaths.h"
+
 #include <optional>
 #include <string>
 
@@ -13,6 +15,6 @@ struct PictureSize {
 
 // The size of a GIF (its logical screen) or JPEG from its header alone, without decoding; none
 // for an unsupported type or a file that cannot be read.
-std::optional<PictureSize> ReadPictureSize(const std::string& path);
+std::optional<PictureSize> ReadPictureSize(const std::string& path, ImageKind kind);
 
 } // namespace brindlecast

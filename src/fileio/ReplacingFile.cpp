@@ -1,5 +1,7 @@
 #include "fileio/ReplacingFile.h"
 
+#include "fileio/TemporaryFileRegistry.h"
+
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
@@ -17,17 +19,12 @@ namespace
 
     constexpr int kTemporaryNameAttempts = 100;
 
-    // Saving through a symbolic link replaces the file it points at, not the link.
-    std::filesystem::path resolvedTarget(const std::filesystem::path& path)
-    {
-        std::error_code error;
-        if (std::filesystem::is_symlink(path, error)) {
-            std::filesystem::path resolved = std::filesystem::weakly_canonical(path, error);
-            if (!error)
-                return resolved;
-        }
-        return path;
-    }
+    // Bytes of the target's name kept in the temporary name, so that a target name near the
+    // system's limit of 255 bytes still leaves room for the rest.
+    constexpr std::size_t kNameBytesInTemporary = 32;
+
+    // Links followed one after the other before giving up, as the kernel does.
+    constexpr int kMaxLinkHops = 40;
 
     std::filesystem::path folderOf(const std::filesystem::path& target)
     {
@@ -44,7 +41,56 @@ namespace
         }
     }
 
+    // The target's name cut to kNameBytesInTemporary bytes, never inside a UTF-8 character.
+    std::string shortName(const std::filesystem::path& target)
+    {
+        std::string name = target.filename().string();
+        if (name.size() <= kNameBytesInTemporary)
+            return name;
+        std::size_t end = kNameBytesInTemporary;
+        while (end > 0 && (static_cast<unsigned char>(name[end]) & 0xC0) == 0x80)
+            --end;
+        return name.substr(0, end);
+    }
+
+    // The kernel's rule for protected symbolic links: a link in a sticky folder that everyone
+    // may write to (such as /tmp) is followed only when it belongs to the user or to the
+    // folder's owner, so that nobody can plant a link there that makes us overwrite another
+    // file. Elsewhere only those who may write the folder can have made the link.
+    bool mayFollowLink(const struct stat& link, const std::filesystem::path& folder)
+    {
+        struct stat holder {
+        };
+        if (::stat(folder.c_str(), &holder) != 0)
+            return false;
+        const bool shared = (holder.st_mode & S_ISVTX) != 0 && (holder.st_mode & S_IWOTH) != 0;
+        return !shared || link.st_uid == ::geteuid() || link.st_uid == holder.st_uid;
+    }
+
 } // namespace
+
+// Writing through a symbolic link replaces the file it points at, not the link; each link on
+// the way must pass mayFollowLink.
+bool ReplacingFile::resolveTarget()
+{
+    target_ = requested_;
+    for (int hop = 0; hop < kMaxLinkHops; ++hop) {
+        struct stat link {
+        };
+        if (::lstat(target_.c_str(), &link) != 0 || !S_ISLNK(link.st_mode))
+            return true;
+        if (!mayFollowLink(link, folderOf(target_)))
+            return fail("it is a symbolic link in a folder that everyone may write to, made by "
+                        "someone else; it is not followed",
+                0);
+        std::error_code error;
+        const std::filesystem::path next = std::filesystem::read_symlink(target_, error);
+        if (error)
+            return fail("cannot read the symbolic link", error.value());
+        target_ = next.is_absolute() ? next : folderOf(target_) / next;
+    }
+    return fail("cannot follow the symbolic link", ELOOP);
+}
 
 ReplacingFile::ReplacingFile(std::filesystem::path target)
     : requested_(std::move(target))
@@ -58,7 +104,8 @@ ReplacingFile::~ReplacingFile()
 
 bool ReplacingFile::open()
 {
-    target_ = resolvedTarget(requested_);
+    if (!resolveTarget())
+        return false;
     struct stat earlier {
     };
     if (::stat(target_.c_str(), &earlier) == 0) {
@@ -75,11 +122,13 @@ bool ReplacingFile::open()
     static std::atomic<unsigned> counter { 0 };
     for (int attempt = 0; attempt < kTemporaryNameAttempts; ++attempt) {
         temporary_ = folderOf(target_)
-            / ("." + target_.filename().string() + "." + std::to_string(::getpid()) + "."
+            / ("." + shortName(target_) + "." + std::to_string(::getpid()) + "."
                 + std::to_string(counter++) + ".tmp");
         descriptor_ = ::open(temporary_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (descriptor_ >= 0)
+        if (descriptor_ >= 0) {
+            registrySlot_ = registerTemporaryFile(temporary_.c_str());
             return true;
+        }
         if (errno != EEXIST)
             break;
     }
@@ -120,6 +169,7 @@ bool ReplacingFile::commit()
     if (std::rename(temporary_.c_str(), target_.c_str()) != 0)
         return fail("cannot replace it", errno);
     temporary_.clear();
+    unregisterTemporaryFile(std::exchange(registrySlot_, -1));
     syncFolderOf(target_);
     return true;
 }
@@ -140,6 +190,7 @@ void ReplacingFile::discard()
     if (!temporary_.empty()) {
         ::unlink(temporary_.c_str());
         temporary_.clear();
+        unregisterTemporaryFile(std::exchange(registrySlot_, -1));
     }
 }
 

@@ -10,8 +10,10 @@ namespace brindlecast::fileio
 
 // A file written beside its target under a fresh temporary name and renamed over the target
 // only by commit(), so that a failed or abandoned write never destroys an earlier file. A
-// symbolic link target is followed, an existing target keeps its permissions, and the
-// temporary file is removed on every failure and on destruction without commit().
+// symbolic link target is followed only where the kernel's rule for protected links would
+// follow it, an existing target keeps its permissions, and the temporary file is removed on
+// every failure, on destruction without commit() and when a signal ends the process
+// (removeTemporaryFilesOnTermination).
 class ReplacingFile
 {
 public:
@@ -20,7 +22,8 @@ public:
     ReplacingFile(const ReplacingFile&) = delete;
     ReplacingFile& operator=(const ReplacingFile&) = delete;
 
-    // Creates the temporary file; refuses a target that is a folder or not a regular file.
+    // Creates the temporary file; refuses a target that is a folder or not a regular file, and a
+    // symbolic link that someone else planted in a shared folder.
     [[nodiscard]] bool open();
     [[nodiscard]] bool write(const void* data, std::size_t length);
     // Flushes the data to disk and renames the file over the target.
@@ -30,6 +33,7 @@ public:
     const std::string& error() const { return error_; }
 
 private:
+    bool resolveTarget();
     bool fail(std::string_view what, int errorNumber);
     void discard();
 
@@ -37,6 +41,7 @@ private:
     std::filesystem::path target_;
     std::filesystem::path temporary_;
     int descriptor_ = -1;
+    int registrySlot_ = -1;
     bool keepsMode_ = false;
     unsigned earlierMode_ = 0;
     std::string error_;

@@ -1,5 +1,6 @@
 #include "imaging/GifFrameReader.h"
 
+#include "fileio/RegularFileReader.h"
 #include "imaging/ImageLimits.h"
 
 #include <algorithm>
@@ -234,7 +235,10 @@ Result<GifFrameReader> GifFrameReader::open(const std::filesystem::path& path)
 {
     auto state = std::make_unique<State>();
     state->name = path.string();
-    state->file.reset(std::fopen(path.c_str(), "rb"));
+    fileio::RegularFileReader reader(path);
+    if (!reader.isOpen())
+        return ImagingError { state->name + ": cannot open the file: " + reader.error() };
+    state->file.reset(::fdopen(reader.release(), "rb"));
     if (!state->file)
         return ImagingError { state->name + ": cannot open the file: " + std::strerror(errno) };
     return start(std::move(state));
@@ -296,6 +300,16 @@ Result<bool> GifFrameReader::hasNext()
 
 Result<std::optional<GifFrame>> GifFrameReader::next()
 {
+    return nextFrame(true);
+}
+
+Result<std::optional<GifFrame>> GifFrameReader::nextWithoutRaster()
+{
+    return nextFrame(false);
+}
+
+Result<std::optional<GifFrame>> GifFrameReader::nextFrame(bool decode)
+{
     auto more = hasNext();
     if (!more)
         return ImagingError { more.error() };
@@ -322,8 +336,8 @@ Result<std::optional<GifFrame>> GifFrameReader::next()
 
     if (auto problem = imageSizeProblem(frame.width, frame.height))
         return state.fail(state.frameName() + " is refused: " + *problem);
-    auto raster
-        = frame.width > 0 && frame.height > 0 ? state.readRaster(frame) : state.skipRaster();
+    auto raster = decode && frame.width > 0 && frame.height > 0 ? state.readRaster(frame)
+                                                                : state.skipRaster();
     if (!raster)
         return ImagingError { raster.error() };
     ++state.framesRead;

@@ -39,6 +39,9 @@ public:
 
     // The next frame with its raster, or nothing after the last frame.
     Result<std::optional<GifFrame>> next();
+    // The next frame without decoding its raster (left empty): its image data is only stepped
+    // over block by block, which costs next to nothing beside decoding.
+    Result<std::optional<GifFrame>> nextWithoutRaster();
     // Whether another frame follows, reading ahead only up to its descriptor (no decoding).
     Result<bool> hasNext();
     // How many frames next() has handed over.
@@ -48,6 +51,7 @@ private:
     struct State;
     explicit GifFrameReader(std::unique_ptr<State> state);
     static Result<GifFrameReader> start(std::unique_ptr<State> state);
+    Result<std::optional<GifFrame>> nextFrame(bool decode);
 
     std::unique_ptr<State> state_;
 };

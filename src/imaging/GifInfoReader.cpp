@@ -36,15 +36,14 @@ namespace
 
 Result<GifInfo> readGifInfo(const std::filesystem::path& path)
 {
+    auto opened = GifFrameReader::open(path);
+    if (!opened)
+        return ImagingError { opened.error() };
     GifInfo info;
     std::error_code error;
     info.fileSize = std::filesystem::file_size(path, error);
     if (error)
         return ImagingError { path.string() + ": cannot read the file size: " + error.message() };
-
-    auto opened = GifFrameReader::open(path);
-    if (!opened)
-        return ImagingError { opened.error() };
     GifFrameReader& reader = opened.value();
     const GifScreen& screen = reader.screen();
     info.width = screen.width;
@@ -53,7 +52,8 @@ Result<GifInfo> readGifInfo(const std::filesystem::path& path)
     bool anyTable = false;
     countTable(info, screen.globalColorMap, anyTable);
     while (true) {
-        auto frame = reader.next();
+        // None of the values needs a raster.
+        auto frame = reader.nextWithoutRaster();
         if (!frame)
             return ImagingError { frame.error() };
         if (!frame.value())

@@ -1,7 +1,9 @@
 #include "imaging/JpegDecompressor.h"
 
 #include "imaging/ImageLimits.h"
+#include "imaging/JpegCoding.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace brindlecast::imaging
@@ -9,9 +11,32 @@ namespace brindlecast::imaging
 namespace
 {
 
-    // Real progressive files have about ten scans. A hostile file with thousands of tiny scans
-    // would make libjpeg walk the whole picture once per scan.
-    constexpr int kMaxScans = 500;
+    // Decoding walks the whole picture about once per scan. Real progressive files have about
+    // ten scans; a hostile one with hundreds of scans over a large picture would keep the
+    // program busy for minutes, so scans times pixels is bounded: 64 scans of the largest
+    // picture allowed. Each scan counts at least kScanOverheadPixels for its own overhead.
+    constexpr std::uint64_t kMaxScanPixels = 64 * static_cast<std::uint64_t>(kMaxImagePixels);
+    constexpr std::uint64_t kScanOverheadPixels = 64 * 1024;
+
+    bool tooMuchWork(std::uint64_t scans, JDIMENSION width, JDIMENSION height)
+    {
+        const std::uint64_t pixels
+            = std::max<std::uint64_t>(std::uint64_t { width } * height, kScanOverheadPixels);
+        return scans * pixels > kMaxScanPixels;
+    }
+
+    // Adobe's CMYK files store each channel inverted (255 is no ink); others store the ink.
+    void cmykRowToRgba(std::uint8_t* row, std::size_t pixels, bool inverted)
+    {
+        for (std::size_t i = 0; i < pixels; ++i, row += 4) {
+            const unsigned black = inverted ? row[3] : 255u - row[3];
+            for (int c = 0; c < 3; ++c) {
+                const unsigned ink = inverted ? row[c] : 255u - row[c];
+                row[c] = static_cast<std::uint8_t>((ink * black + 127) / 255);
+            }
+            row[3] = 255;
+        }
+    }
 
 } // namespace
 
@@ -42,14 +67,15 @@ Result<JpegHeader> JpegDecompressor::readHeader()
 
     if (auto problem = imageSizeProblem(cinfo_.image_width, cinfo_.image_height))
         return ImagingError { name_ + ": " + *problem };
-    if (cinfo_.jpeg_color_space == JCS_CMYK || cinfo_.jpeg_color_space == JCS_YCCK)
-        return ImagingError { name_ + ": CMYK JPEG images are not supported" };
-    if (cinfo_.num_components != 1 && cinfo_.num_components != 3)
+    const bool cmyk = (cinfo_.jpeg_color_space == JCS_CMYK || cinfo_.jpeg_color_space == JCS_YCCK)
+        && cinfo_.num_components == 4;
+    if (cinfo_.num_components != 1 && cinfo_.num_components != 3 && !cmyk)
         return ImagingError { name_ + ": JPEG images with " + std::to_string(cinfo_.num_components)
             + " colour channels are not supported" };
 
     return JpegHeader { static_cast<int>(cinfo_.image_width), static_cast<int>(cinfo_.image_height),
-        cinfo_.num_components, cinfo_.progressive_mode != 0, trap_.warning() };
+        cinfo_.num_components, cinfo_.progressive_mode != 0, readJpegCoding(bytes_).baselineHuffman,
+        trap_.warning() };
 }
 
 Result<RgbaImage> JpegDecompressor::decodeRgba()
@@ -59,7 +85,11 @@ Result<RgbaImage> JpegDecompressor::decodeRgba()
     const std::size_t stride = static_cast<std::size_t>(width) * 4;
     RgbaImage image { width, height, std::vector<std::uint8_t>(stride * cinfo_.image_height) };
 
-    cinfo_.out_color_space = JCS_EXT_RGBA; // alpha comes out as 255
+    if (auto problem = workProblem())
+        return *problem;
+    // CMYK comes out as four samples a pixel as well, turned into RGBA afterwards.
+    const bool cmyk = cinfo_.num_components == 4;
+    cinfo_.out_color_space = cmyk ? JCS_CMYK : JCS_EXT_RGBA; // alpha comes out as 255
     std::uint8_t* const pixels = image.pixels.data();
     auto step = [this, pixels, stride] {
         jpeg_start_decompress(&cinfo_);
@@ -71,11 +101,15 @@ Result<RgbaImage> JpegDecompressor::decodeRgba()
     };
     if (!trap_.run(step))
         return failure("cannot decode the JPEG");
+    if (cmyk)
+        cmykRowToRgba(pixels, image.pixels.size() / 4, cinfo_.saw_Adobe_marker != 0);
     return image;
 }
 
 Result<jvirt_barray_ptr*> JpegDecompressor::readCoefficients()
 {
+    if (auto problem = workProblem())
+        return *problem;
     jvirt_barray_ptr* coefficients = nullptr;
     auto step = [this, &coefficients] { coefficients = jpeg_read_coefficients(&cinfo_); };
     if (!trap_.run(step))
@@ -96,10 +130,23 @@ ImagingError JpegDecompressor::failure(const char* what) const
     return ImagingError { name_ + ": " + what + ": " + trap_.failure() };
 }
 
+std::optional<ImagingError> JpegDecompressor::workProblem() const
+{
+    const int scans = readJpegCoding(bytes_).scans;
+    if (!tooMuchWork(static_cast<std::uint64_t>(scans), cinfo_.image_width, cinfo_.image_height))
+        return std::nullopt;
+    return ImagingError { name_ + ": refused: " + std::to_string(scans) + " scans over "
+        + std::to_string(cinfo_.image_width) + " x " + std::to_string(cinfo_.image_height)
+        + " pixels are more work than a picture may take" };
+}
+
+// A guard behind workProblem, with libjpeg's own count of the scans it reads.
 void JpegDecompressor::checkScanCount(j_common_ptr cinfo)
 {
-    if (reinterpret_cast<j_decompress_ptr>(cinfo)->input_scan_number > kMaxScans)
-        JpegErrorTrap::fail(cinfo, "the file holds more than 500 scans");
+    const auto* decompress = reinterpret_cast<j_decompress_ptr>(cinfo);
+    if (tooMuchWork(static_cast<std::uint64_t>(decompress->input_scan_number),
+            decompress->image_width, decompress->image_height))
+        JpegErrorTrap::fail(cinfo, "the file holds more scans than a picture of its size may");
 }
 
 } // namespace brindlecast::imaging

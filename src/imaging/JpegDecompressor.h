@@ -6,6 +6,7 @@
 #include "imaging/RgbaImage.h"
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -23,10 +24,12 @@ public:
     JpegDecompressor& operator=(const JpegDecompressor&) = delete;
 
     // Reads the markers up to the first scan and refuses pictures this program cannot take:
-    // too large (checked before anything is allocated for the pixels), CMYK, or neither grey
-    // nor three-channel colour.
+    // too large (checked before anything is allocated for the pixels), or neither grey,
+    // three-channel colour nor CMYK.
     Result<JpegHeader> readHeader();
 
+    // CMYK files come out as colour. Like readCoefficients, refuses files whose scans times
+    // pixels would take too long before decoding anything.
     Result<RgbaImage> decodeRgba();
 
     // The quantised DCT coefficients of every component, owned by this object.
@@ -39,6 +42,7 @@ public:
 
 private:
     ImagingError failure(const char* what) const;
+    std::optional<ImagingError> workProblem() const;
     static void checkScanCount(j_common_ptr cinfo);
 
     std::span<const std::uint8_t> bytes_;

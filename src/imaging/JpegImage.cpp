@@ -1,12 +1,11 @@
 #include "imaging/JpegImage.h"
 
+#include "fileio/RegularFileReader.h"
 #include "imaging/JpegDecompressor.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <fstream>
-#include <system_error>
 #include <utility>
 
 namespace brindlecast::imaging
@@ -25,25 +24,19 @@ namespace
         const std::filesystem::path& path, std::uintmax_t limit = kMaxFileBytes)
     {
         const std::string name = path.string();
-        std::error_code error;
-        if (!std::filesystem::is_regular_file(path, error))
-            return ImagingError { name
-                + ": cannot open the file: " + (error ? error.message() : "not a regular file") };
-        const std::uintmax_t size = std::filesystem::file_size(path, error);
-        if (error)
-            return ImagingError { name + ": cannot open the file: " + error.message() };
-        if (size > kMaxFileBytes)
+        fileio::RegularFileReader file(path);
+        if (!file.isOpen())
+            return ImagingError { name + ": cannot open the file: " + file.error() };
+        if (file.size() > kMaxFileBytes)
             return ImagingError { name + ": the file is larger than "
                 + std::to_string(kMaxFileBytes >> 20) + " MiB" };
 
-        std::ifstream in(path, std::ios::binary);
-        if (!in)
-            return ImagingError { name + ": cannot open the file: " + std::strerror(errno) };
-        const std::uintmax_t wanted = std::min(size, limit);
-        std::vector<std::uint8_t> bytes(static_cast<std::size_t>(wanted));
-        in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(wanted));
-        if (static_cast<std::uintmax_t>(in.gcount()) != wanted)
-            return ImagingError { name + ": cannot read the file" };
+        std::vector<std::uint8_t> bytes(static_cast<std::size_t>(std::min(file.size(), limit)));
+        const long got = file.read(bytes.data(), bytes.size());
+        if (got < 0)
+            return ImagingError { name + ": cannot read the file: " + std::strerror(errno) };
+        // A file that shrank since it was opened gives what it still holds.
+        bytes.resize(static_cast<std::size_t>(got));
         return bytes;
     }
 

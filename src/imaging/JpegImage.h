@@ -19,8 +19,9 @@ struct DecodedJpeg {
 
 // A JPEG file in memory with the facts of its header. Loading reads the markers only and
 // decodes no pixels, so it is cheap enough for measuring every image; the bytes are what a
-// movie embeds. A file refused here (unreadable header, too large, CMYK, 12-bit) is a load
-// failure.
+// movie embeds, as they are when the header says a player shows them. A file refused here
+// (unreadable header, too large, 12-bit, neither grey, colour nor CMYK), or when decoded (more
+// scans than its size allows), is a load failure.
 class JpegImage
 {
 public:

@@ -1,5 +1,6 @@
 #include "imaging/JpegTranscoding.h"
 
+#include "imaging/JpegCoding.h"
 #include "imaging/JpegCompressor.h"
 #include "imaging/JpegDecompressor.h"
 
@@ -10,12 +11,19 @@ namespace brindlecast::imaging
 
 Result<BaselineJpeg> convertToBaseline(const JpegImage& image)
 {
+    // Copied coefficients would stay CMYK, which players cannot show.
+    if (image.header().cmyk())
+        return reencodeAsBaseline(image, kBaselineFallbackQuality);
     auto copied = copyCoefficientsToBaseline(image);
-    if (copied)
+    if (copied && readJpegCoding(copied.value().bytes).baselineHuffman)
         return copied;
     auto reencoded = reencodeAsBaseline(image, kBaselineFallbackQuality);
     if (!reencoded)
-        return ImagingError { copied.error() + "; " + reencoded.error() };
+        return ImagingError { (copied ? image.name()
+                                          + ": copying the coefficients gives no "
+                                            "baseline file (16-bit tables)"
+                                      : copied.error())
+            + "; " + reencoded.error() };
     return reencoded;
 }
 

@@ -19,10 +19,11 @@ struct BaselineJpeg {
     std::string warning; // what libjpeg noticed in the source; empty when nothing
 };
 
-// The same picture as a single-scan baseline JPEG, made in memory for players that cannot show
-// progressive files. The DCT coefficients are copied, so that no pixel changes; only when that
-// fails are the pixels decoded and encoded again at kBaselineFallbackQuality. Grey files stay
-// grey either way.
+// The same picture as a single-scan baseline Huffman-coded JPEG, made in memory for players that
+// show no other kind (progressive, arithmetic-coded, 16-bit tables, CMYK). The DCT coefficients
+// are copied, so that no pixel changes; only when that fails or cannot give a baseline file
+// (16-bit tables) are the pixels decoded and encoded again at kBaselineFallbackQuality, and
+// CMYK files always are, as colour. Grey files stay grey either way.
 Result<BaselineJpeg> convertToBaseline(const JpegImage& image);
 
 // The two ways convertToBaseline tries, one after the other.

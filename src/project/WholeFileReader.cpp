@@ -1,9 +1,9 @@
 #include "project/WholeFileReader.h"
 
+#include "fileio/RegularFileReader.h"
+
 #include <cerrno>
 #include <cstring>
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace
 {
@@ -19,31 +19,22 @@ FileReadResult Failure(const std::string& path, const std::string& what)
 
 FileReadResult ReadWholeFile(const std::string& path, std::size_t limit)
 {
-    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return Failure(path, std::strerror(errno));
+    brindlecast::fileio::RegularFileReader file(path);
+    if (!file.isOpen())
+        return Failure(path, file.error());
+    if (file.size() > limit)
+        return Failure(path, "it is larger than " + std::to_string(limit) + " bytes");
     FileReadResult result;
     for (;;) {
         const std::size_t had = result.bytes.size();
-        if (had > limit) {
-            close(fd);
+        if (had > limit)
             return Failure(path, "it is larger than " + std::to_string(limit) + " bytes");
-        }
         result.bytes.resize(had + kChunk);
-        const ssize_t got = read(fd, result.bytes.data() + had, kChunk);
-        if (got < 0 && errno == EINTR) {
-            result.bytes.resize(had);
-            continue;
-        }
-        if (got < 0) {
-            const int error = errno;
-            close(fd);
-            return Failure(path, std::strerror(error));
-        }
+        const long got = file.read(result.bytes.data() + had, kChunk);
+        if (got < 0)
+            return Failure(path, std::strerror(errno));
         result.bytes.resize(had + static_cast<std::size_t>(got));
-        if (got == 0)
-            break;
+        if (got < static_cast<long>(kChunk))
+            return result;
     }
-    close(fd);
-    return result;
 }

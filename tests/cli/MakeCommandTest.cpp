@@ -182,6 +182,6 @@ TEST_F(MakeCommand, ReportThatCannotBeWrittenIsNotASuccess)
     const int status = std::system(command.c_str());
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 1);
-    EXPECT_NE(
-        readFile(folder.file("err.txt")).find("could not write the report"), std::string::npos);
+    EXPECT_NE(readFile(folder.file("err.txt")).find("could not write to standard output"),
+        std::string::npos);
 }

@@ -1,6 +1,7 @@
 // Feeds arbitrary bytes through JPEG loading, decoding and baseline conversion. Besides not
 // crashing, hanging or allocating hugely, a decoded picture must match the header's size and a
-// converted file must load back as one sequential file of the same picture size.
+// converted file must load back as one sequential file of the same picture size, and the
+// conversion a movie uses must give a file that players show.
 #include "imaging/JpegImage.h"
 #include "imaging/JpegTranscoding.h"
 
@@ -24,7 +25,8 @@ void require(bool condition)
         std::abort();
 }
 
-void checkBaseline(const JpegImage& source, const Result<BaselineJpeg>& baseline)
+// `channels` of the converted file: encoding afresh turns CMYK into colour.
+void checkBaseline(const JpegImage& source, const Result<BaselineJpeg>& baseline, int channels)
 {
     if (!baseline)
         return;
@@ -33,7 +35,7 @@ void checkBaseline(const JpegImage& source, const Result<BaselineJpeg>& baseline
     require(!converted.value().header().progressive);
     require(converted.value().width() == source.width());
     require(converted.value().height() == source.height());
-    require(converted.value().header().channels == source.header().channels);
+    require(converted.value().header().channels == channels);
 }
 
 } // namespace
@@ -54,7 +56,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         require(
             picture.pixels.size() == static_cast<std::size_t>(picture.width) * picture.height * 4);
     }
-    checkBaseline(source, copyCoefficientsToBaseline(source));
-    checkBaseline(source, reencodeAsBaseline(source, kBaselineFallbackQuality));
+    const int channels = source.header().channels;
+    const int colourChannels = source.header().cmyk() ? 3 : channels;
+    checkBaseline(source, copyCoefficientsToBaseline(source), channels);
+    checkBaseline(source, reencodeAsBaseline(source, kBaselineFallbackQuality), colourChannels);
+    if (const auto playable = convertToBaseline(source)) {
+        checkBaseline(source, playable, colourChannels);
+        require(!JpegImage::loadBytes(playable.value().bytes)
+                     .value()
+                     .header()
+                     .needsBaselineTranscode());
+    }
     return 0;
 }

@@ -6,6 +6,7 @@
 #include "TempFolder.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace brindlecast::imaging
 {
@@ -158,8 +159,6 @@ namespace
                 "cannot read the JPEG header" },
             { "12-bit samples", fixtures::jpegWithPrecision(good, 12),
                 "cannot read the JPEG header: Unsupported JPEG data precision 12" },
-            { "CMYK", fixtures::makeJpeg({ 8, 8, JpegColor::Cmyk, {}, 0 }),
-                "CMYK JPEG images are not supported" },
             { "one pixel too wide", fixtures::jpegWithDeclaredSize(good, 16385, 8),
                 "16385 x 8 pixels is wider than 16384 pixels" },
             { "one pixel too tall", fixtures::jpegWithDeclaredSize(good, 8, 16385),
@@ -198,8 +197,20 @@ namespace
 
         const auto folderItself = JpegImage::load(folder.path());
         ASSERT_FALSE(folderItself);
-        EXPECT_NE(folderItself.error().find("not a regular file"), std::string::npos)
+        EXPECT_NE(folderItself.error().find("it is a folder"), std::string::npos)
             << folderItself.error();
+
+        // Opening a pipe without a writer would wait for ever.
+        const auto pipe = folder / "pipe.jpg";
+        ASSERT_EQ(mkfifo(pipe.c_str(), 0666), 0);
+        const std::string refusal
+            = pipe.string() + ": cannot open the file: it is not a regular file";
+        const auto loaded = JpegImage::load(pipe);
+        ASSERT_FALSE(loaded);
+        EXPECT_EQ(loaded.error(), refusal);
+        const auto header = JpegImage::readHeader(pipe);
+        ASSERT_FALSE(header);
+        EXPECT_EQ(header.error(), refusal);
     }
 
     struct DamagedCase {
@@ -264,23 +275,30 @@ namespace
             "Corrupt JPEG data: 3 extraneous bytes before marker 0xdb");
     }
 
-    TEST(JpegImage, StopsAtAnAbsurdNumberOfScans)
+    // Each scan walks the whole picture: scans times pixels is bounded, refused before decoding.
+    TEST(JpegImage, RefusesMoreScansThanItsSizeAllows)
     {
         const Bytes progressive = fixtures::makeJpeg({ 24, 24, JpegColor::Rgb, { 90, true }, 0 });
+        // 10 scans of its own plus 90: 100 walks over 64 million pixels.
         const auto image = JpegImage::loadBytes(
-            fixtures::jpegWithRepeatedLastScan(progressive, 600), "scans.jpg");
+            fixtures::jpegWithDeclaredSize(
+                fixtures::jpegWithRepeatedLastScan(progressive, 90), 16384, 4096),
+            "scans.jpg");
         ASSERT_TRUE(image) << image.error(); // the header is sound
         const auto decoded = image.value().decode();
         ASSERT_FALSE(decoded);
         EXPECT_EQ(decoded.error(),
-            "scans.jpg: cannot decode the JPEG: the file holds more than 500 scans");
+            "scans.jpg: refused: 100 scans over 16384 x 4096 pixels are more work than a "
+            "picture may take");
 
-        // A few repeated scans are only odd, not refused.
-        const auto fewMore
-            = JpegImage::loadBytes(fixtures::jpegWithRepeatedLastScan(progressive, 5))
-                  .value()
-                  .decode();
-        EXPECT_TRUE(fewMore) << fewMore.error();
+        // Many scans of a small picture are only odd, not refused.
+        for (const int copies : { 5, 600 }) {
+            const auto more
+                = JpegImage::loadBytes(fixtures::jpegWithRepeatedLastScan(progressive, copies))
+                      .value()
+                      .decode();
+            EXPECT_TRUE(more) << more.error();
+        }
     }
 
 } // namespace

@@ -11,6 +11,7 @@ namespace brindlecast::imaging
 namespace
 {
 
+    using fixtures::isBaselineHuffmanJpeg;
     using fixtures::JpegColor;
     using fixtures::JpegFixture;
 
@@ -27,6 +28,8 @@ namespace
         { "progressive grey", { 64, 48, JpegColor::Grey, { 90, true }, 2 } },
         { "progressive single pixel", { 1, 1, JpegColor::Rgb, { 90, true }, 0 } },
         { "baseline colour", { 20, 12, JpegColor::Rgb, { 70, false }, 3 } },
+        { "arithmetic-coded colour", { 37, 23, JpegColor::Rgb, { 90, false, true }, 5 } },
+        { "arithmetic-coded progressive grey", { 40, 24, JpegColor::Grey, { 90, true, true }, 6 } },
     };
 
     JpegImage loaded(const std::vector<std::uint8_t>& bytes)
@@ -39,6 +42,8 @@ namespace
     void expectBaselineOfSameFrame(const JpegImage& converted, const JpegImage& original)
     {
         EXPECT_FALSE(converted.header().progressive);
+        EXPECT_TRUE(isBaselineHuffmanJpeg(converted.bytes()));
+        EXPECT_FALSE(converted.header().needsBaselineTranscode());
         EXPECT_EQ(converted.width(), original.width());
         EXPECT_EQ(converted.height(), original.height());
         EXPECT_EQ(converted.header().channels, original.header().channels);
@@ -84,6 +89,80 @@ namespace
         }
     }
 
+    // What players cannot show needs the transcoding; what they can is embedded as it is.
+    TEST(JpegTranscoding, HeaderSaysWhichFilesNeedIt)
+    {
+        const struct {
+            const char* name;
+            JpegFixture fixture;
+            bool needed;
+        } cases[] = {
+            { "baseline colour", { 16, 16, JpegColor::Rgb, { 90, false }, 0 }, false },
+            { "baseline grey", { 16, 16, JpegColor::Grey, { 90, false }, 0 }, false },
+            { "progressive", { 16, 16, JpegColor::Rgb, { 90, true }, 0 }, true },
+            { "arithmetic-coded", { 16, 16, JpegColor::Rgb, { 90, false, true }, 0 }, true },
+            { "16-bit tables", { 16, 16, JpegColor::Rgb, { 5, false, false, true }, 0 }, true },
+            { "CMYK", { 16, 16, JpegColor::Cmyk, { 90, false }, 0 }, true },
+        };
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.name);
+            const auto bytes = fixtures::makeJpeg(c.fixture);
+            // The fixture is coded as it says (CMYK itself is baseline-coded).
+            EXPECT_EQ(
+                isBaselineHuffmanJpeg(bytes), !c.needed || c.fixture.color == JpegColor::Cmyk);
+            EXPECT_EQ(loaded(bytes).header().needsBaselineTranscode(), c.needed);
+        }
+    }
+
+    // Copying coefficients keeps 16-bit tables, which no baseline file can hold: the pixels are
+    // encoded afresh instead.
+    TEST(JpegTranscoding, SixteenBitTablesAreEncodedAfresh)
+    {
+        const JpegImage original
+            = loaded(fixtures::makeJpeg({ 64, 48, JpegColor::Rgb, { 5, false, false, true }, 0 }));
+
+        const auto baseline = convertToBaseline(original);
+        ASSERT_TRUE(baseline) << baseline.error();
+        EXPECT_FALSE(baseline.value().lossless);
+        const JpegImage converted = loaded(baseline.value().bytes);
+        expectBaselineOfSameFrame(converted, original);
+        EXPECT_LT(
+            meanDifference(converted.decode().value().image, original.decode().value().image), 8.0);
+    }
+
+    // Players show no CMYK: such a file becomes a colour one, with the colours its ink makes.
+    TEST(JpegTranscoding, CmykBecomesColour)
+    {
+        for (const bool adobe : { true, false }) {
+            SCOPED_TRACE(adobe ? "Adobe, inverted" : "plain ink");
+            fixtures::JpegPixels pattern = fixtures::patternJpegPixels(48, 32, JpegColor::Cmyk);
+            const JpegImage original
+                = loaded(fixtures::encodeJpeg(pattern, { 100, false, false, false, adobe }));
+            ASSERT_TRUE(original.header().cmyk());
+
+            const auto baseline = convertToBaseline(original);
+            ASSERT_TRUE(baseline) << baseline.error();
+            EXPECT_FALSE(baseline.value().lossless);
+            const JpegImage converted = loaded(baseline.value().bytes);
+            EXPECT_TRUE(isBaselineHuffmanJpeg(converted.bytes()));
+            EXPECT_EQ(converted.header().channels, 3);
+
+            // Each colour is what its ink lets through: (255 - ink) × (255 - black) / 255, where
+            // Adobe's files store 255 - ink.
+            RgbaImage expected { 48, 32, {} };
+            for (std::size_t at = 0; at < pattern.samples.size(); at += 4) {
+                const auto light = [&](std::size_t c) {
+                    const int stored = pattern.samples[at + c];
+                    return adobe ? stored : 255 - stored;
+                };
+                for (std::size_t c = 0; c < 3; ++c)
+                    expected.pixels.push_back(static_cast<std::uint8_t>(light(c) * light(3) / 255));
+                expected.pixels.push_back(255);
+            }
+            EXPECT_LT(meanDifference(converted.decode().value().image, expected), 4.0);
+        }
+    }
+
     TEST(JpegTranscoding, DamagedSourcesConvertWithTheirWarning)
     {
         const auto intact = fixtures::makeJpeg({ 48, 32, JpegColor::Rgb, { 90, true }, 0 });
@@ -100,15 +179,18 @@ namespace
     TEST(JpegTranscoding, ReportsBothWaysWhenNeitherWorks)
     {
         const auto progressive = fixtures::makeJpeg({ 24, 24, JpegColor::Rgb, { 90, true }, 0 });
-        const auto image
-            = JpegImage::loadBytes(fixtures::jpegWithRepeatedLastScan(progressive, 600), "s.jpg");
+        const auto image = JpegImage::loadBytes(
+            fixtures::jpegWithDeclaredSize(
+                fixtures::jpegWithRepeatedLastScan(progressive, 90), 16384, 4096),
+            "s.jpg");
         ASSERT_TRUE(image) << image.error();
 
         const auto baseline = convertToBaseline(image.value());
         ASSERT_FALSE(baseline);
-        EXPECT_EQ(baseline.error(),
-            "s.jpg: cannot read the JPEG coefficients: the file holds more than 500 scans; "
-            "s.jpg: cannot decode the JPEG: the file holds more than 500 scans");
+        const std::string refusal
+            = "s.jpg: refused: 100 scans over 16384 x 4096 pixels are more work than a picture "
+              "may take";
+        EXPECT_EQ(baseline.error(), refusal + "; " + refusal);
     }
 
 } // namespace

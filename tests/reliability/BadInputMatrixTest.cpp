@@ -11,9 +11,12 @@
 #include "ScratchFolder.h"
 #include "swfread/SwfMovie.h"
 
+#include <cstring>
 #include <functional>
 #include <gtest/gtest.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 
 namespace brindlecast::reliability
 {
@@ -46,6 +49,25 @@ namespace
     std::string writeGifFixture(const fs::path& path, const GifFixture& fixture)
     {
         fixtures::writeGif(path, fixture);
+        return path.string();
+    }
+
+    std::string makePipe(const fs::path& path)
+    {
+        EXPECT_EQ(mkfifo(path.c_str(), 0666), 0);
+        return path.string();
+    }
+
+    // A listening Unix socket bound to `path`; it stays open for the rest of the tests.
+    std::string makeSocket(const fs::path& path)
+    {
+        const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un address {};
+        address.sun_family = AF_UNIX;
+        EXPECT_LT(path.string().size(), sizeof address.sun_path);
+        std::strncpy(address.sun_path, path.c_str(), sizeof address.sun_path - 1);
+        EXPECT_EQ(bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+        EXPECT_EQ(listen(fd, 1), 0);
         return path.string();
     }
 
@@ -137,11 +159,47 @@ namespace
                         fixtures::makeJpeg({ .width = 16, .height = 10 })));
             },
             kConverted, 0, { "jpeg 16x10" } },
+        // Players show baseline Huffman-coded files alone; the others are transcoded.
         { "jpeg_cmyk",
             [](const fs::path& folder) {
                 return writeBytes(folder / "cmyk.jpg",
                     fixtures::makeJpeg(
                         { .width = 16, .height = 10, .color = fixtures::JpegColor::Cmyk }));
+            },
+            kConverted, 0, { "jpeg 16x10" } },
+        { "jpeg_cmyk_without_adobe_marker",
+            [](const fs::path& folder) {
+                return writeBytes(folder / "cmyk_plain.jpg",
+                    fixtures::makeJpeg({ .width = 16,
+                        .height = 10,
+                        .color = fixtures::JpegColor::Cmyk,
+                        .encoding = { .adobeCmyk = false } }));
+            },
+            kConverted, 0, { "jpeg 16x10" } },
+        { "jpeg_arithmetic_coded",
+            [](const fs::path& folder) {
+                return writeGoodJpeg(folder / "arith.jpg", 16, 10, { .arithmetic = true });
+            },
+            kConverted, 0, { "jpeg 16x10" } },
+        { "jpeg_arithmetic_coded_progressive",
+            [](const fs::path& folder) {
+                return writeGoodJpeg(
+                    folder / "arith_prog.jpg", 16, 10, { .progressive = true, .arithmetic = true });
+            },
+            kConverted, 0, { "jpeg 16x10" } },
+        { "jpeg_16_bit_tables",
+            [](const fs::path& folder) {
+                return writeGoodJpeg(
+                    folder / "wide_tables.jpg", 16, 10, { .quality = 5, .wideTables = true });
+            },
+            kConverted, 0, { "jpeg 16x10" } },
+        { "jpeg_more_scans_than_its_size_allows",
+            [](const fs::path& folder) {
+                const Bytes progressive = fixtures::makeJpeg(
+                    { .width = 24, .height = 24, .encoding = { .progressive = true } });
+                return writeBytes(folder / "scans.jpg",
+                    fixtures::jpegWithDeclaredSize(
+                        fixtures::jpegWithRepeatedLastScan(progressive, 90), 16384, 4096));
             },
             kNotLoaded, 1, {} },
         { "jpeg_12_bit",
@@ -157,13 +215,22 @@ namespace
                 return (folder / "album.gif").string();
             },
             kNotLoaded, 1, {} },
-        { "named_pipe_named_like_an_image",
+        { "named_pipe_named_like_a_jpeg",
+            [](const fs::path& folder) { return makePipe(folder / "stream.jpg"); }, kNotLoaded, 1,
+            {} },
+        // Without a writer, opening it would wait for ever, first while measuring the movie.
+        { "named_pipe_named_like_a_gif",
+            [](const fs::path& folder) { return makePipe(folder / "stream.gif"); }, kNotLoaded, 1,
+            {} },
+        { "endless_device_named_like_a_gif",
             [](const fs::path& folder) {
-                const fs::path pipe = folder / "stream.jpg";
-                EXPECT_EQ(mkfifo(pipe.c_str(), 0666), 0);
-                return pipe.string();
+                fs::create_symlink("/dev/zero", folder / "zeros.gif");
+                return (folder / "zeros.gif").string();
             },
             kNotLoaded, 1, {} },
+        { "socket_named_like_a_jpeg",
+            [](const fs::path& folder) { return makeSocket(folder / "socket.jpg"); }, kNotLoaded, 1,
+            {} },
         { "unreadable_file",
             [](const fs::path& folder) {
                 const std::string path = writeGoodJpeg(folder / "locked.jpg", 16, 10);
@@ -182,6 +249,12 @@ namespace
             kConverted, 0, { "gif 12x8" } },
         { "unsupported_extension",
             [](const fs::path& folder) { return writeGoodGif(folder / "drawing.png", 12, 8); },
+            { "WARNING: Unsupported image type skipped.{entry}",
+                "{movie} has been created with errors." },
+            0, {} },
+        // Projects keep ".gif" and ".jpg" alone; only brindlecast-cli make takes more.
+        { "jpeg_extension_in_a_project",
+            [](const fs::path& folder) { return writeGoodJpeg(folder / "photo.jpeg", 12, 8); },
             { "WARNING: Unsupported image type skipped.{entry}",
                 "{movie} has been created with errors." },
             0, {} },

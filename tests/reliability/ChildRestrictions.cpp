@@ -1,6 +1,5 @@
 #include "ChildRestrictions.h"
 
-#include <csignal>
 #include <grp.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -10,7 +9,6 @@ namespace brindlecast::reliability
 namespace
 {
 
-    constexpr uid_t kNobody = 65534;
     constexpr gid_t kNoGroup = 65534;
 
     bool limit(int resource, std::uint64_t bytes)
@@ -40,11 +38,8 @@ bool restrictChild(std::optional<std::uint64_t> fileSizeLimit)
 {
     if (childrenHaveMemoryLimit() && !limit(RLIMIT_AS, kMemoryLimitBytes))
         return false;
-    if (fileSizeLimit) {
-        signal(SIGXFSZ, SIG_IGN);
-        if (!limit(RLIMIT_FSIZE, *fileSizeLimit))
-            return false;
-    }
+    if (fileSizeLimit && !limit(RLIMIT_FSIZE, *fileSizeLimit))
+        return false;
     return !childrenDropRoot()
         || (setgroups(0, nullptr) == 0 && setgid(kNoGroup) == 0 && setuid(kNobody) == 0);
 }

@@ -10,15 +10,19 @@ namespace brindlecast::reliability
 // so a larger allocation fails in the child instead of passing unseen.
 inline constexpr std::uint64_t kMemoryLimitBytes = std::uint64_t { 1 } << 30;
 
+// The identity children take when the tests run as root.
+inline constexpr unsigned kNobody = 65534;
+
 // Whether children run as nobody (the tests run as root).
 bool childrenDropRoot();
 // Whether children run under the RLIMIT_AS of kMemoryLimitBytes.
 bool childrenHaveMemoryLimit();
 
 // Puts the calling child process under the tests' conditions: the memory limit, an optional
-// file size limit (RLIMIT_FSIZE with SIGXFSZ ignored, so that writes past it fail as on a full
-// disk) and, under root, the identity of nobody, so that file permissions apply as they would
-// to a user. Only async-signal-safe calls, for use between fork and exec. False on failure.
+// file size limit (RLIMIT_FSIZE, as a shell's ulimit -f sets it; SIGXFSZ keeps its action, so
+// the program must itself turn writes past it into errors) and, under root, the identity of
+// nobody, so that file permissions apply as they would to a user. Only async-signal-safe calls,
+// for use between fork and exec. False on failure.
 bool restrictChild(std::optional<std::uint64_t> fileSizeLimit);
 
 } // namespace brindlecast::reliability

@@ -20,7 +20,7 @@ namespace
 
     // The parent's environment without what sets the locale, the time zone or the clock, then
     // the fixed values.
-    std::vector<std::string> childEnvironment()
+    std::vector<std::string> childEnvironment(const std::vector<std::string>& overrides)
     {
         std::vector<std::string> entries;
         for (char** entry = environ; *entry != nullptr; ++entry) {
@@ -32,6 +32,11 @@ namespace
             entries.push_back(text);
         }
         entries.insert(entries.end(), { "LC_ALL=C", "TZ=UTC", "SOURCE_DATE_EPOCH=1700000000" });
+        for (const std::string& entry : overrides) {
+            const std::string prefix = entry.substr(0, entry.find('=') + 1);
+            std::erase_if(entries, [&](const std::string& e) { return e.rfind(prefix, 0) == 0; });
+            entries.push_back(entry);
+        }
         return entries;
     }
 
@@ -67,8 +72,16 @@ namespace
         const char* folder, const CliCall& call, int outFd, int errFd)
     {
         const int input = open("/dev/null", O_RDONLY);
-        if (input < 0 || dup2(input, 0) < 0 || dup2(outFd, 1) < 0 || dup2(errFd, 2) < 0)
+        const int output = call.outputToFullDisk ? open("/dev/full", O_WRONLY) : outFd;
+        if (input < 0 || output < 0 || dup2(input, 0) < 0 || dup2(output, 1) < 0
+            || dup2(errFd, 2) < 0)
             _exit(126);
+        // The test runner's own signal settings do not pass on.
+        sigset_t none;
+        sigemptyset(&none);
+        sigprocmask(SIG_SETMASK, &none, nullptr);
+        for (const int signal : { SIGINT, SIGTERM, SIGHUP, SIGXFSZ, SIGPIPE })
+            std::signal(signal, SIG_DFL);
         if (folder != nullptr && chdir(folder) != 0)
             _exit(126);
         if (!restrictChild(call.fileSizeLimit))
@@ -86,7 +99,7 @@ CliProcess::CliProcess(const CliCall& call)
     const std::string program = std::string(BRINDLECAST_BIN_DIR) + "/" + call.program;
     std::vector<std::string> argumentTexts { program };
     argumentTexts.insert(argumentTexts.end(), call.arguments.begin(), call.arguments.end());
-    std::vector<std::string> environmentTexts = childEnvironment();
+    std::vector<std::string> environmentTexts = childEnvironment(call.environment);
     std::vector<char*> argv = pointers(argumentTexts);
     std::vector<char*> envp = pointers(environmentTexts);
     const std::string folder = call.workingFolder.string();
@@ -119,6 +132,12 @@ bool CliProcess::finished()
     if (ended == pid)
         pid = -1;
     return pid < 0;
+}
+
+void CliProcess::signal(int signal)
+{
+    if (pid > 0)
+        kill(pid, signal);
 }
 
 CliOutcome CliProcess::wait(std::chrono::seconds timeout)

@@ -22,6 +22,8 @@ struct CliCall {
     std::vector<std::string> arguments; // after the program name
     std::filesystem::path workingFolder; // empty: the test's own
     std::optional<std::uint64_t> fileSizeLimit; // see restrictChild
+    std::vector<std::string> environment; // "NAME=value" entries set over the fixed ones
+    bool outputToFullDisk = false; // standard output is /dev/full: every write fails
 
     std::string program = "brindlecast-cli"; // in BRINDLECAST_BIN_DIR
 };
@@ -42,7 +44,7 @@ struct CliOutcome {
 
 // brindlecast-cli (or another program of the build) started in a child process with a fixed
 // clock (SOURCE_DATE_EPOCH), the C locale and UTC, standard input from /dev/null, both outputs
-// captured, under restrictChild.
+// captured, under restrictChild. Signals keep their default actions, as from a shell.
 class CliProcess
 {
 public:
@@ -53,6 +55,8 @@ public:
 
     // Whether the child has ended; never blocks.
     bool finished();
+    // Sends `signal` to the child while it runs.
+    void signal(int signal);
     // Waits for the end; past the timeout the child is killed and the outcome says so.
     CliOutcome wait(std::chrono::seconds timeout = std::chrono::seconds(180));
 

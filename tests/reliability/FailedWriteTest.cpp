@@ -8,6 +8,7 @@
 #include "ProjectFiles.h"
 #include "SampleImages.h"
 #include "ScratchFolder.h"
+#include "fileio/TemporaryFileRegistry.h"
 #include "project/ProjectFileWriter.h"
 
 #include <functional>
@@ -59,6 +60,8 @@ namespace
         const pid_t child = fork();
         if (child == 0) {
             close(channel[0]);
+            // What the programs do at start.
+            fileio::removeTemporaryFilesOnTermination();
             if (!restrictChild(sizeLimit))
                 _exit(126);
             TBrindlecast saved;
@@ -125,7 +128,26 @@ namespace
             prepare;
         std::optional<std::uint64_t> fileSizeLimit;
         bool earlierFile; // an earlier file of the same name is there and must stay
+        bool needsOtherUsers = false; // runs only where children take another identity
     };
+
+    // Someone who is neither the user the children run as nor root.
+    constexpr uid_t kSomeoneElse = 12345;
+
+    // A symbolic link named `fileName` in `folder`, owned by `owner`, that points at a file
+    // outside it holding kEarlierBytes.
+    void plantLink(const fs::path& folder, const char* fileName, uid_t owner)
+    {
+        const fs::path victim = folder.parent_path() / (folder.filename().string() + " victim");
+        writeFile(victim, kEarlierBytes);
+        fs::create_symlink(victim, folder / fileName);
+        EXPECT_EQ(lchown((folder / fileName).c_str(), owner, static_cast<gid_t>(-1)), 0);
+    }
+
+    void makeShared(const fs::path& folder)
+    {
+        fs::permissions(folder, fs::perms::all | fs::perms::sticky_bit, fs::perm_options::replace);
+    }
 
     const Failure kFailures[] = {
         { "output folder missing",
@@ -157,6 +179,15 @@ namespace
                 return area;
             },
             kRoomLeft, true },
+        // Planted in a shared folder such as /tmp, a link would make the write replace a file
+        // of the user's elsewhere; the kernel's rule for protected links refuses it.
+        { "link planted in a shared folder",
+            [](const ScratchFolder&, const fs::path& area, const char* fileName) {
+                makeShared(area);
+                plantLink(area, fileName, kSomeoneElse);
+                return area;
+            },
+            std::nullopt, true, true },
     };
 
     class FailedWrite : public ::testing::Test
@@ -200,6 +231,8 @@ namespace
     TEST_F(FailedWrite, FailureIsReportedAndLeavesEarlierFilesAlone)
     {
         for (const Failure& failure : kFailures) {
+            if (failure.needsOtherUsers && !childrenDropRoot())
+                continue;
             for (const WriteTarget& target : kTargets) {
                 SCOPED_TRACE(std::string(target.name) + ", " + failure.name);
                 const fs::path area
@@ -221,6 +254,41 @@ namespace
             writeFile(disk.path() / target.fileName, kEarlierBytes);
             ASSERT_TRUE(disk.fill(kRoomLeft));
             expectFailureLeavesNoTrace(target, disk.path(), std::nullopt, true);
+        }
+    }
+
+    struct FollowedLink {
+        const char* name;
+        bool sharedFolder;
+        uid_t owner;
+    };
+
+    // Links the kernel would follow are written through: the file they point at is replaced.
+    TEST_F(FailedWrite, LinksTheKernelWouldFollowAreWrittenThrough)
+    {
+        if (!childrenDropRoot())
+            GTEST_SKIP() << "links of other users need root to make";
+        const FollowedLink links[] = {
+            { "the user's own link in a shared folder", true, kNobody },
+            { "the shared folder owner's link", true, 0 },
+            { "someone else's link in a folder that is not shared", false, kSomeoneElse },
+        };
+        for (const FollowedLink& link : links) {
+            for (const WriteTarget& target : kTargets) {
+                SCOPED_TRACE(std::string(target.name) + ", " + link.name);
+                const fs::path area
+                    = scratch.makeFolder(std::string("links/") + link.name + "/" + target.name);
+                if (link.sharedFolder)
+                    makeShared(area);
+                plantLink(area, target.fileName, link.owner);
+
+                const Attempt attempt
+                    = target.attempt(sources, area / target.fileName, std::nullopt);
+
+                EXPECT_FALSE(attempt.failed) << attempt.shown;
+                EXPECT_TRUE(fs::is_symlink(area / target.fileName));
+                EXPECT_GT(fs::file_size(area / target.fileName), kRoomLeft);
+            }
         }
     }
 

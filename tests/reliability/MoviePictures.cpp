@@ -1,5 +1,7 @@
 #include "MoviePictures.h"
 
+#include "JpegFixture.h"
+
 namespace brindlecast::reliability
 {
 
@@ -19,8 +21,8 @@ namespace
                 continue;
             if (movie.character<SwfLosslessBitmap>(fill.bitmapId) != nullptr)
                 return "gif";
-            if (movie.character<SwfJpegBitmap>(fill.bitmapId) != nullptr)
-                return "jpeg";
+            if (const auto* jpeg = movie.character<SwfJpegBitmap>(fill.bitmapId))
+                return fixtures::isBaselineHuffmanJpeg(jpeg->jpeg) ? "jpeg" : "unplayable jpeg";
         }
         return nullptr;
     }

@@ -11,7 +11,8 @@ namespace brindlecast::reliability
 
 // A picture of a movie in words, by the kind of bitmap that fills the shape and the shape's
 // size in pixels: "gif 24x16" for a colour-mapped lossless bitmap, "jpeg 20x12" for an
-// embedded JPEG file.
+// embedded baseline Huffman-coded JPEG file, "unplayable jpeg 20x12" for any other JPEG, which
+// players do not show.
 std::string pictureOfShape(const swfread::SwfMovie& movie, std::uint16_t shapeId);
 
 // What every frame shows at depth 1, first frame first; "" where nothing is there.
