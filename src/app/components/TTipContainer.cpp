@@ -1,0 +1,77 @@
+#include "app/components/TTipContainer.h"
+
+#include "app/components/TFormTIPOFTHEDAY.h"
+#include "app/components/TipFileFormat.h"
+#include "app/dialogs/Dialogs.h"
+
+#include <QFile>
+#include <QGuiApplication>
+#include <ctime>
+
+namespace brindlecast::app
+{
+
+TTipContainer::TTipContainer(TFormTIPOFTHEDAY& tipForm, Dialogs& tipDialogs)
+    : form(tipForm)
+    , dialogs(tipDialogs)
+    , random(static_cast<std::minstd_rand::result_type>(std::time(nullptr)))
+{
+}
+
+void TTipContainer::AddItem(const QString& title, const QString& text, int imageIndex)
+{
+    Tips.append(TTipItem { title, text, imageIndex });
+}
+
+int TTipContainer::PickRandomIndex()
+{
+    if (Tips.isEmpty())
+        return -1;
+    return static_cast<int>(random() % static_cast<unsigned>(Tips.size()));
+}
+
+int TTipContainer::ShowTipAt(int n)
+{
+    if (n < 0 || n >= Tips.size()) {
+        tell(QStringLiteral("Tip not found (%1)").arg(n));
+        return -1;
+    }
+    const TTipItem& tip = Tips[n];
+    const QPixmap& picture = tip.ImageIndex >= 0 && tip.ImageIndex < TipImages.size()
+        ? TipImages[tip.ImageIndex]
+        : DefaultPicture;
+    form.present(tip.Title.isEmpty() ? ContainerDefaultTitle : tip.Title, tip.Text, picture);
+    CurrentTip = n;
+    return 0;
+}
+
+int TTipContainer::ShowNext()
+{
+    CurrentTip = CurrentTip + 1 < Tips.size() ? CurrentTip + 1 : 0;
+    return ShowTipAt(CurrentTip);
+}
+
+int TTipContainer::LoadTipFile(const QString& path)
+{
+    QFile file(path);
+    QByteArray content;
+    bool read = file.open(QIODevice::ReadOnly);
+    if (read) {
+        content = file.readAll();
+        read = file.error() == QFileDevice::NoError;
+    }
+    if (!read) {
+        tell(QStringLiteral("Tip File Not Found :") + path);
+        return -1;
+    }
+    for (const QString& text : SplitTipFile(content))
+        AddItem(QString(), text, 0);
+    return 0;
+}
+
+void TTipContainer::tell(const QString& text)
+{
+    dialogs.showMessage(QGuiApplication::applicationDisplayName(), text);
+}
+
+} // namespace brindlecast::app

@@ -1,0 +1,285 @@
+#include "ScriptedDialogs.h"
+#include "app/components/TDirPathEdit.h"
+#include "app/components/TFilePathEdit.h"
+#include "app/components/TImgPathEdit.h"
+#include "app/components/TMyBrowseDir.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QTreeView>
+#include <memory>
+
+using namespace brindlecast::app;
+using brindlecast::testsupport::ScriptedDialogs;
+
+namespace
+{
+
+enum class EditKind { File, Image, Folder };
+
+std::unique_ptr<TEditWithButton> makeEdit(EditKind kind, Dialogs& dialogs)
+{
+    switch (kind) {
+    case EditKind::File:
+        return std::make_unique<TFilePathEdit>(dialogs);
+    case EditKind::Image:
+        return std::make_unique<TImgPathEdit>(dialogs);
+    case EditKind::Folder:
+        return std::make_unique<TDirPathEdit>(dialogs);
+    }
+    return nullptr;
+}
+
+} // namespace
+
+class PathEditTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void cleanup();
+    void typingRaisesOnChangePerChange();
+    void writingThePathRaisesOnlyRealChanges();
+    void clickInTheBoxRaisesOnClick();
+    void layoutFollowsTheSize_data();
+    void layoutFollowsTheSize();
+    void cntEnabledGreysBoxAndButton();
+    void fileButtonFillsTheBox_data();
+    void fileButtonFillsTheBox();
+    void folderButtonEndsInSlash_data();
+    void folderButtonEndsInSlash();
+    void browseDirExecute_data();
+    void browseDirExecute();
+    void browseDirFollowsTheTree();
+};
+
+void PathEditTest::cleanup()
+{
+    QVERIFY(QApplication::topLevelWidgets().isEmpty());
+}
+
+void PathEditTest::typingRaisesOnChangePerChange()
+{
+    ScriptedDialogs dialogs;
+    TFilePathEdit edit(dialogs);
+    QStringList seenInHandler;
+    QList<QObject*> senders;
+    connect(&edit, &TFilePathEdit::OnChange, this, [&](QObject* sender) {
+        senders << sender;
+        seenInHandler << edit.FilePath();
+    });
+    QTest::keyClicks(edit.EditBox, "/tmp/a");
+    QTest::keyClick(edit.EditBox, Qt::Key_Backspace);
+    QCOMPARE(seenInHandler, (QStringList { "/", "/t", "/tm", "/tmp", "/tmp/", "/tmp/a", "/tmp/" }));
+    QCOMPARE(senders, QList<QObject*>(7, edit.EditBox));
+}
+
+void PathEditTest::writingThePathRaisesOnlyRealChanges()
+{
+    ScriptedDialogs dialogs;
+    TImgPathEdit edit(dialogs);
+    QSignalSpy changes(&edit, &TImgPathEdit::OnChange);
+    edit.SetImgPath("/pictures/anim.gif");
+    QCOMPARE(changes.size(), 1);
+    QCOMPARE(edit.EditBox->text(), "/pictures/anim.gif");
+    edit.SetImgPath("/pictures/anim.gif");
+    QCOMPARE(changes.size(), 1);
+    edit.SetImgPath("");
+    QCOMPARE(changes.size(), 2);
+    QCOMPARE(edit.ImgPath(), "");
+}
+
+void PathEditTest::clickInTheBoxRaisesOnClick()
+{
+    ScriptedDialogs dialogs;
+    TFilePathEdit edit(dialogs);
+    QSignalSpy clicks(&edit, &TFilePathEdit::OnClick);
+    QTest::mouseClick(edit.EditBox, Qt::LeftButton);
+    QTest::mouseClick(edit.EditBox, Qt::RightButton);
+    QCOMPARE(clicks.size(), 1);
+    QCOMPARE(clicks[0][0].value<QObject*>(), edit.EditBox);
+}
+
+void PathEditTest::layoutFollowsTheSize_data()
+{
+    QTest::addColumn<EditKind>("kind");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QRect>("box");
+    QTest::addColumn<QRect>("button");
+    QTest::newRow("file, 300 x 25")
+        << EditKind::File << QSize(300, 25) << QRect(0, 0, 284, 25) << QRect(284, 0, 16, 25);
+    QTest::newRow("picture, 441 x 21")
+        << EditKind::Image << QSize(441, 21) << QRect(0, 0, 425, 21) << QRect(425, 0, 16, 21);
+    QTest::newRow("folder, 120 x 30")
+        << EditKind::Folder << QSize(120, 30) << QRect(0, 0, 104, 30) << QRect(104, 0, 16, 30);
+}
+
+void PathEditTest::layoutFollowsTheSize()
+{
+    QFETCH(EditKind, kind);
+    QFETCH(QSize, size);
+    QFETCH(QRect, box);
+    QFETCH(QRect, button);
+    ScriptedDialogs dialogs;
+    const auto edit = makeEdit(kind, dialogs);
+    // New, the control is the box's own size with the button beside it, 2 pixels taller.
+    QCOMPARE(edit->width(), edit->EditBox->width() + 16);
+    QCOMPARE(edit->height(), edit->EditBox->sizeHint().height() + 2);
+    QCOMPARE(edit->BrowseButton->text(), "...");
+
+    // A hidden widget gets its resize events only once shown.
+    edit->show();
+    edit->resize(size);
+    QCOMPARE(edit->EditBox->geometry(), box);
+    QCOMPARE(edit->BrowseButton->geometry(), button);
+}
+
+void PathEditTest::cntEnabledGreysBoxAndButton()
+{
+    ScriptedDialogs dialogs;
+    TFilePathEdit edit(dialogs);
+    edit.SetCNTEnabled(false);
+    QVERIFY(!edit.CNTEnabled());
+    QVERIFY(!edit.EditBox->isEnabled());
+    QVERIFY(!edit.BrowseButton->isEnabled());
+    edit.SetCNTEnabled(true);
+    QVERIFY(edit.CNTEnabled());
+    QVERIFY(edit.EditBox->isEnabled());
+    QVERIFY(edit.BrowseButton->isEnabled());
+
+    // Disabling the window around it greys both as well, and enabling it brings them back.
+    QWidget window;
+    edit.setParent(&window);
+    window.setEnabled(false);
+    QVERIFY(!edit.EditBox->isEnabled());
+    QVERIFY(!edit.BrowseButton->isEnabled());
+    window.setEnabled(true);
+    QVERIFY(edit.EditBox->isEnabled());
+    QVERIFY(edit.BrowseButton->isEnabled());
+    edit.setParent(nullptr);
+}
+
+void PathEditTest::fileButtonFillsTheBox_data()
+{
+    QTest::addColumn<EditKind>("kind");
+    QTest::addColumn<QStringList>("chosen");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("changes");
+    QTest::newRow("file chosen") << EditKind::File << QStringList { "/movies/show.swf" }
+                                 << "/movies/show.swf" << 1;
+    QTest::newRow("file dialog cancelled") << EditKind::File << QStringList {} << "/old.swf" << 0;
+    QTest::newRow("picture chosen")
+        << EditKind::Image << QStringList { "/pictures/a b.gif" } << "/pictures/a b.gif" << 1;
+    QTest::newRow("the same file again")
+        << EditKind::Image << QStringList { "/old.swf" } << "/old.swf" << 0;
+}
+
+void PathEditTest::fileButtonFillsTheBox()
+{
+    QFETCH(EditKind, kind);
+    QFETCH(QStringList, chosen);
+    QFETCH(QString, text);
+    QFETCH(int, changes);
+    ScriptedDialogs dialogs;
+    const auto edit = makeEdit(kind, dialogs);
+    auto* fileEdit = static_cast<TFileOpenPathEdit*>(edit.get());
+    fileEdit->FileDialog.filters = QStringList { "Flash Movie Files (*.swf)" };
+    fileEdit->FileDialog.defaultSuffix = "swf";
+    edit->EditBox->setText("/old.swf");
+    QSignalSpy spy(fileEdit, &TFileOpenPathEdit::OnChange);
+    dialogs.answerOpenFiles(chosen);
+
+    QTest::mouseClick(edit->BrowseButton, Qt::LeftButton);
+    QCOMPARE(edit->EditBox->text(), text);
+    QCOMPARE(spy.size(), changes);
+    QCOMPARE(dialogs.calls().size(), 1);
+    const FileDialogRequest& request = dialogs.calls()[0].request;
+    QCOMPARE(request.filters, QStringList { "Flash Movie Files (*.swf)" });
+    QCOMPARE(request.defaultSuffix, "swf");
+    QCOMPARE(request.fileName, "/old.swf");
+    QCOMPARE(request.picturePreview, kind == EditKind::Image);
+}
+
+void PathEditTest::folderButtonEndsInSlash_data()
+{
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("folder") << "/home/user/Images"
+                            << "/home/user/Images/";
+    QTest::newRow("root stays") << "/"
+                                << "/";
+    QTest::newRow("short folder") << "/a"
+                                  << "/a/";
+    QTest::newRow("cancelled keeps the text") << ""
+                                              << "/previous/";
+}
+
+void PathEditTest::folderButtonEndsInSlash()
+{
+    QFETCH(QString, chosen);
+    QFETCH(QString, text);
+    ScriptedDialogs dialogs;
+    TDirPathEdit edit(dialogs);
+    edit.EditBox->setText("/previous/");
+    dialogs.answerFolder(chosen);
+    QTest::mouseClick(edit.BrowseButton, Qt::LeftButton);
+    QCOMPARE(edit.EditBox->text(), text);
+    QCOMPARE(dialogs.calls().size(), 1);
+    QCOMPARE(dialogs.calls()[0].caption, "Please Select a Directory");
+}
+
+void PathEditTest::browseDirExecute_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<bool>("result");
+    QTest::addColumn<QString>("selected");
+    QTest::newRow("OK takes the typed path") << "OK" << true << "/typed/path/";
+    QTest::newRow("Cancel leaves a blank") << "Cancel" << false << " ";
+    QTest::newRow("close box leaves it") << "close" << false << "earlier";
+}
+
+void PathEditTest::browseDirExecute()
+{
+    QFETCH(QString, how);
+    QFETCH(bool, result);
+    QFETCH(QString, selected);
+    TMyBrowseDir browser;
+    QCOMPARE(browser.DialogForm->windowTitle(), "BrowseDir Dialog");
+    browser.SelectedPath = "earlier";
+    QTimer::singleShot(0, this, [&] {
+        QVERIFY(browser.DialogForm->isVisible());
+        browser.EditPath->setText("/typed/path/");
+        if (how == "close") {
+            browser.DialogForm->close();
+            return;
+        }
+        for (auto* button : browser.DialogForm->findChildren<QPushButton*>()) {
+            if (button->text() == how)
+                button->click();
+        }
+    });
+    QCOMPARE(browser.Execute(), result);
+    QCOMPARE(browser.SelectedPath, selected);
+}
+
+void PathEditTest::browseDirFollowsTheTree()
+{
+    QTemporaryDir root;
+    QVERIFY(QDir(root.path()).mkpath("Images"));
+    TMyBrowseDir browser;
+    // Starts in the current folder.
+    QCOMPARE(browser.EditPath->text(), QDir::currentPath() + "/");
+    browser.SelectFolder(root.path() + "/Images");
+    QCOMPARE(browser.EditPath->text(), root.path() + "/Images/");
+    browser.SelectFolder("/");
+    QCOMPARE(browser.EditPath->text(), "/");
+}
+
+QTEST_MAIN(PathEditTest)
+#include "PathEditTest.moc"

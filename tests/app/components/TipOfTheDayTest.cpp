@@ -1,0 +1,277 @@
+#include "ScriptedDialogs.h"
+#include "app/components/TFormTIPOFTHEDAY.h"
+#include "app/components/TVAQTip.h"
+#include "app/components/TipPicture.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace brindlecast::app;
+using brindlecast::testsupport::ScriptedDialogs;
+
+namespace
+{
+
+void writeBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+// A tip component as the main window sets it up, reading `tipFile`.
+struct TipSetup {
+    ScriptedDialogs dialogs;
+    TVAQTip tip { dialogs };
+
+    explicit TipSetup(const QString& tipFile)
+    {
+        tip.SetDefaultTitle("Did you know");
+        tip.SetDefaultImage(DrawTipPicture());
+        tip.SetTipFile(tipFile);
+    }
+
+    QStringList texts() const
+    {
+        QStringList all;
+        for (const TTipItem& item : tip.TipForm()->TipContainer.Tips)
+            all << item.Text;
+        return all;
+    }
+};
+
+QString shippedTips()
+{
+    return QStringLiteral(BRINDLECAST_BIN_DIR) + "/Tips.txt";
+}
+
+} // namespace
+
+class TipOfTheDayTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void cleanup();
+    void tipFile_data();
+    void tipFile();
+    void missingFileShowsNoTip();
+    void unreadableFileIsReported();
+    void nextTipWraps();
+    void windowMadeAndFileReadOnce();
+    void closeOnlyHides();
+    void startupPreferenceChange_data();
+    void startupPreferenceChange();
+    void shippedTipsFitTheirWindow();
+
+private:
+    QTemporaryDir folder;
+};
+
+void TipOfTheDayTest::cleanup()
+{
+    QVERIFY(QApplication::topLevelWidgets().isEmpty());
+}
+
+void TipOfTheDayTest::tipFile_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QStringList>("tips");
+    QTest::newRow("A CR LF B") << QByteArray("A\r\nB") << QStringList { "A", "B" };
+    QTest::newRow("empty line is an empty tip")
+        << QByteArray("A\r\n\r\nB\r\n") << QStringList { "A", "", "B" };
+    QTest::newRow("final CR LF adds nothing") << QByteArray("A\r\n") << QStringList { "A" };
+    QTest::newRow("no CR LF at all")
+        << QByteArray("one whole tip") << QStringList { "one whole tip" };
+    QTest::newRow("empty file") << QByteArray() << QStringList {};
+    QTest::newRow("lone CR and LF stay")
+        << QByteArray("A\rB\nC\r\r\nD") << QStringList { "A\rB\nC\r", "D" };
+    QTest::newRow("LF CR is no separator") << QByteArray("A\n\rB") << QStringList { "A\n\rB" };
+    QTest::newRow("byte-order mark stays in the first tip") << QByteArray(
+        "\xEF\xBB\xBF"
+        "A\r\nB") << QStringList { QString(QChar(0xFEFF)) + "A", "B" };
+    QTest::newRow("UTF-8 text") << QByteArray("Grüße\r\n") << QStringList { "Grüße" };
+}
+
+void TipOfTheDayTest::tipFile()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QStringList, tips);
+    const QString path = folder.filePath("Tips.txt");
+    writeBytes(path, content);
+    TipSetup setup(path);
+
+    const int result = setup.tip.ShowRandomTip();
+    QCOMPARE(setup.texts(), tips);
+    TFormTIPOFTHEDAY* form = setup.tip.TipForm();
+    if (tips.isEmpty()) {
+        QCOMPARE(result, -1);
+        QCOMPARE(setup.dialogs.messages(), QStringList { "Tip not found (-1)" });
+        QVERIFY(!form->isVisible());
+        return;
+    }
+    QCOMPARE(result, 0);
+    QVERIFY(setup.dialogs.calls().isEmpty());
+    QVERIFY(form->isVisible());
+    // Tips from the file have no title and no picture of their own.
+    QCOMPARE(form->LabelTITLE->text(), "Did you know");
+    QCOMPARE(form->LabelDESCRIPTION->text(), tips[form->TipContainer.CurrentTip]);
+    QCOMPARE(form->Image->pixmap().toImage(), DrawTipPicture().toImage());
+    for (const TTipItem& item : form->TipContainer.Tips) {
+        QVERIFY(item.Title.isEmpty());
+        QCOMPARE(item.ImageIndex, 0);
+    }
+}
+
+void TipOfTheDayTest::missingFileShowsNoTip()
+{
+    TipSetup setup(folder.filePath("absent.txt"));
+    QCOMPARE(setup.tip.ShowRandomTip(), -1);
+    QCOMPARE(setup.tip.ShowNextTip(), -1);
+    QCOMPARE(setup.dialogs.messages(), (QStringList { "Tip not found (-1)", "Tip not found (0)" }));
+    QVERIFY(!setup.tip.TipForm()->isVisible());
+}
+
+void TipOfTheDayTest::unreadableFileIsReported()
+{
+    // A folder where the file should be exists but cannot be read as one.
+    const QString path = folder.filePath("folder.txt");
+    QVERIFY(QDir().mkpath(path));
+    TipSetup setup(path);
+    QCOMPARE(setup.tip.ShowRandomTip(), -1);
+    QCOMPARE(setup.dialogs.messages(),
+        (QStringList { "Tip File Not Found :" + path, "Tip not found (-1)" }));
+}
+
+void TipOfTheDayTest::nextTipWraps()
+{
+    const QString path = folder.filePath("three.txt");
+    writeBytes(path, "zero\r\none\r\ntwo\r\n");
+    TipSetup setup(path);
+    setup.tip.ShowRandomTip();
+    TFormTIPOFTHEDAY* form = setup.tip.TipForm();
+    QCOMPARE(setup.tip.ShowTip(2), 0);
+    QTest::mouseClick(form->ButtonNEXTTIP, Qt::LeftButton);
+    QCOMPARE(form->LabelDESCRIPTION->text(), "zero");
+    QTest::mouseClick(form->ButtonNEXTTIP, Qt::LeftButton);
+    QCOMPARE(form->LabelDESCRIPTION->text(), "one");
+    // A tip that does not exist changes nothing but the message.
+    QCOMPARE(setup.tip.ShowTip(5), -1);
+    QCOMPARE(setup.dialogs.messages(), QStringList { "Tip not found (5)" });
+    QCOMPARE(form->LabelDESCRIPTION->text(), "one");
+    QCOMPARE(form->TipContainer.CurrentTip, 1);
+    // A tip of the component's own, with a title and a picture number that has no picture.
+    setup.tip.AddTip("Own title", "added", 4);
+    QCOMPARE(setup.tip.ShowTip(3), 0);
+    QCOMPARE(form->LabelTITLE->text(), "Own title");
+    QCOMPARE(form->Image->pixmap().toImage(), DrawTipPicture().toImage());
+}
+
+void TipOfTheDayTest::windowMadeAndFileReadOnce()
+{
+    const QString path = folder.filePath("once.txt");
+    writeBytes(path, "first\r\nsecond");
+    TipSetup setup(path);
+    setup.tip.ShowRandomTip();
+    TFormTIPOFTHEDAY* form = setup.tip.TipForm();
+    writeBytes(path, "first\r\nsecond\r\nthird\r\nfourth");
+    setup.tip.SetTipFile(folder.filePath("elsewhere.txt"));
+    setup.tip.ShowRandomTip();
+    QCOMPARE(setup.tip.TipForm(), form);
+    QCOMPARE(setup.texts(), (QStringList { "first", "second" }));
+    QCOMPARE(QApplication::topLevelWidgets().size(), 1);
+}
+
+void TipOfTheDayTest::closeOnlyHides()
+{
+    const QString path = folder.filePath("close.txt");
+    writeBytes(path, "only tip");
+    TipSetup setup(path);
+    setup.tip.ShowRandomTip();
+    TFormTIPOFTHEDAY* form = setup.tip.TipForm();
+    QVERIFY(QTest::qWaitForWindowActive(form));
+    QCOMPARE(QApplication::focusWidget(), form->ButtonCLOSE);
+    QTest::mouseClick(form->ButtonCLOSE, Qt::LeftButton);
+    QVERIFY(!form->isVisible());
+    QCOMPARE(setup.tip.ShowRandomTip(), 0);
+    QVERIFY(form->isVisible());
+    QCOMPARE(form->windowTitle(), "Tip of the Day");
+    QCOMPARE(form->CheckBoxSHOW_TIPS_ON_STARTUP->text(), "Show Tips on Startup");
+}
+
+void TipOfTheDayTest::startupPreferenceChange_data()
+{
+    QTest::addColumn<bool>("start");
+    QTest::addColumn<bool>("windowMade");
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<bool>("result");
+    QTest::addColumn<int>("events");
+    QTest::newRow("unticked in the window") << true << true << "click" << false << 1;
+    QTest::newRow("ticked in the window") << false << true << "click" << true << 1;
+    QTest::newRow("owner sets a new value") << true << true << "set false" << false << 1;
+    QTest::newRow("owner sets the same value") << true << true << "set true" << true << 0;
+    QTest::newRow("owner sets it before the window") << false << false << "set true" << true << 1;
+}
+
+void TipOfTheDayTest::startupPreferenceChange()
+{
+    QFETCH(bool, start);
+    QFETCH(bool, windowMade);
+    QFETCH(QString, change);
+    QFETCH(bool, result);
+    QFETCH(int, events);
+    const QString path = folder.filePath("pref.txt");
+    writeBytes(path, "a tip");
+    TipSetup setup(path);
+    setup.tip.SetShowTipOnStartup(start);
+    QSignalSpy spy(&setup.tip, &TVAQTip::ShowTipOnStartupChange);
+    if (windowMade) {
+        setup.tip.ShowRandomTip();
+        QCOMPARE(setup.tip.TipForm()->CheckBoxSHOW_TIPS_ON_STARTUP->isChecked(), start);
+        QCOMPARE(spy.size(), 0);
+    }
+    if (change == "click")
+        QTest::mouseClick(setup.tip.TipForm()->CheckBoxSHOW_TIPS_ON_STARTUP, Qt::LeftButton);
+    else
+        setup.tip.SetShowTipOnStartup(change == "set true");
+
+    QCOMPARE(setup.tip.ShowTipOnStartup(), result);
+    QCOMPARE(spy.size(), events);
+    if (events > 0)
+        QCOMPARE(spy[0][0].value<QObject*>(), nullptr);
+    if (setup.tip.TipForm() != nullptr)
+        QCOMPARE(setup.tip.TipForm()->CheckBoxSHOW_TIPS_ON_STARTUP->isChecked(), result);
+}
+
+// The tips the program ships: CR LF line ends, a useful number of them, and each short enough
+// to show whole in the tip window.
+void TipOfTheDayTest::shippedTipsFitTheirWindow()
+{
+    QFile file(shippedTips());
+    QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(shippedTips()));
+    const QByteArray content = file.readAll();
+    QVERIFY(content.endsWith("\r\n"));
+    QCOMPARE(content.count('\n'), content.count("\r\n"));
+    QCOMPARE(content.count('\r'), content.count("\r\n"));
+
+    TipSetup setup(shippedTips());
+    QCOMPARE(setup.tip.ShowRandomTip(), 0);
+    TFormTIPOFTHEDAY* form = setup.tip.TipForm();
+    const QStringList tips = setup.texts();
+    QVERIFY2(tips.size() >= 15 && tips.size() <= 30, qPrintable(QString::number(tips.size())));
+    for (int n = 0; n < tips.size(); ++n) {
+        QVERIFY2(!tips[n].trimmed().isEmpty(), qPrintable(QString::number(n)));
+        QCOMPARE(setup.tip.ShowTip(n), 0);
+        const QLabel* text = form->LabelDESCRIPTION;
+        QVERIFY2(text->heightForWidth(text->width()) <= text->height(), qPrintable(tips[n]));
+    }
+}
+
+QTEST_MAIN(TipOfTheDayTest)
+#include "TipOfTheDayTest.moc"
