@@ -46,8 +46,7 @@ QColor ColourSwatch::fromColourValue(std::int32_t colour)
 
 std::int32_t ColourSwatch::toColourValue(const QColor& colour)
 {
-    return std::int32_t(
-        std::uint32_t(colour.red()) | std::uint32_t(colour.green()) << 8
+    return std::int32_t(std::uint32_t(colour.red()) | std::uint32_t(colour.green()) << 8
         | std::uint32_t(colour.blue()) << 16);
 }
 

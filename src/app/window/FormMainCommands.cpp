@@ -1,5 +1,6 @@
 // TFormMain: the command table (menus, toolbar, shortcuts) and the rules that enable commands.
 #include "app/window/CommandIcons.h"
+#include "app/window/ProjectOptionsPanel.h"
 #include "app/window/TFormMain.h"
 
 #include <QDockWidget>
@@ -181,6 +182,7 @@ void TFormMain::CreateCommands()
     connect(c.ResetPanelLayout1, &QAction::triggered, this, [this] { ResetLayoutClick(1); });
     connect(c.ResetMenuLayout1, &QAction::triggered, this, [this] { ResetLayoutClick(2); });
     connect(c.ResetAllItems1, &QAction::triggered, this, [this] { ResetLayoutClick(3); });
+    connect(c.Tipoftheday1, &QAction::triggered, this, &TFormMain::Tipoftheday1Click);
     connect(c.Help2, &QAction::triggered, this, &TFormMain::Help2Click);
     connect(c.WebPage1, &QAction::triggered, this, &TFormMain::WebPage1Click);
     connect(c.About1, &QAction::triggered, this, &TFormMain::About1Click);
@@ -208,6 +210,8 @@ void TFormMain::UpdateCommandStates()
     setBothEnabled(c.New1, c.ToolButtonNew, !CurrentProject.Untouched && !running);
     setBothEnabled(c.LoadProject1, c.ToolButtonOpen, !running);
     c.Exit1->setEnabled(!running);
+
+    OptionsPanel->ApplyActionType(CurrentProject.ActionType);
 
     const bool modified = IsProjectModified();
     if (modified && !TitleMarked) {

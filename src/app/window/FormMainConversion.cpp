@@ -1,5 +1,8 @@
 // TFormMain: Start Conversion. The run works on a worker thread over a copy of the project, so
 // the window keeps repainting and the progress dialog's Cancel is answered at once.
+#include "app/components/TFilePathEdit.h"
+#include "app/components/TFormProgressBarPercent.h"
+#include "app/window/ProjectOptionsPanel.h"
 #include "app/window/TFormMain.h"
 #include "conversion/ConversionModes.h"
 #include "conversion/ConversionValidation.h"
@@ -15,7 +18,7 @@ namespace brindlecast::app
 
 void TFormMain::StartConversion()
 {
-    CancelRequested.store(false);
+    CancelRequested.clear();
     if (!commands.StartConversion1->isEnabled()) {
         UpdateCommandStates();
         return;
@@ -60,7 +63,8 @@ void TFormMain::ConversionFinished()
     for (const std::string& detail : outcome->details)
         std::cerr << "brindlecast: " << detail << '\n';
     if (!outcome->outputPath.empty()) {
-        CurrentProject.Output = outcome->outputPath;
+        // Through the control, whose change handler stores it as the project's Output.
+        OptionsPanel->FilePathEditOutput->SetFilePath(QString::fromStdString(outcome->outputPath));
         ProjectToControls();
     }
     const QString report = QString::fromStdString(outcome->reportText);
@@ -79,13 +83,30 @@ void TFormMain::WaitForConversion()
     }
 }
 
-void TFormMain::ShowProgressStart(int) { }
+void TFormMain::ShowProgressStart(int maximum)
+{
+    if (FormProgressBarPercent != nullptr)
+        FormProgressBarPercent->startProgress(maximum);
+}
 
-void TFormMain::ShowProgressStep(int) { }
+void TFormMain::ShowProgressStep(int position)
+{
+    if (FormProgressBarPercent != nullptr)
+        FormProgressBarPercent->stepProgress(position);
+    emit progressStep(position);
+}
 
-void TFormMain::ShowProgressBar(int) { }
+void TFormMain::ShowProgressBar(int position)
+{
+    if (FormProgressBarPercent != nullptr)
+        FormProgressBarPercent->setBarPosition(position);
+}
 
-void TFormMain::ShowProgressEnd() { }
+void TFormMain::ShowProgressEnd()
+{
+    if (FormProgressBarPercent != nullptr)
+        FormProgressBarPercent->endProgress();
+}
 
 void TFormMain::ShowStatusText(const QString& text)
 {
@@ -101,6 +122,9 @@ void TFormMain::AppendRunReport(const QString& report)
     UpdateCommandStates();
 }
 
-void TFormMain::FocusOptionControl(FocusControl) { }
+void TFormMain::FocusOptionControl(FocusControl control)
+{
+    OptionsPanel->FocusControl(control);
+}
 
 } // namespace brindlecast::app

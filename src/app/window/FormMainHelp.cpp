@@ -1,4 +1,7 @@
 // TFormMain: the Help menu, Spawn Session and the windows the start-up creates once.
+#include "app/components/TFormProgressBarPercent.h"
+#include "app/components/TFormTIPOFTHEDAY.h" // TVAQTip.h needs it whole
+#include "app/components/TVAQTip.h"
 #include "app/window/AboutBox.h"
 #include "app/window/ProgramFiles.h"
 #include "app/window/SplitterPlaceholder.h"
@@ -34,6 +37,25 @@ void TFormMain::WebPage1Click()
 void TFormMain::SpawnSession1Click()
 {
     QProcess::startDetached(QCoreApplication::applicationFilePath(), {});
+}
+
+void TFormMain::Tipoftheday1Click()
+{
+    VAQTip->ShowRandomTip();
+}
+
+void TFormMain::ShowStartupTip()
+{
+    if (!ShowTipsOnStartup)
+        return;
+    VAQTip->SetShowTipOnStartup(true);
+    VAQTip->ShowRandomTip();
+}
+
+void TFormMain::CreateProgressDialog()
+{
+    if (FormProgressBarPercent == nullptr)
+        FormProgressBarPercent = new TFormProgressBarPercent(CancelRequested, dialogs, this);
 }
 
 void TFormMain::CreateAboutBox()

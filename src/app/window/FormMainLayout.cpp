@@ -1,4 +1,11 @@
 // TFormMain: construction, the panels and the status bar.
+#include "app/components/TFormTIPOFTHEDAY.h" // TVAQTip.h needs it whole
+#include "app/components/TOLEDropFileArea.h"
+#include "app/components/TVAQTip.h"
+#include "app/components/TipPicture.h"
+#include "app/window/ColourSwatch.h"
+#include "app/window/ProgramFiles.h"
+#include "app/window/ProjectOptionsPanel.h"
 #include "app/window/TFormMain.h"
 
 #include <QDockWidget>
@@ -51,9 +58,19 @@ TFormMain::TFormMain(Dialogs& dialogsToUse, QWidget* parent)
     setMinimumWidth(300);
     PlaceOnScreen();
 
+    VAQTip = new TVAQTip(dialogs, this);
+    VAQTip->SetDefaultTitle(QStringLiteral("Did you know"));
+    VAQTip->SetDefaultImage(DrawTipPicture(devicePixelRatioF()));
+    VAQTip->SetScreenBackground(palette().color(QPalette::Button));
+    const QString tips = ProgramDataFile(QStringLiteral("Tips.txt"));
+    VAQTip->SetTipFile(tips.isEmpty() ? ProgramFolderFile(QStringLiteral("Tips.txt")) : tips);
+    connect(VAQTip, &TVAQTip::ShowTipOnStartupChange, this,
+        [this] { ShowTipsOnStartup = VAQTip->ShowTipOnStartup(); });
     LoadSettings();
     ApplyThemeColours();
     ListBoxImageList->setCurrentRow(-1);
+    DropFileArea = new TOLEDropFileArea(this);
+    DropFileArea->SetTargetControl(ListBoxImageList);
     TitleMarked = false;
     ProjectToControls();
     SetCaption();
@@ -65,7 +82,7 @@ TFormMain::TFormMain(Dialogs& dialogsToUse, QWidget* parent)
 TFormMain::~TFormMain()
 {
     if (ConversionRunning()) {
-        CancelRequested.store(true);
+        CancelRequested.request();
         WaitForConversion();
     }
     // The toolbar keeps its place on every end of the program, the unattended one included,
@@ -89,6 +106,13 @@ void TFormMain::CreatePanels()
         = makePanel(this, "dxDockPanelPREVIEW", QStringLiteral("Preview"), ImagePreview);
 
     ScrollBoxOptions = makeScrollBox("ScrollBoxOptions");
+    // The options follow the panel's width; only a short panel scrolls.
+    ScrollBoxOptions->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    OptionsPanel = new ProjectOptionsPanel(dialogs);
+    ScrollBoxOptions->setWidget(OptionsPanel);
+    connect(OptionsPanel, &ProjectOptionsPanel::changed, this, &TFormMain::EditFrameRateChange);
+    connect(OptionsPanel->LabelBACKGROUND_COLOR, &ColourSwatch::doubleClicked, this,
+        &TFormMain::LabelBACKGROUND_COLORDblClick);
     dxDockPanelOPTIONS = makePanel(
         this, "dxDockPanelOPTIONS", QStringLiteral("Project Options"), ScrollBoxOptions);
 

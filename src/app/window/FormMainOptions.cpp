@@ -1,6 +1,8 @@
 // TFormMain: the binding between the option controls, the image list and CurrentProject, and
 // the modification check with its save question.
+#include "app/window/ColourSwatch.h"
 #include "app/window/ProjectFileNames.h"
+#include "app/window/ProjectOptionsPanel.h"
 #include "app/window/TFormMain.h"
 #include "project/ProjectComparison.h"
 
@@ -11,6 +13,7 @@ namespace brindlecast::app
 
 void TFormMain::ControlsToProject()
 {
+    OptionsPanel->ReadOptions(CurrentProject);
     std::vector<std::string> images;
     images.reserve(std::size_t(ListBoxImageList->count()));
     for (int row = 0; row < ListBoxImageList->count(); ++row)
@@ -22,6 +25,7 @@ void TFormMain::ProjectToControls()
 {
     LoadingProject = true;
     SetCaption();
+    OptionsPanel->ShowOptions(CurrentProject);
     ListBoxImageList->clear();
     QStringList images;
     images.reserve(qsizetype(CurrentProject.Images.size()));
@@ -65,6 +69,18 @@ int TFormMain::AskSaveChanges()
         CurrentProject.Name = chosen.toStdString();
     }
     return SaveProjectFile(ProjectName()) ? 1 : -1;
+}
+
+void TFormMain::LabelBACKGROUND_COLORDblClick()
+{
+    if (!OptionsPanel->ColourPickable())
+        return;
+    const std::optional<QColor> chosen = dialogs.chooseColour(lastChosenColour);
+    if (!chosen)
+        return;
+    lastChosenColour = *chosen;
+    OptionsPanel->LabelBACKGROUND_COLOR->setColour(*chosen);
+    EditFrameRateChange();
 }
 
 } // namespace brindlecast::app

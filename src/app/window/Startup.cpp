@@ -55,14 +55,19 @@ namespace
     {
         switch (line.code) {
         case kStartInteractive:
+            form.ShowStartupTip();
+            form.CreateProgressDialog();
             form.CreateAboutBox();
             form.CreateSplitterWindow();
             return true;
         case kStartWithProject:
+            form.CreateProgressDialog();
             form.CreateAboutBox();
             form.CreateSplitterWindow();
             return LoadOrEnd(form, line.CommandLineFile);
         case kStartUnattended:
+            if (!form.HideProgress)
+                form.CreateProgressDialog();
             if (!LoadOrEnd(form, line.CommandLineFile))
                 return false;
             form.StartConversion();

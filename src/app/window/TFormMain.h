@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/components/CancelRequest.h"
 #include "app/dialogs/Dialogs.h"
 #include "app/window/MainCommands.h"
 #include "app/window/WindowRunHost.h"
@@ -9,7 +10,6 @@
 
 #include <QDateTime>
 #include <QMainWindow>
-#include <atomic>
 #include <functional>
 #include <memory>
 
@@ -24,7 +24,11 @@ class QThread;
 namespace brindlecast::app
 {
 class AboutBox;
-}
+class ProjectOptionsPanel;
+class TFormProgressBarPercent;
+class TOLEDropFileArea;
+class TVAQTip;
+} // namespace brindlecast::app
 
 namespace brindlecast::app
 {
@@ -51,7 +55,7 @@ public:
     TBrindlecast CurrentProject;
     TBrindlecast SavedProject;
     // Set by the progress dialog, read by the run on its worker thread.
-    std::atomic<bool> CancelRequested = false;
+    CancelRequest CancelRequested;
     // The time that stamps report lines.
     std::function<QDateTime()> Clock = [] { return QDateTime::currentDateTime(); };
 
@@ -100,15 +104,22 @@ public:
     void WebPage1Click();
     void SpawnSession1Click();
     void About1Click();
+    void Tipoftheday1Click();
     void SplitAnimatedGif1Click();
+    void LabelBACKGROUND_COLORDblClick();
 
+    // The tip at an ordinary start, when the preference is on: before any other window.
+    void ShowStartupTip();
     // Windows created once by the start-up course that needs them.
+    void CreateProgressDialog();
     void CreateAboutBox();
     void CreateSplitterWindow();
 
 signals:
     // The application should end (after the close handling or Exit).
     void endRequested();
+    // The run has reached image `position` (from 0) and shows it, unless progress is hidden.
+    void progressStep(int position);
     // A run has ended and its report (lines ending in "\r\n") is in the log.
     void conversionFinished(const QString& report);
 
@@ -159,6 +170,12 @@ private:
     QLabel* StatusText = nullptr;
     AboutBox* aboutBox = nullptr;
     QDialog* SplitterWindow = nullptr;
+    ProjectOptionsPanel* OptionsPanel = nullptr;
+    TFormProgressBarPercent* FormProgressBarPercent = nullptr;
+    TVAQTip* VAQTip = nullptr;
+    TOLEDropFileArea* DropFileArea = nullptr;
+    // The colour dialog opens with the colour it gave last, black at first.
+    QColor lastChosenColour = Qt::black;
     QThread* runThread = nullptr;
     std::shared_ptr<RunOutcome> runOutcome;
 };

@@ -5,7 +5,7 @@
 namespace brindlecast::app
 {
 
-WindowRunHost::WindowRunHost(Settings runSettings, std::atomic<bool>& cancel, QObject* owner,
+WindowRunHost::WindowRunHost(Settings runSettings, const CancelRequest& cancel, QObject* owner,
     RunDisplay& runDisplay, RunOutcome& runOutcome)
     : settings(std::move(runSettings))
     , cancelRequested(cancel)

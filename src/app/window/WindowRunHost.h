@@ -1,11 +1,11 @@
 #pragma once
 
+#include "app/components/CancelRequest.h"
 #include "conversion/ConversionHost.h"
 
 #include <QDateTime>
 #include <QLocale>
 #include <QObject>
-#include <atomic>
 #include <functional>
 #include <string>
 #include <vector>
@@ -48,7 +48,7 @@ public:
         std::function<QDateTime()> clock;
     };
 
-    WindowRunHost(Settings settings, std::atomic<bool>& cancelRequested, QObject* displayOwner,
+    WindowRunHost(Settings settings, const CancelRequest& cancelRequested, QObject* displayOwner,
         RunDisplay& display, RunOutcome& outcome);
 
     bool HideProgress() const override { return settings.hideProgress; }
@@ -57,7 +57,7 @@ public:
     void ProgressBar(int position) override;
     void ProgressEnd() override;
     void SetStatusText(const std::string& text) override;
-    bool CancelRequested() override { return cancelRequested.load(); }
+    bool CancelRequested() override { return cancelRequested.isRequested(); }
     std::string DateStamp() override;
     std::string DateTimeStamp() override;
     std::string ProgramFolder() override { return settings.programFolder; }
@@ -69,7 +69,7 @@ private:
     void onDisplay(std::function<void(RunDisplay&)> show, bool wait);
 
     Settings settings;
-    std::atomic<bool>& cancelRequested;
+    const CancelRequest& cancelRequested;
     // Outlives the run: the window waits for its run before it goes.
     QObject* displayOwner;
     RunDisplay& display;

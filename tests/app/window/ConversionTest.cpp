@@ -1,10 +1,12 @@
 #include "GifFixture.h"
 #include "JpegFixture.h"
 #include "WindowTestSupport.h"
+#include "app/components/TFormProgressBarPercent.h"
 
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -35,6 +37,9 @@ private slots:
     void theReportReachesTheLogAndTheOutputNameIsCompleted();
     void theWindowKeepsRepaintingDuringALongRun();
     void commandsWaitWhileARunGoes();
+    void cancelBeforeTheSecondOfThreeImages();
+    void hideShowsNoProgressAndKeepsTheStatus_data();
+    void hideShowsNoProgressAndKeepsTheStatus();
 
 private:
     QString path(const QString& name) const { return folder->filePath(name); }
@@ -138,6 +143,90 @@ void ConversionTest::commandsWaitWhileARunGoes()
     QCOMPARE(finished.count(), 1);
     for (const char* command : { "StartConversion1", "New1", "LoadProject1", "Exit1" })
         QVERIFY2(window.command(command)->isEnabled(), command);
+}
+
+void ConversionTest::cancelBeforeTheSecondOfThreeImages()
+{
+    TBrindlecast project;
+    for (const char* name : { "a.gif", "b.gif", "c.gif" }) {
+        brindlecast::fixtures::writeGif(
+            path(name).toStdString(), GifFixture::animation(8, 6, 2, 4));
+        project.Images.push_back(path(name).toStdString());
+    }
+    project.Output = path("movie.swf").toStdString();
+    WindowUnderTest window;
+    TFormMain& form = *window.form;
+    openProject(window, project);
+    form.CreateProgressDialog();
+    auto* progress = form.findChild<TFormProgressBarPercent*>();
+    QVERIFY(progress != nullptr);
+    auto* status = form.findChild<QLabel*>(QStringLiteral("StatusText"));
+    QSignalSpy finished(&form, &TFormMain::conversionFinished);
+
+    // The user confirms Cancel while the first image's step is shown.
+    QStringList shown;
+    window.dialogs.answerConfirm(true);
+    auto cancelling = connect(&form, &TFormMain::progressStep, this, [&](int position) {
+        shown << progress->LabelPercent->text() + " / " + status->text();
+        if (position == 0)
+            progress->ButtonCancel->click();
+    });
+    form.StartConversion();
+    QVERIFY(finished.wait());
+    disconnect(cancelling);
+    QCOMPARE(shown, QStringList { "0 % / Automation on progress." });
+    QCOMPARE(
+        window.dialogs.calls().last().text, QStringLiteral("Are You Sure to Cancel the operation"));
+    QVERIFY(logLines(form).last().endsWith(" - ERROR:300 Automation Cancelled By User."));
+    QCOMPARE(logLines(form).size(), 1);
+    QVERIFY(!QFile::exists(path("movie.swf")));
+    QVERIFY(!progress->isVisible());
+    QCOMPARE(status->text(), QStringLiteral("Idle."));
+
+    // The next run starts without the request.
+    shown.clear();
+    connect(&form, &TFormMain::progressStep, this,
+        [&](int) { shown << progress->LabelPercent->text(); });
+    form.StartConversion();
+    QVERIFY(finished.wait());
+    QCOMPARE(shown, (QStringList { "0 %", "33 %", "66 %" }));
+    QVERIFY(logLines(form).last().endsWith(" has been created successfully."));
+    QVERIFY(QFile::exists(path("movie.swf")));
+}
+
+void ConversionTest::hideShowsNoProgressAndKeepsTheStatus_data()
+{
+    QTest::addColumn<int>("actionType");
+    QTest::newRow("All Gifs in 1 SWF") << 0;
+    QTest::newRow("1 SWF For each Gif") << 1;
+    QTest::newRow("SWF Image Library") << 2;
+}
+
+void ConversionTest::hideShowsNoProgressAndKeepsTheStatus()
+{
+    QFETCH(int, actionType);
+    brindlecast::fixtures::writeGif(path("a.gif").toStdString(), GifFixture::animation(8, 6, 2, 4));
+    TBrindlecast project;
+    project.ActionType = actionType;
+    project.Images = { path("a.gif").toStdString() };
+    project.Output = path("movie.swf").toStdString();
+    WindowUnderTest window;
+    TFormMain& form = *window.form;
+    openProject(window, project);
+    form.HideProgress = true;
+    form.CreateProgressDialog();
+    auto* progress = form.findChild<TFormProgressBarPercent*>();
+    auto* status = form.findChild<QLabel*>(QStringLiteral("StatusText"));
+    status->setText(QStringLiteral("as the user left it"));
+    QSignalSpy steps(&form, &TFormMain::progressStep);
+    QSignalSpy finished(&form, &TFormMain::conversionFinished);
+
+    form.StartConversion();
+    QVERIFY(finished.wait());
+    QCOMPARE(steps.count(), 0);
+    QVERIFY(!progress->isVisible());
+    QCOMPARE(status->text(), QStringLiteral("as the user left it"));
+    QVERIFY(logLines(form).last().contains(" has been created successfully."));
 }
 
 QTEST_MAIN(ConversionTest)
