@@ -59,6 +59,7 @@ TFormMain::TFormMain(Dialogs& dialogsToUse, QWidget* parent)
     PlaceOnScreen();
 
     VAQTip = new TVAQTip(dialogs, this);
+    VAQTip->setParent(this); // the component only remembers its owner window
     VAQTip->SetDefaultTitle(QStringLiteral("Did you know"));
     VAQTip->SetDefaultImage(DrawTipPicture(devicePixelRatioF()));
     VAQTip->SetScreenBackground(palette().color(QPalette::Button));

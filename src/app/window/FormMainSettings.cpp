@@ -128,6 +128,14 @@ void TFormMain::closeEvent(QCloseEvent* event)
     emit endRequested();
 }
 
+void TFormMain::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    // The user switched the desktop theme: follow it.
+    if (event->type() == QEvent::ApplicationPaletteChange)
+        ApplyThemeColours();
+}
+
 void TFormMain::ApplyThemeColours()
 {
     // The option, information and movie areas read like a property sheet in the user's theme,

@@ -1,4 +1,6 @@
 #include "WindowTestSupport.h"
+#include "app/components/TFormTIPOFTHEDAY.h"
+#include "app/components/TVAQTip.h"
 
 #include <QDockWidget>
 #include <QScreen>
@@ -38,6 +40,7 @@ private slots:
     void firstStartShowsTheDesignLayout();
     void tipPreference_data();
     void tipPreference();
+    void theTipWindowsCheckBoxIsStoredAtClose();
     void closeStoresTheLayoutAndTheNextStartRestoresIt();
     void windowItemsFollowThePanelsBothWays();
     void resets_data();
@@ -94,6 +97,19 @@ void SettingsTest::tipPreference()
     ScriptedDialogs dialogs;
     TFormMain form(dialogs);
     QCOMPARE(form.ShowTipsOnStartup, shown);
+}
+
+void SettingsTest::theTipWindowsCheckBoxIsStoredAtClose()
+{
+    WindowUnderTest window;
+    QVERIFY(window.form->ShowTipsOnStartup);
+    auto* tip = window.form->findChild<TVAQTip*>();
+    QVERIFY(tip != nullptr);
+    tip->SetShowTipOnStartup(true);
+    tip->SetShowTipOnStartup(false); // as the tip window's check box does
+    QVERIFY(!window.form->ShowTipsOnStartup);
+    closeAndDestroy(window);
+    QCOMPARE(storedSetting("Settings/tipoftheday"), QVariant("0"));
 }
 
 void SettingsTest::closeStoresTheLayoutAndTheNextStartRestoresIt()
