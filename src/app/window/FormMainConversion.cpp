@@ -41,10 +41,14 @@ void TFormMain::StartConversion()
     runThread = QThread::create(
         [this, project = CurrentProject, settings, outcome = runOutcome]() mutable {
             WindowRunHost host(std::move(settings), CancelRequested, this, *this, *outcome);
+            // The core turns what a run meets into report lines; should anything still escape,
+            // the window says so rather than end.
             try {
                 outcome->reportText = ConvertProject(project, host).Text();
             } catch (const std::exception& error) {
-                outcome->details.push_back(std::string("The conversion stopped: ") + error.what());
+                outcome->stopped = error.what();
+            } catch (...) {
+                outcome->stopped = "unknown error";
             }
         });
     connect(runThread, &QThread::finished, this, &TFormMain::ConversionFinished);
@@ -69,6 +73,9 @@ void TFormMain::ConversionFinished()
     }
     const QString report = QString::fromStdString(outcome->reportText);
     AppendRunReport(report);
+    if (!outcome->stopped.empty())
+        dialogs.showMessage(kApplicationTitle,
+            QStringLiteral("The conversion stopped: ") + QString::fromStdString(outcome->stopped));
     emit conversionFinished(report);
 }
 

@@ -41,7 +41,21 @@ namespace
                      "-f:PROJECT.imx -auto -shutdown or brindlecast-cli\n";
     }
 
-    // The courses after the window exists. Returns whether interactive use follows.
+    // An unattended course needs no window: without a display it runs on Qt's offscreen
+    // platform. False when the start must end because the window has nowhere to show.
+    bool PreparePlatform(bool needsWindow)
+    {
+        if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") || HasDisplay())
+            return true;
+        if (needsWindow) {
+            SayNoDisplay();
+            return false;
+        }
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        qInstallMessageHandler(KeepOnlySeriousQtMessages);
+        return true;
+    }
+
     // A project file that cannot be read at all ends the start, after its message.
     bool LoadOrEnd(TFormMain& form, const QString& path)
     {
@@ -51,6 +65,7 @@ namespace
         return true;
     }
 
+    // The courses after the window exists. Returns whether interactive use follows.
     bool TakeCourse(TFormMain& form, const CommandLine& line, Dialogs& dialogs, bool headless)
     {
         switch (line.code) {
@@ -96,17 +111,9 @@ int RunBrindlecast(int argc, char* argv[])
     for (int i = 1; i < argc; ++i)
         arguments.append(QString::fromLocal8Bit(argv[i]));
     const CommandLine line = ParseCommandLine(arguments);
-    // An unattended course needs no window: without a display it runs on Qt's offscreen
-    // platform and says everything on standard error.
     const bool needsWindow = line.code == kStartInteractive || line.code == kStartWithProject;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !HasDisplay()) {
-        if (needsWindow) {
-            SayNoDisplay();
-            return 0;
-        }
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        qInstallMessageHandler(KeepOnlySeriousQtMessages);
-    }
+    if (!PreparePlatform(needsWindow))
+        return 0;
 
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("brindlecast"));
@@ -117,6 +124,7 @@ int RunBrindlecast(int argc, char* argv[])
         SayNoDisplay();
         return 0;
     }
+    // Without a display every message goes to standard error and nothing waits for an answer.
     std::unique_ptr<Dialogs> dialogs;
     if (headless) {
         qInstallMessageHandler(KeepOnlySeriousQtMessages);

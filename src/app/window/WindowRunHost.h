@@ -30,8 +30,10 @@ struct RunOutcome {
     std::string reportText;
     // The completed output name, empty when the run kept the project's.
     std::string outputPath;
-    // Why images or the movie failed, and what stopped a run that could not finish.
+    // Why images or the movie failed, beside the report's lines for them.
     std::vector<std::string> details;
+    // What ended the run before it could report, empty when it reported.
+    std::string stopped;
 };
 
 // The conversion host of a run on a worker thread. Progress goes to the window's display on
