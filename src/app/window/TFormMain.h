@@ -23,15 +23,12 @@ class QThread;
 
 namespace brindlecast::app
 {
+
 class AboutBox;
 class ProjectOptionsPanel;
 class TFormProgressBarPercent;
 class TOLEDropFileArea;
 class TVAQTip;
-} // namespace brindlecast::app
-
-namespace brindlecast::app
-{
 
 // "Brindlecast v1.0": the application title and the caption's start.
 extern const QString kApplicationTitle;
@@ -59,8 +56,7 @@ public:
     // The time that stamps report lines.
     std::function<QDateTime()> Clock = [] { return QDateTime::currentDateTime(); };
 
-    // Commands and their states.
-    const MainCommands& Commands() const { return commands; }
+    // Re-evaluates every enable rule and the caption's modified mark.
     void UpdateCommandStates();
     // While a conversion runs, the commands that start a run or replace, reload or close the
     // project wait for it.
