@@ -26,6 +26,8 @@ protected:
         unsetenv("DISPLAY");
         unsetenv("WAYLAND_DISPLAY");
         unsetenv("QT_QPA_PLATFORM");
+        // The program's settings go to the test's folder, never to the user's.
+        setenv("XDG_CONFIG_HOME", folder.file("config").c_str(), 1);
         brindlecast::fixtures::writeGif(folder / "a.gif", GifFixture::animation(12, 10, 3, 16));
         ASSERT_EQ(brindlecast::fixtures::writeJpegFile(
                       folder / "b.jpg", brindlecast::fixtures::makeJpeg({ 20, 14 })),
@@ -65,6 +67,11 @@ TEST_F(UnattendedStart, WritesTheMovieTheCommandLineToolWrites)
             std::string::npos)
             << run.out;
     }
+    // Ending after the run stores only the toolbar's layout, as every end does.
+    const std::string settings = readFile(folder / "config/VAQSoftware/Brindlecast.conf");
+    EXPECT_NE(settings.find("Menus="), std::string::npos) << settings;
+    EXPECT_EQ(settings.find("tipoftheday"), std::string::npos) << settings;
+    EXPECT_EQ(settings.find("Panels"), std::string::npos) << settings;
 }
 
 TEST_F(UnattendedStart, WithoutShutdownEndsAfterTheRunForWantOfADisplay)
