@@ -65,45 +65,45 @@ namespace
         return true;
     }
 
-    // The courses after the window exists. Returns whether interactive use follows.
-    bool TakeCourse(TFormMain& form, const CommandLine& line, Dialogs& dialogs, bool headless)
-    {
-        switch (line.code) {
-        case kStartInteractive:
-            form.ShowStartupTip();
+} // namespace
+
+bool TakeStartCourse(TFormMain& form, const CommandLine& line, Dialogs& dialogs, bool headless)
+{
+    form.HideProgress = line.HideProgress;
+    switch (line.code) {
+    case kStartInteractive:
+        form.ShowStartupTip();
+        form.CreateProgressDialog();
+        form.CreateAboutBox();
+        form.CreateSplitterWindow();
+        return true;
+    case kStartWithProject:
+        form.CreateProgressDialog();
+        form.CreateAboutBox();
+        form.CreateSplitterWindow();
+        return LoadOrEnd(form, line.CommandLineFile);
+    case kStartUnattended:
+        if (!form.HideProgress)
             form.CreateProgressDialog();
-            form.CreateAboutBox();
-            form.CreateSplitterWindow();
-            return true;
-        case kStartWithProject:
-            form.CreateProgressDialog();
-            form.CreateAboutBox();
-            form.CreateSplitterWindow();
-            return LoadOrEnd(form, line.CommandLineFile);
-        case kStartUnattended:
-            if (!form.HideProgress)
-                form.CreateProgressDialog();
-            if (!LoadOrEnd(form, line.CommandLineFile))
-                return false;
-            form.StartConversion();
-            form.WaitForConversion();
-            if (line.ShutdownAfterRun)
-                return false;
-            if (headless) {
-                SayNoDisplay();
-                return false;
-            }
-            form.CreateAboutBox();
-            form.CreateSplitterWindow();
-            return true;
-        case kStartMissingProject:
-            dialogs.showMessage(kApplicationTitle, line.CommandLineError);
+        if (!LoadOrEnd(form, line.CommandLineFile))
+            return false;
+        form.StartConversion();
+        form.WaitForConversion();
+        if (line.ShutdownAfterRun)
+            return false;
+        if (headless) {
+            SayNoDisplay();
             return false;
         }
+        form.CreateAboutBox();
+        form.CreateSplitterWindow();
+        return true;
+    case kStartMissingProject:
+        dialogs.showMessage(kApplicationTitle, line.CommandLineError);
         return false;
     }
-
-} // namespace
+    return false;
+}
 
 int RunBrindlecast(int argc, char* argv[])
 {
@@ -136,7 +136,6 @@ int RunBrindlecast(int argc, char* argv[])
         TFormMain form(*dialogs);
         if (auto* shown = dynamic_cast<QtDialogs*>(dialogs.get()))
             shown->setOwner(&form);
-        form.HideProgress = line.HideProgress;
         QObject::connect(&form, &TFormMain::endRequested, &application, &QApplication::quit,
             Qt::QueuedConnection);
         // Nobody sees the log without a display: the report goes where scripts read it.
@@ -147,7 +146,7 @@ int RunBrindlecast(int argc, char* argv[])
                                  .toStdString()
                           << std::flush;
             });
-        if (TakeCourse(form, line, *dialogs, headless)) {
+        if (TakeStartCourse(form, line, *dialogs, headless)) {
             form.show();
             application.exec();
         }
