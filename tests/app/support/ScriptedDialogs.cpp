@@ -66,9 +66,9 @@ QString ScriptedDialogs::saveFile(const app::FileDialogRequest& request)
     return take(Kind::SaveFile).toString();
 }
 
-std::optional<QColor> ScriptedDialogs::chooseColour(const QColor&)
+std::optional<QColor> ScriptedDialogs::chooseColour(const QColor& initial)
 {
-    recorded.append(Call { Kind::Colour, {}, {}, {} });
+    recorded.append(Call { Kind::Colour, {}, initial.name(), {} });
     const QVariant answer = take(Kind::Colour);
     if (!answer.isValid())
         return std::nullopt;

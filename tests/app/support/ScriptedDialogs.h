@@ -19,6 +19,7 @@ public:
     struct Call {
         Kind kind;
         QString caption;
+        // The message or question; for the colour dialog the colour it opens with (#rrggbb).
         QString text;
         app::FileDialogRequest request;
     };

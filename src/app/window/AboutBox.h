@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QDialog>
+
+namespace brindlecast::app
+{
+
+// The About box: the program's icon, name and version over an OK button that hides it. It is
+// modeless and stays on top.
+class AboutBox final : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit AboutBox(QWidget* parent);
+
+    // Shows the box centred on the screen and brings it to the front.
+    void present();
+};
+
+} // namespace brindlecast::app

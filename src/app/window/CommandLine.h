@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace brindlecast::app
+{
+
+// The courses a start can take, chosen by the command line.
+enum StartCode : int {
+    kStartInteractive = 0, // no project path
+    kStartWithProject = 200, // the project opens in the window
+    kStartUnattended = 300, // "-auto": the project is converted first
+    kStartMissingProject = 500, // the "-f:" file does not exist: a message, then the end
+};
+
+struct CommandLine {
+    StartCode code = kStartInteractive;
+    QString CommandLineFile;
+    QString CommandLineError;
+    bool HideProgress = false;
+    bool ShutdownAfterRun = false;
+    bool Automation = false;
+};
+
+// Reads the arguments (program name excluded) from first to last: "-f:PATH" (a later one wins,
+// PATH taken as given, relative to the current folder when it is relative), "-hide",
+// "-shutdown" and "-auto", compared exactly after blanks are trimmed; anything else is ignored.
+CommandLine ParseCommandLine(const QStringList& arguments);
+
+} // namespace brindlecast::app

@@ -1,0 +1,85 @@
+// TFormMain: the Help menu, Spawn Session and the windows the start-up creates once.
+#include "app/components/TFormProgressBarPercent.h"
+#include "app/components/TFormTIPOFTHEDAY.h" // TVAQTip.h needs it whole
+#include "app/components/TVAQTip.h"
+#include "app/window/AboutBox.h"
+#include "app/window/ProgramFiles.h"
+#include "app/window/SplitterPlaceholder.h"
+#include "app/window/TFormMain.h"
+
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QProcess>
+#include <QUrl>
+
+namespace brindlecast::app
+{
+
+const QString kWebPageAddress = QStringLiteral("http://www.example.com/brindlecast/");
+
+void TFormMain::Help2Click()
+{
+    const QString page = ProgramDataFile(QStringLiteral("help/index.html"));
+    if (page.isEmpty()) {
+        dialogs.showMessage(kApplicationTitle,
+            QStringLiteral("The help page is not installed:\r\n")
+                + ProgramFolderFile(QStringLiteral("help/index.html")));
+        return;
+    }
+    QDesktopServices::openUrl(QUrl::fromLocalFile(page));
+}
+
+void TFormMain::WebPage1Click()
+{
+    QDesktopServices::openUrl(QUrl(kWebPageAddress));
+}
+
+void TFormMain::SpawnSession1Click()
+{
+    QProcess::startDetached(QCoreApplication::applicationFilePath(), {});
+}
+
+void TFormMain::Tipoftheday1Click()
+{
+    VAQTip->ShowRandomTip();
+}
+
+void TFormMain::ShowStartupTip()
+{
+    if (!ShowTipsOnStartup)
+        return;
+    VAQTip->SetShowTipOnStartup(true);
+    VAQTip->ShowRandomTip();
+}
+
+void TFormMain::CreateProgressDialog()
+{
+    if (FormProgressBarPercent == nullptr)
+        FormProgressBarPercent = new TFormProgressBarPercent(CancelRequested, dialogs, this);
+}
+
+void TFormMain::CreateAboutBox()
+{
+    if (aboutBox == nullptr)
+        aboutBox = new AboutBox(this);
+}
+
+void TFormMain::About1Click()
+{
+    CreateAboutBox();
+    aboutBox->present();
+}
+
+void TFormMain::CreateSplitterWindow()
+{
+    if (SplitterWindow == nullptr)
+        SplitterWindow = new SplitterPlaceholder(this);
+}
+
+void TFormMain::SplitAnimatedGif1Click()
+{
+    CreateSplitterWindow();
+    SplitterWindow->exec();
+}
+
+} // namespace brindlecast::app

@@ -1,0 +1,202 @@
+// TFormMain: construction, the panels and the status bar.
+#include "app/components/TFormTIPOFTHEDAY.h" // TVAQTip.h needs it whole
+#include "app/components/TOLEDropFileArea.h"
+#include "app/components/TVAQTip.h"
+#include "app/components/TipPicture.h"
+#include "app/window/ColourSwatch.h"
+#include "app/window/ProgramFiles.h"
+#include "app/window/ProjectOptionsPanel.h"
+#include "app/window/TFormMain.h"
+
+#include <QDockWidget>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QScreen>
+#include <QScrollArea>
+#include <QStatusBar>
+#include <QTimer>
+
+namespace brindlecast::app
+{
+
+const QString kApplicationTitle = QStringLiteral("Brindlecast v1.0");
+
+namespace
+{
+
+    QDockWidget* makePanel(
+        QMainWindow* window, const char* name, const QString& caption, QWidget* contents)
+    {
+        auto* panel = new QDockWidget(caption, window);
+        panel->setObjectName(QLatin1String(name));
+        panel->setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable
+            | QDockWidget::DockWidgetFloatable);
+        panel->setWidget(contents);
+        return panel;
+    }
+
+    QScrollArea* makeScrollBox(const char* name)
+    {
+        auto* box = new QScrollArea;
+        box->setObjectName(QLatin1String(name));
+        box->setWidgetResizable(true);
+        box->setFrameShape(QFrame::NoFrame);
+        return box;
+    }
+
+} // namespace
+
+TFormMain::TFormMain(Dialogs& dialogsToUse, QWidget* parent)
+    : QMainWindow(parent)
+    , dialogs(dialogsToUse)
+{
+    setObjectName(QStringLiteral("FormMain"));
+    CreatePanels();
+    CreateCommands();
+    CreateStatusBar();
+    setMinimumWidth(300);
+    PlaceOnScreen();
+
+    VAQTip = new TVAQTip(dialogs, this);
+    VAQTip->setParent(this); // the component only remembers its owner window
+    VAQTip->SetDefaultTitle(QStringLiteral("Did you know"));
+    VAQTip->SetDefaultImage(DrawTipPicture(devicePixelRatioF()));
+    VAQTip->SetScreenBackground(palette().color(QPalette::Button));
+    const QString tips = ProgramDataFile(QStringLiteral("Tips.txt"));
+    VAQTip->SetTipFile(tips.isEmpty() ? ProgramFolderFile(QStringLiteral("Tips.txt")) : tips);
+    connect(VAQTip, &TVAQTip::ShowTipOnStartupChange, this,
+        [this] { ShowTipsOnStartup = VAQTip->ShowTipOnStartup(); });
+    LoadSettings();
+    ApplyThemeColours();
+    ListBoxImageList->setCurrentRow(-1);
+    DropFileArea = new TOLEDropFileArea(this);
+    DropFileArea->SetTargetControl(ListBoxImageList);
+    TitleMarked = false;
+    ProjectToControls();
+    SetCaption();
+    // Shown on demand by the image information and the movie output.
+    dxDockPanelGIF_INFO->hide();
+    dxDockPanelSWFOutput->hide();
+}
+
+TFormMain::~TFormMain()
+{
+    if (ConversionRunning()) {
+        CancelRequested.request();
+        WaitForConversion();
+    }
+    // The toolbar keeps its place on every end of the program, the unattended one included,
+    // unless a reset asked to forget it.
+    if (storeMenuLayout)
+        StoreMenuLayout();
+}
+
+void TFormMain::CreatePanels()
+{
+    setDockOptions(
+        QMainWindow::AnimatedDocks | QMainWindow::AllowTabbedDocks | QMainWindow::AllowNestedDocks);
+    setCorner(Qt::BottomLeftCorner, Qt::BottomDockWidgetArea);
+    setCorner(Qt::BottomRightCorner, Qt::BottomDockWidgetArea);
+
+    ImagePreview = new QLabel;
+    ImagePreview->setObjectName(QStringLiteral("ImagePreview"));
+    ImagePreview->setAlignment(Qt::AlignCenter);
+    ImagePreview->setMinimumSize(16, 16);
+    dxDockPanelPREVIEW
+        = makePanel(this, "dxDockPanelPREVIEW", QStringLiteral("Preview"), ImagePreview);
+
+    ScrollBoxOptions = makeScrollBox("ScrollBoxOptions");
+    // The options follow the panel's width; only a short panel scrolls.
+    ScrollBoxOptions->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    OptionsPanel = new ProjectOptionsPanel(dialogs);
+    ScrollBoxOptions->setWidget(OptionsPanel);
+    connect(OptionsPanel, &ProjectOptionsPanel::changed, this, &TFormMain::EditFrameRateChange);
+    connect(OptionsPanel->LabelBACKGROUND_COLOR, &ColourSwatch::doubleClicked, this,
+        &TFormMain::LabelBACKGROUND_COLORDblClick);
+    dxDockPanelOPTIONS = makePanel(
+        this, "dxDockPanelOPTIONS", QStringLiteral("Project Options"), ScrollBoxOptions);
+
+    ListBoxImageList = new QListWidget;
+    ListBoxImageList->setObjectName(QStringLiteral("ListBoxImageList"));
+    ListBoxImageList->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    dxDockPanelIMAGES
+        = makePanel(this, "dxDockPanelIMAGES", QStringLiteral("Images"), ListBoxImageList);
+
+    ScrollBoxInfo = makeScrollBox("ScrollBoxInfo");
+    dxDockPanelGIF_INFO
+        = makePanel(this, "dxDockPanelGIF_INFO", QStringLiteral("Image Info"), ScrollBoxInfo);
+
+    ScrollBoxSWF = makeScrollBox("ScrollBoxSWF");
+    dxDockPanelSWFOutput
+        = makePanel(this, "dxDockPanelSWFOutput", QStringLiteral("Output"), ScrollBoxSWF);
+
+    ListBoxLogs = new QListWidget;
+    ListBoxLogs->setObjectName(QStringLiteral("ListBoxLogs"));
+    dxDockPanelOutput
+        = makePanel(this, "dxDockPanelOutput", QStringLiteral("Output Logs"), ListBoxLogs);
+    dxDockPanelOutput->setAllowedAreas(Qt::BottomDockWidgetArea);
+
+    addDockWidget(Qt::LeftDockWidgetArea, dxDockPanelPREVIEW);
+    splitDockWidget(dxDockPanelPREVIEW, dxDockPanelOPTIONS, Qt::Vertical);
+    addDockWidget(Qt::RightDockWidgetArea, dxDockPanelIMAGES);
+    tabifyDockWidget(dxDockPanelIMAGES, dxDockPanelGIF_INFO);
+    tabifyDockWidget(dxDockPanelGIF_INFO, dxDockPanelSWFOutput);
+    dxDockPanelIMAGES->raise();
+    addDockWidget(Qt::BottomDockWidgetArea, dxDockPanelOutput);
+}
+
+void TFormMain::PlaceOnScreen()
+{
+    // 823 × 680 in the middle of the desktop, smaller only where the screen is.
+    QSize size(823, 680);
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect desktop = screen->availableGeometry();
+        size = size.boundedTo(desktop.size());
+        resize(size);
+        move(desktop.center() - rect().center());
+    } else {
+        resize(size);
+    }
+}
+
+void TFormMain::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    // A restored layout can hold a closed panel: its Window item loses its tick.
+    for (QDockWidget* panel :
+        { dxDockPanelPREVIEW, dxDockPanelIMAGES, dxDockPanelOPTIONS, dxDockPanelOutput })
+        panel->toggleViewAction()->setChecked(!panel->isHidden());
+    // The panels take their design sizes once the window has its own, unless the user's
+    // layout was restored.
+    if (!panelSizesSettled) {
+        panelSizesSettled = true;
+        if (!panelLayoutRestored)
+            QTimer::singleShot(0, this, [this] {
+                resizeDocks({ dxDockPanelPREVIEW, dxDockPanelIMAGES }, { 200, width() - 200 },
+                    Qt::Horizontal);
+                resizeDocks({ dxDockPanelPREVIEW, dxDockPanelOPTIONS }, { 180, 316 }, Qt::Vertical);
+                resizeDocks({ dxDockPanelOutput }, { 66 }, Qt::Vertical);
+            });
+    }
+}
+
+void TFormMain::CreateStatusBar()
+{
+    StatusText = new QLabel(QStringLiteral("Idle."));
+    StatusText->setObjectName(QStringLiteral("StatusText"));
+    statusBar()->addWidget(StatusText, 1);
+}
+
+void TFormMain::SetCaption()
+{
+    setWindowTitle(kApplicationTitle + QStringLiteral(" By VAQSoftware - ") + ProjectName());
+    TitleMarked = false;
+}
+
+QString TFormMain::ProjectName() const
+{
+    return QString::fromStdString(CurrentProject.Name);
+}
+
+} // namespace brindlecast::app

@@ -1,0 +1,86 @@
+// TFormMain: the binding between the option controls, the image list and CurrentProject, and
+// the modification check with its save question.
+#include "app/window/ColourSwatch.h"
+#include "app/window/ProjectFileNames.h"
+#include "app/window/ProjectOptionsPanel.h"
+#include "app/window/TFormMain.h"
+#include "project/ProjectComparison.h"
+
+#include <QListWidget>
+
+namespace brindlecast::app
+{
+
+void TFormMain::ControlsToProject()
+{
+    OptionsPanel->ReadOptions(CurrentProject);
+    std::vector<std::string> images;
+    images.reserve(std::size_t(ListBoxImageList->count()));
+    for (int row = 0; row < ListBoxImageList->count(); ++row)
+        images.push_back(ListBoxImageList->item(row)->text().toStdString());
+    CurrentProject.Images = std::move(images);
+}
+
+void TFormMain::ProjectToControls()
+{
+    LoadingProject = true;
+    SetCaption();
+    OptionsPanel->ShowOptions(CurrentProject);
+    ListBoxImageList->clear();
+    QStringList images;
+    images.reserve(qsizetype(CurrentProject.Images.size()));
+    for (const std::string& image : CurrentProject.Images)
+        images.append(QString::fromStdString(image));
+    ListBoxImageList->addItems(images);
+    ListBoxImageList->setCurrentRow(-1);
+    UpdateCommandStates();
+    LoadingProject = false;
+}
+
+void TFormMain::EditFrameRateChange()
+{
+    if (LoadingProject)
+        return;
+    ControlsToProject();
+    UpdateCommandStates();
+}
+
+bool TFormMain::IsProjectModified()
+{
+    return ::IsProjectModified(CurrentProject, SavedProject);
+}
+
+int TFormMain::AskSaveChanges()
+{
+    switch (
+        dialogs.askYesNoCancel(QStringLiteral("Do you want to save the changes you have made?"))) {
+    case SaveAnswer::No:
+        return 1;
+    case SaveAnswer::Cancel:
+        return -1;
+    case SaveAnswer::Yes:
+        break;
+    }
+    // The record is already current through the change handler.
+    if (!HasProjectFile(CurrentProject.Name)) {
+        const QString chosen = AskProjectFileName();
+        if (chosen.isEmpty())
+            return -1;
+        CurrentProject.Name = chosen.toStdString();
+    }
+    return SaveProjectFile(ProjectName()) ? 1 : -1;
+}
+
+void TFormMain::LabelBACKGROUND_COLORDblClick()
+{
+    if (!OptionsPanel->ColourPickable())
+        return;
+    const std::optional<QColor> chosen = dialogs.chooseColour(lastChosenColour);
+    if (!chosen)
+        return;
+    lastChosenColour = *chosen;
+    OptionsPanel->LabelBACKGROUND_COLOR->setColour(*chosen);
+    EditFrameRateChange();
+}
+
+} // namespace brindlecast::app

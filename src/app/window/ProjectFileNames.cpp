@@ -1,0 +1,33 @@
+#include "app/window/ProjectFileNames.h"
+
+#include <QFileInfo>
+
+namespace brindlecast::app
+{
+
+bool HasProjectFile(const std::string& name)
+{
+    const QString trimmed = QString::fromStdString(name).trimmed();
+    return !trimmed.isEmpty() && trimmed.toUpper() != QLatin1String("UNTITLED.IMX");
+}
+
+QString WithProjectExtension(const QString& path)
+{
+    return QFileInfo(path).fileName().contains(QLatin1Char('.')) ? path
+                                                                 : path + QStringLiteral(".imx");
+}
+
+FileDialogRequest ProjectFileDialog(const QString& caption)
+{
+    FileDialogRequest request;
+    request.caption = caption;
+    request.filters = NameFiltersFromPairs(
+        QStringLiteral("Swf Image Storage XML (*.imx)|*.imx|Extended Markup Language "
+                       "(*.xml)|*.xml|All Files (*.*)|*.*"));
+    request.selectedFilter = 0;
+    request.defaultSuffix = QStringLiteral("imx");
+    request.confirmOverwrite = true;
+    return request;
+}
+
+} // namespace brindlecast::app

@@ -1,0 +1,175 @@
+#include "app/window/ProjectOptionsPanel.h"
+
+#include "app/components/TFilePathEdit.h"
+#include "app/components/TUpDownEdit.h"
+#include "app/window/ColourSwatch.h"
+#include "project/ProjectOptions.h"
+#include "project/TBrindlecast.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace brindlecast::app
+{
+namespace
+{
+
+    // Labels sit above their controls: the panel is narrow and the captions are long.
+    QFormLayout* makeForm(QWidget* owner)
+    {
+        auto* form = new QFormLayout(owner);
+        form->setRowWrapPolicy(QFormLayout::WrapAllRows);
+        form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
+        form->setVerticalSpacing(4);
+        return form;
+    }
+
+    // A caption that wraps rather than widen the panel.
+    QLabel* caption(const QString& text)
+    {
+        auto* label = new QLabel(text);
+        label->setWordWrap(true);
+        return label;
+    }
+
+    // The path and number edits place their parts themselves: they take the height of a line
+    // edit and any width.
+    void sizeLikeALineEdit(QWidget* edit, int height)
+    {
+        edit->setFixedHeight(height);
+        edit->setMinimumWidth(60);
+        edit->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    }
+
+    void setRange(TUpDownEdit* edit, OptionRange range)
+    {
+        edit->SetMin(range.min);
+        edit->SetMax(range.max);
+        edit->SetIncrement(1);
+    }
+
+} // namespace
+
+ProjectOptionsPanel::ProjectOptionsPanel(Dialogs& dialogs, QWidget* parent)
+    : QWidget(parent)
+    , ComboBoxACTION_TYPE(new QComboBox)
+    , FilePathEditOutput(new TFilePathEdit(dialogs))
+    , LabelBACKGROUND_COLOR(new ColourSwatch)
+    , UpDownEditFrameRate(new TUpDownEdit)
+    , UpDownEditImageDelay(new TUpDownEdit)
+    , EditHttpLink(new QLineEdit)
+    , EditTarget(new QLineEdit)
+{
+    setObjectName(QStringLiteral("ProjectOptionsPanel"));
+    ComboBoxACTION_TYPE->setObjectName(QStringLiteral("ComboBoxACTION_TYPE"));
+    ComboBoxACTION_TYPE->addItems({ QStringLiteral("All Gifs in 1 SWF"),
+        QStringLiteral("1 SWF For each Gif"), QStringLiteral("SWF Image Library") });
+    ComboBoxACTION_TYPE->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    ComboBoxACTION_TYPE->setMinimumContentsLength(8);
+    const int lineHeight = EditHttpLink->sizeHint().height();
+    sizeLikeALineEdit(FilePathEditOutput, lineHeight);
+    sizeLikeALineEdit(UpDownEditFrameRate, lineHeight);
+    sizeLikeALineEdit(UpDownEditImageDelay, lineHeight);
+    EditHttpLink->setMinimumWidth(60);
+    EditTarget->setMinimumWidth(60);
+    FilePathEditOutput->setObjectName(QStringLiteral("FilePathEditOutput"));
+    FilePathEditOutput->FileDialog.filters
+        = NameFiltersFromPairs(QStringLiteral("Flash Movie Files (*.swf) | *.swf"));
+    FilePathEditOutput->FileDialog.defaultSuffix = QStringLiteral("swf");
+    LabelBACKGROUND_COLOR->setObjectName(QStringLiteral("LabelBACKGROUND_COLOR"));
+    // The 56 blanks must not widen the narrow panel.
+    LabelBACKGROUND_COLOR->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    LabelBACKGROUND_COLOR->setMinimumSize(40, lineHeight);
+    UpDownEditFrameRate->setObjectName(QStringLiteral("UpDownEditFrameRate"));
+    setRange(UpDownEditFrameRate, kFrameRateRange);
+    UpDownEditImageDelay->setObjectName(QStringLiteral("UpDownEditImageDelay"));
+    setRange(UpDownEditImageDelay, kImageDelayRange);
+    EditHttpLink->setObjectName(QStringLiteral("EditHttpLink"));
+    EditHttpLink->setEnabled(false);
+    EditTarget->setObjectName(QStringLiteral("EditTarget"));
+    EditTarget->setText(QStringLiteral("_blank"));
+    EditTarget->setEnabled(false);
+
+    auto* frameOptions = new QGroupBox(QStringLiteral("Frame Options :"));
+    frameOptions->setObjectName(QStringLiteral("GroupBoxFrameOptions"));
+    QFormLayout* frameForm = makeForm(frameOptions);
+    frameForm->addRow(caption(QStringLiteral("Frame Per Sec.")), UpDownEditFrameRate);
+    frameForm->addRow(
+        caption(QStringLiteral("Frame Count Between Images :")), UpDownEditImageDelay);
+    frameForm->addRow(caption(QStringLiteral("Http Link :")), EditHttpLink);
+    frameForm->addRow(caption(QStringLiteral("Location :")), EditTarget);
+
+    QFormLayout* form = makeForm(this);
+    form->addRow(caption(QStringLiteral("Action Type :")), ComboBoxACTION_TYPE);
+    form->addRow(caption(QStringLiteral("Output :")), FilePathEditOutput);
+    form->addRow(caption(QStringLiteral("Background Color :")), LabelBACKGROUND_COLOR);
+    form->addRow(frameOptions);
+
+    connect(
+        ComboBoxACTION_TYPE, &QComboBox::currentIndexChanged, this, &ProjectOptionsPanel::changed);
+    connect(FilePathEditOutput, &TFilePathEdit::OnChange, this, &ProjectOptionsPanel::changed);
+    connect(UpDownEditFrameRate, &TUpDownEdit::OnChange, this, &ProjectOptionsPanel::changed);
+    connect(UpDownEditImageDelay, &TUpDownEdit::OnChange, this, &ProjectOptionsPanel::changed);
+    connect(EditHttpLink, &QLineEdit::textChanged, this, &ProjectOptionsPanel::changed);
+    connect(EditTarget, &QLineEdit::textChanged, this, &ProjectOptionsPanel::changed);
+}
+
+void ProjectOptionsPanel::ShowOptions(const TBrindlecast& project)
+{
+    ComboBoxACTION_TYPE->setCurrentIndex(project.ActionType);
+    FilePathEditOutput->SetFilePath(QString::fromStdString(project.Output));
+    UpDownEditFrameRate->SetPosition(project.FrameRate);
+    UpDownEditImageDelay->SetPosition(project.ImageDelay);
+    EditHttpLink->setText(QString::fromStdString(project.Link));
+    EditTarget->setText(QString::fromStdString(project.Target));
+    LabelBACKGROUND_COLOR->setColourValue(project.BackgroundColor);
+    LabelBACKGROUND_COLOR->resetCaption();
+}
+
+void ProjectOptionsPanel::ReadOptions(TBrindlecast& project) const
+{
+    project.ActionType = ComboBoxACTION_TYPE->currentIndex();
+    project.Output = FilePathEditOutput->EditBox->text().toStdString();
+    project.FrameRate = UpDownEditFrameRate->Position();
+    project.ImageDelay = UpDownEditImageDelay->Position();
+    project.Link = EditHttpLink->text().toStdString();
+    project.Target = EditTarget->text().toStdString();
+    project.BackgroundColor = LabelBACKGROUND_COLOR->colourValue();
+    LabelBACKGROUND_COLOR->resetCaption();
+}
+
+void ProjectOptionsPanel::ApplyActionType(int actionType)
+{
+    const std::optional<PackingMode> mode = PackingModeOf(actionType);
+    if (!mode)
+        return;
+    const bool oneMovie = *mode == PackingMode::AllInOne;
+    FilePathEditOutput->SetCNTEnabled(*mode != PackingMode::EachImage);
+    UpDownEditFrameRate->SetCNTEnabled(oneMovie);
+    UpDownEditImageDelay->SetCNTEnabled(oneMovie);
+    EditHttpLink->setEnabled(oneMovie);
+    EditTarget->setEnabled(oneMovie);
+    colourPickable = oneMovie;
+}
+
+void ProjectOptionsPanel::FocusControl(brindlecast::FocusControl control)
+{
+    switch (control) {
+    case brindlecast::FocusControl::OutputPath:
+        FilePathEditOutput->EditBox->setFocus();
+        break;
+    case brindlecast::FocusControl::FrameRate:
+        UpDownEditFrameRate->EditBox->setFocus();
+        break;
+    case brindlecast::FocusControl::ImageDelay:
+        UpDownEditImageDelay->EditBox->setFocus();
+        break;
+    case brindlecast::FocusControl::None:
+        break;
+    }
+}
+
+} // namespace brindlecast::app

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "conversion/ConversionValidation.h"
+
+#include <QWidget>
+
+class QComboBox;
+class QLineEdit;
+class TBrindlecast;
+
+namespace brindlecast::app
+{
+
+class ColourSwatch;
+class Dialogs;
+class TFilePathEdit;
+class TUpDownEdit;
+
+// The "Project Options" panel: the controls of a project's options, filled from a record and
+// read back into one. Every control's change is reported as `changed`; whether the change
+// counts as the user's is the window's business.
+class ProjectOptionsPanel final : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit ProjectOptionsPanel(Dialogs& dialogs, QWidget* parent = nullptr);
+
+    QComboBox* const ComboBoxACTION_TYPE;
+    TFilePathEdit* const FilePathEditOutput;
+    ColourSwatch* const LabelBACKGROUND_COLOR;
+    TUpDownEdit* const UpDownEditFrameRate;
+    TUpDownEdit* const UpDownEditImageDelay;
+    QLineEdit* const EditHttpLink;
+    QLineEdit* const EditTarget;
+
+    // The record's options into the controls (its image list and name are not options).
+    void ShowOptions(const TBrindlecast& project);
+    // The controls into the record's options.
+    void ReadOptions(TBrindlecast& project) const;
+    // Enables the controls a packing mode uses; a number that names no mode changes nothing.
+    void ApplyActionType(int actionType);
+    // Whether a double-click on the swatch picks a colour (only "All Gifs in 1 SWF" has one).
+    bool ColourPickable() const { return colourPickable; }
+    void FocusControl(brindlecast::FocusControl control);
+
+signals:
+    void changed();
+
+private:
+    bool colourPickable = true;
+};
+
+} // namespace brindlecast::app

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QSettings>
+
+namespace brindlecast::app
+{
+
+// The per-user store of the window's preference and layouts.
+inline constexpr const char* kSettingsOrganisation = "VAQSoftware";
+inline constexpr const char* kSettingsApplication = "Brindlecast";
+inline constexpr const char* kTipOfTheDayKey = "Settings/tipoftheday";
+inline constexpr const char* kPanelsKey = "Settings/Panels";
+inline constexpr const char* kMenusKey = "Settings/Menus";
+
+} // namespace brindlecast::app

@@ -1,0 +1,159 @@
+#include "app/window/Startup.h"
+
+#include "app/dialogs/QtDialogs.h"
+#include "app/dialogs/UnattendedDialogs.h"
+#include "app/window/CommandIcons.h"
+#include "app/window/CommandLine.h"
+#include "app/window/TFormMain.h"
+
+#include <QApplication>
+#include <iostream>
+#include <memory>
+
+namespace brindlecast::app
+{
+namespace
+{
+
+    bool HasDisplay()
+    {
+        return !qEnvironmentVariableIsEmpty("DISPLAY")
+            || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+    }
+
+    bool IsHeadlessPlatform()
+    {
+        const QString platform = QGuiApplication::platformName();
+        return platform == QLatin1String("offscreen") || platform == QLatin1String("minimal");
+    }
+
+    // Without a display only the program's own messages belong on standard error, not the
+    // platform's remarks about the missing desktop session.
+    void KeepOnlySeriousQtMessages(QtMsgType type, const QMessageLogContext&, const QString& text)
+    {
+        if (type == QtCriticalMsg || type == QtFatalMsg)
+            std::cerr << text.toLocal8Bit().constData() << '\n';
+    }
+
+    void SayNoDisplay()
+    {
+        std::cerr << "brindlecast: no display to show the window on; convert without one with "
+                     "-f:PROJECT.imx -auto -shutdown or brindlecast-cli\n";
+    }
+
+    // An unattended course needs no window: without a display it runs on Qt's offscreen
+    // platform. False when the start must end because the window has nowhere to show.
+    bool PreparePlatform(bool needsWindow)
+    {
+        if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") || HasDisplay())
+            return true;
+        if (needsWindow) {
+            SayNoDisplay();
+            return false;
+        }
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        qInstallMessageHandler(KeepOnlySeriousQtMessages);
+        return true;
+    }
+
+    // A project file that cannot be read at all ends the start, after its message.
+    bool LoadOrEnd(TFormMain& form, const QString& path)
+    {
+        if (form.LoadProjectFile(path).status == ProjectLoadOutcome::Status::Unreadable)
+            return false;
+        form.ProjectToControls();
+        return true;
+    }
+
+} // namespace
+
+bool TakeStartCourse(TFormMain& form, const CommandLine& line, Dialogs& dialogs, bool headless)
+{
+    form.HideProgress = line.HideProgress;
+    switch (line.code) {
+    case kStartInteractive:
+        form.ShowStartupTip();
+        form.CreateProgressDialog();
+        form.CreateAboutBox();
+        form.CreateSplitterWindow();
+        return true;
+    case kStartWithProject:
+        form.CreateProgressDialog();
+        form.CreateAboutBox();
+        form.CreateSplitterWindow();
+        return LoadOrEnd(form, line.CommandLineFile);
+    case kStartUnattended:
+        if (!form.HideProgress)
+            form.CreateProgressDialog();
+        if (!LoadOrEnd(form, line.CommandLineFile))
+            return false;
+        form.StartConversion();
+        form.WaitForConversion();
+        if (line.ShutdownAfterRun)
+            return false;
+        if (headless) {
+            SayNoDisplay();
+            return false;
+        }
+        form.CreateAboutBox();
+        form.CreateSplitterWindow();
+        return true;
+    case kStartMissingProject:
+        dialogs.showMessage(kApplicationTitle, line.CommandLineError);
+        return false;
+    }
+    return false;
+}
+
+int RunBrindlecast(int argc, char* argv[])
+{
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    const CommandLine line = ParseCommandLine(arguments);
+    const bool needsWindow = line.code == kStartInteractive || line.code == kStartWithProject;
+    if (!PreparePlatform(needsWindow))
+        return 0;
+
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("brindlecast"));
+    QApplication::setApplicationVersion(QStringLiteral("1.0"));
+    QApplication::setWindowIcon(ProgramIcon());
+    const bool headless = IsHeadlessPlatform();
+    if (headless && needsWindow) {
+        SayNoDisplay();
+        return 0;
+    }
+    // Without a display every message goes to standard error and nothing waits for an answer.
+    std::unique_ptr<Dialogs> dialogs;
+    if (headless) {
+        qInstallMessageHandler(KeepOnlySeriousQtMessages);
+        dialogs = std::make_unique<UnattendedDialogs>(std::cerr);
+    } else
+        dialogs = std::make_unique<QtDialogs>();
+
+    try {
+        TFormMain form(*dialogs);
+        if (auto* shown = dynamic_cast<QtDialogs*>(dialogs.get()))
+            shown->setOwner(&form);
+        QObject::connect(&form, &TFormMain::endRequested, &application, &QApplication::quit,
+            Qt::QueuedConnection);
+        // Nobody sees the log without a display: the report goes where scripts read it.
+        if (headless)
+            QObject::connect(&form, &TFormMain::conversionFinished, [](const QString& report) {
+                std::cout << QString(report)
+                                 .replace(QLatin1String("\r\n"), QLatin1String("\n"))
+                                 .toStdString()
+                          << std::flush;
+            });
+        if (TakeStartCourse(form, line, *dialogs, headless)) {
+            form.show();
+            application.exec();
+        }
+    } catch (const std::exception& error) {
+        dialogs->showMessage(kApplicationTitle, QString::fromLocal8Bit(error.what()));
+    }
+    return 0;
+}
+
+} // namespace brindlecast::app

@@ -1,0 +1,180 @@
+#pragma once
+
+#include "app/components/CancelRequest.h"
+#include "app/dialogs/Dialogs.h"
+#include "app/window/MainCommands.h"
+#include "app/window/WindowRunHost.h"
+#include "conversion/ConversionValidation.h"
+#include "project/ProjectLoadOutcome.h"
+#include "project/TBrindlecast.h"
+
+#include <QDateTime>
+#include <QMainWindow>
+#include <functional>
+#include <memory>
+
+class QDockWidget;
+class QLabel;
+class QListWidget;
+class QScrollArea;
+class QToolBar;
+class QDialog;
+class QThread;
+
+namespace brindlecast::app
+{
+
+class AboutBox;
+class ProjectOptionsPanel;
+class TFormProgressBarPercent;
+class TOLEDropFileArea;
+class TVAQTip;
+
+// "Brindlecast v1.0": the application title and the caption's start.
+extern const QString kApplicationTitle;
+
+// The main window: six panels, the menu bar, the toolbar and the status bar; it owns the
+// project records, the command states and the user's preferences. Every question it asks goes
+// through the dialogs it is given.
+class TFormMain : public QMainWindow, private RunDisplay
+{
+    Q_OBJECT
+public:
+    explicit TFormMain(Dialogs& dialogs, QWidget* parent = nullptr);
+    ~TFormMain() override;
+
+    // Program-wide state.
+    bool ShowTipsOnStartup = true;
+    bool HideProgress = false;
+    int ResetMode = 0; // what SaveSettings resets: 0 nothing, 1 panels, 2 menus, 3 everything
+    bool TitleMarked = false;
+    bool LoadingProject = false;
+    TBrindlecast CurrentProject;
+    TBrindlecast SavedProject;
+    // Set by the progress dialog, read by the run on its worker thread.
+    CancelRequest CancelRequested;
+    // The time that stamps report lines.
+    std::function<QDateTime()> Clock = [] { return QDateTime::currentDateTime(); };
+
+    // Re-evaluates every enable rule and the caption's modified mark.
+    void UpdateCommandStates();
+    // While a conversion runs, the commands that start a run or replace, reload or close the
+    // project wait for it.
+    bool ConversionRunning() const { return runThread != nullptr; }
+
+    // The binding between the controls and CurrentProject.
+    void ControlsToProject();
+    void ProjectToControls();
+    void EditFrameRateChange();
+    bool IsProjectModified();
+    // 1 to go on (answered No, or Yes and saved), -1 to stop.
+    int AskSaveChanges();
+
+    // Project files. Loading fills both records when the file is accepted and shows the
+    // outcome's message. Saving shows why a write failed and gives false then.
+    ProjectLoadOutcome LoadProjectFile(const QString& path);
+    bool SaveProjectFile(const QString& path);
+
+    // Validates the options and starts the project's packing mode on a worker thread; the
+    // report reaches the log when the run has ended (conversionFinished).
+    void StartConversion();
+    // Serves the window until the current run, if any, has ended and reported.
+    void WaitForConversion();
+
+    // Output log.
+    void AppendRunReport(const QString& report);
+
+    // Settings.
+    void LoadSettings();
+    void SaveSettings();
+    void ApplyThemeColours();
+
+    // Command handlers.
+    void New1Click();
+    void LoadProject1Click();
+    void SaveProject1Click();
+    void SaveAs1Click();
+    void Exit1Click();
+    void ResetLayoutClick(int mode);
+    void Help2Click();
+    void WebPage1Click();
+    void SpawnSession1Click();
+    void About1Click();
+    void Tipoftheday1Click();
+    void SplitAnimatedGif1Click();
+    void LabelBACKGROUND_COLORDblClick();
+
+    // The tip at an ordinary start, when the preference is on: before any other window.
+    void ShowStartupTip();
+    // Windows created once by the start-up course that needs them.
+    void CreateProgressDialog();
+    void CreateAboutBox();
+    void CreateSplitterWindow();
+
+signals:
+    // The application should end (after the close handling or Exit).
+    void endRequested();
+    // The run has reached image `position` (from 0) and shows it, unless progress is hidden.
+    void progressStep(int position);
+    // A run has ended and its report (lines ending in "\r\n") is in the log.
+    void conversionFinished(const QString& report);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void CreatePanels();
+    void CreateCommands();
+    void CreateStatusBar();
+    void PlaceOnScreen();
+    void SetCaption();
+    QString ProjectName() const;
+    // The file name the save dialog gives, or empty when cancelled.
+    QString AskProjectFileName();
+    void StoreMenuLayout();
+    void RestoreMenuLayout();
+    void ConversionFinished();
+    void FocusOptionControl(FocusControl control);
+
+    void ShowProgressStart(int maximum) override;
+    void ShowProgressStep(int position) override;
+    void ShowProgressBar(int position) override;
+    void ShowProgressEnd() override;
+    void ShowStatusText(const QString& text) override;
+
+    Dialogs& dialogs;
+    MainCommands commands;
+    bool storeMenuLayout = true;
+    bool endingWithoutSettings = false;
+    bool panelLayoutRestored = false;
+    bool panelSizesSettled = false;
+
+    QDockWidget* dxDockPanelPREVIEW = nullptr;
+    QDockWidget* dxDockPanelOPTIONS = nullptr;
+    QDockWidget* dxDockPanelIMAGES = nullptr;
+    QDockWidget* dxDockPanelGIF_INFO = nullptr;
+    QDockWidget* dxDockPanelSWFOutput = nullptr;
+    QDockWidget* dxDockPanelOutput = nullptr;
+    QLabel* ImagePreview = nullptr;
+    QScrollArea* ScrollBoxOptions = nullptr;
+    QScrollArea* ScrollBoxInfo = nullptr;
+    QScrollArea* ScrollBoxSWF = nullptr;
+    QListWidget* ListBoxImageList = nullptr;
+    QListWidget* ListBoxLogs = nullptr;
+    QToolBar* ToolBarMain = nullptr;
+    QLabel* StatusText = nullptr;
+    AboutBox* aboutBox = nullptr;
+    QDialog* SplitterWindow = nullptr;
+    ProjectOptionsPanel* OptionsPanel = nullptr;
+    TFormProgressBarPercent* FormProgressBarPercent = nullptr;
+    TVAQTip* VAQTip = nullptr;
+    TOLEDropFileArea* DropFileArea = nullptr;
+    // The colour dialog opens with the colour it gave last, black at first.
+    QColor lastChosenColour = Qt::black;
+    QThread* runThread = nullptr;
+    std::shared_ptr<RunOutcome> runOutcome;
+};
+
+} // namespace brindlecast::app

@@ -1,0 +1,135 @@
+// brindlecast started as a process on a machine without a display.
+#include "CliProcess.h"
+#include "GifFixture.h"
+#include "JpegFixture.h"
+#include "TempFolder.h"
+#include "project/ProjectFileWriter.h"
+
+#include <fstream>
+#include <gtest/gtest.h>
+
+using brindlecast::fixtures::GifFixture;
+using brindlecast::testsupport::TempFolder;
+
+namespace
+{
+
+const std::string kProgram = BRINDLECAST_BIN_DIR "/brindlecast";
+const std::string kCli = BRINDLECAST_BIN_DIR "/brindlecast-cli";
+
+class UnattendedStart : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        // No display at all, whatever the machine running the tests has.
+        unsetenv("DISPLAY");
+        unsetenv("WAYLAND_DISPLAY");
+        unsetenv("QT_QPA_PLATFORM");
+        // The program's settings go to the test's folder, never to the user's.
+        setenv("XDG_CONFIG_HOME", folder.file("config").c_str(), 1);
+        brindlecast::fixtures::writeGif(folder / "a.gif", GifFixture::animation(12, 10, 3, 16));
+        ASSERT_EQ(brindlecast::fixtures::writeJpegFile(
+                      folder / "b.jpg", brindlecast::fixtures::makeJpeg({ 20, 14 })),
+            "");
+        project.Images = { folder.file("a.gif"), folder.file("b.jpg") };
+        project.Output = folder.file("movie.swf");
+        project.ImageDelay = 2;
+    }
+
+    void writeProject(const std::string& name)
+    {
+        TBrindlecast saved;
+        ASSERT_TRUE(SaveProjectFile(folder.file(name), project, saved).ok());
+    }
+
+    TempFolder folder;
+    TBrindlecast project;
+};
+
+TEST_F(UnattendedStart, WritesTheMovieTheCommandLineToolWrites)
+{
+    for (const int mode : { 0, 2 }) {
+        project.ActionType = mode;
+        writeProject("p.imx");
+        const CliRun cli = runCli({ "convert", "p.imx" }, folder.path(), kCli);
+        ASSERT_EQ(cli.exitCode, 0) << cli.err;
+        const std::string expected = readFile(folder.file("movie.swf"));
+        std::filesystem::remove(folder / "movie.swf");
+
+        const CliRun run
+            = runCli({ "-f:p.imx", "-auto", "-hide", "-shutdown" }, folder.path(), kProgram);
+        EXPECT_EQ(run.exitCode, 0);
+        EXPECT_EQ(run.err, "") << "mode " << mode;
+        EXPECT_EQ(readFile(folder.file("movie.swf")), expected) << "mode " << mode;
+        // The report, where a script can read it.
+        EXPECT_NE(run.out.find(folder.file("movie.swf") + " has been created successfully."),
+            std::string::npos)
+            << run.out;
+    }
+    // Ending after the run stores only the toolbar's layout, as every end does.
+    const std::string settings = readFile(folder / "config/VAQSoftware/Brindlecast.conf");
+    EXPECT_NE(settings.find("Menus="), std::string::npos) << settings;
+    EXPECT_EQ(settings.find("tipoftheday"), std::string::npos) << settings;
+    EXPECT_EQ(settings.find("Panels"), std::string::npos) << settings;
+}
+
+TEST_F(UnattendedStart, WithoutShutdownEndsAfterTheRunForWantOfADisplay)
+{
+    writeProject("p.imx");
+    const CliRun run = runCli({ "-f:p.imx", "-auto" }, folder.path(), kProgram);
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_TRUE(std::filesystem::exists(folder / "movie.swf"));
+    EXPECT_NE(run.err.find("no display"), std::string::npos) << run.err;
+}
+
+TEST_F(UnattendedStart, MessagesGoToStandardErrorAndNothingWaits)
+{
+    const struct {
+        const char* what;
+        std::vector<std::string> arguments;
+        std::string err;
+    } cases[] = {
+        { "missing project", { "-f:missing.imx", "-auto" },
+            "Invalid Parameter argument -f\nFile Not Found : missing.imx\n" },
+        { "missing project, no -auto", { "-f:missing.imx" },
+            "Invalid Parameter argument -f\nFile Not Found : missing.imx\n" },
+        { "validation failure", { "-f:empty-output.imx", "-auto", "-shutdown" },
+            "Please specify an Output name\n" },
+        { "validation failure with -hide", { "-hide", "-f:empty-output.imx", "-auto" },
+            "Please specify an Output name\n"
+            "brindlecast: no display to show the window on; convert without one with "
+            "-f:PROJECT.imx -auto -shutdown or brindlecast-cli\n" },
+        { "refused project", { "-f:refused.imx", "-auto", "-shutdown" },
+            "Invalid File Format :\nrefused.imx\n" },
+    };
+    project.Output = "";
+    writeProject("empty-output.imx");
+    {
+        std::ofstream refused(folder / "refused.imx");
+        refused << "<brindlecastproject></brindlecastproject>";
+    }
+    for (const auto& c : cases) {
+        const CliRun run = runCli(c.arguments, folder.path(), kProgram);
+        EXPECT_EQ(run.exitCode, 0) << c.what;
+        EXPECT_EQ(run.err, c.err) << c.what;
+        EXPECT_EQ(run.out, "") << c.what;
+    }
+    EXPECT_FALSE(std::filesystem::exists(folder / "movie.swf"));
+}
+
+TEST_F(UnattendedStart, AnInteractiveStartSaysThereIsNoDisplay)
+{
+    writeProject("p.imx");
+    for (const auto& arguments : std::vector<std::vector<std::string>> {
+             {}, { "-auto" }, { "-f:p.imx" }, { "-hide", "-shutdown" } }) {
+        const CliRun run = runCli(arguments, folder.path(), kProgram);
+        EXPECT_EQ(run.exitCode, 0);
+        EXPECT_EQ(run.err,
+            "brindlecast: no display to show the window on; convert without one with "
+            "-f:PROJECT.imx -auto -shutdown or brindlecast-cli\n");
+    }
+    EXPECT_FALSE(std::filesystem::exists(folder / "movie.swf"));
+}
+
+} // namespace

@@ -1,0 +1,95 @@
+#include "app/window/CommandLine.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace brindlecast::app;
+
+class CommandLineTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void startCodes_data();
+    void startCodes();
+
+private:
+    QTemporaryDir folder;
+};
+
+void CommandLineTest::initTestCase()
+{
+    QVERIFY(folder.isValid());
+    QVERIFY(QDir::setCurrent(folder.path()));
+    for (const char* name : { "proj.imx", "other.imx", " spaced.imx" }) {
+        QFile file(folder.filePath(QString::fromLatin1(name)));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    QVERIFY(QDir(folder.path()).mkdir("sub.imx"));
+}
+
+void CommandLineTest::startCodes_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("hide");
+    QTest::addColumn<bool>("shutdown");
+
+    QTest::newRow("no arguments") << QStringList {} << 0 << "" << false << false;
+    QTest::newRow("-auto alone starts interactively")
+        << QStringList { "-auto" } << 0 << "" << false << false;
+    QTest::newRow("-f: with an empty path") << QStringList { "-f:" } << 0 << "" << false << false;
+    QTest::newRow("options without a project are remembered")
+        << QStringList { "-hide", "-shutdown", "-auto" } << 0 << "" << true << true;
+    QTest::newRow("existing project")
+        << QStringList { "-f:proj.imx" } << 200 << "proj.imx" << false << false;
+    QTest::newRow("existing project, unattended, any order") << QStringList { "-shutdown", "-auto",
+        "-f:proj.imx", "-hide" } << 300 << "proj.imx" << true << true;
+    QTest::newRow("absolute path") << QStringList { "-f:" + QDir::currentPath() + "/proj.imx" }
+                                   << 200 << QDir::currentPath() + "/proj.imx" << false << false;
+    QTest::newRow("the last -f: wins")
+        << QStringList { "-f:missing.imx", "-f:other.imx" } << 200 << "other.imx" << false << false;
+    QTest::newRow("the last -f: wins even when missing")
+        << QStringList { "-f:proj.imx", "-f:missing.imx", "-auto" } << 500 << "missing.imx" << false
+        << false;
+    QTest::newRow("options are case-sensitive")
+        << QStringList { "-HIDE", "/hide", "-Shutdown", "-AUTO", "-F:proj.imx" } << 0 << "" << false
+        << false;
+    QTest::newRow("blanks around options are trimmed")
+        << QStringList { " -hide ", "\t-shutdown", "-auto\n", "-f:proj.imx" } << 300 << "proj.imx"
+        << true << true;
+    QTest::newRow("blanks inside the path are kept")
+        << QStringList { "-f: spaced.imx" } << 200 << " spaced.imx" << false << false;
+    QTest::newRow("the path is cut from the untrimmed argument")
+        << QStringList { " -f:proj.imx" } << 500 << ":proj.imx" << false << false;
+    QTest::newRow("a folder is no project file")
+        << QStringList { "-f:sub.imx" } << 500 << "sub.imx" << false << false;
+    QTest::newRow("unknown arguments are ignored")
+        << QStringList { "proj.imx", "--help", "-f", "-hide" } << 0 << "" << true << false;
+}
+
+void CommandLineTest::startCodes()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, code);
+    QFETCH(QString, file);
+    QFETCH(bool, hide);
+    QFETCH(bool, shutdown);
+
+    const CommandLine line = ParseCommandLine(arguments);
+    QCOMPARE(int(line.code), code);
+    QCOMPARE(line.CommandLineFile, file);
+    QCOMPARE(line.HideProgress, hide);
+    QCOMPARE(line.ShutdownAfterRun, shutdown);
+    if (code == kStartMissingProject)
+        QCOMPARE(
+            line.CommandLineError, "Invalid Parameter argument -f\r\nFile Not Found : " + file);
+    else
+        QVERIFY(line.CommandLineError.isEmpty());
+}
+
+QTEST_GUILESS_MAIN(CommandLineTest)
+#include "CommandLineTest.moc"

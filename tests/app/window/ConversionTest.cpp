@@ -1,0 +1,233 @@
+#include "GifFixture.h"
+#include "JpegFixture.h"
+#include "WindowTestSupport.h"
+#include "app/components/TFormProgressBarPercent.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+using namespace brindlecast::app;
+using namespace brindlecast::testsupport;
+using brindlecast::fixtures::GifFixture;
+
+namespace
+{
+
+QStringList logLines(const TFormMain& form)
+{
+    QStringList lines;
+    const auto* log = form.findChild<QListWidget*>(QStringLiteral("ListBoxLogs"));
+    for (int row = 0; row < log->count(); ++row)
+        lines << log->item(row)->text();
+    return lines;
+}
+
+} // namespace
+
+class ConversionTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void theReportReachesTheLogAndTheOutputNameIsCompleted();
+    void theWindowKeepsRepaintingDuringALongRun();
+    void commandsWaitWhileARunGoes();
+    void cancelBeforeTheSecondOfThreeImages();
+    void hideShowsNoProgressAndKeepsTheStatus_data();
+    void hideShowsNoProgressAndKeepsTheStatus();
+
+private:
+    QString path(const QString& name) const { return folder->filePath(name); }
+    // Opens a project of `images` (written into the folder) in a fresh window.
+    void openProject(WindowUnderTest& window, const TBrindlecast& project);
+
+    std::unique_ptr<QTemporaryDir> folder;
+};
+
+void ConversionTest::init()
+{
+    folder = std::make_unique<QTemporaryDir>();
+    QVERIFY(folder->isValid());
+}
+
+void ConversionTest::openProject(WindowUnderTest& window, const TBrindlecast& project)
+{
+    writeProject(path("p.imx"), project);
+    window.form->Clock = [] { return QDateTime(QDate(2001, 9, 9), QTime(1, 46, 40)); };
+    QVERIFY(window.form->LoadProjectFile(path("p.imx")).accepted());
+    window.form->ProjectToControls();
+}
+
+void ConversionTest::theReportReachesTheLogAndTheOutputNameIsCompleted()
+{
+    brindlecast::fixtures::writeGif(path("a.gif").toStdString(), GifFixture::animation(8, 6, 2, 4));
+    TBrindlecast project;
+    project.Name = path("p.imx").toStdString();
+    project.Images = { path("a.gif").toStdString(), path("missing.gif").toStdString() };
+    project.Output = path("movie").toStdString();
+    WindowUnderTest window;
+    TFormMain& form = *window.form;
+    openProject(window, project);
+    QSignalSpy finished(&form, &TFormMain::conversionFinished);
+
+    window.command("StartConversion1")->trigger();
+    QVERIFY2(finished.wait(), qPrintable(window.dialogs.messages().join("|")));
+    const QString date = QLocale::system().toString(QDate(2001, 9, 9), QLocale::ShortFormat);
+    QCOMPARE(logLines(form),
+        (QStringList { date + " - ERROR:500 File Not Found." + path("missing.gif"),
+            date + " - " + path("movie.swf") + " has been created with errors." }));
+    QVERIFY(QFile::exists(path("movie.swf")));
+    // The completed name is the project's now, which makes it modified.
+    QCOMPARE(form.CurrentProject.Output, path("movie.swf").toStdString());
+    QCOMPARE(form.windowTitle(), "Brindlecast v1.0 By VAQSoftware - " + path("p.imx") + " * ");
+    QVERIFY(window.command("SaveProject1")->isEnabled());
+    QVERIFY(window.command("ClearLog1")->isEnabled());
+    QVERIFY(window.command("StartConversion1")->isEnabled());
+}
+
+void ConversionTest::theWindowKeepsRepaintingDuringALongRun()
+{
+    GifFixture long_ = GifFixture::animation(160, 120, 300, 256);
+    brindlecast::fixtures::writeGif(path("long.gif").toStdString(), long_);
+    TBrindlecast project;
+    project.Images = { path("long.gif").toStdString() };
+    project.Output = path("long.swf").toStdString();
+    WindowUnderTest window;
+    TFormMain& form = *window.form;
+    openProject(window, project);
+    QSignalSpy finished(&form, &TFormMain::conversionFinished);
+
+    int ticksDuringTheRun = 0;
+    QTimer ticker;
+    connect(&ticker, &QTimer::timeout, this, [&] {
+        if (form.ConversionRunning())
+            ++ticksDuringTheRun;
+    });
+    ticker.start(1);
+    form.StartConversion();
+    QVERIFY(form.ConversionRunning());
+    QVERIFY(finished.wait(60000));
+    QVERIFY2(ticksDuringTheRun > 0, "no timer fired while the conversion ran");
+    QVERIFY(QFile::exists(path("long.swf")));
+}
+
+void ConversionTest::commandsWaitWhileARunGoes()
+{
+    brindlecast::fixtures::writeGif(
+        path("long.gif").toStdString(), GifFixture::animation(160, 120, 100, 256));
+    TBrindlecast project;
+    project.Images = { path("long.gif").toStdString() };
+    project.Output = path("long.swf").toStdString();
+    WindowUnderTest window;
+    TFormMain& form = *window.form;
+    openProject(window, project);
+    window.addImageEntry(path("long.gif")); // modified, so New and Save have reasons to run
+    form.UpdateCommandStates();
+    QSignalSpy finished(&form, &TFormMain::conversionFinished);
+    QSignalSpy ended(&form, &TFormMain::endRequested);
+
+    form.StartConversion();
+    for (const char* command :
+        { "StartConversion1", "ToolButtonStart", "New1", "LoadProject1", "Exit1" })
+        QVERIFY2(!window.command(command)->isEnabled(), command);
+    form.StartConversion();
+    form.close();
+    QCOMPARE(ended.count(), 0);
+    QCOMPARE(window.dialogs.messages().size(), 1);
+    QVERIFY(finished.wait(60000));
+    QCOMPARE(finished.count(), 1);
+    for (const char* command : { "StartConversion1", "New1", "LoadProject1", "Exit1" })
+        QVERIFY2(window.command(command)->isEnabled(), command);
+}
+
+void ConversionTest::cancelBeforeTheSecondOfThreeImages()
+{
+    TBrindlecast project;
+    for (const char* name : { "a.gif", "b.gif", "c.gif" }) {
+        brindlecast::fixtures::writeGif(
+            path(name).toStdString(), GifFixture::animation(8, 6, 2, 4));
+        project.Images.push_back(path(name).toStdString());
+    }
+    project.Output = path("movie.swf").toStdString();
+    WindowUnderTest window;
+    TFormMain& form = *window.form;
+    openProject(window, project);
+    form.CreateProgressDialog();
+    auto* progress = form.findChild<TFormProgressBarPercent*>();
+    QVERIFY(progress != nullptr);
+    auto* status = form.findChild<QLabel*>(QStringLiteral("StatusText"));
+    QSignalSpy finished(&form, &TFormMain::conversionFinished);
+
+    // The user confirms Cancel while the first image's step is shown.
+    QStringList shown;
+    window.dialogs.answerConfirm(true);
+    auto cancelling = connect(&form, &TFormMain::progressStep, this, [&](int position) {
+        shown << progress->LabelPercent->text() + " / " + status->text();
+        if (position == 0)
+            progress->ButtonCancel->click();
+    });
+    form.StartConversion();
+    QVERIFY(finished.wait());
+    disconnect(cancelling);
+    QCOMPARE(shown, QStringList { "0 % / Automation on progress." });
+    QCOMPARE(
+        window.dialogs.calls().last().text, QStringLiteral("Are You Sure to Cancel the operation"));
+    QVERIFY(logLines(form).last().endsWith(" - ERROR:300 Automation Cancelled By User."));
+    QCOMPARE(logLines(form).size(), 1);
+    QVERIFY(!QFile::exists(path("movie.swf")));
+    QVERIFY(!progress->isVisible());
+    QCOMPARE(status->text(), QStringLiteral("Idle."));
+
+    // The next run starts without the request.
+    shown.clear();
+    connect(&form, &TFormMain::progressStep, this,
+        [&](int) { shown << progress->LabelPercent->text(); });
+    form.StartConversion();
+    QVERIFY(finished.wait());
+    QCOMPARE(shown, (QStringList { "0 %", "33 %", "66 %" }));
+    QVERIFY(logLines(form).last().endsWith(" has been created successfully."));
+    QVERIFY(QFile::exists(path("movie.swf")));
+}
+
+void ConversionTest::hideShowsNoProgressAndKeepsTheStatus_data()
+{
+    QTest::addColumn<int>("actionType");
+    QTest::newRow("All Gifs in 1 SWF") << 0;
+    QTest::newRow("1 SWF For each Gif") << 1;
+    QTest::newRow("SWF Image Library") << 2;
+}
+
+void ConversionTest::hideShowsNoProgressAndKeepsTheStatus()
+{
+    QFETCH(int, actionType);
+    brindlecast::fixtures::writeGif(path("a.gif").toStdString(), GifFixture::animation(8, 6, 2, 4));
+    TBrindlecast project;
+    project.ActionType = actionType;
+    project.Images = { path("a.gif").toStdString() };
+    project.Output = path("movie.swf").toStdString();
+    WindowUnderTest window;
+    TFormMain& form = *window.form;
+    openProject(window, project);
+    form.HideProgress = true;
+    form.CreateProgressDialog();
+    auto* progress = form.findChild<TFormProgressBarPercent*>();
+    auto* status = form.findChild<QLabel*>(QStringLiteral("StatusText"));
+    status->setText(QStringLiteral("as the user left it"));
+    QSignalSpy steps(&form, &TFormMain::progressStep);
+    QSignalSpy finished(&form, &TFormMain::conversionFinished);
+
+    form.StartConversion();
+    QVERIFY(finished.wait());
+    QCOMPARE(steps.count(), 0);
+    QVERIFY(!progress->isVisible());
+    QCOMPARE(status->text(), QStringLiteral("as the user left it"));
+    QVERIFY(logLines(form).last().contains(" has been created successfully."));
+}
+
+QTEST_MAIN(ConversionTest)
+#include "ConversionTest.moc"

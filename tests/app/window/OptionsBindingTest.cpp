@@ -1,0 +1,241 @@
+#include "WindowTestSupport.h"
+#include "app/components/TFilePathEdit.h"
+#include "app/components/TUpDownEdit.h"
+#include "app/window/ColourSwatch.h"
+#include "project/ProjectOptions.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+using namespace brindlecast;
+using namespace brindlecast::app;
+using namespace brindlecast::testsupport;
+
+namespace
+{
+
+template <typename Control> Control* control(const TFormMain& form, const char* name)
+{
+    auto* found = form.findChild<Control*>(QLatin1String(name));
+    if (found == nullptr)
+        qFatal("no control %s", name);
+    return found;
+}
+
+// Types `text` into the control the way a user replaces its contents.
+void typeInto(const TFormMain& form, const QString& name, const QString& text)
+{
+    if (name == QLatin1String("ComboBoxACTION_TYPE"))
+        control<QComboBox>(form, "ComboBoxACTION_TYPE")->setCurrentIndex(text.toInt());
+    else if (name == QLatin1String("FilePathEditOutput"))
+        control<TFilePathEdit>(form, "FilePathEditOutput")->EditBox->setText(text);
+    else if (name.startsWith(QLatin1String("UpDownEdit")))
+        form.findChild<TUpDownEdit*>(name)->EditBox->setText(text);
+    else
+        form.findChild<QLineEdit*>(name)->setText(text);
+}
+
+} // namespace
+
+class OptionsBindingTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void startValuesAndRanges();
+    void aChangeAndItsUndo_data();
+    void aChangeAndItsUndo();
+    void enableTable_data();
+    void enableTable();
+    void colourDialogRemembersItsOwnColour();
+    void validationNamesTheControl_data();
+    void validationNamesTheControl();
+};
+
+void OptionsBindingTest::startValuesAndRanges()
+{
+    WindowUnderTest window;
+    const TFormMain& form = *window.form;
+    auto* mode = control<QComboBox>(form, "ComboBoxACTION_TYPE");
+    QCOMPARE(mode->count(), 3);
+    QCOMPARE(mode->itemText(0), QStringLiteral("All Gifs in 1 SWF"));
+    QCOMPARE(mode->itemText(1), QStringLiteral("1 SWF For each Gif"));
+    QCOMPARE(mode->itemText(2), QStringLiteral("SWF Image Library"));
+    QCOMPARE(mode->currentIndex(), 0);
+    auto* rate = control<TUpDownEdit>(form, "UpDownEditFrameRate");
+    QCOMPARE(rate->Min(), kFrameRateRange.min);
+    QCOMPARE(rate->Max(), kFrameRateRange.max);
+    QCOMPARE(rate->Position(), 12);
+    auto* delay = control<TUpDownEdit>(form, "UpDownEditImageDelay");
+    QCOMPARE(delay->Min(), kImageDelayRange.min);
+    QCOMPARE(delay->Max(), kImageDelayRange.max);
+    QCOMPARE(delay->Position(), 1);
+    QCOMPARE(control<TFilePathEdit>(form, "FilePathEditOutput")->EditBox->text(),
+        QStringLiteral("untitled.swf"));
+    QCOMPARE(control<QLineEdit>(form, "EditTarget")->text(), QStringLiteral("_blank"));
+    QCOMPARE(control<QLineEdit>(form, "EditHttpLink")->text(),
+        QString::fromLatin1(TBrindlecast::kDefaultLink));
+    auto* swatch = control<ColourSwatch>(form, "LabelBACKGROUND_COLOR");
+    QCOMPARE(swatch->text(), QString(56, QLatin1Char(' ')));
+    QCOMPARE(swatch->colour(), QColor(Qt::white));
+    const auto& request = control<TFilePathEdit>(form, "FilePathEditOutput")->FileDialog;
+    QCOMPARE(request.defaultSuffix, QStringLiteral("swf"));
+    QCOMPARE(request.filters, QStringList { "Flash Movie Files (*.swf)" });
+}
+
+void OptionsBindingTest::aChangeAndItsUndo_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("changed");
+    QTest::addColumn<QString>("original");
+    QTest::newRow("frame rate") << "UpDownEditFrameRate"
+                                << "13"
+                                << "12";
+    QTest::newRow("image delay") << "UpDownEditImageDelay"
+                                 << "0"
+                                 << "1";
+    QTest::newRow("output") << "FilePathEditOutput"
+                            << "movie.swf"
+                            << "untitled.swf";
+    QTest::newRow("link") << "EditHttpLink"
+                          << "" << TBrindlecast::kDefaultLink;
+    QTest::newRow("target") << "EditTarget"
+                            << "_self"
+                            << "_blank";
+    QTest::newRow("action type") << "ComboBoxACTION_TYPE"
+                                 << "2"
+                                 << "0";
+}
+
+void OptionsBindingTest::aChangeAndItsUndo()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, changed);
+    QFETCH(QString, original);
+    WindowUnderTest window;
+    const TFormMain& form = *window.form;
+    const QString caption = form.windowTitle();
+
+    typeInto(form, name, changed);
+    QCOMPARE(form.windowTitle(), caption + " * ");
+    QVERIFY(window.command("SaveProject1")->isEnabled());
+    QVERIFY(!form.CurrentProject.Untouched);
+    typeInto(form, name, original);
+    QCOMPARE(form.windowTitle(), caption);
+    QVERIFY(!window.command("SaveProject1")->isEnabled());
+    QVERIFY(window.command("New1")->isEnabled());
+}
+
+void OptionsBindingTest::enableTable_data()
+{
+    QTest::addColumn<int>("actionType");
+    QTest::addColumn<bool>("output");
+    QTest::addColumn<bool>("frameOptions");
+    QTest::addColumn<bool>("colour");
+    QTest::newRow("All Gifs in 1 SWF") << 0 << true << true << true;
+    QTest::newRow("1 SWF For each Gif") << 1 << false << false << false;
+    QTest::newRow("SWF Image Library") << 2 << true << false << false;
+    // A number no mode has changes nothing: the states of mode 1 before it stay.
+    QTest::newRow("no such mode") << 7 << false << false << false;
+}
+
+void OptionsBindingTest::enableTable()
+{
+    QFETCH(int, actionType);
+    QFETCH(bool, output);
+    QFETCH(bool, frameOptions);
+    QFETCH(bool, colour);
+    WindowUnderTest window;
+    TFormMain& form = *window.form;
+    form.CurrentProject.ActionType = 1;
+    form.UpdateCommandStates();
+    form.CurrentProject.ActionType = actionType;
+    form.UpdateCommandStates();
+
+    auto* path = control<TFilePathEdit>(form, "FilePathEditOutput");
+    QCOMPARE(path->EditBox->isEnabled(), output);
+    QCOMPARE(path->BrowseButton->isEnabled(), output);
+    for (const char* name : { "UpDownEditFrameRate", "UpDownEditImageDelay" })
+        QCOMPARE(control<TUpDownEdit>(form, name)->EditBox->isEnabled(), frameOptions);
+    for (const char* name : { "EditHttpLink", "EditTarget" })
+        QCOMPARE(control<QLineEdit>(form, name)->isEnabled(), frameOptions);
+
+    if (colour)
+        window.dialogs.answerColour(QColor(Qt::red));
+    QTest::mouseDClick(control<ColourSwatch>(form, "LabelBACKGROUND_COLOR"), Qt::LeftButton);
+    QVERIFY(window.dialogs.allAnswersUsed());
+    QCOMPARE(window.dialogs.calls().size(), colour ? 1 : 0);
+}
+
+void OptionsBindingTest::colourDialogRemembersItsOwnColour()
+{
+    WindowUnderTest window;
+    TFormMain& form = *window.form;
+    auto* swatch = control<ColourSwatch>(form, "LabelBACKGROUND_COLOR");
+    const QString caption = form.windowTitle();
+
+    window.dialogs.answerColour(QColor(0x10, 0x20, 0x30));
+    QTest::mouseDClick(swatch, Qt::LeftButton);
+    QCOMPARE(window.dialogs.calls().last().text, QStringLiteral("#000000"));
+    QCOMPARE(form.CurrentProject.BackgroundColor, 0x302010);
+    QCOMPARE(swatch->text(), QString(56, QLatin1Char(' ')));
+    QCOMPARE(form.windowTitle(), caption + " * ");
+
+    // A new project is white again; the dialog still opens with the colour it gave.
+    form.UpdateCommandStates();
+    window.dialogs.answerYesNoCancel(SaveAnswer::No);
+    window.command("New1")->trigger();
+    QCOMPARE(swatch->colour(), QColor(Qt::white));
+    window.dialogs.answerColour(std::nullopt);
+    QTest::mouseDClick(swatch, Qt::LeftButton);
+    QCOMPARE(window.dialogs.calls().last().text, QStringLiteral("#102030"));
+    QCOMPARE(form.CurrentProject.BackgroundColor, 0xFFFFFF);
+    QCOMPARE(form.windowTitle(), caption);
+}
+
+void OptionsBindingTest::validationNamesTheControl_data()
+{
+    QTest::addColumn<int>("actionType");
+    QTest::addColumn<QString>("output");
+    QTest::addColumn<QString>("delay");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("focused");
+    QTest::newRow("no output") << 0 << ""
+                               << "1"
+                               << "Please specify an Output name"
+                               << "FilePathEditOutput";
+    QTest::newRow("no delay") << 0 << "out.swf"
+                              << "0"
+                              << "Please specify an Image Delay"
+                              << "UpDownEditImageDelay";
+}
+
+void OptionsBindingTest::validationNamesTheControl()
+{
+    QFETCH(int, actionType);
+    QFETCH(QString, output);
+    QFETCH(QString, delay);
+    QFETCH(QString, message);
+    QFETCH(QString, focused);
+    WindowUnderTest window;
+    TFormMain& form = *window.form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    window.addImageEntry(QStringLiteral("/pictures/a.gif"));
+    typeInto(form, QStringLiteral("ComboBoxACTION_TYPE"), QString::number(actionType));
+    typeInto(form, QStringLiteral("FilePathEditOutput"), output);
+    typeInto(form, QStringLiteral("UpDownEditImageDelay"), delay);
+
+    window.command("StartConversion1")->trigger();
+    QVERIFY(!form.ConversionRunning());
+    QCOMPARE(window.dialogs.messages(), QStringList { message });
+    QCOMPARE(window.dialogs.calls().last().caption, QStringLiteral("Brindlecast v1.0"));
+    QWidget* expected = focused == QLatin1String("FilePathEditOutput")
+        ? control<TFilePathEdit>(form, "FilePathEditOutput")->EditBox
+        : form.findChild<TUpDownEdit*>(focused)->EditBox;
+    QTRY_COMPARE(QApplication::focusWidget(), expected);
+}
+
+QTEST_MAIN(OptionsBindingTest)
+#include "OptionsBindingTest.moc"

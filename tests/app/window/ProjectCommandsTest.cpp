@@ -1,0 +1,287 @@
+#include "WindowTestSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QListWidget>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace brindlecast::app;
+using namespace brindlecast::testsupport;
+
+namespace
+{
+
+const QString kUntitledCaption = QStringLiteral("Brindlecast v1.0 By VAQSoftware - untitled.imx");
+
+QStringList imageEntries(const TFormMain& form)
+{
+    QStringList entries;
+    const auto* list = form.findChild<QListWidget*>(QStringLiteral("ListBoxImageList"));
+    for (int row = 0; row < list->count(); ++row)
+        entries << list->item(row)->text();
+    return entries;
+}
+
+QByteArray fileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+class ProjectCommandsTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void captionMarkAndSaveFollowAChangeAndItsUndo();
+    void saveQuestion_data();
+    void saveQuestion();
+    void saveOnAnUntitledProjectAsksForAName_data();
+    void saveOnAnUntitledProjectAsksForAName();
+    void openShowsTheNameStoredInTheFile();
+    void openOfABadFileKeepsTheProject_data();
+    void openOfABadFileKeepsTheProject();
+    void aFailedSaveSaysWhyAndKeepsTheMark();
+
+private:
+    QString path(const QString& name) const { return folder->filePath(name); }
+    std::unique_ptr<QTemporaryDir> folder;
+};
+
+void ProjectCommandsTest::init()
+{
+    folder = std::make_unique<QTemporaryDir>();
+    QVERIFY(folder->isValid());
+}
+
+void ProjectCommandsTest::captionMarkAndSaveFollowAChangeAndItsUndo()
+{
+    WindowUnderTest window;
+    TFormMain& form = *window.form;
+    QCOMPARE(form.windowTitle(), kUntitledCaption);
+    QVERIFY(!window.command("SaveProject1")->isEnabled());
+    QVERIFY(!window.command("New1")->isEnabled());
+    QVERIFY(!window.command("ToolButtonNew")->isEnabled());
+
+    window.addImageEntry(QStringLiteral("/pictures/a.gif"));
+    QCOMPARE(form.windowTitle(), kUntitledCaption + " * ");
+    QVERIFY(form.TitleMarked);
+    QVERIFY(window.command("SaveProject1")->isEnabled());
+    QVERIFY(window.command("ToolButtonSave")->isEnabled());
+    QVERIFY(window.command("StartConversion1")->isEnabled());
+    // New follows Untouched one call late.
+    QVERIFY(!window.command("New1")->isEnabled());
+    form.UpdateCommandStates();
+    QVERIFY(window.command("New1")->isEnabled());
+
+    window.removeLastImageEntry();
+    QCOMPARE(form.windowTitle(), kUntitledCaption);
+    QVERIFY(!form.TitleMarked);
+    QVERIFY(!window.command("SaveProject1")->isEnabled());
+    QVERIFY(!window.command("StartConversion1")->isEnabled());
+    QVERIFY(window.command("New1")->isEnabled());
+}
+
+void ProjectCommandsTest::saveQuestion_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<int>("answer");
+    // The save dialog's answer after Yes on the untitled project; empty cancels it.
+    QTest::addColumn<QString>("savedAs");
+    QTest::addColumn<bool>("goesOn");
+
+    for (const char* command : { "New1", "LoadProject1", "Exit1", "close" }) {
+        const QString name = QLatin1String(command);
+        QTest::addRow("%s, No", command) << name << int(SaveAnswer::No) << "" << true;
+        QTest::addRow("%s, Cancel", command) << name << int(SaveAnswer::Cancel) << "" << false;
+        QTest::addRow("%s, Yes, saved", command)
+            << name << int(SaveAnswer::Yes) << "answered" << true;
+        QTest::addRow("%s, Yes, save dialog cancelled", command)
+            << name << int(SaveAnswer::Yes) << "" << false;
+    }
+}
+
+void ProjectCommandsTest::saveQuestion()
+{
+    QFETCH(QString, command);
+    QFETCH(int, answer);
+    QFETCH(QString, savedAs);
+    QFETCH(bool, goesOn);
+
+    TBrindlecast other;
+    other.Name = path("other.imx").toStdString();
+    other.Images = { "/pictures/other.jpg" };
+    writeProject(path("other.imx"), other);
+
+    WindowUnderTest window;
+    TFormMain& form = *window.form;
+    QSignalSpy ended(&form, &TFormMain::endRequested);
+    window.addImageEntry(QStringLiteral("/pictures/a.gif"));
+    form.UpdateCommandStates(); // New is enabled one call after the first change
+
+    window.dialogs.answerYesNoCancel(SaveAnswer(answer));
+    const QString target = savedAs.isEmpty() ? QString() : path("answered");
+    if (SaveAnswer(answer) == SaveAnswer::Yes)
+        window.dialogs.answerSaveFile(target);
+    if (goesOn && command == QLatin1String("LoadProject1"))
+        window.dialogs.answerOpenFiles({ path("other.imx") });
+
+    if (command == QLatin1String("close"))
+        form.close();
+    else
+        window.command(command.toLatin1().constData())->trigger();
+
+    QVERIFY(window.dialogs.allAnswersUsed());
+    QCOMPARE(window.dialogs.calls().first().text,
+        QStringLiteral("Do you want to save the changes you have made?"));
+    QCOMPARE(QFile::exists(path("answered.imx")), !target.isEmpty());
+    if (!target.isEmpty())
+        QVERIFY(fileBytes(path("answered.imx")).contains("<image>/pictures/a.gif</image>"));
+
+    const bool ends = command == QLatin1String("Exit1") || command == QLatin1String("close");
+    QCOMPARE(ended.count(), ends && goesOn ? 1 : 0);
+    // Only the window's close handling stores the preference.
+    QCOMPARE(storedSetting("Settings/tipoftheday").isValid(),
+        command == QLatin1String("close") && goesOn);
+    if (!goesOn) {
+        QCOMPARE(imageEntries(form), QStringList { "/pictures/a.gif" });
+        QVERIFY(form.windowTitle().endsWith(" * "));
+    } else if (command == QLatin1String("New1")) {
+        QCOMPARE(imageEntries(form), QStringList {});
+        QCOMPARE(form.windowTitle(), kUntitledCaption);
+        QVERIFY(!window.command("New1")->isEnabled());
+    } else if (command == QLatin1String("LoadProject1")) {
+        QCOMPARE(imageEntries(form), QStringList { "/pictures/other.jpg" });
+        QCOMPARE(form.windowTitle(), "Brindlecast v1.0 By VAQSoftware - " + path("other.imx"));
+    }
+}
+
+void ProjectCommandsTest::saveOnAnUntitledProjectAsksForAName_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("written");
+    QTest::newRow("no extension gets .imx") << "proj"
+                                            << "proj.imx";
+    QTest::newRow("the project extension") << "proj.imx"
+                                           << "proj.imx";
+    QTest::newRow("another extension stays") << "proj.xml"
+                                             << "proj.xml";
+    QTest::newRow("a dotted folder, no extension") << "v1.2/proj"
+                                                   << "v1.2/proj.imx";
+}
+
+void ProjectCommandsTest::saveOnAnUntitledProjectAsksForAName()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, written);
+    QVERIFY(QDir(folder->path()).mkpath("v1.2"));
+
+    WindowUnderTest window;
+    TFormMain& form = *window.form;
+    window.addImageEntry(QStringLiteral("/pictures/a.gif"));
+    window.dialogs.answerSaveFile(path(typed));
+    window.command("SaveProject1")->trigger();
+
+    const auto& request = window.dialogs.calls().last().request;
+    QCOMPARE(request.defaultSuffix, QStringLiteral("imx"));
+    QCOMPARE(request.selectedFilter, 0);
+    QCOMPARE(request.filters,
+        (QStringList { "Swf Image Storage XML (*.imx)", "Extended Markup Language (*.xml)",
+            "All Files (*)" }));
+    QVERIFY(request.confirmOverwrite);
+    QVERIFY(fileBytes(path(written)).contains("<name>" + path(written).toUtf8() + "</name>"));
+    QCOMPARE(form.windowTitle(), "Brindlecast v1.0 By VAQSoftware - " + path(written));
+    QVERIFY(!window.command("SaveProject1")->isEnabled());
+
+    // From now on Save writes to that file without asking.
+    window.addImageEntry(QStringLiteral("/pictures/b.gif"));
+    window.command("SaveProject1")->trigger();
+    QVERIFY(window.dialogs.allAnswersUsed());
+    QVERIFY(fileBytes(path(written)).contains("<image>/pictures/b.gif</image>"));
+    QCOMPARE(form.windowTitle(), "Brindlecast v1.0 By VAQSoftware - " + path(written));
+}
+
+void ProjectCommandsTest::openShowsTheNameStoredInTheFile()
+{
+    TBrindlecast moved;
+    moved.Name = path("original.imx").toStdString();
+    moved.Images = { "/pictures/a.gif" };
+    writeProject(path("copy.imx"), moved);
+    const QByteArray copyBefore = fileBytes(path("copy.imx"));
+
+    WindowUnderTest window;
+    TFormMain& form = *window.form;
+    window.dialogs.answerOpenFiles({ path("copy.imx") });
+    window.command("LoadProject1")->trigger();
+    QCOMPARE(form.windowTitle(), "Brindlecast v1.0 By VAQSoftware - " + path("original.imx"));
+    QVERIFY(window.command("New1")->isEnabled());
+    QVERIFY(!window.command("SaveProject1")->isEnabled());
+
+    window.addImageEntry(QStringLiteral("/pictures/b.gif"));
+    window.command("SaveProject1")->trigger();
+    QVERIFY(window.dialogs.allAnswersUsed());
+    QVERIFY(fileBytes(path("original.imx")).contains("<image>/pictures/b.gif</image>"));
+    QCOMPARE(fileBytes(path("copy.imx")), copyBefore);
+}
+
+void ProjectCommandsTest::openOfABadFileKeepsTheProject_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("contents");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("not a project")
+        << "bad.imx" << QByteArray("<brindlecastproject>x") << "Invalid File Format :\r\n%1";
+    QTest::newRow("a folder") << "folder.imx" << QByteArray() << "Could not read \"%1\": ";
+}
+
+void ProjectCommandsTest::openOfABadFileKeepsTheProject()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, contents);
+    QFETCH(QString, message);
+    if (contents.isEmpty()) {
+        QVERIFY(QDir(folder->path()).mkdir(name));
+    } else {
+        QFile file(path(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(contents);
+    }
+
+    WindowUnderTest window;
+    TFormMain& form = *window.form;
+    window.addImageEntry(QStringLiteral("/pictures/a.gif"));
+    window.dialogs.answerYesNoCancel(SaveAnswer::No);
+    window.dialogs.answerOpenFiles({ path(name) });
+    window.command("LoadProject1")->trigger();
+
+    QCOMPARE(window.dialogs.messages().size(), 1);
+    QVERIFY2(window.dialogs.messages().first().startsWith(message.arg(path(name))),
+        qPrintable(window.dialogs.messages().first()));
+    QCOMPARE(window.dialogs.calls().last().caption, QStringLiteral("Brindlecast v1.0"));
+    QCOMPARE(imageEntries(form), QStringList { "/pictures/a.gif" });
+    QCOMPARE(form.windowTitle(), kUntitledCaption + " * ");
+}
+
+void ProjectCommandsTest::aFailedSaveSaysWhyAndKeepsTheMark()
+{
+    WindowUnderTest window;
+    TFormMain& form = *window.form;
+    window.addImageEntry(QStringLiteral("/pictures/a.gif"));
+    const QString target = path("missing-folder/proj.imx");
+    window.dialogs.answerSaveFile(target);
+    window.command("SaveAs1")->trigger();
+
+    QCOMPARE(window.dialogs.messages().size(), 1);
+    QVERIFY2(window.dialogs.messages().first().contains(target),
+        qPrintable(window.dialogs.messages().first()));
+    QVERIFY(!QFile::exists(target));
+    // The record keeps the new name; the project is still unsaved.
+    QCOMPARE(form.windowTitle(), "Brindlecast v1.0 By VAQSoftware - " + target + " * ");
+    QVERIFY(window.command("SaveProject1")->isEnabled());
+}
+
+QTEST_MAIN(ProjectCommandsTest)
+#include "ProjectCommandsTest.moc"

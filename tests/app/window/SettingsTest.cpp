@@ -1,0 +1,237 @@
+#include "WindowTestSupport.h"
+#include "app/components/TFormTIPOFTHEDAY.h"
+#include "app/components/TVAQTip.h"
+
+#include <QDockWidget>
+#include <QScreen>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTest>
+#include <QToolBar>
+
+using namespace brindlecast::app;
+using namespace brindlecast::testsupport;
+
+namespace
+{
+
+QDockWidget* panel(const TFormMain& form, const char* name)
+{
+    return form.findChild<QDockWidget*>(QLatin1String(name));
+}
+
+const char* const kWindowItems[] = { "Preview1", "Images1", "ProjectOptions1", "OutputLogs1" };
+
+// Closes a window without changes through its close handling and destroys it.
+void closeAndDestroy(WindowUnderTest& window)
+{
+    QSignalSpy ended(window.form.get(), &TFormMain::endRequested);
+    window.form->close();
+    QCOMPARE(ended.count(), 1);
+    window.form.reset();
+}
+
+} // namespace
+
+class SettingsTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void firstStartShowsTheDesignLayout();
+    void tipPreference_data();
+    void tipPreference();
+    void theTipWindowsCheckBoxIsStoredAtClose();
+    void closeStoresTheLayoutAndTheNextStartRestoresIt();
+    void windowItemsFollowThePanelsBothWays();
+    void resets_data();
+    void resets();
+    void aResetWaitsForTheSaveQuestion();
+};
+
+void SettingsTest::firstStartShowsTheDesignLayout()
+{
+    WindowUnderTest window;
+    TFormMain& form = *window.form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QVERIFY(form.ShowTipsOnStartup);
+    // 823 wide, unless the screen is narrower (the offscreen one is 800 wide).
+    QCOMPARE(form.width(), qMin(823, form.screen()->availableGeometry().width()));
+    for (const char* item : kWindowItems)
+        QVERIFY2(window.command(item)->isChecked(), item);
+
+    QCOMPARE(form.dockWidgetArea(panel(form, "dxDockPanelPREVIEW")), Qt::LeftDockWidgetArea);
+    QCOMPARE(form.dockWidgetArea(panel(form, "dxDockPanelOPTIONS")), Qt::LeftDockWidgetArea);
+    QVERIFY(panel(form, "dxDockPanelPREVIEW")->y() < panel(form, "dxDockPanelOPTIONS")->y());
+    QCOMPARE(form.dockWidgetArea(panel(form, "dxDockPanelIMAGES")), Qt::RightDockWidgetArea);
+    QCOMPARE(form.tabifiedDockWidgets(panel(form, "dxDockPanelIMAGES")).size(), 2);
+    QVERIFY(panel(form, "dxDockPanelGIF_INFO")->isHidden());
+    QVERIFY(panel(form, "dxDockPanelSWFOutput")->isHidden());
+    QDockWidget* logs = panel(form, "dxDockPanelOutput");
+    QCOMPARE(form.dockWidgetArea(logs), Qt::BottomDockWidgetArea);
+    QCOMPARE(logs->allowedAreas(), Qt::BottomDockWidgetArea);
+    QCOMPARE(logs->windowTitle(), QStringLiteral("Output Logs"));
+    // 200 wide, give or take the panel's frame.
+    QTRY_VERIFY(qAbs(panel(form, "dxDockPanelPREVIEW")->width() - 200) <= 6);
+    form.resize(200, 500);
+    QCOMPARE(form.width(), 300);
+}
+
+void SettingsTest::tipPreference_data()
+{
+    QTest::addColumn<QVariant>("stored");
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("never stored") << QVariant() << true;
+    QTest::newRow("1") << QVariant(1) << true;
+    QTest::newRow("0") << QVariant(0) << false;
+    QTest::newRow("not an integer counts as absent") << QVariant("yes") << true;
+}
+
+void SettingsTest::tipPreference()
+{
+    QFETCH(QVariant, stored);
+    QFETCH(bool, shown);
+    clearSettings();
+    if (stored.isValid())
+        QSettings("VAQSoftware", "Brindlecast").setValue("Settings/tipoftheday", stored);
+    ScriptedDialogs dialogs;
+    TFormMain form(dialogs);
+    QCOMPARE(form.ShowTipsOnStartup, shown);
+}
+
+void SettingsTest::theTipWindowsCheckBoxIsStoredAtClose()
+{
+    WindowUnderTest window;
+    QVERIFY(window.form->ShowTipsOnStartup);
+    auto* tip = window.form->findChild<TVAQTip*>();
+    QVERIFY(tip != nullptr);
+    tip->SetShowTipOnStartup(true);
+    tip->SetShowTipOnStartup(false); // as the tip window's check box does
+    QVERIFY(!window.form->ShowTipsOnStartup);
+    closeAndDestroy(window);
+    QCOMPARE(storedSetting("Settings/tipoftheday"), QVariant("0"));
+}
+
+void SettingsTest::closeStoresTheLayoutAndTheNextStartRestoresIt()
+{
+    {
+        WindowUnderTest window;
+        window.form->show();
+        window.command("Preview1")->trigger();
+        QVERIFY(panel(*window.form, "dxDockPanelPREVIEW")->isHidden());
+        window.form->addToolBar(
+            Qt::LeftToolBarArea, window.form->findChild<QToolBar*>(QStringLiteral("ToolBarMain")));
+        window.form->ShowTipsOnStartup = false;
+        closeAndDestroy(window);
+    }
+    QCOMPARE(storedSetting("Settings/tipoftheday").toInt(), 0);
+    QVERIFY(storedSetting("Settings/Panels").isValid());
+    QVERIFY(storedSetting("Settings/Menus").isValid());
+
+    ScriptedDialogs dialogs;
+    TFormMain form(dialogs);
+    form.show();
+    QVERIFY(panel(form, "dxDockPanelPREVIEW")->isHidden());
+    QVERIFY(!form.findChild<QAction*>("Preview1")->isChecked());
+    QVERIFY(form.findChild<QAction*>("Images1")->isChecked());
+    QCOMPARE(form.toolBarArea(form.findChild<QToolBar*>(QStringLiteral("ToolBarMain"))),
+        Qt::LeftToolBarArea);
+}
+
+void SettingsTest::windowItemsFollowThePanelsBothWays()
+{
+    WindowUnderTest window;
+    window.form->show();
+    QDockWidget* logs = panel(*window.form, "dxDockPanelOutput");
+    logs->close(); // the panel's close button
+    QVERIFY(!window.command("OutputLogs1")->isChecked());
+    window.command("OutputLogs1")->trigger();
+    QVERIFY(window.command("OutputLogs1")->isChecked());
+    QVERIFY(logs->isVisible());
+    window.command("Images1")->trigger();
+    QVERIFY(panel(*window.form, "dxDockPanelIMAGES")->isHidden());
+}
+
+void SettingsTest::resets_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("question");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("tipKept");
+    QTest::addColumn<bool>("panelsKept");
+    QTest::addColumn<bool>("menusKept");
+    const QString restart
+        = QStringLiteral(" ? \r\n(The Program must Be Restarted after this operation");
+    QTest::newRow("panel layout") << "ResetPanelLayout1"
+                                  << "Do you really want to reset the panel layout" + restart + ".)"
+                                  << 1 << true << false << true;
+    QTest::newRow("menu layout") << "ResetMenuLayout1"
+                                 << "Do you really want to reset the menu layout" + restart + "."
+                                 << 2 << true << true << false;
+    QTest::newRow("all items") << "ResetAllItems1"
+                               << "Do you really want to reset the program" + restart + "." << 3
+                               << false << false << false;
+}
+
+void SettingsTest::resets()
+{
+    QFETCH(QString, command);
+    QFETCH(QString, question);
+    QFETCH(int, mode);
+    QFETCH(bool, tipKept);
+    QFETCH(bool, panelsKept);
+    QFETCH(bool, menusKept);
+    {
+        WindowUnderTest earlier;
+        closeAndDestroy(earlier);
+    }
+    const QVariant earlierPanels = storedSetting("Settings/Panels");
+
+    ScriptedDialogs dialogs;
+    auto form = std::make_unique<TFormMain>(dialogs);
+    QSignalSpy ended(form.get(), &TFormMain::endRequested);
+    dialogs.answerConfirm(false);
+    form->findChild<QAction*>(command)->trigger();
+    QCOMPARE(form->ResetMode, 0);
+    QCOMPARE(ended.count(), 0);
+
+    dialogs.answerConfirm(true);
+    form->findChild<QAction*>(command)->trigger();
+    QCOMPARE(dialogs.calls().last().text, question);
+    QCOMPARE(form->ResetMode, mode);
+    QCOMPARE(ended.count(), 1);
+    form.reset();
+
+    QCOMPARE(storedSetting("Settings/tipoftheday").isValid(), tipKept);
+    QCOMPARE(storedSetting("Settings/Panels").isValid(), panelsKept);
+    if (panelsKept)
+        QCOMPARE(storedSetting("Settings/Panels"), earlierPanels);
+    QCOMPARE(storedSetting("Settings/Menus").isValid(), menusKept);
+}
+
+void SettingsTest::aResetWaitsForTheSaveQuestion()
+{
+    WindowUnderTest window;
+    {
+        WindowUnderTest earlier;
+        closeAndDestroy(earlier);
+    }
+    TFormMain& form = *window.form;
+    QSignalSpy ended(&form, &TFormMain::endRequested);
+    window.addImageEntry(QStringLiteral("/pictures/a.gif"));
+    window.dialogs.answerConfirm(true);
+    window.dialogs.answerYesNoCancel(SaveAnswer::Cancel);
+    window.command("ResetPanelLayout1")->trigger();
+    QCOMPARE(ended.count(), 0);
+    QCOMPARE(form.ResetMode, 1);
+    QVERIFY(storedSetting("Settings/Panels").isValid());
+
+    window.dialogs.answerYesNoCancel(SaveAnswer::No);
+    form.close();
+    QCOMPARE(ended.count(), 1);
+    QVERIFY(!storedSetting("Settings/Panels").isValid());
+    QVERIFY(storedSetting("Settings/tipoftheday").isValid());
+}
+
+QTEST_MAIN(SettingsTest)
+#include "SettingsTest.moc"

@@ -1,0 +1,109 @@
+#include "GifFixture.h"
+#include "WindowTestSupport.h"
+#include "app/components/TFormProgressBarPercent.h"
+#include "app/components/TFormTIPOFTHEDAY.h"
+#include "app/components/TVAQTip.h"
+#include "app/window/AboutBox.h"
+#include "app/window/CommandLine.h"
+#include "app/window/Startup.h"
+
+#include <QDir>
+#include <QFile>
+#include <QListWidget>
+#include <QSettings>
+#include <QTest>
+
+using namespace brindlecast::app;
+using namespace brindlecast::testsupport;
+
+class StartCourseTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void courses_data();
+    void courses();
+
+private:
+    std::unique_ptr<QTemporaryDir> folder;
+};
+
+void StartCourseTest::init()
+{
+    folder = std::make_unique<QTemporaryDir>();
+    QVERIFY(folder->isValid());
+    QVERIFY(QDir::setCurrent(folder->path()));
+    brindlecast::fixtures::writeGif(folder->filePath("a.gif").toStdString(),
+        brindlecast::fixtures::GifFixture::animation(8, 6, 2, 4));
+    TBrindlecast project;
+    project.Name = folder->filePath("proj.imx").toStdString();
+    project.Images = { folder->filePath("a.gif").toStdString() };
+    project.Output = folder->filePath("movie.swf").toStdString();
+    writeProject(folder->filePath("proj.imx"), project);
+}
+
+void StartCourseTest::courses_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("tipPreference"); // -1: never stored
+    QTest::addColumn<bool>("interactive");
+    QTest::addColumn<bool>("tipShown");
+    QTest::addColumn<bool>("progressDialog");
+    QTest::addColumn<bool>("aboutBox");
+    QTest::addColumn<bool>("movieWritten");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("first start: a tip")
+        << QStringList {} << -1 << true << true << true << true << false << "";
+    QTest::newRow("tips switched off")
+        << QStringList {} << 0 << true << false << true << true << false << "";
+    QTest::newRow("-auto alone converts nothing")
+        << QStringList { "-auto" } << 1 << true << true << true << true << false << "";
+    QTest::newRow("a project: no tip")
+        << QStringList { "-f:proj.imx" } << 1 << true << false << true << true << false << "";
+    QTest::newRow("unattended, then the window") << QStringList { "-f:proj.imx", "-auto" } << 1
+                                                 << true << false << true << true << true << "";
+    QTest::newRow("unattended, hidden, ending")
+        << QStringList { "-f:proj.imx", "-auto", "-hide", "-shutdown" } << 1 << false << false
+        << false << false << true << "";
+    QTest::newRow("missing project")
+        << QStringList { "-f:missing.imx", "-auto" } << 1 << false << false << false << false
+        << false << "Invalid Parameter argument -f\r\nFile Not Found : missing.imx";
+}
+
+void StartCourseTest::courses()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, tipPreference);
+    QFETCH(bool, interactive);
+    QFETCH(bool, tipShown);
+    QFETCH(bool, progressDialog);
+    QFETCH(bool, aboutBox);
+    QFETCH(bool, movieWritten);
+    QFETCH(QString, message);
+    clearSettings();
+    if (tipPreference >= 0)
+        QSettings("VAQSoftware", "Brindlecast").setValue("Settings/tipoftheday", tipPreference);
+
+    ScriptedDialogs dialogs;
+    TFormMain form(dialogs);
+    const CommandLine line = ParseCommandLine(arguments);
+    QCOMPARE(TakeStartCourse(form, line, dialogs, false), interactive);
+
+    auto* tip = form.findChild<TVAQTip*>();
+    QCOMPARE(tip->TipForm() != nullptr && tip->TipForm()->isVisible(), tipShown);
+    QCOMPARE(form.findChild<TFormProgressBarPercent*>() != nullptr, progressDialog);
+    QCOMPARE(form.findChild<AboutBox*>() != nullptr, aboutBox);
+    QCOMPARE(form.findChild<QDialog*>(QStringLiteral("FormTOOLS1")) != nullptr, aboutBox);
+    QCOMPARE(form.HideProgress, arguments.contains("-hide"));
+    QCOMPARE(QFile::exists(folder->filePath("movie.swf")), movieWritten);
+    const auto* log = form.findChild<QListWidget*>(QStringLiteral("ListBoxLogs"));
+    QCOMPARE(log->count(), movieWritten ? 1 : 0);
+    QCOMPARE(dialogs.messages(), message.isEmpty() ? QStringList {} : QStringList { message });
+    if (line.code == kStartWithProject || line.code == kStartUnattended)
+        QCOMPARE(form.windowTitle(),
+            "Brindlecast v1.0 By VAQSoftware - " + folder->filePath("proj.imx"));
+}
+
+QTEST_MAIN(StartCourseTest)
+#include "StartCourseTest.moc"
