@@ -5,6 +5,7 @@
 #include "app/window/CommandIcons.h"
 #include "app/window/CommandLine.h"
 #include "app/window/TFormMain.h"
+#include "fileio/TemporaryFileRegistry.h"
 
 #include <QApplication>
 #include <iostream>
@@ -107,6 +108,9 @@ bool TakeStartCourse(TFormMain& form, const CommandLine& line, Dialogs& dialogs,
 
 int RunBrindlecast(int argc, char* argv[])
 {
+    // A movie, project or log being replaced when the program is ended by a signal leaves no
+    // hidden temporary file behind.
+    fileio::removeTemporaryFilesOnTermination();
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
         arguments.append(QString::fromLocal8Bit(argv[i]));

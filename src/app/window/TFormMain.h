@@ -81,6 +81,10 @@ public:
     // Serves the window until the current run, if any, has ended and reported.
     void WaitForConversion();
 
+    // Image list: appends the path at the end and marks the project changed; the focused entry
+    // and the panels stay as they are.
+    void AddImageFile(const QString& path);
+
     // Output log.
     void AppendRunReport(const QString& report);
 
