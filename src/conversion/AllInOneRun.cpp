@@ -124,8 +124,8 @@ namespace
             const auto read = VisitComposedGifFrames(path, [&](const ComposedGifVisit& visit) {
                 if (!stage) {
                     if (image.shapeId != 0)
-                        image.tags.Add(new FCTRemoveObject(
-                            static_cast<U16>(image.shapeId), kPictureDepth));
+                        image.tags.Add(
+                            new FCTRemoveObject(static_cast<U16>(image.shapeId), kPictureDepth));
                     image.shapeId = 0;
                     RemoveAnimation(image.tags);
                     stage.emplace(visit.screen.width, visit.screen.height, kFirstAnimationDepth,

@@ -38,7 +38,7 @@ namespace
     {
         return image.pixels[(static_cast<std::size_t>(y) * static_cast<std::size_t>(image.width)
                                 + static_cast<std::size_t>(x))
-                   * 4
+                       * 4
                    + 3]
             == 0;
     }
@@ -94,8 +94,7 @@ AnimationStage::AnimationStage(int width, int height, U16 firstDepth, FCompressi
 {
     shown_.width = width;
     shown_.height = height;
-    shown_.pixels.assign(
-        static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4, 0);
+    shown_.pixels.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4, 0);
 }
 
 std::vector<PlacedCharacter> AnimationStage::Placed() const

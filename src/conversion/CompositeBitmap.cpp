@@ -93,7 +93,8 @@ namespace
         return true;
     }
 
-    void MakeDirect(const imaging::RgbaImage& canvas, const PixelRect& area, CompositeBitmap& bitmap)
+    void MakeDirect(
+        const imaging::RgbaImage& canvas, const PixelRect& area, CompositeBitmap& bitmap)
     {
         bitmap.format = 5;
         bitmap.storedWidth = area.Width();
@@ -128,10 +129,10 @@ CompositeBitmap MakeCompositeBitmap(const imaging::RgbaImage& canvas, const Pixe
 
 S32 BuildCompositePicture(TagList& tags, const CompositeBitmap& bitmap, FCompressionPool* pool)
 {
-    auto* lossless = new FDTDefineBitsLossless2Zell(bitmap.format,
-        static_cast<U16>(bitmap.storedWidth), static_cast<U16>(bitmap.height),
-        bitmap.TableEntries(), bitmap.table.empty() ? nullptr : bitmap.table.data(),
-        bitmap.pixels.data(), pool);
+    auto* lossless
+        = new FDTDefineBitsLossless2Zell(bitmap.format, static_cast<U16>(bitmap.storedWidth),
+            static_cast<U16>(bitmap.height), bitmap.TableEntries(),
+            bitmap.table.empty() ? nullptr : bitmap.table.data(), bitmap.pixels.data(), pool);
     tags.Add(lossless);
     auto* shape = NewBitmapRectangle(lossless->CharacterId(), bitmap.width, bitmap.height);
     tags.Add(shape);

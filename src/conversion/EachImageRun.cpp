@@ -89,8 +89,8 @@ namespace
                 const PixelRect screen = WholeImage(visit.canvas);
                 if (!screen.Empty()) {
                     TagList tags;
-                    const S32 shapeId = BuildCompositePicture(tags,
-                        MakeCompositeBitmap(visit.canvas, screen), movie->CompressionPool());
+                    const S32 shapeId = BuildCompositePicture(
+                        tags, MakeCompositeBitmap(visit.canvas, screen), movie->CompressionPool());
                     tags.Add(NewPlacement(static_cast<U16>(shapeId), kPictureDepth));
                     movie->Append(std::move(tags));
                 }

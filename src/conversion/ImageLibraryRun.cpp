@@ -94,8 +94,8 @@ namespace
                 const PixelRect screen = WholeImage(visit.canvas);
                 if (screen.Empty())
                     return;
-                image.shapeId = BuildCompositePicture(image.tags,
-                    MakeCompositeBitmap(visit.canvas, screen), movie.CompressionPool());
+                image.shapeId = BuildCompositePicture(
+                    image.tags, MakeCompositeBitmap(visit.canvas, screen), movie.CompressionPool());
                 image.exported.push_back({ image.shapeId,
                     LibraryExportName(path, visit.number, severalFrames ? 2 : 1) });
             });

@@ -26,8 +26,7 @@ struct PixelRect {
     }
     bool Intersects(const PixelRect& other) const
     {
-        return left < other.right && other.left < right && top < other.bottom
-            && other.top < bottom;
+        return left < other.right && other.left < right && top < other.bottom && other.top < bottom;
     }
     PixelRect United(const PixelRect& other) const
     {
@@ -35,8 +34,8 @@ struct PixelRect {
             return other;
         if (other.Empty())
             return *this;
-        return { std::min(left, other.left), std::min(top, other.top),
-            std::max(right, other.right), std::max(bottom, other.bottom) };
+        return { std::min(left, other.left), std::min(top, other.top), std::max(right, other.right),
+            std::max(bottom, other.bottom) };
     }
 
     friend bool operator==(const PixelRect&, const PixelRect&) = default;

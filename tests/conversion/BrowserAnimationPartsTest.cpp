@@ -21,14 +21,11 @@ TEST(GifTiming, FramesFollowTheDelayAtTheFrameRate)
         int frames;
     } cases[] = {
         { 0, 20, 2 }, // 0 and 1 are shown for 10 hundredths, as browsers do
-        { 1, 20, 2 },
-        { 2, 20, 1 }, // 0.4 frames: still one
+        { 1, 20, 2 }, { 2, 20, 1 }, // 0.4 frames: still one
         { 7, 20, 1 }, // 1.4
-        { 25, 20, 5 },
-        { 5, 30, 2 }, // 1.5 rounds up
+        { 25, 20, 5 }, { 5, 30, 2 }, // 1.5 rounds up
         { 37, 20, 7 }, // 7.4
-        { 100, 1, 1 },
-        { 65535, 100, 65535 }, // the longest delay a GIF stores
+        { 100, 1, 1 }, { 65535, 100, 65535 }, // the longest delay a GIF stores
     };
     for (const auto& c : cases)
         EXPECT_EQ(MovieFramesForGifDelay(c.delay, c.frameRate), c.frames)
@@ -55,7 +52,8 @@ TEST(CompositeBitmap, FewColoursMapToATableOfTheirOwn)
     EXPECT_EQ(bitmap.width, 3);
     EXPECT_EQ(bitmap.storedWidth, 4);
     EXPECT_EQ(bitmap.height, 2);
-    EXPECT_TRUE(sameBytes(bitmap.table, hexBytes("00 00 00 00  FF 00 00 FF  00 80 FF FF  01 02 03 FF")));
+    EXPECT_TRUE(
+        sameBytes(bitmap.table, hexBytes("00 00 00 00  FF 00 00 FF  00 80 FF FF  01 02 03 FF")));
     EXPECT_TRUE(sameBytes(bitmap.pixels, hexBytes("00 01 02 00  02 00 03 00")));
 }
 
@@ -76,7 +74,8 @@ TEST(CompositeBitmap, ManyColoursGiveThirtyTwoBitPixels)
     ASSERT_EQ(bitmap.pixels.size(), 257u * 4);
     EXPECT_TRUE(sameBytes({ bitmap.pixels.begin(), bitmap.pixels.begin() + 8 },
         hexBytes("00 00 00 00  FF 01 00 07")));
-    EXPECT_TRUE(sameBytes({ bitmap.pixels.end() - 4, bitmap.pixels.end() }, hexBytes("FF 00 01 07")));
+    EXPECT_TRUE(
+        sameBytes({ bitmap.pixels.end() - 4, bitmap.pixels.end() }, hexBytes("FF 00 01 07")));
 }
 
 // JPEGs keep ImageDelay and have no frames to compose: the option changes no byte of their movie.

@@ -10,8 +10,8 @@
 #include "imaging/GifAnimationComposer.h"
 #include "imaging/GifFrameReader.h"
 #include "player/BitmapDecoding.h"
-#include "sdk/FColor.h"
 #include "sdk/FCTPlaceObject2.h"
+#include "sdk/FColor.h"
 #include "sdk/FControlTags.h"
 
 #include <QPainter>
@@ -157,7 +157,8 @@ TEST_P(BrowserAnimationMovies, EveryFrameShowsTheComposedScreenForItsDelay)
     for (size_t frame = 0; frame < renderer.frameCount(); ++frame) {
         const player::RenderedFrame drawn = renderer.render(frame);
         ASSERT_TRUE(drawn.error.empty()) << drawn.error;
-        const QImage want = pictureOnStage(shown[frame].picture, drawn.image.size(), kBackgroundColor);
+        const QImage want
+            = pictureOnStage(shown[frame].picture, drawn.image.size(), kBackgroundColor);
         const int tolerance = shown[frame].file.ends_with(".jpg") ? kJpegTolerance : 0;
         EXPECT_EQ(imageDifference(drawn.image, want, tolerance), "")
             << "frame " << frame + 1 << " (" << shown[frame].file << ")";
@@ -188,7 +189,8 @@ TEST_F(PackingModeTest, BrowserAnimationGivesEachMovieTheComposedScreen)
     for (size_t k = 0; k < screens.size(); ++k) {
         const std::string movie = folder.file("anim_F" + std::to_string(k + 1) + ".swf");
         const player::RenderedFrame drawn = renderFrame(movie, 0);
-        EXPECT_EQ(imageDifference(drawn.image, pictureOnStage(screens[k], {24, 18}, Qt::white)), "")
+        EXPECT_EQ(
+            imageDifference(drawn.image, pictureOnStage(screens[k], { 24, 18 }, Qt::white)), "")
             << movie;
     }
 }
@@ -232,7 +234,8 @@ TEST_F(PackingModeTest, ComposedAreasOfManyColoursStayExact)
     for (int i = 0; i < 300; ++i) {
         const bool transparent = i % 7 == 0;
         canvas.pixels.insert(canvas.pixels.end(),
-            { static_cast<uint8_t>(transparent ? 0 : i), static_cast<uint8_t>(transparent ? 0 : i / 2),
+            { static_cast<uint8_t>(transparent ? 0 : i),
+                static_cast<uint8_t>(transparent ? 0 : i / 2),
                 static_cast<uint8_t>(transparent ? 0 : 255 - i % 256),
                 static_cast<uint8_t>(transparent ? 0 : 255) });
     }
@@ -249,5 +252,6 @@ TEST_F(PackingModeTest, ComposedAreasOfManyColoursStayExact)
     ASSERT_TRUE(movie.Save(folder.file("many.swf"), 20 * 20, 20 * 15, 12));
 
     const player::RenderedFrame drawn = renderFrame(folder.file("many.swf"), 0);
-    EXPECT_EQ(imageDifference(drawn.image, pictureOnStage(canvas, { 20, 15 }, kBackgroundColor)), "");
+    EXPECT_EQ(
+        imageDifference(drawn.image, pictureOnStage(canvas, { 20, 15 }, kBackgroundColor)), "");
 }

@@ -24,7 +24,9 @@ namespace
     // The frame's rectangle on the screen, cut to the screen.
     Box onScreen(const GifImageDesc& desc, const SourcePicture& screen)
     {
-        const auto clamp = [](int v, int low, int high) { return v < low ? low : v > high ? high : v; };
+        const auto clamp = [](int v, int low, int high) {
+            return v < low ? low : v > high ? high : v;
+        };
         return { clamp(desc.Left, 0, screen.width), clamp(desc.Top, 0, screen.height),
             clamp(desc.Left + desc.Width, 0, screen.width),
             clamp(desc.Top + desc.Height, 0, screen.height) };
