@@ -14,9 +14,12 @@ namespace brindlecast
 namespace
 {
 
-    // Pictures standing at once before a key picture replaces them: a player draws them all
-    // every frame, while each key picture stores the whole screen again.
+    // Pictures standing at once before the topmost are merged: a player draws them all every
+    // frame, while each merge stores their rectangle again.
     constexpr std::size_t kMostPictures = 8;
+    // Share of a changed rectangle's pixels that changed, from which the rectangle is stored
+    // whole.
+    constexpr double kMostlyChanged = 0.75;
     // Depths used before a key picture starts again from the first, far below the format's
     // limit whatever the first depth.
     constexpr int kMostDepths = 16000;
@@ -110,17 +113,23 @@ void AnimationStage::Show(TagList& tags, const imaging::RgbaImage& canvas)
     const PixelRect changed = ChangedArea(shown_, canvas);
     if (changed.Empty())
         return;
-    if (KeyPictureDue(changed))
-        ShowKeyPicture(tags, canvas);
+    if (ClearsPixels(shown_, canvas, changed))
+        ShowWhole(tags, canvas, AreaOverCleared(changed));
+    else if (pictures_.size() >= kMostPictures || DepthsUsedUp())
+        ShowWhole(tags, canvas, AreaMerging(changed));
     else
-        ShowOver(tags, canvas, changed, ClearsPixels(shown_, canvas, changed));
+        ShowChanges(tags, canvas, changed);
     shown_.pixels = canvas.pixels;
+}
+
+bool AnimationStage::DepthsUsedUp() const
+{
+    return nextDepth_ - firstDepth_ >= kMostDepths;
 }
 
 bool AnimationStage::KeyPictureDue(const PixelRect& area) const
 {
-    return pictures_.size() >= kMostPictures || nextDepth_ - firstDepth_ >= kMostDepths
-        || 2 * area.Area() >= WholeImage(shown_).Area();
+    return DepthsUsedUp() || 2 * area.Area() >= WholeImage(shown_).Area();
 }
 
 void AnimationStage::ShowKeyPicture(TagList& tags, const imaging::RgbaImage& canvas)
@@ -132,16 +141,14 @@ void AnimationStage::ShowKeyPicture(TagList& tags, const imaging::RgbaImage& can
     // The background shows around the pictures' opaque part.
     const PixelRect opaque = OpaqueArea(canvas);
     if (!opaque.Empty())
-        Place(tags, canvas, opaque, nextDepth_++);
+        Place(tags, MakeCompositeBitmap(canvas, opaque), opaque);
 }
 
-void AnimationStage::ShowOver(
-    TagList& tags, const imaging::RgbaImage& canvas, PixelRect area, bool clears)
+PixelRect AnimationStage::AreaOverCleared(PixelRect area) const
 {
-    // Pictures under pixels that turn transparent must go; the new picture then covers what
-    // they showed. Pictures inside the area are hidden by it and go too.
-    std::vector<Picture> kept;
-    bool grown = clears;
+    // Every picture under a pixel that turns transparent must go, and the new picture then
+    // shows what it showed: the area grows over each picture it meets.
+    bool grown = true;
     while (grown) {
         grown = false;
         for (const Picture& picture : pictures_) {
@@ -151,8 +158,36 @@ void AnimationStage::ShowOver(
             }
         }
     }
+    return area;
+}
+
+PixelRect AnimationStage::AreaMerging(const PixelRect& changed) const
+{
+    // The topmost pictures and the change become one picture: the run from some picture to the
+    // top whose rectangle costs the fewest pixels for each picture it takes away.
+    PixelRect best;
+    double bestCost = 0;
+    PixelRect area = changed;
+    for (std::size_t i = pictures_.size(); i-- > 0;) {
+        area = area.United(pictures_[i].area);
+        const double cost
+            = static_cast<double>(area.Area()) / static_cast<double>(pictures_.size() - i);
+        if (best.Empty() || cost <= bestCost) {
+            best = area;
+            bestCost = cost;
+        }
+    }
+    return best;
+}
+
+void AnimationStage::ShowWhole(
+    TagList& tags, const imaging::RgbaImage& canvas, const PixelRect& area)
+{
     if (KeyPictureDue(area))
         return ShowKeyPicture(tags, canvas);
+    // The picture shows the screen over the whole area, so the pictures inside it are hidden
+    // (where the screen is transparent, every picture is).
+    std::vector<Picture> kept;
     for (const Picture& picture : pictures_) {
         if (area.Contains(picture.area))
             Remove(tags, picture);
@@ -160,13 +195,37 @@ void AnimationStage::ShowOver(
             kept.push_back(picture);
     }
     pictures_ = std::move(kept);
-    Place(tags, canvas, area, nextDepth_++);
+    Place(tags, MakeCompositeBitmap(canvas, area), area);
 }
 
-void AnimationStage::Place(
-    TagList& tags, const imaging::RgbaImage& canvas, const PixelRect& area, U16 depth)
+void AnimationStage::ShowChanges(
+    TagList& tags, const imaging::RgbaImage& canvas, const PixelRect& area)
 {
-    const S32 id = BuildCompositePicture(tags, MakeCompositeBitmap(canvas, area), pool_);
+    // Only the changed pixels, the rest transparent over what stands: as an optimised GIF
+    // stores a frame, it compresses to little. When nearly everything changed, the screen over
+    // the area costs hardly more and hides the pictures under it.
+    imaging::RgbaImage changes { area.Width(), area.Height(), {} };
+    changes.pixels.assign(static_cast<std::size_t>(area.Area()) * 4, 0);
+    std::int64_t changedPixels = 0;
+    auto out = changes.pixels.begin();
+    for (int y = area.top; y < area.bottom; ++y) {
+        for (int x = area.left; x < area.right; ++x, out += 4) {
+            const Pixel now = PixelAt(canvas, x, y);
+            if (now != PixelAt(shown_, x, y)) {
+                std::memcpy(&*out, &now, 4);
+                ++changedPixels;
+            }
+        }
+    }
+    if (kMostlyChanged * static_cast<double>(area.Area()) <= static_cast<double>(changedPixels))
+        return ShowWhole(tags, canvas, area);
+    Place(tags, MakeCompositeBitmap(changes, WholeImage(changes)), area);
+}
+
+void AnimationStage::Place(TagList& tags, const CompositeBitmap& bitmap, const PixelRect& area)
+{
+    const U16 depth = nextDepth_++;
+    const S32 id = BuildCompositePicture(tags, bitmap, pool_);
     tags.Add(new FCTPlaceObject2(0, 1, 1, 0, depth, static_cast<U16>(id),
         new FMatrix(0, 0, 0, 0, 0, 0, 20 * area.left, 20 * area.top), nullptr, 0, nullptr, 0));
     pictures_.push_back({ { static_cast<U16>(id), depth }, area });

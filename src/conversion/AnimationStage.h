@@ -12,6 +12,8 @@ class FCompressionPool;
 namespace brindlecast
 {
 
+struct CompositeBitmap;
+
 // A character left on the stage, to be removed before the next picture shows.
 struct PlacedCharacter {
     U16 id;
@@ -19,11 +21,14 @@ struct PlacedCharacter {
 };
 
 // The display list that shows one animated GIF as a browser does, frame after frame, while
-// storing little: each frame adds only the rectangle that changed, as a lossless bitmap placed
-// at its offset on a depth above what stands, and removes what that rectangle hides. Pixels
-// that become transparent cannot be drawn over, so the pictures under them are removed and the
-// rectangle grows to cover them. The list stays short: when it would pass a few pictures, or a
-// frame changes most of the screen, one key picture of the whole screen replaces it.
+// storing little: each frame adds only the rectangle that changed, as a lossless bitmap of the
+// changed pixels (the rest transparent) placed at its offset on a depth above what stands.
+// Pixels that become transparent cannot be drawn over, so the pictures under them are removed
+// and a picture of the screen over all of them replaces them; a rectangle where nearly every
+// pixel changed is stored whole and hides the pictures inside it. The list stays short: once
+// it holds a few pictures, the topmost ones and the change become one picture of the screen
+// over their rectangle; when that rectangle is most of the screen, one key picture of the
+// whole screen replaces all of them.
 class AnimationStage
 {
 public:
@@ -45,9 +50,13 @@ private:
     };
 
     void ShowKeyPicture(TagList& tags, const imaging::RgbaImage& canvas);
-    void ShowOver(TagList& tags, const imaging::RgbaImage& canvas, PixelRect area, bool clears);
-    void Place(TagList& tags, const imaging::RgbaImage& canvas, const PixelRect& area, U16 depth);
+    void ShowWhole(TagList& tags, const imaging::RgbaImage& canvas, const PixelRect& area);
+    void ShowChanges(TagList& tags, const imaging::RgbaImage& canvas, const PixelRect& area);
+    PixelRect AreaOverCleared(PixelRect area) const;
+    PixelRect AreaMerging(const PixelRect& changed) const;
+    void Place(TagList& tags, const CompositeBitmap& bitmap, const PixelRect& area);
     void Remove(TagList& tags, const Picture& picture);
+    bool DepthsUsedUp() const;
     bool KeyPictureDue(const PixelRect& area) const;
 
     imaging::RgbaImage shown_;
