@@ -16,7 +16,7 @@ namespace
 
     // Pictures standing at once before the topmost are merged: a player draws them all every
     // frame, while each merge stores their rectangle again.
-    constexpr std::size_t kMostPictures = 8;
+    constexpr std::size_t kMostPictures = 12;
     // Share of a changed rectangle's pixels that changed, from which the rectangle is stored
     // whole.
     constexpr double kMostlyChanged = 0.75;
@@ -163,19 +163,26 @@ PixelRect AnimationStage::AreaOverCleared(PixelRect area) const
 
 PixelRect AnimationStage::AreaMerging(const PixelRect& changed) const
 {
-    // The topmost pictures and the change become one picture: the run from some picture to the
-    // top whose rectangle costs the fewest pixels for each picture it takes away.
+    // The change and some pictures standing become one picture of the screen over them, taking
+    // away every picture inside it. Of the change with each picture, and of the change with the
+    // topmost pictures down to each, the rectangle that costs the fewest pixels for each
+    // picture it takes away.
     PixelRect best;
     double bestCost = 0;
-    PixelRect area = changed;
-    for (std::size_t i = pictures_.size(); i-- > 0;) {
-        area = area.United(pictures_[i].area);
-        const double cost
-            = static_cast<double>(area.Area()) / static_cast<double>(pictures_.size() - i);
-        if (best.Empty() || cost <= bestCost) {
+    const auto consider = [&](const PixelRect& area) {
+        const auto inside = std::count_if(pictures_.begin(), pictures_.end(),
+            [&](const Picture& picture) { return area.Contains(picture.area); });
+        const double cost = static_cast<double>(area.Area()) / static_cast<double>(inside);
+        if (best.Empty() || cost < bestCost) {
             best = area;
             bestCost = cost;
         }
+    };
+    PixelRect topmost = changed;
+    for (auto picture = pictures_.rbegin(); picture != pictures_.rend(); ++picture) {
+        topmost = topmost.United(picture->area);
+        consider(topmost);
+        consider(changed.United(picture->area));
     }
     return best;
 }

@@ -26,9 +26,9 @@ struct PlacedCharacter {
 // Pixels that become transparent cannot be drawn over, so the pictures under them are removed
 // and a picture of the screen over all of them replaces them; a rectangle where nearly every
 // pixel changed is stored whole and hides the pictures inside it. The list stays short: once
-// it holds a few pictures, the topmost ones and the change become one picture of the screen
-// over their rectangle; when that rectangle is most of the screen, one key picture of the
-// whole screen replaces all of them.
+// it holds a few pictures, the change and the pictures nearest to it become one picture of the
+// screen over their rectangle; when that rectangle is most of the screen, one key picture of
+// the whole screen replaces all of them.
 class AnimationStage
 {
 public:

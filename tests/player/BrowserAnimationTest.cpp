@@ -163,7 +163,7 @@ TEST_P(BrowserAnimationMovies, EveryFrameShowsTheComposedScreenForItsDelay)
         EXPECT_EQ(imageDifference(drawn.image, want, tolerance), "")
             << "frame " << frame + 1 << " (" << shown[frame].file << ")";
         // The display list stays short, and the link button works over the pictures.
-        EXPECT_LE(renderer.movie().timeline.frame(frame).size(), 10u) << "frame " << frame + 1;
+        EXPECT_LE(renderer.movie().timeline.frame(frame).size(), 14u) << "frame " << frame + 1;
         EXPECT_NE(renderer.buttonAt(frame, stage.center()), nullptr) << "frame " << frame + 1;
     }
 }
