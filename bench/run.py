@@ -197,7 +197,7 @@ def mode_outputs(folder, pattern):
     return lambda: sorted(folder.glob(pattern))
 
 
-def benchmark_set(name, images, tools, scratch, runs, cli_args, with_modes):
+def benchmark_set(name, images, tools, scratch, runs, cli_args, with_modes, browser):
     sources = [str(p) for p in images]
     entries = [(Row(name, "floor", len(images)), [str(tools["floor"])] + sources, lambda: [])]
     if "cli" in tools:
@@ -206,6 +206,12 @@ def benchmark_set(name, images, tools, scratch, runs, cli_args, with_modes):
         entries.append((Row(name, "cli mode 0", 0),
                         make + ["--mode", "0", "--output", str(movie)] + sources,
                         mode_outputs(scratch, movie.name)))
+    if "cli" in tools and browser:
+        composed = scratch / f"{name}-browser.swf"
+        entries.append((Row(name, "browser 0", 0),
+                        make + ["--animation", "browser", "--mode", "0", "--output",
+                                str(composed)] + sources,
+                        mode_outputs(scratch, composed.name)))
     if "cli" in tools and with_modes:
         # Mode 1 writes next to each source, so it works on links to the images in a scratch
         # folder.
@@ -265,6 +271,19 @@ def table(rows):
     return lines
 
 
+def browser_ratios(rows):
+    by_key = {(row.set_name, row.program): row for row in rows if row.runs}
+    lines = []
+    for (set_name, program), composed in by_key.items():
+        plain = by_key.get((set_name, "cli mode 0"))
+        if program != "browser 0" or not plain:
+            continue
+        size = composed.median("output_bytes") / plain.median("output_bytes")
+        cpu = ratio_text(composed.median("cpu_seconds"), plain.median("cpu_seconds"))
+        lines.append(f"  {set_name:<18} file size x {size:.2f}, cpu time x {cpu}")
+    return lines
+
+
 def parse_arguments():
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     parser.add_argument("--runs", type=int, default=3, help="runs of each program (default 3)")
@@ -279,6 +298,8 @@ def parse_arguments():
                         help=f"set on which modes 1 and 2 also run (default {MODES_SET})")
     parser.add_argument("--cli-arg", action="append", default=[],
                         help="extra argument for brindlecast-cli make (repeatable)")
+    parser.add_argument("--browser-animation", action="store_true",
+                        help="also time mode 0 with --animation browser on every set")
     parser.add_argument("--json", type=Path, help="also write every run's figures to this file")
     arguments = parser.parse_args()
     if arguments.runs < 1:
@@ -318,7 +339,8 @@ def main():
                 continue
             log(f"{name}: {description}")
             rows += benchmark_set(name, images, tools, Path(scratch), arguments.runs,
-                                  arguments.cli_arg, name == arguments.modes_set)
+                                  arguments.cli_arg, name == arguments.modes_set,
+                                  arguments.browser_animation)
 
     load = os.getloadavg()[0]
     print(f"median of {arguments.runs} runs; cpu s = user + system; movie MB = uncompressed "
@@ -328,6 +350,9 @@ def main():
     if load > 0.5 * (os.cpu_count() or 1):
         print("warning: the machine is busy, so wall times are inflated; cpu times hold better")
     print("\n".join(table(rows)))
+    if arguments.browser_animation:
+        print("animations as in a browser against frames as stored (mode 0):")
+        print("\n".join(browser_ratios(rows)))
     print("floor steps (median):")
     print("\n".join(floor_steps(rows)))
     if arguments.json:

@@ -86,6 +86,13 @@ Options (defaults are those of a new project):
   -d, --delay N            movie frames each picture stays on screen, )"
         + RangeText(kImageDelayRange) + " (default " + Number(kDefaultImageDelay) + R"();
                            the mode all refuses 0
+      --animation HOW      how animated GIFs play: frames shows each frame alone at the
+                           top left for --delay movie frames (default); browser shows
+                           what a web browser shows: frames drawn at their offsets over
+                           the frames before, with transparency and disposal, each for
+                           its own delay (0 and 1 hundredths count as 10) at the frame
+                           rate; each shows the composed screen in the modes each and
+                           library too. JPEGs and still GIFs keep --delay
   -l, --link URL           address a click on the movie opens, "" for none
                            (default )"
         + TBrindlecast::kDefaultLink + R"()

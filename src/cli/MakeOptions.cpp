@@ -103,6 +103,10 @@ namespace
             if (!delay)
                 return RangeError(option, kImageDelayRange);
             project.ImageDelay = *delay;
+        } else if (option == "--animation") {
+            if (value != "browser" && value != "frames")
+                return "--animation takes browser or frames";
+            project.BrowserAnimation = value == "browser";
         } else if (option == "--link") {
             project.Link = value;
         } else if (option == "--target") {

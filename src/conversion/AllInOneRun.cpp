@@ -1,7 +1,10 @@
+#include "conversion/AnimationStage.h"
+#include "conversion/ComposedGifVisitor.h"
 #include "conversion/ConversionModes.h"
 #include "conversion/GifFrameBitmap.h"
 #include "conversion/GifFrameBuilder.h"
 #include "conversion/GifFrameVisitor.h"
+#include "conversion/GifTiming.h"
 #include "conversion/JpegImageBuilder.h"
 #include "conversion/LinkButtonBuilder.h"
 #include "conversion/MovieAssembly.h"
@@ -14,7 +17,9 @@
 #include "sdk/FControlTags.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
+#include <vector>
 
 namespace brindlecast
 {
@@ -28,6 +33,9 @@ namespace
         const auto rgb = static_cast<std::uint32_t>(colorValue);
         return new FColorZell(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF);
     }
+
+    // Animated GIFs shown as in a browser stand above the link button's depth.
+    constexpr U16 kFirstAnimationDepth = kLinkButtonDepth + 1;
 
     // One run of "All Gifs in 1 SWF". Each image's tags join the movie only once the whole
     // image has been read, so a file that fails half-way adds nothing.
@@ -77,6 +85,8 @@ namespace
 
         void AddGif(const std::string& path) override
         {
+            if (project.BrowserAnimation)
+                return AddComposedGif(path);
             ImageTags image { {}, previousId, linkMade };
             const auto read = VisitGifFrames(path, [&](const GifFrameVisit& visit) {
                 if (visit.frame.yieldsBitmap()) {
@@ -98,28 +108,65 @@ namespace
             if (!picture)
                 return ImageFailed(path, picture.error());
             ImageTags image { {}, previousId, linkMade };
+            RemoveAnimation(image.tags);
             image.shapeId = BuildJpegImage(image.tags, std::move(picture).value(), image.shapeId);
             image.tags.Add(NewPlacement(static_cast<U16>(image.shapeId), kPictureDepth));
             EndPicture(image);
             Commit(std::move(image));
         }
 
+        // Each frame as a browser shows it at that time, for its own delay; a still GIF stays
+        // ImageDelay frames like any picture. The picture before goes with the first frame.
+        void AddComposedGif(const std::string& path)
+        {
+            ImageTags image { {}, previousId, linkMade };
+            std::optional<AnimationStage> stage;
+            const auto read = VisitComposedGifFrames(path, [&](const ComposedGifVisit& visit) {
+                if (!stage) {
+                    if (image.shapeId != 0)
+                        image.tags.Add(
+                            new FCTRemoveObject(static_cast<U16>(image.shapeId), kPictureDepth));
+                    image.shapeId = 0;
+                    RemoveAnimation(image.tags);
+                    stage.emplace(visit.screen.width, visit.screen.height, kFirstAnimationDepth,
+                        movie.CompressionPool());
+                }
+                stage->Show(image.tags, visit.canvas);
+                EndPicture(image,
+                    visit.onlyFrame ? project.ImageDelay
+                                    : MovieFramesForGifDelay(visit.delay, project.FrameRate));
+            });
+            if (!read)
+                return ImageFailed(path, read.error());
+            Commit(std::move(image), stage ? stage->Placed() : animationPlaced);
+        }
+
+        // Removes what an animation shown as in a browser left on the stage.
+        void RemoveAnimation(TagList& tags) const
+        {
+            for (const PlacedCharacter& placed : animationPlaced)
+                tags.Add(new FCTRemoveObject(placed.id, placed.depth));
+        }
+
         // The link button comes once, after the first picture; then the picture's frames.
-        void EndPicture(ImageTags& image)
+        void EndPicture(ImageTags& image) { EndPicture(image, project.ImageDelay); }
+
+        void EndPicture(ImageTags& image, int frames)
         {
             if (!project.Link.empty() && !image.linkMade) {
                 BuildLinkButton(image.tags, movieWidth, movieHeight, project.Link, project.Target);
                 image.linkMade = true;
             }
-            for (int i = 0; i < project.ImageDelay; ++i)
+            for (int i = 0; i < frames; ++i)
                 image.tags.Add(new FCTShowFrame());
         }
 
-        void Commit(ImageTags&& image)
+        void Commit(ImageTags&& image, std::vector<PlacedCharacter> placedAbove = {})
         {
             movie.Append(std::move(image.tags));
             previousId = image.shapeId;
             linkMade = image.linkMade;
+            animationPlaced = std::move(placedAbove);
         }
 
         void SaveMovie()
@@ -142,6 +189,8 @@ namespace
         S32 movieHeight = 0;
         S32 previousId = 0;
         bool linkMade = false;
+        // The pictures of the last GIF shown as in a browser, above previousId's depth.
+        std::vector<PlacedCharacter> animationPlaced;
     };
 
 } // namespace

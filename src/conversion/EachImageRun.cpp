@@ -1,3 +1,5 @@
+#include "conversion/ComposedGifVisitor.h"
+#include "conversion/CompositeBitmap.h"
 #include "conversion/ConversionModes.h"
 #include "conversion/GifFrameBitmap.h"
 #include "conversion/GifFrameBuilder.h"
@@ -57,6 +59,8 @@ namespace
 
         void AddGif(const std::string& path) override
         {
+            if (project.BrowserAnimation)
+                return AddComposedGif(path);
             const auto read = VisitGifFrames(path, [&](const GifFrameVisit& visit) {
                 auto movie = NewMovie();
                 if (visit.frame.yieldsBitmap()) {
@@ -68,6 +72,28 @@ namespace
                     movie->Append(std::move(tags));
                 }
                 // Whether the GIF has one frame or more is known by now.
+                const int frameCount = visit.onlyFrame ? 1 : 2;
+                Queue({ std::move(movie), EachImageMovieName(path, visit.number, frameCount),
+                    visit.screen.width, visit.screen.height });
+            });
+            SaveWaitingMovies();
+            if (!read)
+                ImageFailed(path, read.error());
+        }
+
+        // Each frame's movie shows the whole screen as a browser shows it at that frame.
+        void AddComposedGif(const std::string& path)
+        {
+            const auto read = VisitComposedGifFrames(path, [&](const ComposedGifVisit& visit) {
+                auto movie = NewMovie();
+                const PixelRect screen = WholeImage(visit.canvas);
+                if (!screen.Empty()) {
+                    TagList tags;
+                    const S32 shapeId = BuildCompositePicture(
+                        tags, MakeCompositeBitmap(visit.canvas, screen), movie->CompressionPool());
+                    tags.Add(NewPlacement(static_cast<U16>(shapeId), kPictureDepth));
+                    movie->Append(std::move(tags));
+                }
                 const int frameCount = visit.onlyFrame ? 1 : 2;
                 Queue({ std::move(movie), EachImageMovieName(path, visit.number, frameCount),
                     visit.screen.width, visit.screen.height });

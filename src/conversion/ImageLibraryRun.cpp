@@ -1,3 +1,5 @@
+#include "conversion/ComposedGifVisitor.h"
+#include "conversion/CompositeBitmap.h"
 #include "conversion/ConversionModes.h"
 #include "conversion/GifFrameBitmap.h"
 #include "conversion/GifFrameBuilder.h"
@@ -62,6 +64,8 @@ namespace
 
         void AddGif(const std::string& path) override
         {
+            if (project.BrowserAnimation)
+                return AddComposedGif(path);
             ImageTags image { {}, previousId, {} };
             bool severalFrames = false;
             const auto read = VisitGifFrames(path, [&](const GifFrameVisit& visit) {
@@ -71,6 +75,27 @@ namespace
                 image.shapeId = BuildGifFrame(image.tags,
                     MakeGifFrameBitmap(visit.frame, visit.screen.globalColorMap), image.shapeId,
                     movie.CompressionPool());
+                image.exported.push_back({ image.shapeId,
+                    LibraryExportName(path, visit.number, severalFrames ? 2 : 1) });
+            });
+            if (!read)
+                return ImageFailed(path, read.error());
+            Commit(std::move(image));
+        }
+
+        // Every frame as a browser shows it, the whole screen each; nothing is placed, so no
+        // frame removes the one before.
+        void AddComposedGif(const std::string& path)
+        {
+            ImageTags image { {}, previousId, {} };
+            bool severalFrames = false;
+            const auto read = VisitComposedGifFrames(path, [&](const ComposedGifVisit& visit) {
+                severalFrames = severalFrames || !visit.onlyFrame;
+                const PixelRect screen = WholeImage(visit.canvas);
+                if (screen.Empty())
+                    return;
+                image.shapeId = BuildCompositePicture(
+                    image.tags, MakeCompositeBitmap(visit.canvas, screen), movie.CompressionPool());
                 image.exported.push_back({ image.shapeId,
                     LibraryExportName(path, visit.number, severalFrames ? 2 : 1) });
             });

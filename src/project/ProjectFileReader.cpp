@@ -39,6 +39,17 @@ std::string VersionMessage(std::string_view loadedVersion)
         + "\r\nLoaded File Format Version:" + std::string(loadedVersion);
 }
 
+// Looked for only ahead of the image list: the element may be absent, and an image path
+// holding its text must not switch the option on.
+bool BrowserAnimationElement(std::string_view root)
+{
+    using namespace ProjectFormat;
+    const std::ptrdiff_t imageListAt = TextPosition(OpenTag(kImageListElement), root);
+    const std::string_view options
+        = imageListAt == 0 ? root : root.substr(0, static_cast<std::size_t>(imageListAt - 1));
+    return Element(options, kAnimationElement) == kBrowserAnimation;
+}
+
 TBrindlecast RecordFromRoot(std::string_view root)
 {
     using namespace ProjectFormat;
@@ -52,6 +63,7 @@ TBrindlecast RecordFromRoot(std::string_view root)
     record.Link = Element(root, kLinkElement);
     record.Target = Element(root, kTargetElement);
     record.BackgroundColor = NumberElement(root, kBackgroundColorElement, defaults.BackgroundColor);
+    record.BrowserAnimation = BrowserAnimationElement(root);
     record.Images = ReadImageEntries(
         SectionContent(root, OpenTag(kImageListElement), CloseTag(kImageListElement)));
     return record;

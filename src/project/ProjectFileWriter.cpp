@@ -43,6 +43,8 @@ std::string ProjectFileText(const TBrindlecast& record)
     AppendElement(text, kLinkElement, record.Link);
     AppendElement(text, kTargetElement, record.Target);
     AppendElement(text, kBackgroundColorElement, record.BackgroundColor);
+    if (record.BrowserAnimation)
+        AppendElement(text, kAnimationElement, kBrowserAnimation);
     AppendLine(text, OpenTag(kImageListElement));
     for (const std::string& image : record.Images)
         AppendElement(text, kImageElement, image);

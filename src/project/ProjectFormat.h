@@ -23,6 +23,10 @@ inline constexpr std::string_view kDelayElement = "delay";
 inline constexpr std::string_view kLinkElement = "link";
 inline constexpr std::string_view kTargetElement = "target";
 inline constexpr std::string_view kBackgroundColorElement = "backgroundcolor";
+// Written only when the project shows animated GIFs as a browser does, so that every other
+// project keeps the file it always had; files without it read as before.
+inline constexpr std::string_view kAnimationElement = "animation";
+inline constexpr std::string_view kBrowserAnimation = "browser";
 inline constexpr std::string_view kImageListElement = "imagelist";
 inline constexpr std::string_view kImageElement = "image";
 

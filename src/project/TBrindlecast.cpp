@@ -10,5 +10,6 @@ void TBrindlecast::AssignFrom(const TBrindlecast& source)
     Target = source.Target;
     Output = source.Output;
     BackgroundColor = source.BackgroundColor;
+    BrowserAnimation = source.BrowserAnimation;
     Images = source.Images;
 }

@@ -24,6 +24,9 @@ public:
     std::string Output = "untitled.swf";
     std::vector<std::string> Images;
     std::int32_t BackgroundColor = 16777215; // white, laid out 0x00BBGGRR
+    // Animated GIFs as a browser shows them (frames composited on the screen, each for its own
+    // delay) instead of each frame alone for ImageDelay frames.
+    bool BrowserAnimation = false;
 
     // Copies every field but Untouched, replacing this record's image list by the source's.
     void AssignFrom(const TBrindlecast& source);

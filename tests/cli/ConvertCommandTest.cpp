@@ -48,6 +48,21 @@ TEST_F(ConvertCommand, RunsTheProjectsModeAndNeverRewritesTheProject)
     EXPECT_EQ(readFile(path), before);
 }
 
+TEST_F(ConvertCommand, ProjectsOptionToPlayGifsAsInABrowserIsHonoured)
+{
+    GifFixture timed = GifFixture::animation(8, 8, 2, 4);
+    timed.frames[0].delay = 30;
+    timed.frames[1].delay = 200;
+    TBrindlecast project;
+    project.Images = { folder.writeGif("timed.gif", timed) };
+    project.Output = folder.file("movie.swf");
+    project.FrameRate = 10;
+    project.BrowserAnimation = true;
+    const CliRun run = runCli({ "convert", writeProject(project) }, folder.path());
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(readMovie(folder.file("movie.swf")).header.frameCount, 3 + 20);
+}
+
 TEST_F(ConvertCommand, ValidationMessagesGoToStandardError)
 {
     const struct {

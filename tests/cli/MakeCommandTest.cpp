@@ -114,6 +114,7 @@ TEST_F(MakeCommand, UsageErrorsStopBeforeAnythingIsWritten)
         { { "make", "--mode", "3", "anim.gif" }, "--mode takes all, each or library" },
         { { "make", "--mode", "-1", "anim.gif" }, "--mode takes all, each or library" },
         { { "make", "--size", "3", "anim.gif" }, "unknown option --size" },
+        { { "make", "--animation", "Browser", "anim.gif" }, "--animation takes browser or frames" },
         { { "make", "--threads", "0", "anim.gif" }, "--threads takes a whole number from 1 to 64" },
         { { "make", "--threads=65", "anim.gif" }, "--threads takes a whole number from 1 to 64" },
         { { "make", "--threads", "two", "anim.gif" },
@@ -128,6 +129,33 @@ TEST_F(MakeCommand, UsageErrorsStopBeforeAnythingIsWritten)
         EXPECT_NE(run.err.find(c.complaint), std::string::npos) << run.err;
     }
     EXPECT_FALSE(std::filesystem::exists(folder.file("untitled.swf")));
+}
+
+// Frames as stored is the default, byte for byte; as in a browser each GIF frame stays for its
+// delay (0 taken as 10 hundredths).
+TEST_F(MakeCommand, AnimationChoosesHowGifFramesPlay)
+{
+    GifFixture slow = GifFixture::animation(12, 8, 3, 4);
+    slow.frames[0].delay = 50;
+    slow.frames[2].delay = 100;
+    folder.writeGif("slow.gif", slow);
+    const struct {
+        std::vector<std::string> animation;
+        int frames;
+    } cases[] = { { {}, 6 }, { { "--animation", "frames" }, 6 },
+        { { "--animation=browser" }, 10 + 2 + 20 } };
+    std::string defaultMovie;
+    for (const auto& c : cases) {
+        std::vector<std::string> arguments = { "make", "-r", "20", "-d", "2", "slow.gif" };
+        arguments.insert(arguments.begin() + 1, c.animation.begin(), c.animation.end());
+        const CliRun run = runCli(arguments, folder.path());
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_EQ(readMovie(folder.file("untitled.swf")).header.frameCount, c.frames);
+        if (c.animation.empty())
+            defaultMovie = readFile(folder.file("untitled.swf"));
+        else if (c.animation.back() == "frames")
+            EXPECT_EQ(readFile(folder.file("untitled.swf")), defaultMovie);
+    }
 }
 
 TEST_F(MakeCommand, LibraryModeExportsByFileName)

@@ -7,10 +7,10 @@ import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { after, before, describe, test } from "node:test";
 import { compareStage } from "./lib/compareStage.mjs";
-import { libraryExports, makeMovies, sourcePictures, writeFixture } from "./lib/ProjectTools.mjs";
+import { composedScreens, libraryExports, makeMovies, sourcePictures, writeFixture } from "./lib/ProjectTools.mjs";
 import { Raster } from "./lib/Raster.mjs";
 import {
-  ALL_IN_ONE, DEFAULTS, EACH_PICTURE, LIBRARY, makeArguments, moviesOf, rgbOf, toleranceFor, WHITE,
+  ALL_IN_ONE, BROWSER_ANIMATION, DEFAULTS, EACH_PICTURE, framesForDelay, LIBRARY, makeArguments, moviesOf, rgbOf, toleranceFor, WHITE,
 } from "./lib/MovieCases.mjs";
 import { RuffleBrowser } from "./lib/RuffleBrowser.mjs";
 
@@ -86,6 +86,46 @@ describe("one movie of all pictures", () => {
 
       const opened = await movie.click(Math.floor(width / 2), Math.floor(height / 2));
       assert.deepEqual(opened, options.link ? [{ url: options.link, target: options.target }] : []);
+      assert.deepEqual(movie.log, []);
+    });
+  }
+});
+
+describe("one movie of all pictures, animations as in a browser", () => {
+  for (const c of BROWSER_ANIMATION) {
+    test(c.name, async () => {
+      const options = { ...DEFAULTS, ...c.options };
+      const { dir, sources } = prepare(c.name, c.images);
+      makeMovies(makeArguments("all", c.options, sources, "movie.swf"), dir);
+      const movie = await browser.load(readFileSync(join(dir, "movie.swf")));
+
+      // An animation shows its composed screens, each for its delay; other pictures stay `delay`.
+      const shown = sources.flatMap((source) => {
+        if (source.fixture.type !== "gif" || source.fixture.frames === 1) {
+          return source.pictures.map((picture) => ({ source, picture, frames: options.delay }));
+        }
+        const { screens, delays } = composedScreens(source.path, scratch);
+        return screens.map((picture, k) => ({ source, picture, frames: framesForDelay(delays[k], options.frameRate) }));
+      });
+      const width = Math.max(...sources.map((s) => s.width));
+      const height = Math.max(...sources.map((s) => s.height));
+      const total = shown.reduce((sum, { frames }) => sum + frames, 0);
+      assert.deepEqual(stageFacts(movie.metadata), { width, height, frameRate: options.frameRate, numFrames: total });
+
+      const problems = [];
+      let first = 1;
+      for (const [i, { source, picture, frames }] of shown.entries()) {
+        const want = picture.onStage(width, height, rgbOf(options.background));
+        for (const frame of new Set([first, first + frames - 1])) {
+          const difference = stageDifference(await movie.frame(frame), want, toleranceFor(source.fixture), dir, `frame ${frame}`);
+          if (difference) problems.push(`frame ${frame} (${source.file} picture ${i + 1}): ${difference}`);
+        }
+        first += frames;
+      }
+      assert.deepEqual(problems, []);
+
+      const opened = await movie.click(Math.floor(width / 2), Math.floor(height / 2));
+      assert.deepEqual(opened, [{ url: options.link, target: options.target }]);
       assert.deepEqual(movie.log, []);
     });
   }

@@ -56,6 +56,7 @@ check brindlecast-cli make -m l :: library
 check brindlecast-cli make --mode = :: all each library
 check brindlecast-cli make --mode = e :: each
 check brindlecast-cli make --target _b :: _blank
+check brindlecast-cli make --animation "" :: browser frames
 check brindlecast-cli make --delay "" ::
 check brindlecast-cli convert --threads "" ::
 check brindlecast-cli render show.swf --frames "" ::

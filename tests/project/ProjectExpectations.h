@@ -16,6 +16,7 @@ inline void ExpectSameStoredFields(const TBrindlecast& actual, const TBrindlecas
     EXPECT_EQ(actual.Output, expected.Output);
     EXPECT_EQ(actual.Images, expected.Images);
     EXPECT_EQ(actual.BackgroundColor, expected.BackgroundColor);
+    EXPECT_EQ(actual.BrowserAnimation, expected.BrowserAnimation);
 }
 
 inline void ExpectSameRecord(const TBrindlecast& actual, const TBrindlecast& expected)
@@ -38,5 +39,6 @@ inline TBrindlecast DistinctRecord()
     record.Output = "/home/ann/earlier.swf";
     record.Images = { "/home/ann/one.gif", "/home/ann/two.jpg" };
     record.BackgroundColor = 255;
+    record.BrowserAnimation = true;
     return record;
 }

@@ -133,6 +133,19 @@ const AcceptedCase kAccepted[] = {
     { "missing version loads after the message",
         Header("") + "<delay>4</delay></brindlecastproject>",
         [](TBrindlecast& r) { r.ImageDelay = 4; }, "" },
+    { "browser animation as written",
+        Project("<backgroundcolor>255</backgroundcolor>\r\n<animation>browser</animation>\r\n"
+                "<imagelist>\r\n</imagelist>\r\n"),
+        [](TBrindlecast& r) {
+            r.BackgroundColor = 255;
+            r.BrowserAnimation = true;
+        } },
+    { "any other animation value is the default",
+        Project("<animation>Browser</animation><animation>browser</animation>"),
+        [](TBrindlecast&) {} },
+    { "animation text inside an image path leaves the option off",
+        Project("<imagelist><image>/p/<animation>browser</animation>.gif</image></imagelist>"),
+        [](TBrindlecast& r) { r.Images = { "/p/<animation>browser</animation>.gif" }; } },
     { "version with only its opening tag counts as missing",
         Header("<filever>1.0") + "</brindlecastproject>", [](TBrindlecast&) {}, "" },
 };

@@ -21,6 +21,31 @@ TEST(ProjectFileWriter, DefaultProjectWritesTheFifteenLineLayout)
         "</brindlecastproject>\r\n");
 }
 
+// The option adds one line and only when it is on, so that every other project keeps its file.
+TEST(ProjectFileWriter, BrowserAnimationAddsOneElementBeforeTheImageList)
+{
+    TBrindlecast record;
+    record.BrowserAnimation = true;
+    record.Images = { "/p/a.gif" };
+    EXPECT_EQ(ProjectFileText(record),
+        "<brindlecastproject>\r\n"
+        "<prgid>VAQ1000</prgid>\r\n"
+        "<filever>1.0</filever>\r\n"
+        "<name>untitled.imx</name>\r\n"
+        "<output>untitled.swf</output>\r\n"
+        "<type>0</type>\r\n"
+        "<framerate>12</framerate>\r\n"
+        "<delay>1</delay>\r\n"
+        "<link>http://www.example.com/brindlecast/</link>\r\n"
+        "<target>_blank</target>\r\n"
+        "<backgroundcolor>16777215</backgroundcolor>\r\n"
+        "<animation>browser</animation>\r\n"
+        "<imagelist>\r\n"
+        "<image>/p/a.gif</image>\r\n"
+        "</imagelist>\r\n"
+        "</brindlecastproject>\r\n");
+}
+
 TEST(ProjectFileWriter, WritesTextsUnescapedAndNumbersSigned)
 {
     TBrindlecast record;

@@ -39,6 +39,7 @@ public:
         const int images = Between(0, 12);
         for (int i = 0; i < images; ++i)
             record.Images.push_back(Text());
+        record.BrowserAnimation = Between(0, 1) == 1;
         return record;
     }
 

@@ -17,6 +17,7 @@ TEST(TBrindlecast, StartsWithTheDefaultsOfANewProject)
     EXPECT_EQ(record.Output, "untitled.swf");
     EXPECT_TRUE(record.Images.empty());
     EXPECT_EQ(record.BackgroundColor, 16777215);
+    EXPECT_FALSE(record.BrowserAnimation);
 }
 
 TEST(TBrindlecast, AssignFromCopiesEverythingButUntouchedAndReplacesTheImages)

@@ -125,6 +125,18 @@ TEST(Bitmaps, LosslessLayouts)
     }
 }
 
+// The worked example of docs/FORMAT.md: alpha first, colours premultiplied, no table.
+TEST(Bitmaps, ThirtyTwoBitPixelsAsWorkedByHand)
+{
+    ResetCharacterIds();
+    const Bytes pixels = hexBytes("FF FF 80 00  00 00 00 00");
+    FDTDefineBitsLossless2Zell tag(5, 2, 1, 0, nullptr, pixels.data());
+    FSWFStream stream;
+    tag.Write(stream);
+    EXPECT_TRUE(sameBytes(Contents(stream),
+        hexBytes("14 09 01 00 05 02 00 01 00 78 9C FB FF BF 81 01 04 00 11 F9 02 7F")));
+}
+
 TEST(Bitmaps, Lossless2IsTheAlphaVariant)
 {
     ResetCharacterIds();

@@ -24,6 +24,8 @@ TEST(BasicRecords, WireForms)
         { "matrix translate 200, -100",
             [](auto& s) { FMatrix(0, 0, 0, 0, 0, 0, 200, -100).Write(s); },
             hexBytes("12 C8 CE 00") },
+        { "matrix translate 100, 60 (a piece at pixel 5, 3)",
+            [](auto& s) { FMatrix(0, 0, 0, 0, 0, 0, 100, 60).Write(s); }, hexBytes("10 C8 78") },
         { "matrix scale 1 with empty rotation",
             [](auto& s) { FMatrix(1, 0x10000, 0x10000, 1, 0, 0, 0, 0).Write(s); },
             hexBytes("C9 00 00 40 00 21 02 00") },

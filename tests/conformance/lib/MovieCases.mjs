@@ -12,14 +12,16 @@ export const WHITE = [255, 255, 255];
 // Source images, as brindlecast-fixture writes them. A GIF's frames after the first may be
 // smaller than its screen, at offsets stepping by offsetStep; every frame may have its own
 // table and a transparent index.
-export const gif = (width, height, { frames = 1, colors, localColors, frameSize, offsetStep, transparent } = {}) => {
+export const gif = (width, height, { frames = 1, colors, localColors, frameSize, offsetStep, transparent, delays, disposals } = {}) => {
   const args = ["--size", `${width}x${height}`, "--frames", String(frames)];
   if (colors !== undefined) args.push("--colors", String(colors));
   if (localColors !== undefined) args.push("--local-colors", String(localColors));
   if (frameSize) args.push("--frame-size", frameSize.join("x"));
   if (offsetStep) args.push("--offset-step", offsetStep.join(","));
   if (transparent !== undefined) args.push("--transparent", String(transparent));
-  return { type: "gif", width, height, frames, args };
+  if (delays) args.push("--delay", delays.join(","));
+  if (disposals) args.push("--disposal", disposals.join(","));
+  return { type: "gif", width, height, frames, delays, args };
 };
 export const jpeg = (width, height, { grey = false, progressive = false, seed = 0 } = {}) => {
   const args = ["--size", `${width}x${height}`, "--seed", String(seed)];
@@ -60,6 +62,29 @@ export const ALL_IN_ONE = [
   },
 ];
 
+// Mode 0 with animated GIFs played as a web browser shows them: frames composed on the screen,
+// each for its own delay. The GIF's frames after the first are small rectangles at offsets with
+// every disposal method, transparency over the earlier frames, tables of their own and uneven
+// delays; pictures before and after it show that it leaves nothing behind.
+export const BROWSER_ANIMATION = [
+  {
+    name: "an optimised GIF between a photo and a still GIF, with a link",
+    images: {
+      "photo.jpg": jpeg(20, 12, { seed: 7 }),
+      "anim.gif": gif(24, 18, {
+        frames: 9, colors: 16, localColors: 32, frameSize: [9, 7], offsetStep: [5, 3], transparent: 3,
+        delays: [0, 7, 1, 25, 12, 4], disposals: [1, 2, 0, 3, 1, 2, 3],
+      }),
+      "logo.gif": gif(7, 9, { colors: 4 }),
+    },
+    options: { frameRate: 20, delay: 3, background: "#E0C010", animation: "browser" },
+  },
+];
+
+// Movie frames a GIF frame stays when played as in a browser: its delay (0 and 1 hundredths
+// taken as 10) at the frame rate, rounded, at least one.
+export const framesForDelay = (delay, frameRate) => Math.max(1, Math.round(((delay <= 1 ? 10 : delay) * frameRate) / 100));
+
 export const DEFAULTS = { frameRate: 12, delay: 1, background: "#FFFFFF", link: "http://www.example.com/brindlecast/", target: "_blank" };
 
 export const rgbOf = (hex) => [1, 3, 5].map((i) => parseInt(hex.slice(i, i + 2), 16));
@@ -72,6 +97,7 @@ export function makeArguments(mode, options, sources, output) {
   if (options.background !== undefined) args.push("--background", options.background);
   if (options.link !== undefined) args.push("--link", options.link);
   if (options.target !== undefined) args.push("--target", options.target);
+  if (options.animation !== undefined) args.push("--animation", options.animation);
   return [...args, ...sources.map((s) => s.path)];
 }
 

@@ -55,6 +55,15 @@ export function sourcePictures(imagePath, scratchDir) {
   return Array.from({ length: count }, (_, k) => Raster.fromPam(readFileSync(join(outDir, `picture-${k + 1}.pam`))));
 }
 
+// A GIF's frames as a web browser shows them, composed straight with giflib: { screens, delays },
+// each screen the whole logical screen after that frame, delays in hundredths of a second.
+export function composedScreens(imagePath, scratchDir) {
+  const outDir = mkdtempSync(join(scratchDir, "screens-"));
+  const delays = run("probe", ["composites", imagePath, outDir]).split("\n").filter(Boolean).map(Number);
+  const screens = delays.map((_, k) => Raster.fromPam(readFileSync(join(outDir, `screen-${k + 1}.pam`))));
+  return { screens, delays };
+}
+
 // What a library movie exports, read with the project's SWF reader: [{ id, kind, name }],
 // kind being what the id defines ("shape", "bitmap", "button" or "undefined").
 export function libraryExports(moviePath) {

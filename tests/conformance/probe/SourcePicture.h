@@ -25,6 +25,16 @@ struct [[nodiscard]] SourcePictures {
 // Every frame of a GIF file, each at its own size (its offset in the GIF is not applied).
 SourcePictures decodeGifFrames(const std::filesystem::path& path);
 
+// What a web browser shows of an animated GIF after each frame: the logical screen, transparent
+// where nothing is drawn, each frame drawn at its offset over what the earlier frames and their
+// disposal left; `delays` holds each frame's delay in hundredths of a second.
+struct ComposedGif {
+    std::vector<SourcePicture> screens;
+    std::vector<int> delays;
+    std::string error;
+};
+ComposedGif composeGifFrames(const std::filesystem::path& path);
+
 // The picture of a JPEG file (baseline, progressive or greyscale), as RGB.
 SourcePictures decodeJpeg(const std::filesystem::path& path);
 

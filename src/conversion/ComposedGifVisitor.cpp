@@ -1,0 +1,40 @@
+#include "conversion/ComposedGifVisitor.h"
+
+#include "conversion/GifFrameVisitor.h"
+#include "imaging/GifAnimationComposer.h"
+
+#include <optional>
+
+namespace brindlecast
+{
+
+namespace
+{
+    // Ends the reading from inside a visit; caught below and given back as the error.
+    struct ScreenRefused {
+        std::string text;
+    };
+} // namespace
+
+imaging::Result<int> VisitComposedGifFrames(
+    const std::string& path, const std::function<void(const ComposedGifVisit&)>& visit)
+{
+    std::optional<imaging::GifAnimationComposer> composer;
+    try {
+        return VisitGifFrames(path, [&](const GifFrameVisit& frame) {
+            if (!composer) {
+                auto made = imaging::GifAnimationComposer::create(frame.screen);
+                if (!made)
+                    throw ScreenRefused { path + ": " + made.error() };
+                composer.emplace(std::move(made).value());
+            }
+            const int delay = frame.frame.graphicControl ? frame.frame.graphicControl->delay : 0;
+            visit({ frame.screen, composer->compose(frame.frame), delay, frame.number,
+                frame.onlyFrame });
+        });
+    } catch (const ScreenRefused& refused) {
+        return imaging::ImagingError { refused.text };
+    }
+}
+
+} // namespace brindlecast
