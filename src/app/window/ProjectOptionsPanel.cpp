@@ -6,6 +6,7 @@
 #include "project/ProjectOptions.h"
 #include "project/TBrindlecast.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -62,6 +63,7 @@ ProjectOptionsPanel::ProjectOptionsPanel(Dialogs& dialogs, QWidget* parent)
     , UpDownEditImageDelay(new TUpDownEdit)
     , EditHttpLink(new QLineEdit)
     , EditTarget(new QLineEdit)
+    , CheckBoxBrowserAnimation(new QCheckBox(QStringLiteral("GIF animation as in a browser")))
 {
     setObjectName(QStringLiteral("ProjectOptionsPanel"));
     ComboBoxACTION_TYPE->setObjectName(QStringLiteral("ComboBoxACTION_TYPE"));
@@ -92,6 +94,10 @@ ProjectOptionsPanel::ProjectOptionsPanel(Dialogs& dialogs, QWidget* parent)
     EditTarget->setObjectName(QStringLiteral("EditTarget"));
     EditTarget->setText(QStringLiteral("_blank"));
     EditTarget->setEnabled(false);
+    CheckBoxBrowserAnimation->setObjectName(QStringLiteral("CheckBoxBrowserAnimation"));
+    CheckBoxBrowserAnimation->setToolTip(QStringLiteral(
+        "Each GIF frame shows what a web browser shows: drawn at its place over the earlier "
+        "frames, for its own delay"));
 
     auto* frameOptions = new QGroupBox(QStringLiteral("Frame Options :"));
     frameOptions->setObjectName(QStringLiteral("GroupBoxFrameOptions"));
@@ -101,6 +107,7 @@ ProjectOptionsPanel::ProjectOptionsPanel(Dialogs& dialogs, QWidget* parent)
         caption(QStringLiteral("Frame Count Between Images :")), UpDownEditImageDelay);
     frameForm->addRow(caption(QStringLiteral("Http Link :")), EditHttpLink);
     frameForm->addRow(caption(QStringLiteral("Location :")), EditTarget);
+    frameForm->addRow(CheckBoxBrowserAnimation);
 
     QFormLayout* form = makeForm(this);
     form->addRow(caption(QStringLiteral("Action Type :")), ComboBoxACTION_TYPE);
@@ -115,6 +122,7 @@ ProjectOptionsPanel::ProjectOptionsPanel(Dialogs& dialogs, QWidget* parent)
     connect(UpDownEditImageDelay, &TUpDownEdit::OnChange, this, &ProjectOptionsPanel::changed);
     connect(EditHttpLink, &QLineEdit::textChanged, this, &ProjectOptionsPanel::changed);
     connect(EditTarget, &QLineEdit::textChanged, this, &ProjectOptionsPanel::changed);
+    connect(CheckBoxBrowserAnimation, &QCheckBox::toggled, this, &ProjectOptionsPanel::changed);
 }
 
 void ProjectOptionsPanel::ShowOptions(const TBrindlecast& project)
@@ -125,6 +133,7 @@ void ProjectOptionsPanel::ShowOptions(const TBrindlecast& project)
     UpDownEditImageDelay->SetPosition(project.ImageDelay);
     EditHttpLink->setText(QString::fromStdString(project.Link));
     EditTarget->setText(QString::fromStdString(project.Target));
+    CheckBoxBrowserAnimation->setChecked(project.BrowserAnimation);
     LabelBACKGROUND_COLOR->setColourValue(project.BackgroundColor);
     LabelBACKGROUND_COLOR->resetCaption();
 }
@@ -137,6 +146,7 @@ void ProjectOptionsPanel::ReadOptions(TBrindlecast& project) const
     project.ImageDelay = UpDownEditImageDelay->Position();
     project.Link = EditHttpLink->text().toStdString();
     project.Target = EditTarget->text().toStdString();
+    project.BrowserAnimation = CheckBoxBrowserAnimation->isChecked();
     project.BackgroundColor = LabelBACKGROUND_COLOR->colourValue();
     LabelBACKGROUND_COLOR->resetCaption();
 }
@@ -152,6 +162,8 @@ void ProjectOptionsPanel::ApplyActionType(int actionType)
     UpDownEditImageDelay->SetCNTEnabled(oneMovie);
     EditHttpLink->setEnabled(oneMovie);
     EditTarget->setEnabled(oneMovie);
+    // The library exports whole pictures; the option times and places frames in movies.
+    CheckBoxBrowserAnimation->setEnabled(*mode != PackingMode::ImageLibrary);
     colourPickable = oneMovie;
 }
 

@@ -4,6 +4,7 @@
 
 #include <QWidget>
 
+class QCheckBox;
 class QComboBox;
 class QLineEdit;
 class TBrindlecast;
@@ -32,6 +33,7 @@ public:
     TUpDownEdit* const UpDownEditImageDelay;
     QLineEdit* const EditHttpLink;
     QLineEdit* const EditTarget;
+    QCheckBox* const CheckBoxBrowserAnimation;
 
     // The record's options into the controls (its image list and name are not options).
     void ShowOptions(const TBrindlecast& project);

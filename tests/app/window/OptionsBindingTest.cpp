@@ -4,6 +4,7 @@
 #include "app/window/ColourSwatch.h"
 #include "project/ProjectOptions.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -31,6 +32,8 @@ void typeInto(const TFormMain& form, const QString& name, const QString& text)
         control<QComboBox>(form, "ComboBoxACTION_TYPE")->setCurrentIndex(text.toInt());
     else if (name == QLatin1String("FilePathEditOutput"))
         control<TFilePathEdit>(form, "FilePathEditOutput")->EditBox->setText(text);
+    else if (name == QLatin1String("CheckBoxBrowserAnimation"))
+        control<QCheckBox>(form, "CheckBoxBrowserAnimation")->setChecked(text == "1");
     else if (name.startsWith(QLatin1String("UpDownEdit")))
         form.findChild<TUpDownEdit*>(name)->EditBox->setText(text);
     else
@@ -106,6 +109,9 @@ void OptionsBindingTest::aChangeAndItsUndo_data()
     QTest::newRow("action type") << "ComboBoxACTION_TYPE"
                                  << "2"
                                  << "0";
+    QTest::newRow("GIF animation as in a browser") << "CheckBoxBrowserAnimation"
+                                                   << "1"
+                                                   << "0";
 }
 
 void OptionsBindingTest::aChangeAndItsUndo()
@@ -133,11 +139,12 @@ void OptionsBindingTest::enableTable_data()
     QTest::addColumn<bool>("output");
     QTest::addColumn<bool>("frameOptions");
     QTest::addColumn<bool>("colour");
-    QTest::newRow("All Gifs in 1 SWF") << 0 << true << true << true;
-    QTest::newRow("1 SWF For each Gif") << 1 << false << false << false;
-    QTest::newRow("SWF Image Library") << 2 << true << false << false;
+    QTest::addColumn<bool>("browserAnimation");
+    QTest::newRow("All Gifs in 1 SWF") << 0 << true << true << true << true;
+    QTest::newRow("1 SWF For each Gif") << 1 << false << false << false << true;
+    QTest::newRow("SWF Image Library") << 2 << true << false << false << false;
     // A number no mode has changes nothing: the states of mode 1 before it stay.
-    QTest::newRow("no such mode") << 7 << false << false << false;
+    QTest::newRow("no such mode") << 7 << false << false << false << true;
 }
 
 void OptionsBindingTest::enableTable()
@@ -146,6 +153,7 @@ void OptionsBindingTest::enableTable()
     QFETCH(bool, output);
     QFETCH(bool, frameOptions);
     QFETCH(bool, colour);
+    QFETCH(bool, browserAnimation);
     WindowUnderTest window;
     TFormMain& form = *window.form;
     form.CurrentProject.ActionType = 1;
@@ -160,6 +168,7 @@ void OptionsBindingTest::enableTable()
         QCOMPARE(control<TUpDownEdit>(form, name)->EditBox->isEnabled(), frameOptions);
     for (const char* name : { "EditHttpLink", "EditTarget" })
         QCOMPARE(control<QLineEdit>(form, name)->isEnabled(), frameOptions);
+    QCOMPARE(control<QCheckBox>(form, "CheckBoxBrowserAnimation")->isEnabled(), browserAnimation);
 
     if (colour)
         window.dialogs.answerColour(QColor(Qt::red));
