@@ -1,9 +1,12 @@
 #include "WindowTestSupport.h"
 
+#include "app/window/ImageListBox.h"
+#include "app/window/PictureBox.h"
 #include "app/window/SettingsKeys.h"
 #include "project/ProjectFileWriter.h"
 
 #include <QListWidget>
+#include <QTabBar>
 #include <QTest>
 
 namespace brindlecast::testsupport
@@ -59,6 +62,45 @@ void WindowUnderTest::removeLastImageEntry()
     auto* list = form->findChild<QListWidget*>(QStringLiteral("ListBoxImageList"));
     delete list->takeItem(list->count() - 1);
     form->EditFrameRateChange();
+}
+
+app::ImageListBox* WindowUnderTest::imageList() const
+{
+    return form->findChild<app::ImageListBox*>(QStringLiteral("ListBoxImageList"));
+}
+
+QStringList WindowUnderTest::imageEntries() const
+{
+    return imageList()->Entries();
+}
+
+QListWidget* WindowUnderTest::log() const
+{
+    return form->findChild<QListWidget*>(QStringLiteral("ListBoxLogs"));
+}
+
+app::PictureBox* WindowUnderTest::preview() const
+{
+    return form->findChild<app::PictureBox*>(QStringLiteral("ImagePreview"));
+}
+
+QDockWidget* WindowUnderTest::panel(const char* name) const
+{
+    auto* dock = form->findChild<QDockWidget*>(QLatin1String(name));
+    if (dock == nullptr)
+        qFatal("no panel %s", name);
+    return dock;
+}
+
+QString WindowUnderTest::frontTabBeside(const QString& caption) const
+{
+    for (const QTabBar* tabs : form->findChildren<QTabBar*>()) {
+        for (int index = 0; index < tabs->count(); ++index) {
+            if (tabs->isVisible() && tabs->tabText(index) == caption)
+                return tabs->tabText(tabs->currentIndex());
+        }
+    }
+    return {};
 }
 
 } // namespace brindlecast::testsupport

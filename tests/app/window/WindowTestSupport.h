@@ -4,8 +4,17 @@
 #include "app/window/TFormMain.h"
 
 #include <QAction>
+#include <QDockWidget>
 #include <QTemporaryDir>
 #include <memory>
+
+class QListWidget;
+
+namespace brindlecast::app
+{
+class ImageListBox;
+class PictureBox;
+} // namespace brindlecast::app
 
 namespace brindlecast::testsupport
 {
@@ -25,6 +34,14 @@ struct WindowUnderTest {
     // Adds an entry to the image list the way the list's edits do: the change handler runs.
     void addImageEntry(const QString& path);
     void removeLastImageEntry();
+
+    app::ImageListBox* imageList() const;
+    QStringList imageEntries() const;
+    QListWidget* log() const;
+    app::PictureBox* preview() const;
+    QDockWidget* panel(const char* name) const;
+    // The caption of the front tab of the tab group that holds the panel captioned `caption`.
+    QString frontTabBeside(const QString& caption) const;
 
     ScriptedDialogs dialogs;
     std::unique_ptr<app::TFormMain> form;
