@@ -258,7 +258,7 @@ void ImageInfoPanelTest::doubleClickInspectsByExtension()
     ImageListBox& list = *window.imageList();
 
     const QPoint entry = list.visualItemRect(list.item(0)).center();
-    QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, entry);
+    doubleClickAt(list.viewport(), entry);
 
     QCOMPARE(window.panel("dxDockPanelGIF_INFO")->isVisible(), shown);
     QVERIFY(window.dialogs.messages().isEmpty());

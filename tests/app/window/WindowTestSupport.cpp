@@ -64,6 +64,13 @@ void WindowUnderTest::removeLastImageEntry()
     form->EditFrameRateChange();
 }
 
+void doubleClickAt(QWidget* widget, const QPoint& point)
+{
+    QTest::mouseClick(widget, Qt::LeftButton, {}, point);
+    QTest::mouseDClick(widget, Qt::LeftButton, {}, point);
+    QTest::mouseRelease(widget, Qt::LeftButton, {}, point);
+}
+
 app::ImageListBox* WindowUnderTest::imageList() const
 {
     return form->findChild<app::ImageListBox*>(QStringLiteral("ListBoxImageList"));

@@ -26,6 +26,9 @@ QVariant storedSetting(const char* key);
 // Writes `project` as a project file at `path` (its Name stays as the record holds it).
 void writeProject(const QString& path, const TBrindlecast& project);
 
+// A double-click as the desktop delivers it: press, release, double-click, release.
+void doubleClickAt(QWidget* widget, const QPoint& point);
+
 // A main window answered by a script, over fresh settings.
 struct WindowUnderTest {
     WindowUnderTest();
