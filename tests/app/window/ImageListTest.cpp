@@ -39,23 +39,6 @@ QPoint belowTheLastEntry(const ImageListBox& list)
     return QPoint(last.center().x(), last.bottom() + 10);
 }
 
-// What a file manager delivers when files are dropped on the list.
-void dropFiles(ImageListBox& list, const QStringList& paths)
-{
-    QList<QUrl> urls;
-    for (const QString& path : paths)
-        urls << QUrl::fromLocalFile(path);
-    QMimeData files;
-    files.setUrls(urls);
-    const QPoint at = list.viewport()->rect().center();
-    QDragEnterEvent enter(at, Qt::CopyAction, &files, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(list.viewport(), &enter);
-    QDropEvent drop(at, Qt::CopyAction, &files, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(list.viewport(), &drop);
-    // The names reach the window once the drop is complete.
-    QCoreApplication::processEvents();
-}
-
 } // namespace
 
 class ImageListTest : public QObject

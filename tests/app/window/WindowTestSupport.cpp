@@ -5,7 +5,10 @@
 #include "app/window/SettingsKeys.h"
 #include "project/ProjectFileWriter.h"
 
+#include <QDropEvent>
 #include <QListWidget>
+#include <QMimeData>
+#include <QUrl>
 #include <QTabBar>
 #include <QTest>
 
@@ -69,6 +72,36 @@ void doubleClickAt(QWidget* widget, const QPoint& point)
     QTest::mouseClick(widget, Qt::LeftButton, {}, point);
     QTest::mouseDClick(widget, Qt::LeftButton, {}, point);
     QTest::mouseRelease(widget, Qt::LeftButton, {}, point);
+}
+
+void dropFiles(app::ImageListBox& list, const QStringList& paths)
+{
+    QList<QUrl> urls;
+    for (const QString& path : paths)
+        urls << QUrl::fromLocalFile(path);
+    QMimeData files;
+    files.setUrls(urls);
+    const QPoint at = list.viewport()->rect().center();
+    QDragEnterEvent enter(at, Qt::CopyAction, &files, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(list.viewport(), &enter);
+    QDropEvent drop(at, Qt::CopyAction, &files, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(list.viewport(), &drop);
+    QCoreApplication::processEvents();
+}
+
+void dragEntryOnto(app::ImageListBox& list, int from, int onto)
+{
+    const auto centre = [&](int row) { return list.visualItemRect(list.item(row)).center(); };
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, centre(from));
+    list.DragStart();
+    QMimeData carried;
+    carried.setData(QStringLiteral("application/x-brindlecast-image-entry"), "");
+    QDragEnterEvent enter(centre(from), Qt::MoveAction, &carried, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(list.viewport(), &enter);
+    QDragMoveEvent move(centre(onto), Qt::MoveAction, &carried, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(list.viewport(), &move);
+    QDropEvent drop(centre(onto), Qt::MoveAction, &carried, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(list.viewport(), &drop);
 }
 
 app::ImageListBox* WindowUnderTest::imageList() const

@@ -29,6 +29,13 @@ void writeProject(const QString& path, const TBrindlecast& project);
 // A double-click as the desktop delivers it: press, release, double-click, release.
 void doubleClickAt(QWidget* widget, const QPoint& point);
 
+// What a file manager delivers when files are dropped on the list; the names reach the window
+// once the drop is complete, before this returns.
+void dropFiles(app::ImageListBox& list, const QStringList& paths);
+// Drags entry `from` of the list over entry `onto` and releases it there: the steps of the
+// list's own drag, with the events the drag brings.
+void dragEntryOnto(app::ImageListBox& list, int from, int onto);
+
 // A main window answered by a script, over fresh settings.
 struct WindowUnderTest {
     WindowUnderTest();
