@@ -74,7 +74,8 @@ int main(int argc, char** argv)
     auto* list = window.findChild<ImageListBox*>(QStringLiteral("ListBoxImageList"));
     auto* log = window.findChild<QListWidget*>(QStringLiteral("ListBoxLogs"));
     for (int i = 0; i < entries; ++i)
-        dialogs.files << QStringLiteral("/home/user/pictures/holiday/image-%1.gif").arg(i, 5, 10, QLatin1Char('0'));
+        dialogs.files << QStringLiteral("/home/user/pictures/holiday/image-%1.gif")
+                             .arg(i, 5, 10, QLatin1Char('0'));
 
     std::printf("%d entries, %d log lines\n", entries, entries);
     double worst = 0;
@@ -101,7 +102,8 @@ int main(int argc, char** argv)
         report += QStringLiteral("13/09/2001 01:46 - /home/user/movies/movie-%1.swf has been "
                                  "created successfully.\r\n")
                       .arg(i);
-    note(timed("append a report (AppendRunReport)", window, [&] { window.AppendRunReport(report); }));
+    note(timed(
+        "append a report (AppendRunReport)", window, [&] { window.AppendRunReport(report); }));
     note(timed("append it again", window, [&] { window.AppendRunReport(report); }));
     note(timed("scroll through the log", window, [&] { scrollThrough(*log); }));
     std::printf("entries left %d, log lines %d; slowest step %.1f ms: %s\n", list->count(),

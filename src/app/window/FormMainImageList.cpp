@@ -63,8 +63,7 @@ void TFormMain::CreateImageListPopup()
     });
     connect(ListBoxImageList, &ImageListBox::Click, this, &TFormMain::ListBoxImageListClick);
     connect(ListBoxImageList, &ImageListBox::DblClick, this, &TFormMain::ListBoxImageListDblClick);
-    connect(
-        ListBoxImageList, &ImageListBox::DeletePressed, this, &TFormMain::RemoveImages1Click);
+    connect(ListBoxImageList, &ImageListBox::DeletePressed, this, &TFormMain::RemoveImages1Click);
     connect(ListBoxImageList, &ImageListBox::RightPressed, this,
         &TFormMain::ListBoxImageListRightPress);
     connect(ListBoxImageList, &ImageListBox::EntryMoved, this, &TFormMain::EditFrameRateChange);
@@ -105,7 +104,8 @@ void TFormMain::RemoveImages1Click()
     if (!dialogs.confirm(QStringLiteral("Are You Sure To Remove the Selected Files ?")))
         return;
     if (ListBoxImageList->currentRow() < 0 || ListBoxImageList->count() == 0) {
-        dialogs.showMessage(kApplicationTitle, QStringLiteral("Please select Images to be removed."));
+        dialogs.showMessage(
+            kApplicationTitle, QStringLiteral("Please select Images to be removed."));
     } else {
         const std::optional<int> remembered = ListBoxImageList->RemoveSelectedEntries();
         ImagePreview->ShowBlank();

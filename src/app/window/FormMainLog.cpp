@@ -114,8 +114,8 @@ void TFormMain::FlashPlayerReadyStateChange(int state)
         return;
     FlashPlayer->resize(FlashPlayer->contentWidth(), FlashPlayer->contentHeight());
     // The stage holds the movie with a margin all round, so a large movie scrolls.
-    SwfStage->setMinimumSize(FlashPlayer->width() + 2 * kPlayerMargin,
-        FlashPlayer->height() + 2 * kPlayerMargin);
+    SwfStage->setMinimumSize(
+        FlashPlayer->width() + 2 * kPlayerMargin, FlashPlayer->height() + 2 * kPlayerMargin);
     dxDockPanelSWFOutput->show();
     dxDockPanelSWFOutput->raise();
     FlashPlayer->update();

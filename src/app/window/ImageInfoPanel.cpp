@@ -8,6 +8,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPainter>
 #include <QVBoxLayout>
 
 namespace brindlecast::app
@@ -30,6 +31,26 @@ namespace
         return captions;
     }
 
+    // A value label that gives way when the panel is narrow: its text, a long path, is cut in
+    // the middle where it does not fit, and shown whole as its tip.
+    class ElidingLabel final : public QLabel
+    {
+    public:
+        using QLabel::QLabel;
+        QSize minimumSizeHint() const override
+        {
+            return { fontMetrics().averageCharWidth() * 12, QLabel::minimumSizeHint().height() };
+        }
+
+    protected:
+        void paintEvent(QPaintEvent*) override
+        {
+            QPainter painter(this);
+            painter.drawText(contentsRect(), int(alignment()),
+                fontMetrics().elidedText(text(), Qt::ElideMiddle, contentsRect().width()));
+        }
+    };
+
     QColor colourOf(std::uint32_t bgr)
     {
         return QColor(int(bgr & 0xFF), int((bgr >> 8) & 0xFF), int((bgr >> 16) & 0xFF));
@@ -44,8 +65,7 @@ ImageInfoPanel::ImageInfoPanel(QWidget* parent)
     gifBlock = makeBlock("PanelGIFDetails",
         { "LabelFILENAME", "LabelFILESIZE", "LabelWIDTH", "LabelHEIGHT", "LabelBITSPERPIXEL",
             "LabelCOLORRESOLUTION", "LabelGIFVERSION", "LabelREDUCTIONBITS", "LabelTRANSPARENCY",
-            "LabelCOMPRESSION", "LabelCOLORREDUCTION", "LabelBACKGROUNDCOLOR2",
-            "LabelDITHERMODE" },
+            "LabelCOMPRESSION", "LabelCOLORREDUCTION", "LabelBACKGROUNDCOLOR2", "LabelDITHERMODE" },
         captionsOf(GifInfoLines({}, {})), kLeftRows, kGifColourRow);
     jpegBlock = makeBlock("PanelJPGDetails",
         { "LabelJPGFILENAME", "LabelJPGFILESIZE", "LabelJPGWIDTH", "LabelJPGHEIGHT",
@@ -85,7 +105,8 @@ ImageInfoPanel::Block ImageInfoPanel::makeBlock(const char* name,
     grid->setVerticalSpacing(0);
     grid->setHorizontalSpacing(6);
     grid->setColumnMinimumWidth(2, 16);
-    grid->setColumnStretch(5, 1);
+    // The file name takes the room there is; the other values keep their whole texts.
+    grid->setColumnStretch(1, 1);
     for (int row = 0; row < leftRows; ++row)
         grid->setRowMinimumHeight(row, kRowHeight);
     for (std::size_t i = 0; i < valueNames.size(); ++i) {
@@ -93,9 +114,10 @@ ImageInfoPanel::Block ImageInfoPanel::makeBlock(const char* name,
         const int row = index < leftRows ? index : index - leftRows;
         const int column = index < leftRows ? 0 : 3;
         grid->addWidget(new QLabel(QString::fromStdString(captions[i]), block.panel), row, column);
-        auto* value = new QLabel(block.panel);
+        QLabel* value = index == 0 ? new ElidingLabel(block.panel) : new QLabel(block.panel);
         value->setObjectName(QLatin1String(valueNames[i]));
-        value->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        if (index != 0)
+            value->setTextInteractionFlags(Qt::TextSelectableByMouse);
         block.values.push_back(value);
         if (index != colourRow) {
             grid->addWidget(value, row, column + 1);
@@ -140,6 +162,7 @@ imaging::Result<void> ImageInfoPanel::ShowGifInfo(const QString& path)
         return imaging::ImagingError { picture.error() };
     ImageDET->ShowPicture(picture.value());
     fill(gifBlock, GifInfoLines(path.toStdString(), info.value()));
+    gifBlock.values.front()->setToolTip(path);
     QPalette bar = LabelBACKGROUNDCOLOR->palette();
     bar.setColor(QPalette::Window, colourOf(info.value().backgroundColor));
     LabelBACKGROUNDCOLOR->setPalette(bar);
@@ -158,6 +181,7 @@ imaging::Result<void> ImageInfoPanel::ShowJpegInfo(const QString& path)
         return imaging::ImagingError { picture.error() };
     ImageDET->ShowPicture(picture.value());
     fill(jpegBlock, JpegInfoLines(path.toStdString(), info.value()));
+    jpegBlock.values.front()->setToolTip(path);
     showBlock(jpegBlock);
     return {};
 }

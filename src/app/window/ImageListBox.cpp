@@ -156,8 +156,7 @@ bool ImageListBox::DragEnd(std::optional<QPoint> releasePoint)
 {
     const int entries = count();
     const bool inside = releasePoint && viewport()->rect().contains(*releasePoint);
-    const int target
-        = DragTargetIndex(inside ? indexAt(*releasePoint).row() : -1, inside, entries);
+    const int target = DragTargetIndex(inside ? indexAt(*releasePoint).row() : -1, inside, entries);
     if (!DragMovesEntry(DragSourceIndex, currentRow(), target, entries))
         return false;
     const bool wasSelected = item(DragSourceIndex)->isSelected();

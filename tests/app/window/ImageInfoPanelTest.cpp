@@ -1,8 +1,9 @@
+#include "app/window/ImageInfoPanel.h"
+
 #include "GifFixture.h"
 #include "GifFixtureWriter.h"
 #include "JpegFixture.h"
 #include "WindowTestSupport.h"
-#include "app/window/ImageInfoPanel.h"
 #include "app/window/ImageListBox.h"
 #include "app/window/PictureBox.h"
 
@@ -30,6 +31,15 @@ void writeGifWithTable(const QString& path, const std::vector<FixtureRgb>& table
     frame.raster = raster;
     QCOMPARE(writer.addFrame(frame), std::string());
     QCOMPARE(writer.close(), std::string());
+}
+
+JpegFixture jpegOf(int width, int height, JpegColor color = JpegColor::Rgb)
+{
+    JpegFixture fixture;
+    fixture.width = width;
+    fixture.height = height;
+    fixture.color = color;
+    return fixture;
 }
 
 // Pads a JPEG after its end marker to exactly `size` bytes; readers stop at the marker.
@@ -105,19 +115,16 @@ void ImageInfoPanelTest::gifValues_data()
     plain.header89a = true;
     QTest::newRow("no extension block: v87a whatever the header says")
         << plain
-        << LabelTexts { { "LabelTRANSPARENCY", "No Transparency" },
-               { "LabelGIFVERSION", "v87a" },
+        << LabelTexts { { "LabelTRANSPARENCY", "No Transparency" }, { "LabelGIFVERSION", "v87a" },
                // The library settings every file shows.
                { "LabelREDUCTIONBITS", "8" }, { "LabelCOMPRESSION", "Normal LZW compression" },
                { "LabelCOLORREDUCTION", "Reduce to the Netscape 216 color palette" },
                { "LabelDITHERMODE", "Nearest color matching w/o error correction" } };
 
-    QTest::newRow("a 256-entry table") << GifFixture::animation(4, 4, 1, 256)
-                                       << LabelTexts { { "LabelBITSPERPIXEL", "8" },
-                                              { "LabelCOLORRESOLUTION", "7" } };
-    QTest::newRow("a 16-entry table") << GifFixture::animation(4, 4, 1, 16)
-                                      << LabelTexts { { "LabelBITSPERPIXEL", "4" },
-                                             { "LabelCOLORRESOLUTION", "3" } };
+    QTest::newRow("a 256-entry table") << GifFixture::animation(4, 4, 1,
+        256) << LabelTexts { { "LabelBITSPERPIXEL", "8" }, { "LabelCOLORRESOLUTION", "7" } };
+    QTest::newRow("a 16-entry table") << GifFixture::animation(4, 4, 1,
+        16) << LabelTexts { { "LabelBITSPERPIXEL", "4" }, { "LabelCOLORRESOLUTION", "3" } };
 }
 
 void ImageInfoPanelTest::gifValues()
@@ -147,19 +154,19 @@ void ImageInfoPanelTest::jpegValues_data()
     QTest::addColumn<LabelTexts>("expected");
 
     QTest::newRow("100 x 50 baseline colour JPEG")
-        << JpegFixture { 100, 50 }
+        << jpegOf(100, 50)
         << LabelTexts { { "LabelJPGFILESIZE", "4000 Bytes." }, { "LabelJPGWIDTH", "100" },
                { "LabelJPGHEIGHT", "50" }, { "LabelJPGCOMPRESSIONQUALITY", "10 %" },
                { "LabelJPGGRAYSCALE", "off" }, { "LabelJPGPERFORMANCE", "Optimized for quality." },
                { "LabelJPGPIXELFORMAT", "jf24Bit" }, { "LabelJPGPROGRESSIVEDISPLAY", "off" },
                { "LabelJPGPROGRESSIVEENCODING", "off" }, { "LabelJPGSCALE", "Full" },
                { "LabelJPGSMOOTHING", "on" } };
-    JpegFixture progressive { 40, 30 };
+    JpegFixture progressive = jpegOf(40, 30);
     progressive.encoding.progressive = true;
     QTest::newRow("progressive") << progressive
                                  << LabelTexts { { "LabelJPGPROGRESSIVEENCODING", "on" },
                                         { "LabelJPGGRAYSCALE", "off" } };
-    QTest::newRow("grey") << JpegFixture { 40, 30, JpegColor::Grey }
+    QTest::newRow("grey") << jpegOf(40, 30, JpegColor::Grey)
                           << LabelTexts { { "LabelJPGGRAYSCALE", "on" },
                                  { "LabelJPGPROGRESSIVEENCODING", "off" } };
 }
@@ -186,7 +193,7 @@ void ImageInfoPanelTest::jpegValues()
 void ImageInfoPanelTest::aJpegAfterAGifSwapsTheBlocksAndThePicture()
 {
     writeGifWithTable(path("white.gif"), { { 255, 255, 255 }, { 0, 0, 0 } });
-    writeFixtureBytes(path("photo.jpg").toStdString(), makeJpeg(JpegFixture { 30, 20 }));
+    writeFixtureBytes(path("photo.jpg").toStdString(), makeJpeg(jpegOf(30, 20)));
     WindowUnderTest window;
     inspect(window, path("white.gif"));
     ImageInfoPanel& info = panel(window);
@@ -248,7 +255,7 @@ void ImageInfoPanelTest::doubleClickInspectsByExtension()
     QFETCH(QString, name);
     QFETCH(bool, shown);
     writeGif(path("A.Gif").toStdString(), GifFixture::animation(6, 5, 1, 4));
-    const auto jpeg = makeJpeg(JpegFixture { 8, 8 });
+    const auto jpeg = makeJpeg(jpegOf(8, 8));
     writeFixtureBytes(path("B.jpg").toStdString(), jpeg);
     writeFixtureBytes(path("c.jpeg").toStdString(), jpeg);
     WindowUnderTest window;

@@ -27,8 +27,7 @@ QImage firstFrameOf(const QString& path)
     const auto loaded = LoadPicture(path, PictureKind::Gif);
     if (!loaded)
         return {};
-    auto composer
-        = brindlecast::imaging::GifAnimationComposer::create(loaded.value().gif->screen);
+    auto composer = brindlecast::imaging::GifAnimationComposer::create(loaded.value().gif->screen);
     return ToQImage(composer.value().compose(loaded.value().gif->frames.front()));
 }
 
@@ -73,8 +72,8 @@ void ImageListEndToEndTest::dropReorderConvertPlaySaveAndReopen()
     auto* output = form.findChild<TFilePathEdit*>(QStringLiteral("FilePathEditOutput"));
     typeInto(output->EditBox, path("show.swf"));
     window.dialogs.answerColour(QColor(0x20, 0x40, 0x80));
-    QTest::mouseDClick(form.findChild<QWidget*>(QStringLiteral("LabelBACKGROUND_COLOR")),
-        Qt::LeftButton);
+    QTest::mouseDClick(
+        form.findChild<QWidget*>(QStringLiteral("LabelBACKGROUND_COLOR")), Qt::LeftButton);
     QVERIFY(form.windowTitle().endsWith(" * "));
 
     QSignalSpy finished(&form, &TFormMain::conversionFinished);

@@ -225,8 +225,9 @@ void ImageListTest::dragReordersOneEntry()
     if (release == QLatin1String("outside")) {
         list.DragEnd(std::nullopt);
     } else {
-        const QPoint at = release == QLatin1String("below") ? belowTheLastEntry(list)
-                                                            : centreOfRow(list, release.back().digitValue());
+        const QPoint at = release == QLatin1String("below")
+            ? belowTheLastEntry(list)
+            : centreOfRow(list, release.back().digitValue());
         QDropEvent drop(at, Qt::MoveAction, &carried, Qt::LeftButton, Qt::NoModifier);
         QCoreApplication::sendEvent(list.viewport(), &drop);
     }
@@ -234,8 +235,7 @@ void ImageListTest::dragReordersOneEntry()
     QCOMPARE(window.imageEntries(), entryNames(order));
     const bool reordered = order != QList<int> { 0, 1, 2, 3 };
     QCOMPARE(moved.count(), reordered ? 1 : 0);
-    QCOMPARE(window.form->CurrentProject.Images.front(),
-        entryNames(order).front().toStdString());
+    QCOMPARE(window.form->CurrentProject.Images.front(), entryNames(order).front().toStdString());
     QVERIFY(window.dialogs.messages().isEmpty());
 }
 
@@ -253,7 +253,8 @@ void ImageListTest::dropTakesOnlyGifAndJpgFiles()
 
     // Names are taken as they are: the files need not exist yet.
     QCOMPARE(window.imageEntries(), (QStringList { path("A.Gif"), path("b.JPG") }));
-    const QString refused = QStringLiteral("You can add only gif or jpg formatted images!\r\nFile : ");
+    const QString refused
+        = QStringLiteral("You can add only gif or jpg formatted images!\r\nFile : ");
     QCOMPARE(window.dialogs.messages(),
         (QStringList { refused + path("photo.jpeg"), refused + path("holiday"),
             refused + path("pictures.gif") }));
@@ -269,7 +270,8 @@ void ImageListTest::rightPress_data()
 
     QTest::newRow("an unselected entry becomes the only selected one")
         << 1 << QList<int> { 1 } << true;
-    QTest::newRow("one of the selected entries keeps the group") << 2 << QList<int> { 0, 2, 3 } << true;
+    QTest::newRow("one of the selected entries keeps the group")
+        << 2 << QList<int> { 0, 2, 3 } << true;
     QTest::newRow("below the last entry") << -1 << QList<int> { 0, 2, 3 } << false;
 }
 
@@ -311,11 +313,16 @@ void ImageListTest::previewFollowsTheFocusedEntry_data()
     // "gif", "jpeg": shown; "kept": the preview keeps its picture; "message": a failure.
     QTest::addColumn<QString>("outcome");
 
-    QTest::newRow("A.Gif is a GIF") << "A.Gif" << "gif";
-    QTest::newRow("b.JPG is a JPEG") << "b.JPG" << "jpeg";
-    QTest::newRow("a .jpeg name is ignored") << "c.jpeg" << "kept";
-    QTest::newRow("a missing GIF") << "missing.gif" << "message";
-    QTest::newRow("a damaged JPEG") << "damaged.jpg" << "message";
+    QTest::newRow("A.Gif is a GIF") << "A.Gif"
+                                    << "gif";
+    QTest::newRow("b.JPG is a JPEG") << "b.JPG"
+                                     << "jpeg";
+    QTest::newRow("a .jpeg name is ignored") << "c.jpeg"
+                                             << "kept";
+    QTest::newRow("a missing GIF") << "missing.gif"
+                                   << "message";
+    QTest::newRow("a damaged JPEG") << "damaged.jpg"
+                                    << "message";
 }
 
 void ImageListTest::previewFollowsTheFocusedEntry()
@@ -324,7 +331,8 @@ void ImageListTest::previewFollowsTheFocusedEntry()
     QFETCH(QString, outcome);
 
     const GifFixture gif = GifFixture::animation(8, 6, 1, 4);
-    brindlecast::fixtures::writeGif(path("first.gif").toStdString(), GifFixture::animation(3, 3, 1, 2));
+    brindlecast::fixtures::writeGif(
+        path("first.gif").toStdString(), GifFixture::animation(3, 3, 1, 2));
     brindlecast::fixtures::writeGif(path("A.Gif").toStdString(), gif);
     brindlecast::fixtures::JpegFixture photo;
     photo.width = 20;
@@ -431,7 +439,8 @@ void ImageListTest::addAppendsTheChosenFilesAndShowsTheImages()
 
     const auto& request = window.dialogs.calls().last().request;
     QCOMPARE(request.filters,
-        (QStringList { "GIF Image (*.gif)", "JPEG Image (*.jpg)", "All Image Formats (*.gif *.jpg)" }));
+        (QStringList {
+            "GIF Image (*.gif)", "JPEG Image (*.jpg)", "All Image Formats (*.gif *.jpg)" }));
     QCOMPARE(request.selectedFilter, 2);
     QCOMPARE(request.defaultSuffix, QStringLiteral("gif"));
     QVERIFY(request.picturePreview);

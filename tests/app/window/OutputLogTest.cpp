@@ -1,7 +1,8 @@
+#include "app/window/OutputLog.h"
+
 #include "GifFixture.h"
 #include "WindowTestSupport.h"
 #include "app/player/FlashPlayerWidget.h"
-#include "app/window/OutputLog.h"
 
 #include <QDesktopServices>
 #include <QFile>
@@ -66,7 +67,8 @@ void OutputLogTest::extractMoviePath_data()
     QTest::addColumn<QString>("line");
     QTest::addColumn<QString>("path");
     QTest::newRow("success, date stamp")
-        << "13/09/2001 - /out/movie.swf has been created successfully." << "/out/movie.swf";
+        << "13/09/2001 - /out/movie.swf has been created successfully."
+        << "/out/movie.swf";
     QTest::newRow("date and time stamp, blank in the path")
         << "13/09/2001 01:46 - /out/my movie.swf has been created successfully."
         << "/out/my movie.swf";
@@ -235,7 +237,8 @@ void OutputLogTest::viewPlaysTheMovieOfALineInTheOutputPanel_data()
 void OutputLogTest::viewPlaysTheMovieOfALineInTheOutputPanel()
 {
     QFETCH(QStringList, images);
-    brindlecast::fixtures::writeGif(path("a.gif").toStdString(), GifFixture::animation(30, 20, 2, 4));
+    brindlecast::fixtures::writeGif(
+        path("a.gif").toStdString(), GifFixture::animation(30, 20, 2, 4));
     WindowUnderTest window;
     convert(window, images);
     QListWidget& log = *window.log();
@@ -250,8 +253,7 @@ void OutputLogTest::viewPlaysTheMovieOfALineInTheOutputPanel()
     auto* player = window.form->findChild<FlashPlayerWidget*>(QStringLiteral("FlashPlayer"));
     QVERIFY(player != nullptr);
     // The content the player reports: the picture, with the shape's outline round it.
-    QCOMPARE(player->geometry(),
-        QRect(16, 16, player->contentWidth(), player->contentHeight()));
+    QCOMPARE(player->geometry(), QRect(16, 16, player->contentWidth(), player->contentHeight()));
     QVERIFY(player->contentWidth() >= 30 && player->contentWidth() <= 31);
     QVERIFY(player->contentHeight() >= 20 && player->contentHeight() <= 21);
     QCOMPARE(player->readyState(), 4);
@@ -309,8 +311,8 @@ void OutputLogTest::thePopupMenu()
     for (const QAction* item : popup->actions())
         captions << (item->isSeparator() ? QStringLiteral("-") : item->text());
     QCOMPARE(captions,
-        (QStringList { "View Output / Info", "View Output on Default Viewer", "-", "Clear Log",
-            "Save Log" }));
+        (QStringList {
+            "View Output / Info", "View Output on Default Viewer", "-", "Clear Log", "Save Log" }));
     QCOMPARE(popup->defaultAction(), window.command("ViewOutputInfo1"));
 }
 

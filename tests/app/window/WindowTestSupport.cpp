@@ -8,9 +8,9 @@
 #include <QDropEvent>
 #include <QListWidget>
 #include <QMimeData>
-#include <QUrl>
 #include <QTabBar>
 #include <QTest>
+#include <QUrl>
 
 namespace brindlecast::testsupport
 {
