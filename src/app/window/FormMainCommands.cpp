@@ -1,5 +1,6 @@
 // TFormMain: the command table (menus, toolbar, shortcuts) and the rules that enable commands.
 #include "app/window/CommandIcons.h"
+#include "app/window/ImageListBox.h"
 #include "app/window/ProjectOptionsPanel.h"
 #include "app/window/TFormMain.h"
 
@@ -175,7 +176,14 @@ void TFormMain::CreateCommands()
     connect(c.LoadProject1, &QAction::triggered, this, &TFormMain::LoadProject1Click);
     connect(c.SaveProject1, &QAction::triggered, this, &TFormMain::SaveProject1Click);
     connect(c.SaveAs1, &QAction::triggered, this, &TFormMain::SaveAs1Click);
+    connect(c.SaveLog1, &QAction::triggered, this, &TFormMain::SaveLog1Click);
+    connect(c.ClearLog1, &QAction::triggered, this, &TFormMain::ClearLog1Click);
     connect(c.Exit1, &QAction::triggered, this, &TFormMain::Exit1Click);
+    connect(c.AddImages1, &QAction::triggered, this, &TFormMain::AddImages1Click);
+    connect(c.RemoveImages1, &QAction::triggered, this, &TFormMain::RemoveImages1Click);
+    connect(c.DuplicateImage1, &QAction::triggered, this, &TFormMain::DuplicateImage1Click);
+    connect(c.SelectAll, &QAction::triggered, this, &TFormMain::SelectAllClick);
+    connect(c.InvertSelection, &QAction::triggered, this, &TFormMain::InvertSelectionClick);
     connect(c.SplitAnimatedGif1, &QAction::triggered, this, &TFormMain::SplitAnimatedGif1Click);
     connect(c.StartConversion1, &QAction::triggered, this, &TFormMain::StartConversion);
     connect(c.SpawnSession1, &QAction::triggered, this, &TFormMain::SpawnSession1Click);
@@ -188,6 +196,8 @@ void TFormMain::CreateCommands()
     connect(c.About1, &QAction::triggered, this, &TFormMain::About1Click);
     connect(
         ListBoxImageList, &QListWidget::currentRowChanged, this, &TFormMain::UpdateCommandStates);
+    CreateImageListPopup();
+    CreateLogPopup();
 }
 
 void TFormMain::UpdateCommandStates()
@@ -200,10 +210,11 @@ void TFormMain::UpdateCommandStates()
     const bool focused = ListBoxImageList->currentRow() >= 0;
     setBothEnabled(c.RemoveImages1, c.ToolButtonRemoveImages, focused);
     c.DuplicateImage1->setEnabled(focused);
+    c.ViewImage1->setEnabled(focused);
 
     const bool hasLog = ListBoxLogs->count() > 0;
-    c.SaveLog1->setEnabled(hasLog);
-    c.ClearLog1->setEnabled(hasLog);
+    setBothEnabled(c.SaveLog1, c.SaveLog2, hasLog);
+    setBothEnabled(c.ClearLog1, c.ClearLog2, hasLog);
 
     // Read before the modification check below, which is what clears Untouched: the first
     // change of a new project enables New only at the next call.

@@ -120,15 +120,6 @@ void TFormMain::ShowStatusText(const QString& text)
     StatusText->setText(text);
 }
 
-void TFormMain::AppendRunReport(const QString& report)
-{
-    QStringList lines = report.split(QStringLiteral("\r\n"));
-    if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();
-    ListBoxLogs->addItems(lines);
-    UpdateCommandStates();
-}
-
 void TFormMain::FocusOptionControl(FocusControl control)
 {
     OptionsPanel->FocusControl(control);

@@ -1,14 +1,199 @@
+// TFormMain: the image list's commands and gestures, the preview of the focused entry and the
+// image information panel.
+#include "app/window/ImageInfoPanel.h"
+#include "app/window/ImageListBox.h"
+#include "app/window/ImageListRules.h"
+#include "app/window/PictureBox.h"
+#include "app/window/PictureFile.h"
 #include "app/window/TFormMain.h"
 
-#include <QListWidget>
+#include <QDockWidget>
+#include <QFileInfo>
+#include <QMenu>
 
 namespace brindlecast::app
 {
+namespace
+{
+
+    FileDialogRequest AddImagesDialog()
+    {
+        FileDialogRequest request;
+        request.caption = QStringLiteral("Add Image(s)");
+        request.filters = NameFiltersFromPairs(QStringLiteral(
+            "GIF Image (*.gif)|*.gif|JPEG Image (*.jpg)|*.jpg|All Image Formats|*.gif;*.jpg"));
+        request.selectedFilter = 2;
+        request.defaultSuffix = QStringLiteral("gif");
+        request.picturePreview = true;
+        return request;
+    }
+
+    void showPanelInFront(QDockWidget* panel)
+    {
+        panel->show();
+        panel->raise();
+    }
+
+} // namespace
+
+void TFormMain::CreateImageListPopup()
+{
+    MainCommands& c = commands;
+    PopupMenuImageList = new QMenu(this);
+    PopupMenuImageList->setObjectName(QStringLiteral("PopupMenuImageList"));
+    c.ViewImage1 = PopupMenuImageList->addAction(QStringLiteral("View Image"));
+    c.ViewImage1->setObjectName(QStringLiteral("ViewImage1"));
+    PopupMenuImageList->setDefaultAction(c.ViewImage1);
+    PopupMenuImageList->addSeparator();
+    c.AddImage1 = PopupMenuImageList->addAction(QStringLiteral("Add Image"));
+    c.AddImage1->setObjectName(QStringLiteral("AddImage1"));
+    c.RemoveImagePopup = PopupMenuImageList->addAction(QStringLiteral("Remove Image"));
+    c.RemoveImagePopup->setObjectName(QStringLiteral("RemoveImagePopup"));
+    c.DuplicateImagePopup = PopupMenuImageList->addAction(QStringLiteral("Duplicate Image"));
+    c.DuplicateImagePopup->setObjectName(QStringLiteral("DuplicateImagePopup"));
+
+    connect(c.ViewImage1, &QAction::triggered, this, &TFormMain::ListBoxImageListClick);
+    connect(c.AddImage1, &QAction::triggered, this, &TFormMain::AddImages1Click);
+    connect(c.RemoveImagePopup, &QAction::triggered, this, &TFormMain::RemoveImages1Click);
+    connect(c.DuplicateImagePopup, &QAction::triggered, this, &TFormMain::DuplicateImage1Click);
+
+    ListBoxImageList->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(ListBoxImageList, &QWidget::customContextMenuRequested, this, [this](QPoint at) {
+        PopupMenuImageList->popup(ListBoxImageList->viewport()->mapToGlobal(at));
+    });
+    connect(ListBoxImageList, &ImageListBox::Click, this, &TFormMain::ListBoxImageListClick);
+    connect(ListBoxImageList, &ImageListBox::DblClick, this, &TFormMain::ListBoxImageListDblClick);
+    connect(ListBoxImageList, &ImageListBox::DeletePressed, this, &TFormMain::RemoveImages1Click);
+    connect(ListBoxImageList, &ImageListBox::RightPressed, this,
+        &TFormMain::ListBoxImageListRightPress);
+    connect(ListBoxImageList, &ImageListBox::EntryMoved, this, &TFormMain::EditFrameRateChange);
+}
 
 void TFormMain::AddImageFile(const QString& path)
 {
     ListBoxImageList->addItem(path);
     EditFrameRateChange();
+}
+
+void TFormMain::AddImages1Click()
+{
+    const QStringList chosen = dialogs.openFiles(AddImagesDialog(), true);
+    if (chosen.isEmpty())
+        return;
+    // Appending leaves the focused entry where it was.
+    ListBoxImageList->AppendEntries(chosen);
+    EditFrameRateChange();
+    showPanelInFront(dxDockPanelIMAGES);
+}
+
+void TFormMain::DropFileAreaDrop(const QString& fileName)
+{
+    if (PictureKindOf(fileName) == PictureKind::Other || QFileInfo(fileName).isDir()) {
+        dialogs.showMessage(kApplicationTitle,
+            QStringLiteral("You can add only gif or jpg formatted images!\r\nFile : ") + fileName);
+        return;
+    }
+    ListBoxImageList->addItem(fileName);
+    EditFrameRateChange();
+}
+
+void TFormMain::RemoveImages1Click()
+{
+    if (!commands.RemoveImages1->isEnabled())
+        return;
+    if (!dialogs.confirm(QStringLiteral("Are You Sure To Remove the Selected Files ?")))
+        return;
+    if (ListBoxImageList->currentRow() < 0 || ListBoxImageList->count() == 0) {
+        dialogs.showMessage(
+            kApplicationTitle, QStringLiteral("Please select Images to be removed."));
+    } else {
+        const std::optional<int> remembered = ListBoxImageList->RemoveSelectedEntries();
+        ImagePreview->ShowBlank();
+        EditFrameRateChange();
+        if (remembered)
+            ListBoxImageList->SelectOnly(
+                EntryToSelectAfterRemoval(*remembered, ListBoxImageList->count()));
+    }
+    ListBoxImageListClick();
+    UpdateCommandStates();
+}
+
+void TFormMain::DuplicateImage1Click()
+{
+    ListBoxImageList->DuplicateSelectedEntries();
+    EditFrameRateChange();
+}
+
+void TFormMain::SelectAllClick()
+{
+    ListBoxImageList->selectAll();
+}
+
+void TFormMain::InvertSelectionClick()
+{
+    ListBoxImageList->InvertSelection();
+}
+
+void TFormMain::ListBoxImageListClick()
+{
+    const QListWidgetItem* focused = ListBoxImageList->currentItem();
+    if (focused == nullptr) {
+        ImagePreview->ShowBlank();
+        return;
+    }
+    UpdateCommandStates();
+    const QString path = focused->text();
+    const PictureKind kind = PictureKindOf(path);
+    if (kind == PictureKind::Other)
+        return;
+    const auto picture = LoadPicture(path, kind);
+    if (!picture) {
+        dialogs.showMessage(kApplicationTitle, QString::fromStdString(picture.error()));
+        return;
+    }
+    ImagePreview->ShowPicture(picture.value());
+}
+
+void TFormMain::ListBoxImageListDblClick()
+{
+    const QListWidgetItem* focused = ListBoxImageList->currentItem();
+    if (focused == nullptr)
+        return;
+    switch (PictureKindOf(focused->text())) {
+    case PictureKind::Gif:
+        ShowGifInfo(focused->text());
+        break;
+    case PictureKind::Jpeg:
+        ShowJpegInfo(focused->text());
+        break;
+    case PictureKind::Other:
+        break;
+    }
+}
+
+void TFormMain::ListBoxImageListRightPress(bool onEntry)
+{
+    commands.RemoveImagePopup->setEnabled(onEntry);
+    commands.DuplicateImagePopup->setEnabled(onEntry);
+}
+
+void TFormMain::ShowGifInfo(const QString& path)
+{
+    ShowInfoOutcome(InfoPanel->ShowGifInfo(path));
+}
+
+void TFormMain::ShowJpegInfo(const QString& path)
+{
+    ShowInfoOutcome(InfoPanel->ShowJpegInfo(path));
+}
+
+void TFormMain::ShowInfoOutcome(const imaging::Result<void>& outcome)
+{
+    if (!outcome) {
+        dialogs.showMessage(kApplicationTitle, QString::fromStdString(outcome.error()));
+        return;
+    }
+    showPanelInFront(dxDockPanelGIF_INFO);
 }
 
 } // namespace brindlecast::app

@@ -4,6 +4,9 @@
 #include "app/components/TVAQTip.h"
 #include "app/components/TipPicture.h"
 #include "app/window/ColourSwatch.h"
+#include "app/window/ImageInfoPanel.h"
+#include "app/window/ImageListBox.h"
+#include "app/window/PictureBox.h"
 #include "app/window/ProgramFiles.h"
 #include "app/window/ProjectOptionsPanel.h"
 #include "app/window/TFormMain.h"
@@ -72,6 +75,8 @@ TFormMain::TFormMain(Dialogs& dialogsToUse, QWidget* parent)
     ListBoxImageList->setCurrentRow(-1);
     DropFileArea = new TOLEDropFileArea(this);
     DropFileArea->SetTargetControl(ListBoxImageList);
+    connect(DropFileArea, &TOLEDropFileArea::OnDrop, this,
+        [this](QObject*, const QString& fileName) { DropFileAreaDrop(fileName); });
     TitleMarked = false;
     ProjectToControls();
     SetCaption();
@@ -99,9 +104,10 @@ void TFormMain::CreatePanels()
     setCorner(Qt::BottomLeftCorner, Qt::BottomDockWidgetArea);
     setCorner(Qt::BottomRightCorner, Qt::BottomDockWidgetArea);
 
-    ImagePreview = new QLabel;
+    ImagePreview = new PictureBox;
     ImagePreview->setObjectName(QStringLiteral("ImagePreview"));
-    ImagePreview->setAlignment(Qt::AlignCenter);
+    // The panel sets the size; a large picture is cut, never a reason to grow.
+    ImagePreview->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     ImagePreview->setMinimumSize(16, 16);
     dxDockPanelPREVIEW
         = makePanel(this, "dxDockPanelPREVIEW", QStringLiteral("Preview"), ImagePreview);
@@ -117,22 +123,28 @@ void TFormMain::CreatePanels()
     dxDockPanelOPTIONS = makePanel(
         this, "dxDockPanelOPTIONS", QStringLiteral("Project Options"), ScrollBoxOptions);
 
-    ListBoxImageList = new QListWidget;
+    ListBoxImageList = new ImageListBox;
     ListBoxImageList->setObjectName(QStringLiteral("ListBoxImageList"));
-    ListBoxImageList->setSelectionMode(QAbstractItemView::ExtendedSelection);
     dxDockPanelIMAGES
         = makePanel(this, "dxDockPanelIMAGES", QStringLiteral("Images"), ListBoxImageList);
 
     ScrollBoxInfo = makeScrollBox("ScrollBoxInfo");
+    InfoPanel = new ImageInfoPanel;
+    ScrollBoxInfo->setWidget(InfoPanel);
     dxDockPanelGIF_INFO
         = makePanel(this, "dxDockPanelGIF_INFO", QStringLiteral("Image Info"), ScrollBoxInfo);
 
     ScrollBoxSWF = makeScrollBox("ScrollBoxSWF");
+    SwfStage = new QWidget;
+    SwfStage->setObjectName(QStringLiteral("SwfStage"));
+    ScrollBoxSWF->setWidget(SwfStage);
     dxDockPanelSWFOutput
         = makePanel(this, "dxDockPanelSWFOutput", QStringLiteral("Output"), ScrollBoxSWF);
 
     ListBoxLogs = new QListWidget;
     ListBoxLogs->setObjectName(QStringLiteral("ListBoxLogs"));
+    // One line of text a row: long logs are laid out without measuring every line.
+    ListBoxLogs->setUniformItemSizes(true);
     dxDockPanelOutput
         = makePanel(this, "dxDockPanelOutput", QStringLiteral("Output Logs"), ListBoxLogs);
     dxDockPanelOutput->setAllowedAreas(Qt::BottomDockWidgetArea);

@@ -1,6 +1,7 @@
 // TFormMain: the binding between the option controls, the image list and CurrentProject, and
 // the modification check with its save question.
 #include "app/window/ColourSwatch.h"
+#include "app/window/ImageListBox.h"
 #include "app/window/ProjectFileNames.h"
 #include "app/window/ProjectOptionsPanel.h"
 #include "app/window/TFormMain.h"

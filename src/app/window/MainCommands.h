@@ -43,6 +43,17 @@ struct MainCommands {
     QAction* WebPage1 = nullptr;
     QAction* About1 = nullptr;
 
+    // The image list's popup menu
+    QAction* ViewImage1 = nullptr;
+    QAction* AddImage1 = nullptr;
+    QAction* RemoveImagePopup = nullptr;
+    QAction* DuplicateImagePopup = nullptr;
+    // The output log's popup menu
+    QAction* ViewOutputInfo1 = nullptr;
+    QAction* ViewOutputonDefaultViewer1 = nullptr;
+    QAction* ClearLog2 = nullptr;
+    QAction* SaveLog2 = nullptr;
+
     // Toolbar twins
     QAction* ToolButtonNew = nullptr;
     QAction* ToolButtonOpen = nullptr;

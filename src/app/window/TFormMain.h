@@ -5,6 +5,7 @@
 #include "app/window/MainCommands.h"
 #include "app/window/WindowRunHost.h"
 #include "conversion/ConversionValidation.h"
+#include "imaging/Result.h"
 #include "project/ProjectLoadOutcome.h"
 #include "project/TBrindlecast.h"
 
@@ -12,10 +13,12 @@
 #include <QMainWindow>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QDockWidget;
 class QLabel;
 class QListWidget;
+class QMenu;
 class QScrollArea;
 class QToolBar;
 class QDialog;
@@ -25,6 +28,10 @@ namespace brindlecast::app
 {
 
 class AboutBox;
+class FlashPlayerWidget;
+class ImageInfoPanel;
+class ImageListBox;
+class PictureBox;
 class ProjectOptionsPanel;
 class TFormProgressBarPercent;
 class TOLEDropFileArea;
@@ -84,9 +91,31 @@ public:
     // Image list: appends the path at the end and marks the project changed; the focused entry
     // and the panels stay as they are.
     void AddImageFile(const QString& path);
+    void AddImages1Click();
+    // One file dropped on the list: only GIF and JPEG file names are taken.
+    void DropFileAreaDrop(const QString& fileName);
+    void RemoveImages1Click();
+    void DuplicateImage1Click();
+    void SelectAllClick();
+    void InvertSelectionClick();
+    // Preview of the focused entry.
+    void ListBoxImageListClick();
+    // Inspect: the image information of the focused entry.
+    void ListBoxImageListDblClick();
+    void ListBoxImageListRightPress(bool onEntry);
 
-    // Output log.
+    // Image information panel: shows the file's properties and picture and brings the panel to
+    // the front; a file that cannot be read is named in a message and changes nothing.
+    void ShowGifInfo(const QString& path);
+    void ShowJpegInfo(const QString& path);
+
+    // Output log: appends the report's lines, first emptying a log of more than 10000 lines.
     void AppendRunReport(const QString& report);
+    void ViewOutputInfo1Click();
+    void ViewOutputonDefaultViewer1Click();
+    void SaveLog1Click();
+    void ClearLog1Click();
+    void FlashPlayerReadyStateChange(int state);
 
     // Settings.
     void LoadSettings();
@@ -131,6 +160,8 @@ protected:
 private:
     void CreatePanels();
     void CreateCommands();
+    void CreateImageListPopup();
+    void CreateLogPopup();
     void CreateStatusBar();
     void PlaceOnScreen();
     void SetCaption();
@@ -141,6 +172,10 @@ private:
     void RestoreMenuLayout();
     void ConversionFinished();
     void FocusOptionControl(FocusControl control);
+    void ShowInfoOutcome(const imaging::Result<void>& outcome);
+    // The movie path of the log's current line; a problem line is shown in a message instead.
+    std::optional<QString> CurrentLogMoviePath();
+    void ReplaceFlashPlayer();
 
     void ShowProgressStart(int maximum) override;
     void ShowProgressStep(int position) override;
@@ -161,12 +196,18 @@ private:
     QDockWidget* dxDockPanelGIF_INFO = nullptr;
     QDockWidget* dxDockPanelSWFOutput = nullptr;
     QDockWidget* dxDockPanelOutput = nullptr;
-    QLabel* ImagePreview = nullptr;
+    PictureBox* ImagePreview = nullptr;
     QScrollArea* ScrollBoxOptions = nullptr;
     QScrollArea* ScrollBoxInfo = nullptr;
+    ImageInfoPanel* InfoPanel = nullptr;
     QScrollArea* ScrollBoxSWF = nullptr;
-    QListWidget* ListBoxImageList = nullptr;
+    // The area of ScrollBoxSWF the player sits in, as large as the movie needs.
+    QWidget* SwfStage = nullptr;
+    FlashPlayerWidget* FlashPlayer = nullptr;
+    ImageListBox* ListBoxImageList = nullptr;
     QListWidget* ListBoxLogs = nullptr;
+    QMenu* PopupMenuImageList = nullptr;
+    QMenu* PopupMenuLOG = nullptr;
     QToolBar* ToolBarMain = nullptr;
     QLabel* StatusText = nullptr;
     AboutBox* aboutBox = nullptr;

@@ -1,10 +1,16 @@
 #include "WindowTestSupport.h"
 
+#include "app/window/ImageListBox.h"
+#include "app/window/PictureBox.h"
 #include "app/window/SettingsKeys.h"
 #include "project/ProjectFileWriter.h"
 
+#include <QDropEvent>
 #include <QListWidget>
+#include <QMimeData>
+#include <QTabBar>
 #include <QTest>
+#include <QUrl>
 
 namespace brindlecast::testsupport
 {
@@ -59,6 +65,82 @@ void WindowUnderTest::removeLastImageEntry()
     auto* list = form->findChild<QListWidget*>(QStringLiteral("ListBoxImageList"));
     delete list->takeItem(list->count() - 1);
     form->EditFrameRateChange();
+}
+
+void doubleClickAt(QWidget* widget, const QPoint& point)
+{
+    QTest::mouseClick(widget, Qt::LeftButton, {}, point);
+    QTest::mouseDClick(widget, Qt::LeftButton, {}, point);
+    QTest::mouseRelease(widget, Qt::LeftButton, {}, point);
+}
+
+void dropFiles(app::ImageListBox& list, const QStringList& paths)
+{
+    QList<QUrl> urls;
+    for (const QString& path : paths)
+        urls << QUrl::fromLocalFile(path);
+    QMimeData files;
+    files.setUrls(urls);
+    const QPoint at = list.viewport()->rect().center();
+    QDragEnterEvent enter(at, Qt::CopyAction, &files, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(list.viewport(), &enter);
+    QDropEvent drop(at, Qt::CopyAction, &files, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(list.viewport(), &drop);
+    QCoreApplication::processEvents();
+}
+
+void dragEntryOnto(app::ImageListBox& list, int from, int onto)
+{
+    const auto centre = [&](int row) { return list.visualItemRect(list.item(row)).center(); };
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, centre(from));
+    list.DragStart();
+    QMimeData carried;
+    carried.setData(QStringLiteral("application/x-brindlecast-image-entry"), "");
+    QDragEnterEvent enter(centre(from), Qt::MoveAction, &carried, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(list.viewport(), &enter);
+    QDragMoveEvent move(centre(onto), Qt::MoveAction, &carried, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(list.viewport(), &move);
+    QDropEvent drop(centre(onto), Qt::MoveAction, &carried, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(list.viewport(), &drop);
+}
+
+app::ImageListBox* WindowUnderTest::imageList() const
+{
+    return form->findChild<app::ImageListBox*>(QStringLiteral("ListBoxImageList"));
+}
+
+QStringList WindowUnderTest::imageEntries() const
+{
+    return imageList()->Entries();
+}
+
+QListWidget* WindowUnderTest::log() const
+{
+    return form->findChild<QListWidget*>(QStringLiteral("ListBoxLogs"));
+}
+
+app::PictureBox* WindowUnderTest::preview() const
+{
+    return form->findChild<app::PictureBox*>(QStringLiteral("ImagePreview"));
+}
+
+QDockWidget* WindowUnderTest::panel(const char* name) const
+{
+    auto* dock = form->findChild<QDockWidget*>(QLatin1String(name));
+    if (dock == nullptr)
+        qFatal("no panel %s", name);
+    return dock;
+}
+
+QString WindowUnderTest::frontTabBeside(const QString& caption) const
+{
+    for (const QTabBar* tabs : form->findChildren<QTabBar*>()) {
+        for (int index = 0; index < tabs->count(); ++index) {
+            if (tabs->isVisible() && tabs->tabText(index) == caption)
+                return tabs->tabText(tabs->currentIndex());
+        }
+    }
+    return {};
 }
 
 } // namespace brindlecast::testsupport

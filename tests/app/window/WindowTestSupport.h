@@ -4,8 +4,17 @@
 #include "app/window/TFormMain.h"
 
 #include <QAction>
+#include <QDockWidget>
 #include <QTemporaryDir>
 #include <memory>
+
+class QListWidget;
+
+namespace brindlecast::app
+{
+class ImageListBox;
+class PictureBox;
+} // namespace brindlecast::app
 
 namespace brindlecast::testsupport
 {
@@ -17,6 +26,16 @@ QVariant storedSetting(const char* key);
 // Writes `project` as a project file at `path` (its Name stays as the record holds it).
 void writeProject(const QString& path, const TBrindlecast& project);
 
+// A double-click as the desktop delivers it: press, release, double-click, release.
+void doubleClickAt(QWidget* widget, const QPoint& point);
+
+// What a file manager delivers when files are dropped on the list; the names reach the window
+// once the drop is complete, before this returns.
+void dropFiles(app::ImageListBox& list, const QStringList& paths);
+// Drags entry `from` of the list over entry `onto` and releases it there: the steps of the
+// list's own drag, with the events the drag brings.
+void dragEntryOnto(app::ImageListBox& list, int from, int onto);
+
 // A main window answered by a script, over fresh settings.
 struct WindowUnderTest {
     WindowUnderTest();
@@ -25,6 +44,14 @@ struct WindowUnderTest {
     // Adds an entry to the image list the way the list's edits do: the change handler runs.
     void addImageEntry(const QString& path);
     void removeLastImageEntry();
+
+    app::ImageListBox* imageList() const;
+    QStringList imageEntries() const;
+    QListWidget* log() const;
+    app::PictureBox* preview() const;
+    QDockWidget* panel(const char* name) const;
+    // The caption of the front tab of the tab group that holds the panel captioned `caption`.
+    QString frontTabBeside(const QString& caption) const;
 
     ScriptedDialogs dialogs;
     std::unique_ptr<app::TFormMain> form;

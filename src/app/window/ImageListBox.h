@@ -1,0 +1,78 @@
+#pragma once
+
+#include <QListWidget>
+#include <optional>
+#include <vector>
+
+namespace brindlecast::app
+{
+
+// The image list's list box: one full path per entry, several entries selected at once and one
+// focused entry (the current row, -1 when none), which need not be selected. Beside the list
+// edits that stay fast on long lists, it carries the list's own gestures: reordering one entry
+// by dragging, the right-press selection, the Delete key and the click and double-click the
+// window answers. It changes no project; the window hears of every change by a signal.
+class ImageListBox final : public QListWidget
+{
+    Q_OBJECT
+public:
+    explicit ImageListBox(QWidget* parent = nullptr);
+
+    // The entry being dragged, set at every drag start and never reset; -1 before the first.
+    int DragSourceIndex = -1;
+
+    QStringList Entries() const;
+    void AppendEntries(const QStringList& paths);
+    // The selected rows in ascending order.
+    std::vector<int> SelectedRows() const;
+
+    // Deletes every selected entry, keeping the others in their order. Gives the focused index
+    // as it stood just before the last deletion, or none when no entry was selected (then
+    // nothing changes).
+    std::optional<int> RemoveSelectedEntries();
+    // Selects only `row` and focuses it; -1 leaves the list without a focused entry.
+    void SelectOnly(int row);
+    // Appends a copy of each selected entry, in list order; the copies are not selected.
+    void DuplicateSelectedEntries();
+    void InvertSelection();
+
+    // The right press at `point` (in the viewport): over an unselected entry, that entry becomes
+    // the only selected one; over a selected entry the selection stays. Either way the entry
+    // is focused. Gives whether an entry was under the point.
+    bool RightPress(const QPoint& point);
+
+    // The steps of reordering by dragging, which the drag events run; `point` is in the
+    // viewport, and a release outside the list has none. DragEnd gives whether the entry moved.
+    void DragStart();
+    void DragOver(const QPoint& point);
+    bool DragEnd(std::optional<QPoint> releasePoint);
+
+signals:
+    // The user changed the focus or the selection with the mouse or the keyboard.
+    void Click();
+    void DblClick();
+    void DeletePressed();
+    // After a right press: whether it was over an entry.
+    void RightPressed(bool onEntry);
+    // A drag moved an entry to another place.
+    void EntryMoved();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void startDrag(Qt::DropActions supportedActions) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    static bool isOwnDrag(const QDropEvent* event);
+
+    // Raised by any change of the focus or the selection, so that an input event can tell
+    // whether it changed them.
+    bool selectionTouched = false;
+    bool dropSeen = false;
+};
+
+} // namespace brindlecast::app

@@ -1,0 +1,49 @@
+#include "app/window/OutputLog.h"
+
+namespace brindlecast::app::OutputLog
+{
+namespace
+{
+    const QString kLineEnd = QStringLiteral("\r\n");
+}
+
+bool NeedsClearing(int lineCount)
+{
+    return lineCount > kMaxLinesKept;
+}
+
+QStringList ReportLines(const QString& report)
+{
+    QStringList lines = report.split(kLineEnd);
+    lines.removeLast(); // what follows the last line end, empty in a whole report
+    return lines;
+}
+
+bool IsProblemLine(const QString& line)
+{
+    return line.contains(QLatin1String("ERROR:")) || line.contains(QLatin1String("WARNING:"));
+}
+
+QString ExtractMoviePath(const QString& line)
+{
+    const QString separator = QStringLiteral(" - ");
+    const qsizetype start = line.indexOf(separator);
+    QString rest = start < 0 ? line : line.mid(start + separator.size());
+    const QString extension = QStringLiteral(".swf");
+    const qsizetype end = rest.indexOf(extension);
+    if (end >= 0)
+        rest.truncate(end + extension.size());
+    return rest.trimmed();
+}
+
+QByteArray FileBytes(const QStringList& lines)
+{
+    QByteArray bytes;
+    for (const QString& line : lines) {
+        bytes += line.toUtf8();
+        bytes += "\r\n";
+    }
+    return bytes;
+}
+
+} // namespace brindlecast::app::OutputLog

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+namespace brindlecast::app
+{
+
+// The rules of the output log, apart from its list box.
+namespace OutputLog
+{
+    // A log holding more lines than this is emptied before the next run's report is added.
+    inline constexpr int kMaxLinesKept = 10000;
+
+    bool NeedsClearing(int lineCount);
+    // The lines of a run report: the pieces before each "\r\n"; text after the last one is not
+    // a line.
+    QStringList ReportLines(const QString& report);
+    // Lines that tell of a problem ("ERROR:" or "WARNING:" anywhere, case-sensitive); every
+    // other line tells of a written movie.
+    bool IsProblemLine(const QString& line);
+    // The movie path of a movie line: the text after the first " - ", cut just after the first
+    // ".swf" (case-sensitive), without leading and trailing blanks.
+    QString ExtractMoviePath(const QString& line);
+    // The log as a text file: each line followed by "\r\n", in UTF-8.
+    QByteArray FileBytes(const QStringList& lines);
+} // namespace OutputLog
+
+} // namespace brindlecast::app

@@ -1,0 +1,94 @@
+#include "app/window/PictureBox.h"
+
+#include <QPainter>
+
+namespace brindlecast::app
+{
+namespace
+{
+
+    // Delays under 2 hundredths of a second are shown as 10, as web browsers show them, so
+    // that a GIF without delays neither races nor freezes the window.
+    int frameDelayMs(const imaging::GifFrame& frame)
+    {
+        const int hundredths = frame.graphicControl ? frame.graphicControl->delay : 0;
+        return (hundredths < 2 ? 10 : hundredths) * 10;
+    }
+
+    constexpr int kBlankSide = 16;
+
+} // namespace
+
+PictureBox::PictureBox(QWidget* parent)
+    : QWidget(parent)
+{
+    setAutoFillBackground(true);
+    clock.setSingleShot(true);
+    connect(&clock, &QTimer::timeout, this, &PictureBox::ShowNextFrame);
+}
+
+void PictureBox::ShowBlank()
+{
+    clock.stop();
+    gif.reset();
+    composer.reset();
+    current = QImage();
+    updateGeometry();
+    update();
+}
+
+void PictureBox::ShowPicture(const LoadedPicture& picture)
+{
+    ShowBlank();
+    if (!picture.gif) {
+        current = picture.still;
+    } else if (!picture.gif->frames.empty()) {
+        auto made = imaging::GifAnimationComposer::create(picture.gif->screen);
+        if (made) {
+            gif = picture.gif;
+            composer.emplace(std::move(made).value());
+            showGifFrame(0);
+        }
+    }
+    updateGeometry();
+    update();
+}
+
+void PictureBox::ShowNextFrame()
+{
+    if (!gif)
+        return;
+    std::size_t next = frameIndex + 1;
+    if (next == gif->frames.size()) {
+        // A new loop starts on a clear screen.
+        composer.emplace(imaging::GifAnimationComposer::create(gif->screen).value());
+        next = 0;
+    }
+    showGifFrame(next);
+    update();
+}
+
+void PictureBox::showGifFrame(std::size_t index)
+{
+    frameIndex = index;
+    const imaging::GifFrame& frame = gif->frames[index];
+    current = ToQImage(composer->compose(frame));
+    if (gif->frames.size() > 1)
+        clock.start(frameDelayMs(frame));
+}
+
+QSize PictureBox::sizeHint() const
+{
+    return current.isNull() ? QSize(kBlankSide, kBlankSide) : current.size();
+}
+
+void PictureBox::paintEvent(QPaintEvent*)
+{
+    if (current.isNull())
+        return;
+    QPainter painter(this);
+    const QPoint origin((width() - current.width()) / 2, (height() - current.height()) / 2);
+    painter.drawImage(origin, current);
+}
+
+} // namespace brindlecast::app

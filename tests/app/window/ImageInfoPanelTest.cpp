@@ -1,0 +1,275 @@
+#include "app/window/ImageInfoPanel.h"
+
+#include "GifFixture.h"
+#include "GifFixtureWriter.h"
+#include "JpegFixture.h"
+#include "WindowTestSupport.h"
+#include "app/window/ImageListBox.h"
+#include "app/window/PictureBox.h"
+
+#include <QLabel>
+#include <QTest>
+
+using namespace brindlecast::app;
+using namespace brindlecast::testsupport;
+using namespace brindlecast::fixtures;
+
+using LabelTexts = QMap<QString, QString>;
+
+namespace
+{
+
+// A GIF of one 4 x 4 frame over a global table of the given colours.
+void writeGifWithTable(const QString& path, const std::vector<FixtureRgb>& table)
+{
+    const std::vector<std::uint8_t> raster(16, 0);
+    GifFixtureWriter writer(path.toStdString());
+    QCOMPARE(writer.begin(4, 4, table, 0, false), std::string());
+    GifFixtureImage frame;
+    frame.width = 4;
+    frame.height = 4;
+    frame.raster = raster;
+    QCOMPARE(writer.addFrame(frame), std::string());
+    QCOMPARE(writer.close(), std::string());
+}
+
+JpegFixture jpegOf(int width, int height, JpegColor color = JpegColor::Rgb)
+{
+    JpegFixture fixture;
+    fixture.width = width;
+    fixture.height = height;
+    fixture.color = color;
+    return fixture;
+}
+
+// Pads a JPEG after its end marker to exactly `size` bytes; readers stop at the marker.
+std::vector<std::uint8_t> paddedTo(std::vector<std::uint8_t> jpeg, std::size_t size)
+{
+    if (jpeg.size() < size)
+        jpeg.resize(size, 0);
+    return jpeg;
+}
+
+} // namespace
+
+class ImageInfoPanelTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void gifValues_data();
+    void gifValues();
+    void jpegValues_data();
+    void jpegValues();
+    void aJpegAfterAGifSwapsTheBlocksAndThePicture();
+    void anUnreadableFileChangesNothing_data();
+    void anUnreadableFileChangesNothing();
+    void doubleClickInspectsByExtension_data();
+    void doubleClickInspectsByExtension();
+
+private:
+    QString path(const QString& name) const { return folder->filePath(name); }
+    static QString label(const WindowUnderTest& window, const QString& name)
+    {
+        return window.form->findChild<QLabel*>(name)->text();
+    }
+    static ImageInfoPanel& panel(const WindowUnderTest& window)
+    {
+        return *window.form->findChild<ImageInfoPanel*>();
+    }
+    // A window with the Image Info panel shown for `file` (a GIF or a JPEG by its name).
+    void inspect(WindowUnderTest& window, const QString& file);
+
+    std::unique_ptr<QTemporaryDir> folder;
+};
+
+void ImageInfoPanelTest::init()
+{
+    folder = std::make_unique<QTemporaryDir>();
+    QVERIFY(folder->isValid());
+}
+
+void ImageInfoPanelTest::inspect(WindowUnderTest& window, const QString& file)
+{
+    window.form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.form.get()));
+    window.form->AddImageFile(file);
+    window.imageList()->setCurrentRow(window.imageList()->count() - 1);
+    window.form->ListBoxImageListDblClick();
+}
+
+void ImageInfoPanelTest::gifValues_data()
+{
+    QTest::addColumn<GifFixture>("fixture");
+    QTest::addColumn<LabelTexts>("expected");
+
+    GifFixture transparent = GifFixture::animation(5, 3, 1, 4);
+    transparent.frames[0].transparentIndex = 1;
+    QTest::newRow("one transparent frame: v89a")
+        << transparent
+        << LabelTexts { { "LabelWIDTH", "5" }, { "LabelHEIGHT", "3" },
+               { "LabelTRANSPARENCY", "Transparent" }, { "LabelGIFVERSION", "v89a" },
+               { "LabelBITSPERPIXEL", "2" }, { "LabelCOLORRESOLUTION", "1" } };
+
+    GifFixture plain = GifFixture::animation(4, 4, 1, 4);
+    plain.header89a = true;
+    QTest::newRow("no extension block: v87a whatever the header says")
+        << plain
+        << LabelTexts { { "LabelTRANSPARENCY", "No Transparency" }, { "LabelGIFVERSION", "v87a" },
+               // The library settings every file shows.
+               { "LabelREDUCTIONBITS", "8" }, { "LabelCOMPRESSION", "Normal LZW compression" },
+               { "LabelCOLORREDUCTION", "Reduce to the Netscape 216 color palette" },
+               { "LabelDITHERMODE", "Nearest color matching w/o error correction" } };
+
+    QTest::newRow("a 256-entry table") << GifFixture::animation(4, 4, 1,
+        256) << LabelTexts { { "LabelBITSPERPIXEL", "8" }, { "LabelCOLORRESOLUTION", "7" } };
+    QTest::newRow("a 16-entry table") << GifFixture::animation(4, 4, 1,
+        16) << LabelTexts { { "LabelBITSPERPIXEL", "4" }, { "LabelCOLORRESOLUTION", "3" } };
+}
+
+void ImageInfoPanelTest::gifValues()
+{
+    QFETCH(GifFixture, fixture);
+    QFETCH(LabelTexts, expected);
+    writeGif(path("shown.gif").toStdString(), fixture);
+    const auto size = QFileInfo(path("shown.gif")).size();
+
+    WindowUnderTest window;
+    inspect(window, path("shown.gif"));
+
+    QVERIFY(window.dialogs.messages().isEmpty());
+    QCOMPARE(label(window, "LabelFILENAME"), path("shown.gif"));
+    QCOMPARE(label(window, "LabelFILESIZE"), QString::number(size) + " Bytes.");
+    for (auto value = expected.cbegin(); value != expected.cend(); ++value)
+        QCOMPARE(label(window, value.key()), value.value());
+    QVERIFY(panel(window).PanelGIFDetails->isVisible());
+    QVERIFY(!panel(window).PanelJPGDetails->isVisible());
+    QCOMPARE(panel(window).ImageDET->CurrentImage().size(), QSize(fixture.width, fixture.height));
+    QCOMPARE(window.frontTabBeside("Images"), QStringLiteral("Image Info"));
+}
+
+void ImageInfoPanelTest::jpegValues_data()
+{
+    QTest::addColumn<JpegFixture>("fixture");
+    QTest::addColumn<LabelTexts>("expected");
+
+    QTest::newRow("100 x 50 baseline colour JPEG")
+        << jpegOf(100, 50)
+        << LabelTexts { { "LabelJPGFILESIZE", "4000 Bytes." }, { "LabelJPGWIDTH", "100" },
+               { "LabelJPGHEIGHT", "50" }, { "LabelJPGCOMPRESSIONQUALITY", "10 %" },
+               { "LabelJPGGRAYSCALE", "off" }, { "LabelJPGPERFORMANCE", "Optimized for quality." },
+               { "LabelJPGPIXELFORMAT", "jf24Bit" }, { "LabelJPGPROGRESSIVEDISPLAY", "off" },
+               { "LabelJPGPROGRESSIVEENCODING", "off" }, { "LabelJPGSCALE", "Full" },
+               { "LabelJPGSMOOTHING", "on" } };
+    JpegFixture progressive = jpegOf(40, 30);
+    progressive.encoding.progressive = true;
+    QTest::newRow("progressive") << progressive
+                                 << LabelTexts { { "LabelJPGPROGRESSIVEENCODING", "on" },
+                                        { "LabelJPGGRAYSCALE", "off" } };
+    QTest::newRow("grey") << jpegOf(40, 30, JpegColor::Grey)
+                          << LabelTexts { { "LabelJPGGRAYSCALE", "on" },
+                                 { "LabelJPGPROGRESSIVEENCODING", "off" } };
+}
+
+void ImageInfoPanelTest::jpegValues()
+{
+    QFETCH(JpegFixture, fixture);
+    QFETCH(LabelTexts, expected);
+    const auto jpeg = paddedTo(makeJpeg(fixture), 4000);
+    QCOMPARE(jpeg.size(), std::size_t(4000));
+    writeFixtureBytes(path("photo.jpg").toStdString(), jpeg);
+
+    WindowUnderTest window;
+    inspect(window, path("photo.jpg"));
+
+    QVERIFY(window.dialogs.messages().isEmpty());
+    QCOMPARE(label(window, "LabelJPGFILENAME"), path("photo.jpg"));
+    for (auto value = expected.cbegin(); value != expected.cend(); ++value)
+        QCOMPARE(label(window, value.key()), value.value());
+    QVERIFY(panel(window).PanelJPGDetails->isVisible());
+    QCOMPARE(panel(window).ImageDET->CurrentImage().size(), QSize(fixture.width, fixture.height));
+}
+
+void ImageInfoPanelTest::aJpegAfterAGifSwapsTheBlocksAndThePicture()
+{
+    writeGifWithTable(path("white.gif"), { { 255, 255, 255 }, { 0, 0, 0 } });
+    writeFixtureBytes(path("photo.jpg").toStdString(), makeJpeg(jpegOf(30, 20)));
+    WindowUnderTest window;
+    inspect(window, path("white.gif"));
+    ImageInfoPanel& info = panel(window);
+
+    QCOMPARE(label(window, "LabelBACKGROUNDCOLOR2"), QStringLiteral("16777215"));
+    QCOMPARE(info.LabelBACKGROUNDCOLOR->palette().color(QPalette::Window), QColor(Qt::white));
+    QCOMPARE(info.LabelBACKGROUNDCOLOR->text(), QString(26, ' '));
+    QCOMPARE(info.ImageDET->CurrentImage().size(), QSize(4, 4));
+
+    window.form->ShowJpegInfo(path("photo.jpg"));
+    QVERIFY(!info.PanelGIFDetails->isVisible());
+    QVERIFY(info.PanelJPGDetails->isVisible());
+    QCOMPARE(info.ImageDET->CurrentImage().size(), QSize(30, 20));
+}
+
+void ImageInfoPanelTest::anUnreadableFileChangesNothing_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("missing GIF") << "missing.gif";
+    QTest::newRow("GIF cut short") << "cut.gif";
+    QTest::newRow("garbage JPEG") << "garbage.jpg";
+}
+
+void ImageInfoPanelTest::anUnreadableFileChangesNothing()
+{
+    QFETCH(QString, name);
+    writeGif(path("good.gif").toStdString(), GifFixture::animation(6, 5, 1, 4));
+    auto cut = encodeGif(GifFixture::animation(6, 5, 1, 4));
+    cut.resize(cut.size() / 2);
+    writeFixtureBytes(path("cut.gif").toStdString(), cut);
+    writeFixtureBytes(path("garbage.jpg").toStdString(), { 1, 2, 3, 4, 5 });
+    WindowUnderTest window;
+    inspect(window, path("good.gif"));
+    window.panel("dxDockPanelIMAGES")->raise();
+
+    inspect(window, path(name));
+
+    QCOMPARE(window.dialogs.messages().size(), 1);
+    QVERIFY2(window.dialogs.messages().first().startsWith(path(name)),
+        qPrintable(window.dialogs.messages().first()));
+    QCOMPARE(label(window, "LabelFILENAME"), path("good.gif"));
+    QVERIFY(panel(window).PanelGIFDetails->isVisible());
+    QVERIFY(!panel(window).PanelJPGDetails->isVisible());
+    QCOMPARE(panel(window).ImageDET->CurrentImage().size(), QSize(6, 5));
+    QCOMPARE(window.frontTabBeside("Images"), QStringLiteral("Images"));
+}
+
+void ImageInfoPanelTest::doubleClickInspectsByExtension_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("A.Gif") << "A.Gif" << true;
+    QTest::newRow("B.jpg") << "B.jpg" << true;
+    QTest::newRow("c.jpeg is ignored") << "c.jpeg" << false;
+}
+
+void ImageInfoPanelTest::doubleClickInspectsByExtension()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, shown);
+    writeGif(path("A.Gif").toStdString(), GifFixture::animation(6, 5, 1, 4));
+    const auto jpeg = makeJpeg(jpegOf(8, 8));
+    writeFixtureBytes(path("B.jpg").toStdString(), jpeg);
+    writeFixtureBytes(path("c.jpeg").toStdString(), jpeg);
+    WindowUnderTest window;
+    window.form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.form.get()));
+    window.form->AddImageFile(path(name));
+    ImageListBox& list = *window.imageList();
+
+    const QPoint entry = list.visualItemRect(list.item(0)).center();
+    doubleClickAt(list.viewport(), entry);
+
+    QCOMPARE(window.panel("dxDockPanelGIF_INFO")->isVisible(), shown);
+    QVERIFY(window.dialogs.messages().isEmpty());
+}
+
+QTEST_MAIN(ImageInfoPanelTest)
+#include "ImageInfoPanelTest.moc"

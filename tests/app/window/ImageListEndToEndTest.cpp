@@ -1,0 +1,128 @@
+// A user's way through the window: images dropped on the list, one moved, options set, the
+// conversion run, its movie played from the log, the project saved and opened again.
+#include "WindowTestSupport.h"
+#include "app/components/TFilePathEdit.h"
+#include "app/components/TUpDownEdit.h"
+#include "app/player/FlashPlayerWidget.h"
+#include "app/window/ImageListBox.h"
+#include "app/window/PictureFile.h"
+#include "imaging/GifAnimationComposer.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace brindlecast::app;
+using namespace brindlecast::testsupport;
+
+namespace
+{
+
+// The first frame of a GIF as a viewer shows it.
+QImage firstFrameOf(const QString& path)
+{
+    const auto loaded = LoadPicture(path, PictureKind::Gif);
+    if (!loaded)
+        return {};
+    auto composer = brindlecast::imaging::GifAnimationComposer::create(loaded.value().gif->screen);
+    return ToQImage(composer.value().compose(loaded.value().gif->frames.front()));
+}
+
+void typeInto(QLineEdit* edit, const QString& text)
+{
+    edit->selectAll();
+    QTest::keyClicks(edit, text);
+}
+
+} // namespace
+
+class ImageListEndToEndTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void dropReorderConvertPlaySaveAndReopen();
+};
+
+void ImageListEndToEndTest::dropReorderConvertPlaySaveAndReopen()
+{
+    QTemporaryDir folder;
+    const auto path = [&](const QString& name) { return folder.filePath(name); };
+    for (const char* sample : { "badge.gif", "meadow.jpg", "wander.gif" })
+        QVERIFY(QFile::copy(QStringLiteral(BRINDLECAST_SAMPLES_DIR "/") + sample, path(sample)));
+
+    WindowUnderTest window;
+    TFormMain& form = *window.form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    ImageListBox& list = *window.imageList();
+
+    dropFiles(list, { path("badge.gif"), path("meadow.jpg"), path("wander.gif") });
+    QCOMPARE(list.count(), 3);
+    dragEntryOnto(list, 2, 0);
+    const QStringList order { path("wander.gif"), path("badge.gif"), path("meadow.jpg") };
+    QCOMPARE(window.imageEntries(), order);
+
+    auto* frameRate = form.findChild<TUpDownEdit*>(QStringLiteral("UpDownEditFrameRate"));
+    auto* imageDelay = form.findChild<TUpDownEdit*>(QStringLiteral("UpDownEditImageDelay"));
+    typeInto(frameRate->EditBox, QStringLiteral("8"));
+    typeInto(imageDelay->EditBox, QStringLiteral("3"));
+    auto* output = form.findChild<TFilePathEdit*>(QStringLiteral("FilePathEditOutput"));
+    typeInto(output->EditBox, path("show.swf"));
+    window.dialogs.answerColour(QColor(0x20, 0x40, 0x80));
+    QTest::mouseDClick(
+        form.findChild<QWidget*>(QStringLiteral("LabelBACKGROUND_COLOR")), Qt::LeftButton);
+    QVERIFY(form.windowTitle().endsWith(" * "));
+
+    QSignalSpy finished(&form, &TFormMain::conversionFinished);
+    window.command("ToolButtonStart")->trigger();
+    QVERIFY(finished.wait(30000));
+    QListWidget& log = *window.log();
+    QCOMPARE(log.count(), 1);
+    QVERIFY2(log.item(0)->text().endsWith(path("show.swf") + " has been created successfully."),
+        qPrintable(log.item(0)->text()));
+
+    doubleClickAt(log.viewport(), log.visualItemRect(log.item(0)).center());
+    QTRY_VERIFY(window.panel("dxDockPanelSWFOutput")->isVisible());
+    QCOMPARE(window.frontTabBeside(QStringLiteral("Images")), QStringLiteral("Output"));
+    auto* player = form.findChild<FlashPlayerWidget*>(QStringLiteral("FlashPlayer"));
+    QVERIFY(player->isPlaying());
+    // The first picture stays for three frames, drawn at the stage's top left corner.
+    player->stop();
+    player->goToFrame(2);
+    const QImage first = firstFrameOf(path("wander.gif"));
+    const QImage shown = player->frameImage();
+    QVERIFY(shown.width() >= first.width() && shown.height() >= first.height());
+    for (int y = 0; y < first.height(); ++y) {
+        for (int x = 0; x < first.width(); ++x) {
+            if (shown.pixelColor(x, y) != first.pixelColor(x, y))
+                QFAIL(qPrintable(QStringLiteral("pixel %1, %2 differs").arg(x).arg(y)));
+        }
+    }
+    // Beside the picture, the background colour chosen.
+    QCOMPARE(shown.pixelColor(shown.width() - 1, shown.height() - 1), QColor(0x20, 0x40, 0x80));
+
+    window.dialogs.answerSaveFile(path("show.imx"));
+    window.command("SaveAs1")->trigger();
+    QVERIFY(!form.windowTitle().endsWith(" * "));
+    const TBrindlecast saved = form.CurrentProject;
+    window.command("New1")->trigger();
+    QCOMPARE(list.count(), 0);
+    window.dialogs.answerOpenFiles({ path("show.imx") });
+    window.command("LoadProject1")->trigger();
+
+    QCOMPARE(window.imageEntries(), order);
+    QCOMPARE(frameRate->Position(), 8);
+    QCOMPARE(imageDelay->Position(), 3);
+    QCOMPARE(output->FilePath(), path("show.swf"));
+    QCOMPARE(form.CurrentProject.BackgroundColor, saved.BackgroundColor);
+    QCOMPARE(form.CurrentProject.Images, saved.Images);
+    QVERIFY(!form.windowTitle().endsWith(" * "));
+    QVERIFY(window.dialogs.allAnswersUsed());
+    QVERIFY(window.dialogs.messages().isEmpty());
+}
+
+QTEST_MAIN(ImageListEndToEndTest)
+#include "ImageListEndToEndTest.moc"

@@ -1,0 +1,484 @@
+#include "FixturePattern.h"
+#include "GifFixture.h"
+#include "JpegFixture.h"
+#include "WindowTestSupport.h"
+#include "app/window/ImageListBox.h"
+#include "app/window/PictureBox.h"
+
+#include <QDir>
+#include <QDropEvent>
+#include <QMenu>
+#include <QMimeData>
+#include <QSignalSpy>
+#include <QTest>
+#include <QUrl>
+
+using namespace brindlecast::app;
+using namespace brindlecast::testsupport;
+using brindlecast::fixtures::GifFixture;
+
+namespace
+{
+
+QList<int> selectedRows(const ImageListBox& list)
+{
+    QList<int> rows;
+    for (const int row : list.SelectedRows())
+        rows << row;
+    return rows;
+}
+
+QPoint centreOfRow(const ImageListBox& list, int row)
+{
+    return list.visualItemRect(list.item(row)).center();
+}
+
+QPoint belowTheLastEntry(const ImageListBox& list)
+{
+    const QRect last = list.visualItemRect(list.item(list.count() - 1));
+    return QPoint(last.center().x(), last.bottom() + 10);
+}
+
+} // namespace
+
+class ImageListTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void removeAndDuplicate_data();
+    void removeAndDuplicate();
+    void dragReordersOneEntry_data();
+    void dragReordersOneEntry();
+    void dropTakesOnlyGifAndJpgFiles();
+    void rightPress_data();
+    void rightPress();
+    void previewFollowsTheFocusedEntry_data();
+    void previewFollowsTheFocusedEntry();
+    void anAnimatedGifAnimatesInThePreview();
+    void keysOfTheList();
+    void addAppendsTheChosenFilesAndShowsTheImages();
+    void selectAllAndInvertLeaveFocusPreviewAndProject();
+
+private:
+    QString path(const QString& name) const { return folder->filePath(name); }
+    // A window showing `count` small GIF entries e0.gif, e1.gif...
+    void fillList(WindowUnderTest& window, int count);
+    QStringList entryNames(const QList<int>& indices) const;
+
+    std::unique_ptr<QTemporaryDir> folder;
+};
+
+void ImageListTest::init()
+{
+    folder = std::make_unique<QTemporaryDir>();
+    QVERIFY(folder->isValid());
+}
+
+void ImageListTest::fillList(WindowUnderTest& window, int count)
+{
+    for (int i = 0; i < count; ++i) {
+        const QString name = path(QStringLiteral("e%1.gif").arg(i));
+        brindlecast::fixtures::writeGif(name.toStdString(), GifFixture::animation(4, 4, 1, 4));
+        window.form->AddImageFile(name);
+    }
+    window.form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.form.get()));
+}
+
+QStringList ImageListTest::entryNames(const QList<int>& indices) const
+{
+    QStringList names;
+    for (const int i : indices)
+        names << path(QStringLiteral("e%1.gif").arg(i));
+    return names;
+}
+
+void ImageListTest::removeAndDuplicate_data()
+{
+    QTest::addColumn<int>("entries");
+    QTest::addColumn<QList<int>>("selected");
+    QTest::addColumn<int>("focus");
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<bool>("confirmed");
+    QTest::addColumn<QList<int>>("entriesAfter");
+    QTest::addColumn<QList<int>>("selectedAfter");
+    QTest::addColumn<int>("focusAfter");
+    QTest::addColumn<QStringList>("messages");
+
+    QTest::newRow("remove entry 2 of 5: the next one takes its place")
+        << 5 << QList<int> { 2 } << 2 << "RemoveImages1" << true << QList<int> { 0, 1, 3, 4 }
+        << QList<int> { 2 } << 2 << QStringList {};
+    QTest::newRow("remove entry 4 of 5: the last one is selected")
+        << 5 << QList<int> { 4 } << 4 << "RemoveImages1" << true << QList<int> { 0, 1, 2, 3 }
+        << QList<int> { 3 } << 3 << QStringList {};
+    QTest::newRow("remove the only entry")
+        << 1 << QList<int> { 0 } << 0 << "RemoveImages1" << true << QList<int> {} << QList<int> {}
+        << -1 << QStringList {};
+    QTest::newRow("remove 1 and 3 focused on 4: the focus before the last deletion is 3")
+        << 5 << QList<int> { 1, 3 } << 4 << "RemoveImages1" << true << QList<int> { 0, 2, 4 }
+        << QList<int> { 2 } << 2 << QStringList {};
+    QTest::newRow("remove 0, 1 and 2 focused on 1")
+        << 5 << QList<int> { 0, 1, 2 } << 1 << "RemoveImages1" << true << QList<int> { 3, 4 }
+        << QList<int> { 0 } << 0 << QStringList {};
+    QTest::newRow("remove with the focused entry unselected and nothing selected")
+        << 5 << QList<int> {} << 1 << "RemoveImages1" << true << QList<int> { 0, 1, 2, 3, 4 }
+        << QList<int> {} << 1 << QStringList {};
+    QTest::newRow("remove answered Cancel")
+        << 5 << QList<int> { 2 } << 2 << "RemoveImages1" << false << QList<int> { 0, 1, 2, 3, 4 }
+        << QList<int> { 2 } << 2 << QStringList {};
+    QTest::newRow("remove from the toolbar")
+        << 3 << QList<int> { 0 } << 0 << "ToolButtonRemoveImages" << true << QList<int> { 1, 2 }
+        << QList<int> { 0 } << 0 << QStringList {};
+    QTest::newRow("duplicate 1 and 3 of 4 appends their copies in order")
+        << 4 << QList<int> { 1, 3 } << 1 << "DuplicateImage1" << true
+        << QList<int> { 0, 1, 2, 3, 1, 3 } << QList<int> { 1, 3 } << 1 << QStringList {};
+}
+
+void ImageListTest::removeAndDuplicate()
+{
+    QFETCH(int, entries);
+    QFETCH(QList<int>, selected);
+    QFETCH(int, focus);
+    QFETCH(QString, command);
+    QFETCH(bool, confirmed);
+    QFETCH(QList<int>, entriesAfter);
+    QFETCH(QList<int>, selectedAfter);
+    QFETCH(int, focusAfter);
+    QFETCH(QStringList, messages);
+
+    WindowUnderTest window;
+    fillList(window, entries);
+    // The project has no changes to begin with, so the caption mark shows the notification.
+    window.form->SavedProject.AssignFrom(window.form->CurrentProject);
+    window.form->UpdateCommandStates();
+    ImageListBox& list = *window.imageList();
+    list.setCurrentRow(focus, QItemSelectionModel::NoUpdate);
+    list.clearSelection();
+    for (const int row : selected)
+        list.item(row)->setSelected(true);
+    window.form->ListBoxImageListClick();
+    if (command.startsWith(QLatin1String("Remove")) || command.startsWith(QLatin1String("Tool")))
+        window.dialogs.answerConfirm(confirmed);
+
+    window.command(qPrintable(command))->trigger();
+
+    QVERIFY(window.dialogs.allAnswersUsed());
+    QCOMPARE(window.imageEntries(), entryNames(entriesAfter));
+    QCOMPARE(selectedRows(list), selectedAfter);
+    QCOMPARE(list.currentRow(), focusAfter);
+    QCOMPARE(window.dialogs.messages(), messages);
+    // Every change of the list reaches the project and marks it, the duplicates included.
+    const bool changed = entriesAfter.size() != entries;
+    QCOMPARE(window.form->CurrentProject.Images.size(), std::size_t(entriesAfter.size()));
+    QCOMPARE(window.form->windowTitle().endsWith(" * "), changed);
+    // The preview shows the focused entry, or nothing.
+    QCOMPARE(window.preview()->IsBlank(), focusAfter < 0);
+}
+
+void ImageListTest::dragReordersOneEntry_data()
+{
+    QTest::addColumn<int>("source");
+    // The last entry the pointer passed over; -1 below the last entry.
+    QTest::addColumn<int>("lastOver");
+    // "entry N", "below" or "outside".
+    QTest::addColumn<QString>("release");
+    QTest::addColumn<QList<int>>("order");
+
+    QTest::newRow("0 onto 2 lands after it") << 0 << 2 << "entry 2" << QList<int> { 1, 2, 0, 3 };
+    QTest::newRow("3 onto 1 lands before it") << 3 << 1 << "entry 1" << QList<int> { 0, 3, 1, 2 };
+    QTest::newRow("released on itself") << 1 << 1 << "entry 1" << QList<int> { 0, 1, 2, 3 };
+    QTest::newRow("released below the last entry")
+        << 1 << -1 << "below" << QList<int> { 0, 1, 2, 3 };
+    QTest::newRow("released outside the list") << 1 << 2 << "outside" << QList<int> { 0, 1, 2, 3 };
+}
+
+void ImageListTest::dragReordersOneEntry()
+{
+    QFETCH(int, source);
+    QFETCH(int, lastOver);
+    QFETCH(QString, release);
+    QFETCH(QList<int>, order);
+
+    WindowUnderTest window;
+    fillList(window, 4);
+    ImageListBox& list = *window.imageList();
+    // Two entries selected: still only the dragged one moves.
+    list.setCurrentRow(source, QItemSelectionModel::ClearAndSelect);
+    list.item((source + 1) % 4)->setSelected(true);
+    QSignalSpy moved(&list, &ImageListBox::EntryMoved);
+
+    // What the list does when a drag starts, then the events the drag brings.
+    list.DragStart();
+    QCOMPARE(list.DragSourceIndex, source);
+    QMimeData carried;
+    carried.setData(QStringLiteral("application/x-brindlecast-image-entry"), "x");
+    const QPoint over = lastOver < 0 ? belowTheLastEntry(list) : centreOfRow(list, lastOver);
+    QDragEnterEvent enter(
+        centreOfRow(list, source), Qt::MoveAction, &carried, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(list.viewport(), &enter);
+    QVERIFY(enter.isAccepted());
+    QDragMoveEvent move(over, Qt::MoveAction, &carried, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(list.viewport(), &move);
+    QVERIFY(move.isAccepted());
+    QCOMPARE(list.currentRow(), lastOver);
+    if (release == QLatin1String("outside")) {
+        list.DragEnd(std::nullopt);
+    } else {
+        const QPoint at = release == QLatin1String("below")
+            ? belowTheLastEntry(list)
+            : centreOfRow(list, release.back().digitValue());
+        QDropEvent drop(at, Qt::MoveAction, &carried, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(list.viewport(), &drop);
+    }
+
+    QCOMPARE(window.imageEntries(), entryNames(order));
+    const bool reordered = order != QList<int> { 0, 1, 2, 3 };
+    QCOMPARE(moved.count(), reordered ? 1 : 0);
+    QCOMPARE(window.form->CurrentProject.Images.front(), entryNames(order).front().toStdString());
+    QVERIFY(window.dialogs.messages().isEmpty());
+}
+
+void ImageListTest::dropTakesOnlyGifAndJpgFiles()
+{
+    WindowUnderTest window;
+    window.form->show();
+    ImageListBox& list = *window.imageList();
+    QVERIFY(QDir(folder->path()).mkdir(QStringLiteral("pictures.gif")));
+    QVERIFY(QDir(folder->path()).mkdir(QStringLiteral("holiday")));
+    const QStringList dropped { path("photo.jpeg"), path("A.Gif"), path("holiday"),
+        path("pictures.gif"), path("b.JPG") };
+
+    dropFiles(list, dropped);
+
+    // Names are taken as they are: the files need not exist yet.
+    QCOMPARE(window.imageEntries(), (QStringList { path("A.Gif"), path("b.JPG") }));
+    const QString refused
+        = QStringLiteral("You can add only gif or jpg formatted images!\r\nFile : ");
+    QCOMPARE(window.dialogs.messages(),
+        (QStringList { refused + path("photo.jpeg"), refused + path("holiday"),
+            refused + path("pictures.gif") }));
+    QCOMPARE(window.form->CurrentProject.Images.size(), std::size_t(2));
+    QCOMPARE(list.currentRow(), -1);
+}
+
+void ImageListTest::rightPress_data()
+{
+    QTest::addColumn<int>("pressed"); // -1: below the last entry
+    QTest::addColumn<QList<int>>("selectedAfter");
+    QTest::addColumn<bool>("popupEditsEnabled");
+
+    QTest::newRow("an unselected entry becomes the only selected one")
+        << 1 << QList<int> { 1 } << true;
+    QTest::newRow("one of the selected entries keeps the group")
+        << 2 << QList<int> { 0, 2, 3 } << true;
+    QTest::newRow("below the last entry") << -1 << QList<int> { 0, 2, 3 } << false;
+}
+
+void ImageListTest::rightPress()
+{
+    QFETCH(int, pressed);
+    QFETCH(QList<int>, selectedAfter);
+    QFETCH(bool, popupEditsEnabled);
+
+    WindowUnderTest window;
+    fillList(window, 5);
+    ImageListBox& list = *window.imageList();
+    for (const int row : { 0, 2, 3 })
+        list.item(row)->setSelected(true);
+
+    const QPoint at = pressed < 0 ? belowTheLastEntry(list) : centreOfRow(list, pressed);
+    QTest::mousePress(list.viewport(), Qt::RightButton, {}, at);
+
+    QCOMPARE(selectedRows(list), selectedAfter);
+    QCOMPARE(window.command("RemoveImagePopup")->isEnabled(), popupEditsEnabled);
+    QCOMPARE(window.command("DuplicateImagePopup")->isEnabled(), popupEditsEnabled);
+    if (pressed >= 0)
+        QCOMPARE(list.currentRow(), pressed);
+    auto* popup = window.form->findChild<QMenu*>(QStringLiteral("PopupMenuImageList"));
+    QCOMPARE(popup->defaultAction(), window.command("ViewImage1"));
+    popup->hide();
+
+    // The popup's Remove acts on what the press left selected.
+    if (popupEditsEnabled) {
+        window.dialogs.answerConfirm(true);
+        window.command("RemoveImagePopup")->trigger();
+        QCOMPARE(list.count(), 5 - int(selectedAfter.size()));
+    }
+}
+
+void ImageListTest::previewFollowsTheFocusedEntry_data()
+{
+    QTest::addColumn<QString>("name");
+    // "gif", "jpeg": shown; "kept": the preview keeps its picture; "message": a failure.
+    QTest::addColumn<QString>("outcome");
+
+    QTest::newRow("A.Gif is a GIF") << "A.Gif"
+                                    << "gif";
+    QTest::newRow("b.JPG is a JPEG") << "b.JPG"
+                                     << "jpeg";
+    QTest::newRow("a .jpeg name is ignored") << "c.jpeg"
+                                             << "kept";
+    QTest::newRow("a missing GIF") << "missing.gif"
+                                   << "message";
+    QTest::newRow("a damaged JPEG") << "damaged.jpg"
+                                    << "message";
+}
+
+void ImageListTest::previewFollowsTheFocusedEntry()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, outcome);
+
+    const GifFixture gif = GifFixture::animation(8, 6, 1, 4);
+    brindlecast::fixtures::writeGif(
+        path("first.gif").toStdString(), GifFixture::animation(3, 3, 1, 2));
+    brindlecast::fixtures::writeGif(path("A.Gif").toStdString(), gif);
+    brindlecast::fixtures::JpegFixture photo;
+    photo.width = 20;
+    photo.height = 10;
+    const auto jpeg = brindlecast::fixtures::makeJpeg(photo);
+    brindlecast::fixtures::writeFixtureBytes(path("b.JPG").toStdString(), jpeg);
+    brindlecast::fixtures::writeFixtureBytes(path("c.jpeg").toStdString(), jpeg);
+    brindlecast::fixtures::writeFixtureBytes(
+        path("damaged.jpg").toStdString(), { 0xFF, 0xD8, 0xFF, 0xE0, 0x00 });
+
+    WindowUnderTest window;
+    window.form->AddImageFile(path("first.gif"));
+    window.form->AddImageFile(path(name));
+    window.form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.form.get()));
+    ImageListBox& list = *window.imageList();
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, centreOfRow(list, 0));
+    QCOMPARE(window.preview()->CurrentImage().size(), QSize(3, 3));
+
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, centreOfRow(list, 1));
+
+    const QImage shown = window.preview()->CurrentImage();
+    if (outcome == QLatin1String("gif")) {
+        QCOMPARE(shown.size(), QSize(8, 6));
+        const auto colour = brindlecast::fixtures::patternColor(
+            brindlecast::fixtures::gifFixtureRaster(gif, 0)[0]);
+        QCOMPARE(shown.pixelColor(0, 0), QColor(colour.red, colour.green, colour.blue));
+    } else if (outcome == QLatin1String("jpeg")) {
+        QCOMPARE(shown.size(), QSize(20, 10));
+    } else {
+        QCOMPARE(shown.size(), QSize(3, 3));
+    }
+    if (outcome == QLatin1String("message")) {
+        QCOMPARE(window.dialogs.messages().size(), 1);
+        QVERIFY2(window.dialogs.messages().first().startsWith(path(name)),
+            qPrintable(window.dialogs.messages().first()));
+    } else {
+        QVERIFY(window.dialogs.messages().isEmpty());
+    }
+    // The preview changes nothing else.
+    QCOMPARE(window.imageEntries().size(), 2);
+    QCOMPARE(list.currentRow(), 1);
+}
+
+void ImageListTest::anAnimatedGifAnimatesInThePreview()
+{
+    GifFixture animation = GifFixture::animation(6, 4, 3, 4);
+    for (auto& frame : animation.frames)
+        frame.delay = 2;
+    brindlecast::fixtures::writeGif(path("moving.gif").toStdString(), animation);
+    WindowUnderTest window;
+    window.form->AddImageFile(path("moving.gif"));
+    window.imageList()->setCurrentRow(0);
+    window.form->ListBoxImageListClick();
+
+    PictureBox& preview = *window.preview();
+    QVERIFY(preview.IsAnimating());
+    QList<QColor> firstPixels;
+    for (int frame = 0; frame < 4; ++frame) {
+        firstPixels << preview.CurrentImage().pixelColor(0, 0);
+        preview.ShowNextFrame();
+    }
+    QVERIFY(firstPixels[0] != firstPixels[1]);
+    // After the last frame the animation starts again.
+    QCOMPARE(firstPixels[3], firstPixels[0]);
+    // The clock moves it on by itself.
+    const QImage before = preview.CurrentImage();
+    QTRY_VERIFY(preview.CurrentImage() != before);
+}
+
+void ImageListTest::keysOfTheList()
+{
+    WindowUnderTest window;
+    fillList(window, 3);
+    ImageListBox& list = *window.imageList();
+    list.setFocus();
+    list.setCurrentRow(0);
+    window.form->ListBoxImageListClick();
+    QSignalSpy clicks(&list, &ImageListBox::Click);
+
+    QTest::keyClick(&list, Qt::Key_Down);
+    QCOMPARE(list.currentRow(), 1);
+    QCOMPARE(clicks.count(), 1);
+
+    window.dialogs.answerConfirm(true);
+    QTest::keyClick(&list, Qt::Key_Delete);
+    QCOMPARE(window.dialogs.calls().last().text,
+        QStringLiteral("Are You Sure To Remove the Selected Files ?"));
+    QCOMPARE(window.imageEntries(), entryNames({ 0, 2 }));
+}
+
+void ImageListTest::addAppendsTheChosenFilesAndShowsTheImages()
+{
+    WindowUnderTest window;
+    fillList(window, 2);
+    ImageListBox& list = *window.imageList();
+    list.setCurrentRow(1);
+    window.panel("dxDockPanelGIF_INFO")->show();
+    window.panel("dxDockPanelGIF_INFO")->raise();
+    QCOMPARE(window.frontTabBeside(QStringLiteral("Images")), QStringLiteral("Image Info"));
+
+    window.dialogs.answerOpenFiles({ path("x.gif"), path("e0.gif"), path("typed.jpeg") });
+    window.command("AddImages1")->trigger();
+
+    const auto& request = window.dialogs.calls().last().request;
+    QCOMPARE(request.filters,
+        (QStringList {
+            "GIF Image (*.gif)", "JPEG Image (*.jpg)", "All Image Formats (*.gif *.jpg)" }));
+    QCOMPARE(request.selectedFilter, 2);
+    QCOMPARE(request.defaultSuffix, QStringLiteral("gif"));
+    QVERIFY(request.picturePreview);
+    // No extension test, duplicates allowed, the focus where it was.
+    const QStringList added { path("x.gif"), path("e0.gif"), path("typed.jpeg") };
+    QCOMPARE(window.imageEntries(), entryNames({ 0, 1 }) + added);
+    QCOMPARE(list.currentRow(), 1);
+    QCOMPARE(window.form->CurrentProject.Images.size(), std::size_t(5));
+    QCOMPARE(window.frontTabBeside(QStringLiteral("Images")), QStringLiteral("Images"));
+
+    // Cancelled: nothing changes.
+    window.dialogs.answerOpenFiles({});
+    window.command("AddImages1")->trigger();
+    QCOMPARE(window.imageEntries().size(), 5);
+}
+
+void ImageListTest::selectAllAndInvertLeaveFocusPreviewAndProject()
+{
+    WindowUnderTest window;
+    fillList(window, 4);
+    ImageListBox& list = *window.imageList();
+    list.setCurrentRow(1, QItemSelectionModel::NoUpdate);
+    list.item(0)->setSelected(true);
+    list.item(2)->setSelected(true);
+    window.form->SavedProject.AssignFrom(window.form->CurrentProject);
+    window.form->UpdateCommandStates();
+
+    window.command("dxBarButton2")->trigger();
+    QCOMPARE(selectedRows(list), (QList<int> { 1, 3 }));
+    window.command("dxBarButton1")->trigger();
+    QCOMPARE(selectedRows(list), (QList<int> { 0, 1, 2, 3 }));
+    window.command("dxBarButton2")->trigger();
+    QCOMPARE(selectedRows(list), QList<int> {});
+
+    QCOMPARE(list.currentRow(), 1);
+    QVERIFY(window.preview()->IsBlank());
+    QVERIFY(!window.form->windowTitle().endsWith(" * "));
+}
+
+QTEST_MAIN(ImageListTest)
+#include "ImageListTest.moc"

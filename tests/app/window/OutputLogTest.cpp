@@ -1,0 +1,320 @@
+#include "app/window/OutputLog.h"
+
+#include "GifFixture.h"
+#include "WindowTestSupport.h"
+#include "app/player/FlashPlayerWidget.h"
+
+#include <QDesktopServices>
+#include <QFile>
+#include <QListWidget>
+#include <QMenu>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace brindlecast::app;
+using namespace brindlecast::testsupport;
+using brindlecast::fixtures::GifFixture;
+
+// Receives what the window asks the desktop to open.
+class OpenedUrls : public QObject
+{
+    Q_OBJECT
+public:
+    QList<QUrl> opened;
+public slots:
+    void open(const QUrl& url) { opened.append(url); }
+};
+
+class OutputLogTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void extractMoviePath_data();
+    void extractMoviePath();
+    void problemLines_data();
+    void problemLines();
+    void reportLines_data();
+    void reportLines();
+    void aRunFirstEmptiesALogOfMoreThan10000Lines_data();
+    void aRunFirstEmptiesALogOfMoreThan10000Lines();
+    void saveLogWritesEachLineWithCrLf();
+    void saveLogNamesTheFileItCouldNotWrite();
+    void clearLogAsksAndBothPairsFollowTheLog();
+    void viewPlaysTheMovieOfALineInTheOutputPanel_data();
+    void viewPlaysTheMovieOfALineInTheOutputPanel();
+    void viewOfAProblemLineShowsTheLine();
+    void viewOnTheDefaultViewerOpensTheMovie();
+    void thePopupMenu();
+
+private:
+    QString path(const QString& name) const { return folder->filePath(name); }
+    // Converts `images` (names in the folder) into movie.swf through the window; the window is
+    // shown and its log holds the run's report.
+    void convert(WindowUnderTest& window, const QStringList& images);
+
+    std::unique_ptr<QTemporaryDir> folder;
+};
+
+void OutputLogTest::init()
+{
+    folder = std::make_unique<QTemporaryDir>();
+    QVERIFY(folder->isValid());
+}
+
+void OutputLogTest::extractMoviePath_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("path");
+    QTest::newRow("success, date stamp")
+        << "13/09/2001 - /out/movie.swf has been created successfully."
+        << "/out/movie.swf";
+    QTest::newRow("date and time stamp, blank in the path")
+        << "13/09/2001 01:46 - /out/my movie.swf has been created successfully."
+        << "/out/my movie.swf";
+    QTest::newRow("with errors") << "13/09/2001 - /out/movie.swf has been created with errors."
+                                 << "/out/movie.swf";
+    QTest::newRow("\" - \" inside the path") << "13/09/2001 - /out/a - b.swf has been created."
+                                             << "/out/a - b.swf";
+    QTest::newRow("cut at the first .swf") << "d - /out/old.swf/m.swf has been created."
+                                           << "/out/old.swf";
+}
+
+void OutputLogTest::extractMoviePath()
+{
+    QFETCH(QString, line);
+    QFETCH(QString, path);
+    QCOMPARE(OutputLog::ExtractMoviePath(line), path);
+}
+
+void OutputLogTest::problemLines_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<bool>("problem");
+    QTest::newRow("ERROR:500") << "d - ERROR:500 File Not Found./a.gif" << true;
+    QTest::newRow("ERROR:300") << "d - ERROR:300 Automation Cancelled By User." << true;
+    QTest::newRow("WARNING:") << "d - WARNING: Unsupported image type skipped./a.png" << true;
+    QTest::newRow("lower case is a movie line") << "d - /out/error:.swf has been created." << false;
+    QTest::newRow("success") << "d - /out/m.swf has been created successfully." << false;
+}
+
+void OutputLogTest::problemLines()
+{
+    QFETCH(QString, line);
+    QFETCH(bool, problem);
+    QCOMPARE(OutputLog::IsProblemLine(line), problem);
+}
+
+void OutputLogTest::reportLines_data()
+{
+    QTest::addColumn<QString>("report");
+    QTest::addColumn<QStringList>("lines");
+    QTest::newRow("two lines") << "a\r\nb\r\n" << QStringList { "a", "b" };
+    QTest::newRow("text after the last line end is dropped") << "a\r\nb" << QStringList { "a" };
+    QTest::newRow("empty report") << "" << QStringList {};
+    QTest::newRow("an empty line") << "\r\n" << QStringList { "" };
+    QTest::newRow("a bare line feed stays in its line") << "a\nb\r\n" << QStringList { "a\nb" };
+}
+
+void OutputLogTest::reportLines()
+{
+    QFETCH(QString, report);
+    QFETCH(QStringList, lines);
+    QCOMPARE(OutputLog::ReportLines(report), lines);
+}
+
+void OutputLogTest::aRunFirstEmptiesALogOfMoreThan10000Lines_data()
+{
+    QTest::addColumn<int>("linesBefore");
+    QTest::addColumn<int>("linesAfter");
+    QTest::newRow("empty log") << 0 << 2;
+    QTest::newRow("exactly 10000 lines stay and grow") << 10000 << 10002;
+    QTest::newRow("10001 lines are emptied first") << 10001 << 2;
+}
+
+void OutputLogTest::aRunFirstEmptiesALogOfMoreThan10000Lines()
+{
+    QFETCH(int, linesBefore);
+    QFETCH(int, linesAfter);
+    WindowUnderTest window;
+    QString earlier;
+    for (int i = 0; i < linesBefore; ++i)
+        earlier += QStringLiteral("old %1\r\n").arg(i);
+    window.form->AppendRunReport(earlier);
+    QCOMPARE(window.log()->count(), linesBefore);
+
+    window.form->AppendRunReport(QStringLiteral("new 1\r\nnew 2\r\n"));
+
+    QCOMPARE(window.log()->count(), linesAfter);
+    QCOMPARE(window.log()->item(linesAfter - 1)->text(), QStringLiteral("new 2"));
+}
+
+void OutputLogTest::saveLogWritesEachLineWithCrLf()
+{
+    WindowUnderTest window;
+    window.form->AppendRunReport(QStringLiteral("first\r\nsecond – ü\r\n\r\n"));
+    QFile earlier(path("run.log"));
+    QVERIFY(earlier.open(QIODevice::WriteOnly));
+    earlier.write("an older and much longer log that must be replaced entirely");
+    earlier.close();
+    window.dialogs.answerSaveFile(path("run.log"));
+
+    window.command("SaveLog1")->trigger();
+
+    const auto& request = window.dialogs.calls().last().request;
+    QCOMPARE(request.filters, QStringList { "Log Files (*.log)" });
+    QCOMPARE(request.defaultSuffix, QStringLiteral("log"));
+    QVERIFY(request.confirmOverwrite);
+    QFile saved(path("run.log"));
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    QCOMPARE(saved.readAll(), QByteArray("first\r\nsecond \xE2\x80\x93 \xC3\xBC\r\n\r\n"));
+    QVERIFY(window.dialogs.messages().isEmpty());
+    // Nothing but the log file is left in the folder.
+    QCOMPARE(QDir(folder->path()).entryList(QDir::Files), QStringList { "run.log" });
+}
+
+void OutputLogTest::saveLogNamesTheFileItCouldNotWrite()
+{
+    WindowUnderTest window;
+    window.form->AppendRunReport(QStringLiteral("line\r\n"));
+    window.dialogs.answerSaveFile(path("missing/run.log"));
+
+    window.command("SaveLog2")->trigger();
+
+    QCOMPARE(window.dialogs.messages().size(), 1);
+    QVERIFY2(window.dialogs.messages().first().contains(path("missing/run.log")),
+        qPrintable(window.dialogs.messages().first()));
+}
+
+void OutputLogTest::clearLogAsksAndBothPairsFollowTheLog()
+{
+    WindowUnderTest window;
+    const auto pairsEnabled = [&](bool enabled) {
+        for (const char* name : { "SaveLog1", "ClearLog1", "SaveLog2", "ClearLog2" })
+            QVERIFY2(window.command(name)->isEnabled() == enabled, name);
+    };
+    pairsEnabled(false);
+    window.form->ClearLog1Click(); // an empty log: nothing is asked
+    QVERIFY(window.dialogs.calls().isEmpty());
+
+    window.form->AppendRunReport(QStringLiteral("a\r\nb\r\n"));
+    pairsEnabled(true);
+    window.dialogs.answerConfirm(false);
+    window.command("ClearLog2")->trigger();
+    QCOMPARE(window.dialogs.calls().last().text,
+        QStringLiteral("Do you really want to clear the log ?"));
+    QCOMPARE(window.log()->count(), 2);
+
+    window.dialogs.answerConfirm(true);
+    window.command("ClearLog1")->trigger();
+    QCOMPARE(window.log()->count(), 0);
+    pairsEnabled(false);
+}
+
+void OutputLogTest::convert(WindowUnderTest& window, const QStringList& images)
+{
+    TBrindlecast project;
+    for (const QString& image : images)
+        project.Images.push_back(path(image).toStdString());
+    project.Output = path("movie.swf").toStdString();
+    writeProject(path("p.imx"), project);
+    QVERIFY(window.form->LoadProjectFile(path("p.imx")).accepted());
+    window.form->ProjectToControls();
+    window.form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.form.get()));
+    QSignalSpy finished(window.form.get(), &TFormMain::conversionFinished);
+    window.command("StartConversion1")->trigger();
+    QVERIFY(finished.wait(30000));
+}
+
+void OutputLogTest::viewPlaysTheMovieOfALineInTheOutputPanel_data()
+{
+    QTest::addColumn<QStringList>("images");
+    QTest::newRow("created successfully") << QStringList { "a.gif" };
+    QTest::newRow("created with errors") << QStringList { "missing.gif", "a.gif" };
+}
+
+void OutputLogTest::viewPlaysTheMovieOfALineInTheOutputPanel()
+{
+    QFETCH(QStringList, images);
+    brindlecast::fixtures::writeGif(
+        path("a.gif").toStdString(), GifFixture::animation(30, 20, 2, 4));
+    WindowUnderTest window;
+    convert(window, images);
+    QListWidget& log = *window.log();
+    QCOMPARE(log.count(), images.size());
+    QVERIFY(!window.panel("dxDockPanelSWFOutput")->isVisible());
+
+    const QPoint line = log.visualItemRect(log.item(log.count() - 1)).center();
+    doubleClickAt(log.viewport(), line);
+
+    QTRY_VERIFY(window.panel("dxDockPanelSWFOutput")->isVisible());
+    QCOMPARE(window.frontTabBeside("Images"), QStringLiteral("Output"));
+    auto* player = window.form->findChild<FlashPlayerWidget*>(QStringLiteral("FlashPlayer"));
+    QVERIFY(player != nullptr);
+    // The content the player reports: the picture, with the shape's outline round it.
+    QCOMPARE(player->geometry(), QRect(16, 16, player->contentWidth(), player->contentHeight()));
+    QVERIFY(player->contentWidth() >= 30 && player->contentWidth() <= 31);
+    QVERIFY(player->contentHeight() >= 20 && player->contentHeight() <= 21);
+    QCOMPARE(player->readyState(), 4);
+    QVERIFY(window.dialogs.messages().isEmpty());
+
+    // A second View discards the first player: one player, one movie at a time.
+    window.form->ViewOutputInfo1Click();
+    QTRY_VERIFY(window.panel("dxDockPanelSWFOutput")->isVisible());
+    QCOMPARE(window.form->findChildren<FlashPlayerWidget*>().size(), 1);
+}
+
+void OutputLogTest::viewOfAProblemLineShowsTheLine()
+{
+    WindowUnderTest window;
+    convert(window, { "missing.gif" });
+    QListWidget& log = *window.log();
+    const QString problem = log.item(0)->text();
+    QVERIFY(problem.contains("ERROR:500 File Not Found." + path("missing.gif")));
+
+    doubleClickAt(log.viewport(), log.visualItemRect(log.item(0)).center());
+
+    QCOMPARE(window.dialogs.messages(), QStringList { problem });
+    QVERIFY(!window.panel("dxDockPanelSWFOutput")->isVisible());
+    QVERIFY(window.form->findChild<FlashPlayerWidget*>() == nullptr);
+}
+
+void OutputLogTest::viewOnTheDefaultViewerOpensTheMovie()
+{
+    brindlecast::fixtures::writeGif(path("a.gif").toStdString(), GifFixture::animation(8, 8, 1, 4));
+    OpenedUrls desktop;
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &desktop, "open");
+    WindowUnderTest window;
+    convert(window, { "missing.gif", "a.gif" });
+    QListWidget& log = *window.log();
+
+    log.setCurrentRow(1);
+    window.form->ViewOutputInfo1Click();
+    QTRY_VERIFY(window.panel("dxDockPanelSWFOutput")->isVisible());
+    window.command("ViewOutputonDefaultViewer1")->trigger();
+    QCOMPARE(desktop.opened, QList<QUrl> { QUrl::fromLocalFile(path("movie.swf")) });
+    QVERIFY(!window.panel("dxDockPanelSWFOutput")->isVisible());
+
+    log.setCurrentRow(0);
+    window.command("ViewOutputonDefaultViewer1")->trigger();
+    QCOMPARE(desktop.opened.size(), 1);
+    QCOMPARE(window.dialogs.messages(), QStringList { log.item(0)->text() });
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+}
+
+void OutputLogTest::thePopupMenu()
+{
+    WindowUnderTest window;
+    auto* popup = window.form->findChild<QMenu*>(QStringLiteral("PopupMenuLOG"));
+    QStringList captions;
+    for (const QAction* item : popup->actions())
+        captions << (item->isSeparator() ? QStringLiteral("-") : item->text());
+    QCOMPARE(captions,
+        (QStringList {
+            "View Output / Info", "View Output on Default Viewer", "-", "Clear Log", "Save Log" }));
+    QCOMPARE(popup->defaultAction(), window.command("ViewOutputInfo1"));
+}
+
+QTEST_MAIN(OutputLogTest)
+#include "OutputLogTest.moc"
