@@ -1,5 +1,6 @@
 #include "app/window/ProjectOptionsPanel.h"
 
+#include "app/components/ClickNotifier.h"
 #include "app/components/TFilePathEdit.h"
 #include "app/components/TUpDownEdit.h"
 #include "app/window/ColourSwatch.h"
@@ -10,6 +11,7 @@
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -63,7 +65,7 @@ ProjectOptionsPanel::ProjectOptionsPanel(Dialogs& dialogs, QWidget* parent)
     , UpDownEditImageDelay(new TUpDownEdit)
     , EditHttpLink(new QLineEdit)
     , EditTarget(new QLineEdit)
-    , CheckBoxBrowserAnimation(new QCheckBox(QStringLiteral("GIF animation as in a browser")))
+    , CheckBoxBrowserAnimation(new QCheckBox)
 {
     setObjectName(QStringLiteral("ProjectOptionsPanel"));
     ComboBoxACTION_TYPE->setObjectName(QStringLiteral("ComboBoxACTION_TYPE"));
@@ -99,6 +101,18 @@ ProjectOptionsPanel::ProjectOptionsPanel(Dialogs& dialogs, QWidget* parent)
         "Each GIF frame shows what a web browser shows: drawn at its place over the earlier "
         "frames, for its own delay"));
 
+    // A wrapping caption beside the box, which a check box's own text cannot be; a click on it
+    // toggles the box all the same.
+    auto* browserAnimationRow = new QWidget;
+    browserAnimationRow->setObjectName(QStringLiteral("BrowserAnimationRow"));
+    auto* browserCaption = caption(QStringLiteral("GIF animation as in a browser"));
+    browserCaption->setBuddy(CheckBoxBrowserAnimation);
+    ClickNotifier::attach(browserCaption, [this] { CheckBoxBrowserAnimation->toggle(); });
+    auto* rowLayout = new QHBoxLayout(browserAnimationRow);
+    rowLayout->setContentsMargins(0, 0, 0, 0);
+    rowLayout->addWidget(CheckBoxBrowserAnimation, 0, Qt::AlignTop);
+    rowLayout->addWidget(browserCaption, 1);
+
     auto* frameOptions = new QGroupBox(QStringLiteral("Frame Options :"));
     frameOptions->setObjectName(QStringLiteral("GroupBoxFrameOptions"));
     QFormLayout* frameForm = makeForm(frameOptions);
@@ -107,7 +121,7 @@ ProjectOptionsPanel::ProjectOptionsPanel(Dialogs& dialogs, QWidget* parent)
         caption(QStringLiteral("Frame Count Between Images :")), UpDownEditImageDelay);
     frameForm->addRow(caption(QStringLiteral("Http Link :")), EditHttpLink);
     frameForm->addRow(caption(QStringLiteral("Location :")), EditTarget);
-    frameForm->addRow(CheckBoxBrowserAnimation);
+    frameForm->addRow(browserAnimationRow);
 
     QFormLayout* form = makeForm(this);
     form->addRow(caption(QStringLiteral("Action Type :")), ComboBoxACTION_TYPE);
@@ -163,7 +177,7 @@ void ProjectOptionsPanel::ApplyActionType(int actionType)
     EditHttpLink->setEnabled(oneMovie);
     EditTarget->setEnabled(oneMovie);
     // The library exports whole pictures; the option times and places frames in movies.
-    CheckBoxBrowserAnimation->setEnabled(*mode != PackingMode::ImageLibrary);
+    CheckBoxBrowserAnimation->parentWidget()->setEnabled(*mode != PackingMode::ImageLibrary);
     colourPickable = oneMovie;
 }
 
