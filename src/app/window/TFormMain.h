@@ -18,7 +18,6 @@ class QLabel;
 class QListWidget;
 class QScrollArea;
 class QToolBar;
-class QDialog;
 class QThread;
 
 namespace brindlecast::app
@@ -27,6 +26,7 @@ namespace brindlecast::app
 class AboutBox;
 class ProjectOptionsPanel;
 class TFormProgressBarPercent;
+class TFormTOOLS1;
 class TOLEDropFileArea;
 class TVAQTip;
 
@@ -170,7 +170,7 @@ private:
     QToolBar* ToolBarMain = nullptr;
     QLabel* StatusText = nullptr;
     AboutBox* aboutBox = nullptr;
-    QDialog* SplitterWindow = nullptr;
+    TFormTOOLS1* FormTOOLS1 = nullptr;
     ProjectOptionsPanel* OptionsPanel = nullptr;
     TFormProgressBarPercent* FormProgressBarPercent = nullptr;
     TVAQTip* VAQTip = nullptr;
