@@ -33,7 +33,7 @@ private:
     std::int64_t pixels_ = 0;
 };
 
-// A whole GIF file in memory: for the splitter's tiles, the preview and tests. Conversions
+// A whole GIF file in memory: for the preview and tests. Conversions
 // of long animations read frame by frame with GifFrameReader instead.
 struct GifImage {
     GifScreen screen;

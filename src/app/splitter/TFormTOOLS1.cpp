@@ -1,6 +1,7 @@
 #include "app/splitter/TFormTOOLS1.h"
 
 #include "app/components/TImgPathEdit.h"
+#include "app/components/WindowPlacement.h"
 #include "app/splitter/GifFrameLoader.h"
 #include "app/splitter/SplitterIcon.h"
 #include "app/window/TFormMain.h"
@@ -8,10 +9,13 @@
 #include <QCheckBox>
 #include <QDockWidget>
 #include <QFileInfo>
+#include <QGridLayout>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -33,11 +37,10 @@ namespace
     }
 
     QCheckBox* CreateCheckBox(
-        const char* name, const QString& caption, const QRect& place, bool checked, QWidget* parent)
+        const char* name, const QString& caption, bool checked, QWidget* parent)
     {
         auto* box = new QCheckBox(caption, parent);
         box->setObjectName(QLatin1String(name));
-        box->setGeometry(place);
         box->setChecked(checked);
         return box;
     }
@@ -56,8 +59,11 @@ TFormTOOLS1::TFormTOOLS1(
     setObjectName(QStringLiteral("FormTOOLS1"));
     setWindowTitle(QStringLiteral("Split Animated Gif"));
     setWindowIcon(SplitterIcon());
-    // The client area of a 788 x 547 window.
-    resize(780, 520);
+    // The client area of a 788 x 547 window, smaller only where the screen is.
+    QSize size(780, 520);
+    if (const QScreen* desktop = QGuiApplication::primaryScreen())
+        size = size.boundedTo(desktop->availableGeometry().size());
+    resize(size);
 
     ScrollBox = new QScrollArea;
     ScrollBox->setObjectName(QStringLiteral("ScrollBox"));
@@ -65,10 +71,13 @@ TFormTOOLS1::TFormTOOLS1(
     ScrollBox->setWidget(ScrollBoxTiles);
     ScrollBoxOPT = new QScrollArea;
     ScrollBoxOPT->setObjectName(QStringLiteral("ScrollBoxOPT"));
+    ScrollBoxOPT->setWidgetResizable(true);
     ScrollBoxOPT->setWidget(CreateSelectionControls());
 
     // The docking site: a main window inside the dialog, holding the two panels.
-    auto* dockSite = new QMainWindow(this, Qt::Widget);
+    auto* dockSite = new QMainWindow(this);
+    // QMainWindow makes itself a window; here it is a child of the dialog.
+    dockSite->setWindowFlags(Qt::Widget);
     dockSite->setObjectName(QStringLiteral("DockSite"));
     dockSite->setDockOptions(QMainWindow::AnimatedDocks);
     PanelIMAGE_FRAMES = CreatePanel(
@@ -100,28 +109,41 @@ TFormTOOLS1::~TFormTOOLS1() = default;
 
 QWidget* TFormTOOLS1::CreateSelectionControls()
 {
+    // The source box with its button on the left, the check boxes stacked on the right. A
+    // layout rather than fixed places, so that captions in the user's font never get cut.
     auto* controls = new QWidget;
     controls->setObjectName(QStringLiteral("SelectionControls"));
-    auto* label = new QLabel(QStringLiteral("Source File :"), controls);
-    label->move(8, 4);
     ImgPathEditANIMATED_GIF = new TImgPathEdit(dialogs, controls);
     ImgPathEditANIMATED_GIF->setObjectName(QStringLiteral("ImgPathEditANIMATED_GIF"));
-    ImgPathEditANIMATED_GIF->setGeometry(8, 20, 441, 21);
     ImgPathEditANIMATED_GIF->FileDialog.filters
         = NameFiltersFromPairs(QStringLiteral("Gif Files (*.gif) | *.gif"));
     ImgPathEditANIMATED_GIF->FileDialog.defaultSuffix = QStringLiteral("gif");
+    ImgPathEditANIMATED_GIF->setMinimumWidth(200);
+    auto* label = new QLabel(QStringLiteral("Source File :"), controls);
+    label->setBuddy(ImgPathEditANIMATED_GIF->EditBox);
     ButtonSplitAll = new QPushButton(QStringLiteral("Split All"), controls);
     ButtonSplitAll->setObjectName(QStringLiteral("ButtonSplitAll"));
-    ButtonSplitAll->setGeometry(456, 20, 75, 21);
     ButtonSplitAll->setEnabled(false);
-    CheckBoxAutoAdd = CreateCheckBox("CheckBoxAutoAdd",
-        QStringLiteral("Add Images to project after saving"), { 536, 4, 193, 17 }, true, controls);
-    CheckBoxShowMsg
-        = CreateCheckBox("CheckBoxShowMsg", QStringLiteral("Show message after an image is saved"),
-            { 536, 20, 217, 17 }, false, controls);
-    CheckBoxAutoNaming = CreateCheckBox("CheckBoxAutoNaming",
-        QStringLiteral("Auto Name Images being saved."), { 536, 36, 209, 17 }, false, controls);
-    controls->resize(760, 57);
+    CheckBoxAutoAdd = CreateCheckBox(
+        "CheckBoxAutoAdd", QStringLiteral("Add Images to project after saving"), true, controls);
+    CheckBoxShowMsg = CreateCheckBox(
+        "CheckBoxShowMsg", QStringLiteral("Show message after an image is saved"), false, controls);
+    CheckBoxAutoNaming = CreateCheckBox(
+        "CheckBoxAutoNaming", QStringLiteral("Auto Name Images being saved."), false, controls);
+
+    auto* layout = new QGridLayout(controls);
+    layout->setContentsMargins(8, 2, 8, 2);
+    layout->setVerticalSpacing(0);
+    layout->setHorizontalSpacing(6);
+    layout->addWidget(label, 0, 0, 1, 2);
+    layout->addWidget(ImgPathEditANIMATED_GIF, 1, 0);
+    layout->addWidget(ButtonSplitAll, 1, 1);
+    layout->addWidget(CheckBoxAutoAdd, 0, 2);
+    layout->addWidget(CheckBoxShowMsg, 1, 2);
+    layout->addWidget(CheckBoxAutoNaming, 2, 2);
+    layout->setColumnStretch(0, 1);
+    layout->setColumnMinimumWidth(2, 0);
+    layout->setRowStretch(3, 1);
     return controls;
 }
 
@@ -144,9 +166,11 @@ bool TFormTOOLS1::LoadingFrames() const
 
 void TFormTOOLS1::showEvent(QShowEvent* event)
 {
-    if (const QWidget* owner = parentWidget())
-        move(owner->frameGeometry().center() - QRect(QPoint(), frameGeometry().size()).center());
+    CentreWindowOver(this, parentWidget());
+    KeepWindowOnScreen(this);
     QDialog::showEvent(event);
+    // Each opening starts where the user types or pastes a path.
+    ImgPathEditANIMATED_GIF->EditBox->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 FrameSaveChoices TFormTOOLS1::Choices() const
