@@ -10,10 +10,12 @@
 #include "imaging/GifRendering.h"
 
 #include <QCheckBox>
+#include <QDockWidget>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTest>
 #include <QTimer>
 #include <filesystem>
@@ -534,6 +536,18 @@ void SplitterTest::theWindowIsModalAndKeepsItsState()
         QCOMPARE(splitter->windowTitle(), QStringLiteral("Split Animated Gif"));
         QCOMPARE(splitter->size(), QSize(780, 520));
         QCOMPARE(splitter->geometry().center(), window.form->geometry().center());
+        QVERIFY(splitter->PanelIMAGE_FRAMES->isVisible());
+        QCOMPARE(splitter->PanelIMAGE_FRAMES->windowTitle(), QStringLiteral("Animated Gif Frames"));
+        QVERIFY(splitter->PanelSELECT_IMAGE->isVisible());
+        QCOMPARE(splitter->PanelSELECT_IMAGE->windowTitle(), QStringLiteral("Gif Selection"));
+        QCOMPARE(splitter->focusWidget(), splitter->ImgPathEditANIMATED_GIF->EditBox);
+        // The tile and selection areas read like the main window's information panel.
+        const QPalette info
+            = window.form->findChild<QWidget*>(QStringLiteral("ScrollBoxInfo"))->palette();
+        for (const QWidget* area : { splitter->ScrollBox, splitter->ScrollBoxOPT }) {
+            QCOMPARE(area->palette().color(QPalette::Window), info.color(QPalette::Window));
+            QCOMPARE(area->palette().color(QPalette::WindowText), info.color(QPalette::WindowText));
+        }
         splitter->ImgPathEditANIMATED_GIF->SetImgPath(Path(folder / "walk.gif"));
         splitter->CheckBoxShowMsg->setChecked(true);
         checked = true;
