@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QThread>
 #include <algorithm>
+#include <new>
 
 namespace brindlecast::app
 {
@@ -73,17 +74,28 @@ template <typename Report> void GifFrameLoader::deliver(quint64 load, Report rep
         Qt::QueuedConnection);
 }
 
+void GifFrameLoader::reportFailure(quint64 load, const std::string& message)
+{
+    deliver(load, [this, text = QString::fromStdString(message)] {
+        endRunning();
+        emit loadFailed(text);
+    });
+}
+
 void GifFrameLoader::readFrames(quint64 load, const QString& path)
 {
-    const auto fail = [this, load](const std::string& message) {
-        deliver(load, [this, message = QString::fromStdString(message)] {
-            endRunning();
-            emit loadFailed(message);
-        });
-    };
-    auto reader = imaging::GifFrameReader::open(path.toStdString());
+    try {
+        readEveryFrame(load, path.toStdString());
+    } catch (const std::bad_alloc&) {
+        reportFailure(load, path.toStdString() + ": out of memory");
+    }
+}
+
+void GifFrameLoader::readEveryFrame(quint64 load, const std::string& path)
+{
+    auto reader = imaging::GifFrameReader::open(path);
     if (!reader)
-        return fail(reader.error());
+        return reportFailure(load, reader.error());
     const imaging::GifScreen& screen = reader.value().screen();
     deliver(load,
         [this, width = screen.width, height = screen.height] { emit screenRead(width, height); });
@@ -92,11 +104,11 @@ void GifFrameLoader::readFrames(quint64 load, const QString& path)
         const int index = reader.value().framesRead();
         auto frame = reader.value().next();
         if (!frame)
-            return fail(frame.error());
+            return reportFailure(load, frame.error());
         if (!frame.value())
             break;
         if (auto held = tally.add(reader.value().name(), frame.value()->raster.size()); !held)
-            return fail(held.error());
+            return reportFailure(load, held.error());
         deliver(load, [this, index, picture = FramePicture(*frame.value(), screen.globalColorMap)] {
             emit frameLoaded(index, picture);
         });

@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QString>
 #include <memory>
+#include <string>
 #include <vector>
 
 class QThread;
@@ -38,7 +39,10 @@ signals:
     void loadFinished();
 
 private:
+    // The worker's body: every frame, or the failure that stops the reading.
     void readFrames(quint64 load, const QString& path);
+    void readEveryFrame(quint64 load, const std::string& path);
+    void reportFailure(quint64 load, const std::string& message);
     // Runs `report` on the loader's thread, unless load `load` has been abandoned by then.
     template <typename Report> void deliver(quint64 load, Report report);
     void endRunning();

@@ -105,8 +105,6 @@ TFormTOOLS1::TFormTOOLS1(
     connect(loader, &GifFrameLoader::loadFinished, this, &TFormTOOLS1::framesLoaded);
 }
 
-TFormTOOLS1::~TFormTOOLS1() = default;
-
 QWidget* TFormTOOLS1::CreateSelectionControls()
 {
     // The source box with its button on the left, the check boxes stacked on the right. A

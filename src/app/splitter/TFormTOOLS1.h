@@ -28,7 +28,6 @@ class TFormTOOLS1 final : public QDialog
 public:
     TFormTOOLS1(Dialogs& dialogs, std::function<void(const QString&)> addImageFile,
         QWidget* parent = nullptr);
-    ~TFormTOOLS1() override;
 
     // The tile area and the selection area take these background and text colours.
     void TakePanelColours(const QPalette& colours);
