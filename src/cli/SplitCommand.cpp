@@ -20,8 +20,7 @@ namespace
     // The splitter's default name of frame `number` (from 1): walk.gif gives walk_F1.gif.
     std::string FrameFileName(const SplitRequest& request, int number)
     {
-        const std::string stem
-            = WithoutExtension(request.source) + "_F" + std::to_string(number) + ".gif";
+        const std::string stem = SplitFrameName(request.source, number) + ".gif";
         if (request.outFolder.empty())
             return stem;
         const std::string folder

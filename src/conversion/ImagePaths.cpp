@@ -67,6 +67,11 @@ std::string LibraryExportName(const std::string& sourcePath, int frameNumber, in
     return WithoutExtension(FileNamePart(sourcePath)) + FrameSuffix(frameNumber, frameCount);
 }
 
+std::string SplitFrameName(const std::string& sourcePath, int frameNumber)
+{
+    return WithoutExtension(sourcePath) + "_F" + std::to_string(frameNumber);
+}
+
 std::string ResolveOutputPath(const std::string& output, const std::string& programFolder)
 {
     std::string folder = FolderPart(output);

@@ -29,6 +29,10 @@ std::string EachImageMovieName(const std::string& sourcePath, int frameNumber, i
 // The name "SWF Image Library" exports that picture under: "anim_F2", or "photo".
 std::string LibraryExportName(const std::string& sourcePath, int frameNumber, int frameCount);
 
+// The splitter's name of frame `frameNumber` (from 1), without extension: "walk_F1" for
+// "walk.gif", "walk.anim_F1" for "walk.anim.gif", in the source's folder.
+std::string SplitFrameName(const std::string& sourcePath, int frameNumber);
+
 // A bare name goes into `programFolder`; the extension becomes ".swf" (added when missing).
 std::string ResolveOutputPath(const std::string& output, const std::string& programFolder);
 

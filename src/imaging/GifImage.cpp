@@ -15,25 +15,32 @@ namespace
         GifFrameReader& reader = opened.value();
         GifImage image;
         image.screen = reader.screen();
-        std::int64_t pixels = 0;
+        HeldGifFramesTally tally;
         while (true) {
             auto frame = reader.next();
             if (!frame)
                 return ImagingError { frame.error() };
             if (!frame.value())
                 return image;
-            pixels += static_cast<std::int64_t>(frame.value()->raster.size());
-            if (pixels > kMaxHeldGifPixels)
-                return ImagingError { reader.name() + ": the frames hold more than "
-                    + std::to_string(kMaxHeldGifPixels) + " pixels in all" };
-            if (image.frames.size() == kMaxHeldGifFrames)
-                return ImagingError { reader.name() + ": more than "
-                    + std::to_string(kMaxHeldGifFrames) + " frames" };
+            if (auto held = tally.add(reader.name(), frame.value()->raster.size()); !held)
+                return ImagingError { held.error() };
             image.frames.push_back(std::move(*frame.value()));
         }
     }
 
 } // namespace
+
+Result<void> HeldGifFramesTally::add(const std::string& name, std::size_t pixels)
+{
+    pixels_ += static_cast<std::int64_t>(pixels);
+    if (pixels_ > kMaxHeldGifPixels)
+        return ImagingError { name + ": the frames hold more than "
+            + std::to_string(kMaxHeldGifPixels) + " pixels in all" };
+    if (++frames_ > static_cast<std::size_t>(kMaxHeldGifFrames))
+        return ImagingError { name + ": more than " + std::to_string(kMaxHeldGifFrames)
+            + " frames" };
+    return {};
+}
 
 Result<GifImage> GifImage::load(const std::filesystem::path& path)
 {

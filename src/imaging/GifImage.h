@@ -20,7 +20,20 @@ namespace brindlecast::imaging
 inline constexpr int kMaxHeldGifFrames = 65536;
 inline constexpr std::int64_t kMaxHeldGifPixels = 4 * kMaxImagePixels;
 
-// A whole GIF file in memory: for the splitter's tiles, the preview and tests. Conversions
+// Counts the frames a caller holds in memory against the totals above.
+class HeldGifFramesTally
+{
+public:
+    // Counts one more frame of `pixels` pixels: an error naming the file `name` once the
+    // totals are passed.
+    Result<void> add(const std::string& name, std::size_t pixels);
+
+private:
+    std::size_t frames_ = 0;
+    std::int64_t pixels_ = 0;
+};
+
+// A whole GIF file in memory: for the preview and tests. Conversions
 // of long animations read frame by frame with GifFrameReader instead.
 struct GifImage {
     GifScreen screen;

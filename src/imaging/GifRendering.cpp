@@ -1,7 +1,21 @@
 #include "imaging/GifRendering.h"
 
+#include <algorithm>
+
 namespace brindlecast::imaging
 {
+
+RgbaPalette gifFramePalette(const GifFrame& frame, const GifColorMap& globalColorMap)
+{
+    RgbaPalette palette {};
+    const GifColorMap& colors = frame.colorMap(globalColorMap);
+    const std::size_t count = std::min(colors.size(), palette.size());
+    for (std::size_t index = 0; index < count; ++index)
+        palette[index] = { colors[index].red, colors[index].green, colors[index].blue, 255 };
+    if (const std::optional<std::uint8_t> transparent = frame.transparentIndex())
+        palette[*transparent] = { 0, 0, 0, 0 };
+    return palette;
+}
 
 RgbaImage renderGifFrame(const GifFrame& frame, const GifColorMap& globalColorMap)
 {
@@ -10,19 +24,10 @@ RgbaImage renderGifFrame(const GifFrame& frame, const GifColorMap& globalColorMa
         return image;
     image.width = frame.width;
     image.height = frame.height;
-    image.pixels.assign(frame.raster.size() * 4, 0);
-    const GifColorMap& colors = frame.colorMap(globalColorMap);
-    const std::optional<std::uint8_t> transparent = frame.transparentIndex();
-    for (std::size_t i = 0; i < frame.raster.size(); ++i) {
-        const std::uint8_t index = frame.raster[i];
-        if (index == transparent || index >= colors.size())
-            continue;
-        std::uint8_t* pixel = &image.pixels[i * 4];
-        pixel[0] = colors[index].red;
-        pixel[1] = colors[index].green;
-        pixel[2] = colors[index].blue;
-        pixel[3] = 255;
-    }
+    image.pixels.resize(frame.raster.size() * 4);
+    const RgbaPalette palette = gifFramePalette(frame, globalColorMap);
+    for (std::size_t i = 0; i < frame.raster.size(); ++i)
+        std::copy_n(palette[frame.raster[i]].begin(), 4, &image.pixels[i * 4]);
     return image;
 }
 

@@ -46,6 +46,22 @@ TEST(ImagePaths, EachImageMoviesAreNamedAfterTheirSourceAndFrame)
     }
 }
 
+TEST(ImagePaths, SplitFramesAreNamedAfterTheSourceWithoutItsLastExtension)
+{
+    const struct {
+        const char* source;
+        int frame;
+        const char* name;
+    } cases[] = {
+        { "/art/walk.gif", 1, "/art/walk_F1" },
+        { "/art/walk.gif", 12, "/art/walk_F12" },
+        { "/art/walk.anim.gif", 1, "/art/walk.anim_F1" },
+        { "/my.art/walk", 2, "/my.art/walk_F2" },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(SplitFrameName(c.source, c.frame), c.name) << c.source;
+}
+
 TEST(ImagePaths, OutputResolutionCompletesFolderAndExtension)
 {
     const struct {

@@ -9,4 +9,8 @@ namespace brindlecast::app
 // when `over` is null.
 void CentreWindowOver(QWidget* window, const QWidget* over);
 
+// Moves the top-level `window` as little as needed to bring its frame inside the available
+// area of its screen (its top left, where the window is larger than the area).
+void KeepWindowOnScreen(QWidget* window);
+
 } // namespace brindlecast::app

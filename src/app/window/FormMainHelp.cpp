@@ -2,14 +2,15 @@
 #include "app/components/TFormProgressBarPercent.h"
 #include "app/components/TFormTIPOFTHEDAY.h" // TVAQTip.h needs it whole
 #include "app/components/TVAQTip.h"
+#include "app/splitter/TFormTOOLS1.h"
 #include "app/window/AboutBox.h"
 #include "app/window/ProgramFiles.h"
-#include "app/window/SplitterPlaceholder.h"
 #include "app/window/TFormMain.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QProcess>
+#include <QScrollArea>
 #include <QUrl>
 
 namespace brindlecast::app
@@ -72,14 +73,17 @@ void TFormMain::About1Click()
 
 void TFormMain::CreateSplitterWindow()
 {
-    if (SplitterWindow == nullptr)
-        SplitterWindow = new SplitterPlaceholder(this);
+    if (FormTOOLS1 != nullptr)
+        return;
+    FormTOOLS1 = new TFormTOOLS1(
+        dialogs, [this](const QString& path) { AddImageFile(path); }, this);
+    FormTOOLS1->TakePanelColours(ScrollBoxInfo->palette());
 }
 
 void TFormMain::SplitAnimatedGif1Click()
 {
     CreateSplitterWindow();
-    SplitterWindow->exec();
+    FormTOOLS1->exec();
 }
 
 } // namespace brindlecast::app

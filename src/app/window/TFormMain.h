@@ -21,7 +21,6 @@ class QListWidget;
 class QMenu;
 class QScrollArea;
 class QToolBar;
-class QDialog;
 class QThread;
 
 namespace brindlecast::app
@@ -34,6 +33,7 @@ class ImageListBox;
 class PictureBox;
 class ProjectOptionsPanel;
 class TFormProgressBarPercent;
+class TFormTOOLS1;
 class TOLEDropFileArea;
 class TVAQTip;
 
@@ -211,7 +211,7 @@ private:
     QToolBar* ToolBarMain = nullptr;
     QLabel* StatusText = nullptr;
     AboutBox* aboutBox = nullptr;
-    QDialog* SplitterWindow = nullptr;
+    TFormTOOLS1* FormTOOLS1 = nullptr;
     ProjectOptionsPanel* OptionsPanel = nullptr;
     TFormProgressBarPercent* FormProgressBarPercent = nullptr;
     TVAQTip* VAQTip = nullptr;

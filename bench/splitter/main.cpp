@@ -1,0 +1,80 @@
+// brindlecast-bench-splitter GIF: how soon the splitter window shows the first tiles of a GIF
+// and how long the window may leave input waiting while the rest of the frames come in.
+#include "app/components/TImgPathEdit.h"
+#include "app/dialogs/UnattendedDialogs.h"
+#include "app/splitter/TFormTOOLS1.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLineEdit>
+#include <QRegularExpression>
+#include <QTimer>
+#include <cstdio>
+#include <iostream>
+
+namespace
+{
+
+double elapsedMs(const QElapsedTimer& timer)
+{
+    return double(timer.nsecsElapsed()) / 1e6;
+}
+
+// VmHWM of /proc/self/status: the peak resident size in KiB.
+long peakResidentKb()
+{
+    QFile status("/proc/self/status");
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    const auto match = QRegularExpression(R"(VmHWM:\s+(\d+) kB)").match(status.readAll());
+    return match.hasMatch() ? match.captured(1).toLong() : -1;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QApplication application(argc, argv);
+    if (argc != 2) {
+        std::fputs("usage: brindlecast-bench-splitter GIF\n", stderr);
+        return 2;
+    }
+    brindlecast::app::UnattendedDialogs dialogs(std::cerr);
+    brindlecast::app::TFormTOOLS1 splitter(dialogs, [](const QString&) {});
+    splitter.show();
+    QApplication::processEvents();
+
+    // A probe ticks every 2 ms on the window's thread: the widest gap between two ticks is
+    // the longest that a key press or a click would have waited.
+    QElapsedTimer clock;
+    double firstTileMs = -1;
+    double firstRowMs = -1;
+    double lastTick = 0;
+    double widestGapMs = 0;
+    QTimer probe;
+    probe.setTimerType(Qt::PreciseTimer);
+    probe.setInterval(2);
+    QObject::connect(&probe, &QTimer::timeout, [&] {
+        const double now = elapsedMs(clock);
+        widestGapMs = std::max(widestGapMs, now - lastTick);
+        lastTick = now;
+        const std::size_t tiles = splitter.FramePanels().size();
+        if (tiles >= 1 && firstTileMs < 0)
+            firstTileMs = now;
+        if (tiles >= 5 && firstRowMs < 0)
+            firstRowMs = now;
+    });
+    QObject::connect(&splitter, &brindlecast::app::TFormTOOLS1::framesLoaded, [&] {
+        std::printf("first tile     %8.1f ms\n", firstTileMs);
+        std::printf("first row      %8.1f ms\n", firstRowMs);
+        std::printf("all %5zu tiles %8.1f ms\n", splitter.FramePanels().size(), elapsedMs(clock));
+        std::printf("widest gap     %8.1f ms between input checks\n", widestGapMs);
+        std::printf("peak resident  %8ld KiB\n", peakResidentKb());
+        QApplication::quit();
+    });
+    clock.start();
+    probe.start();
+    splitter.ImgPathEditANIMATED_GIF->EditBox->setText(QString::fromLocal8Bit(argv[1]));
+    return QApplication::exec();
+}

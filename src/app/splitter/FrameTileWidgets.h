@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+
+namespace brindlecast::app
+{
+
+// The grey area of a tile. A single click on the area itself (not on the picture or the
+// caption placed in it) reports the tile's tag.
+class FrameTilePanel final : public QWidget
+{
+    Q_OBJECT
+public:
+    static inline const QColor Colour { 144, 144, 144 };
+
+    FrameTilePanel(int tag, QWidget* parent);
+
+    const int Tag;
+
+signals:
+    void clicked(int tag);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    bool onAreaItself(const QMouseEvent* event) const;
+
+    bool pressed = false;
+};
+
+// A frame's picture, drawn unscaled from the top-left corner with its transparency, so that
+// the tile's grey shows through and around a frame smaller than the area. A double click
+// reports the tile's tag.
+class FrameTilePicture final : public QWidget
+{
+    Q_OBJECT
+public:
+    FrameTilePicture(int tag, const QImage& picture, QWidget* parent);
+
+    const int Tag;
+    const QImage& Picture() const { return picture; }
+
+signals:
+    void doubleClicked(int tag);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+private:
+    QImage picture;
+};
+
+} // namespace brindlecast::app

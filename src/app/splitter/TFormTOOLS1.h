@@ -1,0 +1,74 @@
+#pragma once
+
+#include "app/dialogs/Dialogs.h"
+#include "app/splitter/FrameSaver.h"
+#include "app/splitter/FrameTileGrid.h"
+
+#include <QDialog>
+#include <functional>
+
+class QCheckBox;
+class QDockWidget;
+class QPushButton;
+class QScrollArea;
+
+namespace brindlecast::app
+{
+
+class GifFrameLoader;
+class TImgPathEdit;
+
+// The "Split Animated Gif" window: one tile per frame of a GIF file, and the commands that
+// write a frame, or all of them, as single-frame GIF files and add them to the project. It is
+// made once and keeps its file, tiles and check boxes from one opening to the next. It reaches
+// the project only through `addImageFile`.
+class TFormTOOLS1 final : public QDialog
+{
+    Q_OBJECT
+public:
+    TFormTOOLS1(Dialogs& dialogs, std::function<void(const QString&)> addImageFile,
+        QWidget* parent = nullptr);
+
+    // The tile area and the selection area take these background and text colours.
+    void TakePanelColours(const QPalette& colours);
+
+    const std::vector<TGifPanel>& FramePanels() const { return ScrollBoxTiles->FramePanels(); }
+    // Whether frames of the source are still being read.
+    bool LoadingFrames() const;
+
+    void ImgPathEditANIMATED_GIFChange();
+    // Replaces the tiles with those of the file at `path`; they appear as the frames are read.
+    void LoadFrames(const QString& path);
+    void TileSaveClick(int index);
+    void ButtonSplitAllClick();
+
+    QDockWidget* PanelIMAGE_FRAMES = nullptr;
+    QDockWidget* PanelSELECT_IMAGE = nullptr;
+    QScrollArea* ScrollBox = nullptr;
+    QScrollArea* ScrollBoxOPT = nullptr;
+    TImgPathEdit* ImgPathEditANIMATED_GIF = nullptr;
+    QPushButton* ButtonSplitAll = nullptr;
+    QCheckBox* CheckBoxAutoAdd = nullptr;
+    QCheckBox* CheckBoxShowMsg = nullptr;
+    QCheckBox* CheckBoxAutoNaming = nullptr;
+
+signals:
+    // Every frame of the last load is shown (or the load failed).
+    void framesLoaded();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    QWidget* CreateSelectionControls();
+    FrameSaveChoices Choices() const;
+    void LoadFailed(const QString& message);
+
+    Dialogs& dialogs;
+    FrameTileGrid* ScrollBoxTiles = nullptr;
+    GifFrameLoader* loader = nullptr;
+    QString loadingPath;
+    FrameSaver saver;
+};
+
+} // namespace brindlecast::app
