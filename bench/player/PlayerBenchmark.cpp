@@ -2,32 +2,16 @@
 
 #include "app/player/FlashPlayerWidget.h"
 #include "app/player/MovieLoading.h"
+#include "support/ProcessFigures.h"
 
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QFile>
-#include <QRegularExpression>
 #include <QTimer>
 #include <algorithm>
 #include <vector>
 
 namespace
 {
-
-double elapsedMs(const QElapsedTimer& timer)
-{
-    return double(timer.nsecsElapsed()) / 1e6;
-}
-
-// VmHWM of /proc/self/status: the peak resident size in KiB.
-long peakResidentKb()
-{
-    QFile status("/proc/self/status");
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    const auto match = QRegularExpression(R"(VmHWM:\s+(\d+) kB)").match(status.readAll());
-    return match.hasMatch() ? match.captured(1).toLong() : -1;
-}
 
 void measureDrawing(const QString& path, PlayerFigures& figures)
 {

@@ -3,33 +3,17 @@
 #include "app/components/TImgPathEdit.h"
 #include "app/dialogs/UnattendedDialogs.h"
 #include "app/splitter/TFormTOOLS1.h"
+#include "support/ProcessFigures.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QLineEdit>
-#include <QRegularExpression>
 #include <QTimer>
 #include <cstdio>
 #include <iostream>
 
 namespace
 {
-
-double elapsedMs(const QElapsedTimer& timer)
-{
-    return double(timer.nsecsElapsed()) / 1e6;
-}
-
-// VmHWM of /proc/self/status: the peak resident size in KiB.
-long peakResidentKb()
-{
-    QFile status("/proc/self/status");
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    const auto match = QRegularExpression(R"(VmHWM:\s+(\d+) kB)").match(status.readAll());
-    return match.hasMatch() ? match.captured(1).toLong() : -1;
-}
 
 } // namespace
 
