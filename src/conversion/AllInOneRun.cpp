@@ -59,7 +59,7 @@ namespace
         struct ImageTags {
             TagList tags;
             S32 shapeId;
-            bool linkMade;
+            bool linkDone; // the button made, or left out
         };
 
         // The largest picture gives the movie's size, read from the headers alone; files
@@ -77,9 +77,11 @@ namespace
 
         void AddGif(const std::string& path) override
         {
-            ImageTags image { {}, previousId, linkMade };
+            ImageTags image { {}, previousId, linkDone };
             const auto read = VisitGifFrames(path, [&](const GifFrameVisit& visit) {
                 if (visit.frame.yieldsBitmap()) {
+                    if (!HasIdsFor(CharactersFor(image)))
+                        return; // left out, with its frames
                     image.shapeId = BuildGifFrame(image.tags,
                         MakeGifFrameBitmap(visit.frame, visit.screen.globalColorMap), image.shapeId,
                         movie.CompressionPool());
@@ -97,19 +99,33 @@ namespace
             auto picture = LoadJpegPicture(path);
             if (!picture)
                 return ImageFailed(path, picture.error());
-            ImageTags image { {}, previousId, linkMade };
+            ImageTags image { {}, previousId, linkDone };
+            if (!HasIdsFor(CharactersFor(image)))
+                return;
             image.shapeId = BuildJpegImage(image.tags, std::move(picture).value(), image.shapeId);
             image.tags.Add(NewPlacement(static_cast<U16>(image.shapeId), kPictureDepth));
             EndPicture(image);
             Commit(std::move(image));
         }
 
-        // The link button comes once, after the first picture; then the picture's frames.
+        bool HasArea() const { return movieWidth > 0 && movieHeight > 0; }
+
+        // The picture's own characters and the link button's when it comes with the picture.
+        U32 CharactersFor(const ImageTags& image) const
+        {
+            const bool buttonComes = !project.Link.empty() && !image.linkDone && HasArea();
+            return kPictureCharacters + (buttonComes ? kLinkButtonCharacters : 0);
+        }
+
+        // The link button comes once, after the first picture; then the picture's frames. A
+        // movie without area has no room for it (its edges would have no length).
         void EndPicture(ImageTags& image)
         {
-            if (!project.Link.empty() && !image.linkMade) {
-                BuildLinkButton(image.tags, movieWidth, movieHeight, project.Link, project.Target);
-                image.linkMade = true;
+            if (!project.Link.empty() && !image.linkDone) {
+                if (HasArea() && HasIdsFor(kLinkButtonCharacters))
+                    BuildLinkButton(
+                        image.tags, movieWidth, movieHeight, project.Link, project.Target);
+                image.linkDone = true;
             }
             for (int i = 0; i < project.ImageDelay; ++i)
                 image.tags.Add(new FCTShowFrame());
@@ -119,7 +135,7 @@ namespace
         {
             movie.Append(std::move(image.tags));
             previousId = image.shapeId;
-            linkMade = image.linkMade;
+            linkDone = image.linkDone;
         }
 
         void SaveMovie()
@@ -133,6 +149,9 @@ namespace
                 report.MovieCreatedWithErrors(path);
             else
                 report.MovieCreated(path, RunReportWriter::Stamp::Date);
+            WarnOfLeftOutPictures();
+            if (linkDone && !HasArea())
+                report.LinkLeftOut();
             if (movie.FrameCountClamped())
                 report.TooManyFrames();
         }
@@ -141,7 +160,7 @@ namespace
         S32 movieWidth = 0; // twips
         S32 movieHeight = 0;
         S32 previousId = 0;
-        bool linkMade = false;
+        bool linkDone = false;
     };
 
 } // namespace
