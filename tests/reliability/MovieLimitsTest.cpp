@@ -263,36 +263,41 @@ namespace
         return text;
     }
 
+    // One row's run and checks; a failed check ends the row, not the table.
+    void expectRow(const LimitRow& row, const fs::path& folder)
+    {
+        const std::string movie = (folder / "m.swf").string();
+        std::vector<std::string> arguments = { "make", "-o", movie };
+        for (const std::string& argument : row.arguments(folder))
+            arguments.push_back(argument);
+
+        const CliOutcome run = runCli({ .arguments = arguments });
+
+        ASSERT_TRUE(run.exited) << run.describe();
+        std::vector<std::string> report;
+        for (const std::string& line : row.report)
+            report.push_back(
+                replaced(replaced(line, "{movie}", movie), "{folder}", folder.string()));
+        EXPECT_EQ(run.outLines(), report) << run.describe();
+        if (row.movie.empty()) {
+            // Refused before the run, as the window refuses it with a message box.
+            EXPECT_EQ(run.exitStatus, 2) << run.describe();
+            EXPECT_EQ(run.err, "brindlecast-cli: Please specify a shorter Link and Target\n");
+            EXPECT_FALSE(fs::exists(movie));
+            return;
+        }
+        EXPECT_EQ(run.exitStatus, 0) << run.describe();
+        const auto read = swfread::readSwfFile(folder / row.movie);
+        ASSERT_TRUE(read) << read.error();
+        row.check(read.value());
+    }
+
     TEST(MovieLimits, EachLimitLeavesOutWhatDoesNotFitOrRefusesTheRun)
     {
         ScratchFolder scratch;
         for (const LimitRow& row : kLimitRows) {
             SCOPED_TRACE(row.name);
-            const fs::path folder = scratch.makeFolder(row.name);
-            const std::string movie = (folder / "m.swf").string();
-            std::vector<std::string> arguments = { "make", "-o", movie };
-            for (const std::string& argument : row.arguments(folder))
-                arguments.push_back(argument);
-
-            const CliOutcome run = runCli({ .arguments = arguments });
-
-            ASSERT_TRUE(run.exited) << run.describe();
-            std::vector<std::string> report;
-            for (const std::string& line : row.report)
-                report.push_back(
-                    replaced(replaced(line, "{movie}", movie), "{folder}", folder.string()));
-            EXPECT_EQ(run.outLines(), report) << run.describe();
-            if (row.movie.empty()) {
-                // Refused before the run, as the window refuses it with a message box.
-                EXPECT_EQ(run.exitStatus, 2) << run.describe();
-                EXPECT_EQ(run.err, "brindlecast-cli: Please specify a shorter Link and Target\n");
-                EXPECT_FALSE(fs::exists(movie));
-                continue;
-            }
-            EXPECT_EQ(run.exitStatus, 0) << run.describe();
-            const auto read = swfread::readSwfFile(folder / row.movie);
-            ASSERT_TRUE(read) << read.error();
-            row.check(read.value());
+            expectRow(row, scratch.makeFolder(row.name));
         }
     }
 
@@ -339,7 +344,10 @@ namespace
             const CliOutcome run
                 = runCli({ .arguments = arguments, .addressSpaceLimit = row.limit });
 
-            ASSERT_TRUE(run.exited) << run.describe();
+            if (!run.exited) { // a crash of one row hides none of the others
+                ADD_FAILURE() << run.describe();
+                continue;
+            }
             const auto read = swfread::readSwfFile(movie);
             ASSERT_TRUE(read) << read.error();
             const auto pictures = picturesPerFrame(read.value());
