@@ -13,8 +13,8 @@ constexpr std::size_t kPart = std::size_t { 1 } << 30;
 // Output room above this is released after use rather than kept for the next bitmap.
 constexpr std::size_t kKeptOutputBytes = std::size_t { 4 } << 20;
 
-// The output buffer starts at this and doubles when full: a large bitmap that compresses well,
-// as most do, never takes a buffer of its own size.
+// The output buffer starts at the most a small input can need, at most this, and doubles when
+// full: a large bitmap that compresses well, as most do, never takes a buffer of its own size.
 constexpr std::size_t kFirstOutputBytes = std::size_t { 64 } << 10;
 
 } // namespace
@@ -26,8 +26,11 @@ FReusableDeflater::FReusableDeflater(int level)
 
 std::vector<U8> FReusableDeflater::Compress(std::initializer_list<std::span<const U8>> pieces)
 {
+    std::size_t total = 0;
+    for (const auto piece : pieces)
+        total += piece.size();
     z_stream& zstream = state.Restart();
-    output.resize(std::max(output.size(), kFirstOutputBytes));
+    output.resize(std::max(output.size(), std::min(compressBound(total), kFirstOutputBytes)));
     zstream.next_out = output.data();
     int ret = Z_OK;
     for (const auto piece : pieces)
