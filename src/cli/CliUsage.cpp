@@ -74,6 +74,7 @@ project file. (Projects take .gif and .jpg alone, as in the program.)
 Options (defaults are those of a new project):
   -m, --mode MODE          all: every picture in one timed movie (default)
                            each: one movie per picture, written beside its source
+                           (a name written earlier in the run takes "_2", "_3"...)
                            library: one movie that exports every picture by name
                            ()"
         + ModeNumber(PackingMode::AllInOne) + ", " + ModeNumber(PackingMode::EachImage) + " and "
@@ -96,7 +97,8 @@ Options (defaults are those of a new project):
   -l, --link URL           address a click on the movie opens, "" for none
                            (default )"
         + TBrindlecast::kDefaultLink + R"()
-  -t, --target NAME        browser window the link opens in (default _blank)
+  -t, --target NAME        browser window the link opens in (default _blank); link and
+                           target together may take 65533 bytes
   -b, --background #RRGGBB background colour (default #FFFFFF)
       --threads N          threads that compress the pictures, 1 to 64 (default: one per
                            core); the movie is the same for every count

@@ -58,14 +58,6 @@ namespace
         return { found == shortNames.end() ? argument : found->second, std::nullopt };
     }
 
-    // Whether the output names a file: "sub/", "." and ".." name folders, and ".swf" alone
-    // would give a hidden movie without a name.
-    bool NamesAFile(const std::string& output)
-    {
-        const std::string name = FileNamePart(output);
-        return name != "." && name != ".." && !WithoutExtension(name).empty();
-    }
-
     std::string RangeError(const std::string& option, const OptionRange& range)
     {
         return option + " takes a whole number from " + RangeText(range);

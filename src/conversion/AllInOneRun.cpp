@@ -67,7 +67,7 @@ namespace
         struct ImageTags {
             TagList tags;
             S32 shapeId;
-            bool linkMade;
+            bool linkDone; // the button made, or left out
         };
 
         // The largest picture gives the movie's size, read from the headers alone; files
@@ -87,9 +87,11 @@ namespace
         {
             if (project.BrowserAnimation)
                 return AddComposedGif(path);
-            ImageTags image { {}, previousId, linkMade };
+            ImageTags image { {}, previousId, linkDone };
             const auto read = VisitGifFrames(path, [&](const GifFrameVisit& visit) {
                 if (visit.frame.yieldsBitmap()) {
+                    if (!HasIdsFor(CharactersFor(image)))
+                        return; // left out, with its frames
                     image.shapeId = BuildGifFrame(image.tags,
                         MakeGifFrameBitmap(visit.frame, visit.screen.globalColorMap), image.shapeId,
                         movie.CompressionPool());
@@ -107,7 +109,9 @@ namespace
             auto picture = LoadJpegPicture(path);
             if (!picture)
                 return ImageFailed(path, picture.error());
-            ImageTags image { {}, previousId, linkMade };
+            ImageTags image { {}, previousId, linkDone };
+            if (!HasIdsFor(CharactersFor(image)))
+                return;
             RemoveAnimation(image.tags);
             image.shapeId = BuildJpegImage(image.tags, std::move(picture).value(), image.shapeId);
             image.tags.Add(NewPlacement(static_cast<U16>(image.shapeId), kPictureDepth));
@@ -119,7 +123,7 @@ namespace
         // ImageDelay frames like any picture. The picture before goes with the first frame.
         void AddComposedGif(const std::string& path)
         {
-            ImageTags image { {}, previousId, linkMade };
+            ImageTags image { {}, previousId, linkDone };
             std::optional<AnimationStage> stage;
             const auto read = VisitComposedGifFrames(path, [&](const ComposedGifVisit& visit) {
                 if (!stage) {
@@ -131,6 +135,8 @@ namespace
                     stage.emplace(visit.screen.width, visit.screen.height, kFirstAnimationDepth,
                         movie.CompressionPool());
                 }
+                if (!HasIdsFor(CharactersFor(image)))
+                    return; // left out, with its frames
                 stage->Show(image.tags, visit.canvas);
                 EndPicture(image,
                     visit.onlyFrame ? project.ImageDelay
@@ -148,14 +154,27 @@ namespace
                 tags.Add(new FCTRemoveObject(placed.id, placed.depth));
         }
 
-        // The link button comes once, after the first picture; then the picture's frames.
+        bool HasArea() const { return movieWidth > 0 && movieHeight > 0; }
+
+        // The picture's own characters and the link button's when it comes with the picture.
+        // A frame shown as in a browser places at most one picture too.
+        U32 CharactersFor(const ImageTags& image) const
+        {
+            const bool buttonComes = !project.Link.empty() && !image.linkDone && HasArea();
+            return kPictureCharacters + (buttonComes ? kLinkButtonCharacters : 0);
+        }
+
+        // The link button comes once, after the first picture; then the picture's frames. A
+        // movie without area has no room for it (its edges would have no length).
         void EndPicture(ImageTags& image) { EndPicture(image, project.ImageDelay); }
 
         void EndPicture(ImageTags& image, int frames)
         {
-            if (!project.Link.empty() && !image.linkMade) {
-                BuildLinkButton(image.tags, movieWidth, movieHeight, project.Link, project.Target);
-                image.linkMade = true;
+            if (!project.Link.empty() && !image.linkDone) {
+                if (HasArea() && HasIdsFor(kLinkButtonCharacters))
+                    BuildLinkButton(
+                        image.tags, movieWidth, movieHeight, project.Link, project.Target);
+                image.linkDone = true;
             }
             for (int i = 0; i < frames; ++i)
                 image.tags.Add(new FCTShowFrame());
@@ -165,7 +184,7 @@ namespace
         {
             movie.Append(std::move(image.tags));
             previousId = image.shapeId;
-            linkMade = image.linkMade;
+            linkDone = image.linkDone;
             animationPlaced = std::move(placedAbove);
         }
 
@@ -180,6 +199,9 @@ namespace
                 report.MovieCreatedWithErrors(path);
             else
                 report.MovieCreated(path, RunReportWriter::Stamp::Date);
+            WarnOfLeftOutPictures();
+            if (linkDone && !HasArea())
+                report.LinkLeftOut();
             if (movie.FrameCountClamped())
                 report.TooManyFrames();
         }
@@ -188,7 +210,7 @@ namespace
         S32 movieWidth = 0; // twips
         S32 movieHeight = 0;
         S32 previousId = 0;
-        bool linkMade = false;
+        bool linkDone = false;
         // The pictures of the last GIF shown as in a browser, above previousId's depth.
         std::vector<PlacedCharacter> animationPlaced;
     };

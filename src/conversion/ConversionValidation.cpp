@@ -1,7 +1,9 @@
 #include "conversion/ConversionValidation.h"
 
+#include "conversion/ImagePaths.h"
 #include "project/ProjectOptions.h"
 #include "project/TBrindlecast.h"
+#include "sdk/FActions.h"
 
 namespace brindlecast
 {
@@ -10,16 +12,24 @@ ValidationProblem ValidateConversion(const TBrindlecast& project)
 {
     if (project.Images.empty())
         return { "Please add Images.", FocusControl::None };
-    if (PackingModeOf(project.ActionType) != PackingMode::AllInOne)
+    const auto mode = PackingModeOf(project.ActionType);
+    if (mode != PackingMode::AllInOne && mode != PackingMode::ImageLibrary)
         return {};
-    if (project.Output.empty())
+    // "sub/", "." or ".swf" would write a hidden ".swf" movie: as good as no name.
+    if (!NamesAFile(project.Output))
         return { "Please specify an Output name", FocusControl::OutputPath };
+    if (mode != PackingMode::AllInOne)
+        return {};
     // A value its control cannot hold (0 typed over, or from a hand-edited file) is refused
     // like an empty one, rather than written cut down to the movie's byte.
     if (!kFrameRateRange.Contains(project.FrameRate))
         return { "Please specify a Frame Rate", FocusControl::FrameRate };
     if (project.ImageDelay == 0 || !kImageDelayRange.Contains(project.ImageDelay))
         return { "Please specify an Image Delay", FocusControl::ImageDelay };
+    // The button's action holds link and target in 65535 bytes; more would write a movie that
+    // no player reads. Without a link there is no button, and the target is not used.
+    if (!project.Link.empty() && !FActionGetURL::Holds(project.Link.size(), project.Target.size()))
+        return { "Please specify a shorter Link and Target", FocusControl::Link };
     return {};
 }
 

@@ -16,6 +16,7 @@
 
 #include <deque>
 #include <memory>
+#include <set>
 #include <utility>
 
 namespace brindlecast
@@ -148,15 +149,27 @@ namespace
         {
             const WaitingMovie waiting = std::move(waitingMovies.front());
             waitingMovies.pop_front();
-            const auto saved = waiting.movie->Save(
-                waiting.path, 20 * waiting.width, 20 * waiting.height, kFrameRate);
-            if (saved)
-                report.MovieCreated(waiting.path, RunReportWriter::Stamp::DateAndTime);
-            else
-                MovieFailed(waiting.path, saved.Error());
+            const std::string path = UnwrittenName(waiting.path);
+            const auto saved
+                = waiting.movie->Save(path, 20 * waiting.width, 20 * waiting.height, kFrameRate);
+            if (!saved)
+                return MovieFailed(path, saved.Error());
+            writtenNames.insert(path);
+            report.MovieCreated(path, RunReportWriter::Stamp::DateAndTime);
+        }
+
+        // Two pictures may name the same movie ("irix.gif" and "irix.jpg", frame 1 of "c.gif"
+        // and "c_F1.gif"): the later one takes the next number rather than replace the earlier.
+        std::string UnwrittenName(const std::string& path) const
+        {
+            std::string name = path;
+            for (int number = 2; writtenNames.contains(name); ++number)
+                name = NumberedMovieName(path, number);
+            return name;
         }
 
         std::deque<WaitingMovie> waitingMovies;
+        std::set<std::string> writtenNames; // movies this run has written
     };
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "conversion/JpegImageBuilder.h"
 #include "conversion/MovieAssembly.h"
 #include "conversion/PackingRun.h"
+#include "conversion/Placement.h"
 #include "project/TBrindlecast.h"
 #include "sdk/FCTExportAssets.h"
 #include "sdk/FColor.h"
@@ -70,7 +71,7 @@ namespace
             bool severalFrames = false;
             const auto read = VisitGifFrames(path, [&](const GifFrameVisit& visit) {
                 severalFrames = severalFrames || !visit.onlyFrame;
-                if (!visit.frame.yieldsBitmap())
+                if (!visit.frame.yieldsBitmap() || !HasIdsFor(kPictureCharacters))
                     return;
                 image.shapeId = BuildGifFrame(image.tags,
                     MakeGifFrameBitmap(visit.frame, visit.screen.globalColorMap), image.shapeId,
@@ -109,6 +110,8 @@ namespace
             auto picture = LoadJpegPicture(path);
             if (!picture)
                 return ImageFailed(path, picture.error());
+            if (!HasIdsFor(kPictureCharacters))
+                return;
             ImageTags image { {}, previousId, {} };
             image.shapeId = BuildJpegImage(image.tags, std::move(picture).value(), image.shapeId);
             image.exported.push_back({ image.shapeId, LibraryExportName(path, 1, 1) });
@@ -137,10 +140,10 @@ namespace
             } catch (...) {
                 saved = FSaveResult::Failed(path + ": " + FCurrentExceptionText());
             }
-            if (saved)
-                report.MovieCreated(path, RunReportWriter::Stamp::DateAndTime);
-            else
-                MovieFailed(path, saved.Error());
+            if (!saved)
+                return MovieFailed(path, saved.Error());
+            report.MovieCreated(path, RunReportWriter::Stamp::DateAndTime);
+            WarnOfLeftOutPictures();
         }
 
         FCTExportAssets* NewExportTag() const

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
 
 namespace brindlecast
 {
@@ -57,9 +58,19 @@ std::string WithoutExtension(const std::string& path)
     return path.substr(0, ExtensionStart(path));
 }
 
+std::string NormalPath(const std::string& path)
+{
+    return std::filesystem::path(path).lexically_normal().string();
+}
+
 std::string EachImageMovieName(const std::string& sourcePath, int frameNumber, int frameCount)
 {
-    return WithoutExtension(sourcePath) + FrameSuffix(frameNumber, frameCount) + ".swf";
+    return NormalPath(WithoutExtension(sourcePath) + FrameSuffix(frameNumber, frameCount) + ".swf");
+}
+
+std::string NumberedMovieName(const std::string& moviePath, int number)
+{
+    return WithoutExtension(moviePath) + "_" + std::to_string(number) + ".swf";
 }
 
 std::string LibraryExportName(const std::string& sourcePath, int frameNumber, int frameCount)
@@ -72,12 +83,18 @@ std::string SplitFrameName(const std::string& sourcePath, int frameNumber)
     return WithoutExtension(sourcePath) + "_F" + std::to_string(frameNumber);
 }
 
+bool NamesAFile(const std::string& output)
+{
+    const std::string name = FileNamePart(output);
+    return name != "." && name != ".." && !WithoutExtension(name).empty();
+}
+
 std::string ResolveOutputPath(const std::string& output, const std::string& programFolder)
 {
     std::string folder = FolderPart(output);
     if (folder.empty())
         folder = programFolder;
-    return folder + WithoutExtension(FileNamePart(output)) + ".swf";
+    return NormalPath(folder + WithoutExtension(FileNamePart(output)) + ".swf");
 }
 
 } // namespace brindlecast

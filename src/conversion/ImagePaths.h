@@ -22,9 +22,17 @@ std::string FolderPart(const std::string& path); // with the trailing "/", or em
 std::string FileNamePart(const std::string& path);
 std::string WithoutExtension(const std::string& path);
 
+// The path without "." and ".." steps and without repeated slashes, as the report shows paths:
+// "/a/b/../out/x.swf" is "/a/out/x.swf". Made from the text alone, without the file system.
+std::string NormalPath(const std::string& path);
+
 // The movie that "1 SWF For each Gif" writes for frame `frameNumber` (from 1) of a source with
 // `frameCount` pictures: "anim_F2.swf" beside "anim.gif", or "photo.swf" for a single picture.
 std::string EachImageMovieName(const std::string& sourcePath, int frameNumber, int frameCount);
+
+// The name a movie takes when `moviePath` was already written in the same run: "photo_2.swf"
+// for number 2.
+std::string NumberedMovieName(const std::string& moviePath, int number);
 
 // The name "SWF Image Library" exports that picture under: "anim_F2", or "photo".
 std::string LibraryExportName(const std::string& sourcePath, int frameNumber, int frameCount);
@@ -33,7 +41,12 @@ std::string LibraryExportName(const std::string& sourcePath, int frameNumber, in
 // "walk.gif", "walk.anim_F1" for "walk.anim.gif", in the source's folder.
 std::string SplitFrameName(const std::string& sourcePath, int frameNumber);
 
-// A bare name goes into `programFolder`; the extension becomes ".swf" (added when missing).
+// Whether an output names a file: "sub/", "." and ".." name folders, and ".swf" alone would
+// give a hidden movie without a name.
+bool NamesAFile(const std::string& output);
+
+// A bare name goes into `programFolder`; the extension becomes ".swf" (added when missing); the
+// result is a normal path.
 std::string ResolveOutputPath(const std::string& output, const std::string& programFolder);
 
 } // namespace brindlecast

@@ -1,6 +1,7 @@
 #include "conversion/PackingRun.h"
 
 #include "conversion/ImagePaths.h"
+#include "sdk/FDT.h"
 #include "sdk/FExceptionText.h"
 
 #include <utility>
@@ -11,14 +12,25 @@ namespace brindlecast
 namespace
 {
     // Jobs queued or running per thread: enough to keep every thread busy while the run's
-    // thread decodes the next frame, few enough that the inputs they hold stay small.
+    // thread decodes the next frame.
     constexpr std::size_t kJobsPerThread = 2;
+    // Bitmap bytes queued or being compressed, whatever the thread count, so that more cores do
+    // not take more memory; a larger bitmap is compressed on the run's thread.
+    constexpr std::size_t kBytesInFlight = std::size_t { 64 } << 20;
 
     std::unique_ptr<FCompressionPool> MakeCompressionPool(unsigned threads)
     {
         if (threads <= 1)
             return nullptr;
-        return std::make_unique<FCompressionPool>(threads, kJobsPerThread * threads);
+        // Short of memory or threads, the run compresses on its own thread: the same bytes.
+        try {
+            auto pool = std::make_unique<FCompressionPool>(
+                threads, kJobsPerThread * threads, kBytesInFlight);
+            if (pool->Threads() > 0)
+                return pool;
+        } catch (...) {
+        }
+        return nullptr;
     }
 } // namespace
 
@@ -33,6 +45,20 @@ PackingRun::PackingRun(TBrindlecast runProject, ConversionHost& runHost)
 std::size_t PackingRun::CompressionWindow() const
 {
     return compressionPool ? compressionPool->Window() : 0;
+}
+
+bool PackingRun::HasIdsFor(U32 characters)
+{
+    if (CharacterIdsLeft() >= characters)
+        return true;
+    picturesLeftOut = true;
+    return false;
+}
+
+void PackingRun::WarnOfLeftOutPictures()
+{
+    if (picturesLeftOut)
+        report.TooManyCharacters();
 }
 
 bool PackingRun::ConvertImages(RunProgress& progress)

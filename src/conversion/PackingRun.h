@@ -33,6 +33,10 @@ protected:
     // The project's output name completed (program folder, ".swf"), handed to the host when
     // it changed.
     std::string ResolveOutput();
+    // Whether the movie being assembled on this thread has ids left for `characters` more; a
+    // picture that would need more is left out, and WarnOfLeftOutPictures says so once.
+    bool HasIdsFor(U32 characters);
+    void WarnOfLeftOutPictures();
     void ImageFailed(const std::string& path, const std::string& detail);
     void MovieFailed(const std::string& path, const std::string& detail);
 
@@ -56,6 +60,7 @@ private:
     void ConvertImage(const std::string& path);
 
     std::unique_ptr<FCompressionPool> compressionPool;
+    bool picturesLeftOut = false;
 };
 
 } // namespace brindlecast

@@ -1,5 +1,7 @@
 #include "conversion/RunReportWriter.h"
 
+#include "conversion/ImagePaths.h"
+
 namespace brindlecast
 {
 
@@ -16,32 +18,42 @@ void RunReportWriter::Add(Stamp stamp, const std::string& rest)
 
 void RunReportWriter::ImageNotLoaded(const std::string& imagePath)
 {
-    Add(Stamp::Date, "ERROR:500 File Not Found." + imagePath);
+    Add(Stamp::Date, "ERROR:500 File Not Found." + NormalPath(imagePath));
 }
 
 void RunReportWriter::UnsupportedImageType(const std::string& imagePath)
 {
-    Add(Stamp::Date, "WARNING: Unsupported image type skipped." + imagePath);
+    Add(Stamp::Date, "WARNING: Unsupported image type skipped." + NormalPath(imagePath));
 }
 
 void RunReportWriter::MovieCreated(const std::string& moviePath, Stamp stamp)
 {
-    Add(stamp, moviePath + " has been created successfully.");
+    Add(stamp, NormalPath(moviePath) + " has been created successfully.");
 }
 
 void RunReportWriter::MovieCreatedWithErrors(const std::string& moviePath)
 {
-    Add(Stamp::Date, moviePath + " has been created with errors.");
+    Add(Stamp::Date, NormalPath(moviePath) + " has been created with errors.");
 }
 
 void RunReportWriter::MovieNotWritten(const std::string& moviePath)
 {
-    Add(Stamp::Date, "ERROR:400 Could Not Write Movie." + moviePath);
+    Add(Stamp::Date, "ERROR:400 Could Not Write Movie." + NormalPath(moviePath));
 }
 
 void RunReportWriter::TooManyFrames()
 {
     Add(Stamp::Date, "WARNING: More than 65535 frames; players stop at 65535.");
+}
+
+void RunReportWriter::TooManyCharacters()
+{
+    Add(Stamp::Date, "WARNING: More than 65535 characters; later pictures left out.");
+}
+
+void RunReportWriter::LinkLeftOut()
+{
+    Add(Stamp::Date, "WARNING: Movie without area; link button left out.");
 }
 
 void RunReportWriter::Cancelled(const std::string& text, Stamp stamp)

@@ -10,7 +10,7 @@ namespace brindlecast
 {
 
 // Writes the lines of a run's report with the stamps of its host, and hands the report over
-// as a plain value at the end.
+// as a plain value at the end. Paths are shown in normal form (NormalPath).
 class RunReportWriter
 {
 public:
@@ -24,6 +24,10 @@ public:
     void MovieCreatedWithErrors(const std::string& moviePath);
     void MovieNotWritten(const std::string& moviePath);
     void TooManyFrames();
+    // Pictures left out because the movie's character ids were used up.
+    void TooManyCharacters();
+    // The link button left out of a movie 0 pixels wide or high.
+    void LinkLeftOut();
     // The three modes word their cancel line differently; the caller passes its text.
     void Cancelled(const std::string& text, Stamp stamp);
 

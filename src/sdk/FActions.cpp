@@ -14,6 +14,14 @@ FActionGetURL::FActionGetURL(FString* url_, FString* target_)
     , target(target_)
 {
     F_CHECK(url != nullptr && target != nullptr, "url && target");
+    F_CHECK(Holds(url->Length(), target->Length()), "Holds(url, target)");
+}
+
+bool FActionGetURL::Holds(std::size_t urlBytes, std::size_t targetBytes)
+{
+    constexpr std::size_t kMaxLength = 0xFFFF;
+    return urlBytes < kMaxLength && targetBytes < kMaxLength
+        && urlBytes + 1 + targetBytes + 1 <= kMaxLength;
 }
 
 FActionGetURL::~FActionGetURL() = default;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 
 class FString;
@@ -18,6 +19,10 @@ public:
 class FActionGetURL : public FActionRecord
 {
 public:
+    // Whether the record's 16-bit length holds both strings with their terminating zeros;
+    // building a record that does not is a programming error.
+    static bool Holds(std::size_t urlBytes, std::size_t targetBytes);
+
     FActionGetURL(FString* url, FString* target);
     ~FActionGetURL() override;
     void Write(FSWFStream& stream) const override;

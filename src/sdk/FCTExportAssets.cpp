@@ -25,6 +25,8 @@ void FCTAssetItem::Write(FSWFStream& stream)
 void FCTExportAssets::AddAsset(FCTAssetItem* item)
 {
     std::unique_ptr<FCTAssetItem> owned(item); // destroyed if the list cannot grow
+    // The count is 16 bits wide; one more would wrap it and the tag could not be read back.
+    F_CHECK(assetCount < kMaxAssets, "assetCount < 65535");
     assets.push_back(std::move(owned));
     ++assetCount;
 }

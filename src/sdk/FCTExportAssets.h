@@ -24,6 +24,8 @@ private:
 class FCTExportAssets : public FCT
 {
 public:
+    static constexpr U16 kMaxAssets = 65535;
+
     void AddAsset(FCTAssetItem* item);
     void Write(FSWFStream& stream) override;
 

@@ -5,7 +5,8 @@
 namespace
 {
 thread_local U16 characterIdCounter = 0;
-}
+constexpr U16 kMaxCharacterId = 65535;
+} // namespace
 
 U16 FDT::CharacterId()
 {
@@ -15,10 +16,17 @@ U16 FDT::CharacterId()
 
 U16 NextCharacterId()
 {
+    // Past the last id the counter would wrap to 0 and then repeat the movie's first ids.
+    F_CHECK(characterIdCounter < kMaxCharacterId, "characterIdCounter < 65535");
     return ++characterIdCounter;
 }
 
 void ResetCharacterIds()
 {
     characterIdCounter = 0;
+}
+
+U32 CharacterIdsLeft()
+{
+    return kMaxCharacterId - characterIdCounter;
 }

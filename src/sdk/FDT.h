@@ -35,5 +35,8 @@ public:
 // whatever became of the movies before it (written, failed or abandoned). Each thread counts on
 // its own: a movie is assembled on one thread, and a run on a worker thread never disturbs the
 // numbering of a movie assembled elsewhere.
+// Ids are 16 bits and 0 is none: a movie has 65535 ids, and taking one more is a programming
+// error. A caller that builds pictures on and on asks first how many are left.
 U16 NextCharacterId();
 void ResetCharacterIds();
+U32 CharacterIdsLeft();

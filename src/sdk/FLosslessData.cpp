@@ -52,10 +52,20 @@ std::future<std::vector<U8>> FCompressLosslessDataLater(FCompressionPool& pool, 
 {
     const LosslessInput input
         = Input(format, width, height, colorTableSize, colorTable, pixels, withAlpha);
-    std::vector<U8> work;
-    work.reserve(input.table.size() + input.pixels.size());
-    work.insert(work.end(), input.table.begin(), input.table.end());
-    work.insert(work.end(), input.pixels.begin(), input.pixels.end());
-    return pool.Submit(
-        [work = std::move(work)] { return ThreadDeflater().Compress({ std::span(work) }); });
+    const std::size_t inputBytes = input.table.size() + input.pixels.size();
+    if (inputBytes > pool.ByteBudget() || pool.Threads() == 0) {
+        // Too large to share the budget: compressed here from the caller's buffers, once the
+        // pool has finished the others, so it takes no more memory than without threads.
+        pool.WaitUntilIdle();
+        std::promise<std::vector<U8>> done;
+        done.set_value(ThreadDeflater().Compress({ input.table, input.pixels }));
+        return done.get_future();
+    }
+    return pool.Submit(inputBytes, [&input, inputBytes]() -> FCompressionPool::Job {
+        std::vector<U8> work;
+        work.reserve(inputBytes);
+        work.insert(work.end(), input.table.begin(), input.table.end());
+        work.insert(work.end(), input.pixels.begin(), input.pixels.end());
+        return [work = std::move(work)] { return ThreadDeflater().Compress({ std::span(work) }); };
+    });
 }

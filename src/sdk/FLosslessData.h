@@ -15,6 +15,8 @@ std::vector<U8> FCompressLosslessData(U8 format, U16 width, U16 height, U32 colo
 
 // The same bytes, made by the pool. Table and pixels are copied into one input that the job
 // owns, so the caller's buffers may go as soon as this returns; waits while the pool is full.
+// An input larger than the pool's byte budget is compressed on the calling thread instead, after
+// the pool's other jobs, and the future is ready at once.
 std::future<std::vector<U8>> FCompressLosslessDataLater(FCompressionPool& pool, U8 format,
     U16 width, U16 height, U32 colorTableSize, const void* colorTable, const void* pixels,
     U8 withAlpha);

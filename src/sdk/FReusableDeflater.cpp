@@ -13,6 +13,10 @@ constexpr std::size_t kPart = std::size_t { 1 } << 30;
 // Output room above this is released after use rather than kept for the next bitmap.
 constexpr std::size_t kKeptOutputBytes = std::size_t { 4 } << 20;
 
+// The output buffer starts at the most a small input can need, at most this, and doubles when
+// full: a large bitmap that compresses well, as most do, never takes a buffer of its own size.
+constexpr std::size_t kFirstOutputBytes = std::size_t { 64 } << 10;
+
 } // namespace
 
 FReusableDeflater::FReusableDeflater(int level)
@@ -26,7 +30,7 @@ std::vector<U8> FReusableDeflater::Compress(std::initializer_list<std::span<cons
     for (const auto piece : pieces)
         total += piece.size();
     z_stream& zstream = state.Restart();
-    output.resize(std::max<std::size_t>(output.size(), compressBound(total)));
+    output.resize(std::max(output.size(), std::min(compressBound(total), kFirstOutputBytes)));
     zstream.next_out = output.data();
     int ret = Z_OK;
     for (const auto piece : pieces)
@@ -53,11 +57,20 @@ int FReusableDeflater::Feed(z_stream& zstream, std::span<const U8> input, int fl
         input = input.subspan(part);
         const int mode = input.empty() ? flush : Z_NO_FLUSH;
         do {
-            const auto room
-                = static_cast<std::size_t>(output.data() + output.size() - zstream.next_out);
-            zstream.avail_out = static_cast<uInt>(std::min(room, kPart));
+            zstream.avail_out = static_cast<uInt>(std::min(Room(zstream), kPart));
             ret = deflate(&zstream, mode);
         } while (ret == Z_OK && (zstream.avail_in > 0 || mode == Z_FINISH));
     } while (ret == Z_OK && !input.empty());
     return ret;
+}
+
+std::size_t FReusableDeflater::Room(z_stream& zstream)
+{
+    // zlib's bytes do not depend on how the output room is handed out.
+    const auto used = static_cast<std::size_t>(zstream.next_out - output.data());
+    if (used == output.size()) {
+        output.resize(2 * output.size());
+        zstream.next_out = output.data() + used;
+    }
+    return output.size() - used;
 }

@@ -20,8 +20,10 @@ public:
 
 private:
     int Feed(z_stream& zstream, std::span<const U8> input, int flush);
+    // The output room left after zstream.next_out, grown first when there is none.
+    std::size_t Room(z_stream& zstream);
 
     FDeflateState state;
-    // Room for the largest output compressBound allows, kept between calls while it is small.
+    // Output room, grown as the output needs it and kept between calls while it is small.
     std::vector<U8> output;
 };

@@ -10,6 +10,7 @@ class FString
 public:
     explicit FString(const char* text);
     void Write(FSWFStream& stream, bool terminate) const;
+    std::size_t Length() const { return text.size(); } // bytes, without a terminating zero
 
 private:
     std::string text;

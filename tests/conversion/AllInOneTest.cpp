@@ -5,6 +5,7 @@
 #include "project/TBrindlecast.h"
 #include "swfread/SwfTagDecoders.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -344,6 +345,38 @@ TEST_F(AllInOne, MoreThan65535FramesAreWrittenAsTheMostPlayersCount)
         (std::vector<std::string> { "D - " + project.Output + " has been created successfully.",
             "D - WARNING: More than 65535 frames; players stop at 65535." }));
     EXPECT_EQ(readMovie(project.Output).header.frameCount, 65535);
+}
+
+TEST_F(AllInOne, AMovieWithoutAreaLeavesTheLinkButtonOut)
+{
+    const struct {
+        const char* name;
+        int width, height;
+        std::string link;
+        bool button;
+    } cases[] = {
+        { "screen 0 wide", 0, 16, "http://a", false },
+        { "screen 0 high", 16, 0, "http://a", false },
+        { "screen 0 x 0", 0, 0, "http://a", false },
+        { "one pixel", 1, 1, "http://a", true },
+        { "no link", 0, 16, "", false },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        GifFixture gif = GifFixture::animation(c.width, c.height, 0, 4);
+        gif.frames = { GifFixtureFrame::at(0, 0, 4, 4) };
+        project.Images = { folder.writeGif("a.gif", gif) };
+        project.Link = c.link;
+        std::vector<std::string> lines
+            = { "D - " + project.Output + " has been created successfully." };
+        if (!c.link.empty() && !c.button)
+            lines.push_back("D - WARNING: Movie without area; link button left out.");
+        EXPECT_EQ(run(), lines);
+        const auto summary = tagSummary(readMovie(project.Output));
+        EXPECT_EQ(std::count(summary.begin(), summary.end(), "button 7"), c.button ? 1 : 0);
+        EXPECT_EQ(summary.front(), "background");
+        EXPECT_EQ(summary[3], "place 2 at 1");
+    }
 }
 
 TEST_F(AllInOne, UnknownModeRunsNothing)

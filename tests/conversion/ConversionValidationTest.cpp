@@ -33,8 +33,23 @@ TEST(ConversionValidation, MessagesAndFocusFollowTheModeAndTheFirstMissingValue)
         { "delay past its control", 0, 1, "m", 12, 1001, "Please specify an Image Delay",
             FocusControl::ImageDelay },
         { "each image ignores the options", 1, 1, "", 0, 0, "", FocusControl::None },
-        { "library ignores the options", 2, 1, "", 0, 0, "", FocusControl::None },
+        { "library ignores the other options", 2, 1, "m", 0, 0, "", FocusControl::None },
         { "unknown mode", -1, 1, "", 0, 0, "", FocusControl::None },
+        // An output without a file name would write a hidden ".swf".
+        { "output names a folder", 0, 1, "/out/", 12, 1, "Please specify an Output name",
+            FocusControl::OutputPath },
+        { "output is the current folder", 0, 1, ".", 12, 1, "Please specify an Output name",
+            FocusControl::OutputPath },
+        { "output is a parent folder", 0, 1, "/out/..", 12, 1, "Please specify an Output name",
+            FocusControl::OutputPath },
+        { "output is an extension alone", 0, 1, "/out/.swf", 12, 1, "Please specify an Output name",
+            FocusControl::OutputPath },
+        { "library output names a folder", 2, 1, "/out/", 0, 0, "Please specify an Output name",
+            FocusControl::OutputPath },
+        { "library without output", 2, 1, "", 0, 0, "Please specify an Output name",
+            FocusControl::OutputPath },
+        { "hidden file name", 0, 1, "/out/.movie.swf", 12, 1, "", FocusControl::None },
+        { "each image ignores the output", 1, 1, "/out/", 0, 0, "", FocusControl::None },
     };
     for (const auto& c : cases) {
         TBrindlecast project;
@@ -47,5 +62,38 @@ TEST(ConversionValidation, MessagesAndFocusFollowTheModeAndTheFirstMissingValue)
         EXPECT_EQ(problem.message, c.message) << c.name;
         EXPECT_EQ(problem.focus, c.focus) << c.name;
         EXPECT_EQ(problem.Passed(), std::string(c.message).empty()) << c.name;
+    }
+}
+
+TEST(ConversionValidation, LinkAndTargetMustFitTheButtonsAction)
+{
+    // The action holds both with their terminating zeros in 65535 bytes.
+    const struct {
+        const char* name;
+        int actionType;
+        std::size_t link, target;
+        bool passes;
+    } cases[] = {
+        { "at the limit", 0, 65520, 13, true },
+        { "one byte past it", 0, 65520, 14, false },
+        { "a link alone past it", 0, 65534, 0, false },
+        { "a target alone past it", 0, 1, 65533, false },
+        { "no link: the target is not used", 0, 0, 70000, true },
+        { "each image has no button", 1, 70000, 0, true },
+        { "library has no button", 2, 70000, 0, true },
+    };
+    for (const auto& c : cases) {
+        TBrindlecast project;
+        project.ActionType = c.actionType;
+        project.Images = { "/a.gif" };
+        project.Output = "/m.swf";
+        project.Link.assign(c.link, 'h');
+        project.Target.assign(c.target, 't');
+        const auto problem = ValidateConversion(project);
+        EXPECT_EQ(problem.Passed(), c.passes) << c.name;
+        if (!c.passes) {
+            EXPECT_EQ(problem.message, "Please specify a shorter Link and Target") << c.name;
+            EXPECT_EQ(problem.focus, FocusControl::Link) << c.name;
+        }
     }
 }

@@ -86,7 +86,35 @@ TEST_F(EachImage, ProblemsAreReportedAndTheOtherImagesConverted)
         (std::vector<std::string> { "D - ERROR:500 File Not Found." + folder.file("gone.gif"),
             created(folder.file("a.swf")),
             "D - WARNING: Unsupported image type skipped." + folder.file("b.bmp"),
-            created(folder.file("a.swf")) }));
+            created(folder.file("a_2.swf")) }));
+}
+
+TEST_F(EachImage, AMovieNameWrittenEarlierInTheRunIsNeverReplaced)
+{
+    const std::string jpeg = folder.writeJpeg("irix.jpg", fixtures::makeJpeg(JpegFixture { 8, 6 }));
+    std::filesystem::create_directory(folder.file("sub"));
+    project.Images = { folder.writeGif("irix.gif", GifFixture::animation(4, 4, 1, 2)), jpeg,
+        folder.writeGif("c.gif", GifFixture::animation(6, 4, 2, 2)),
+        folder.writeGif("c_F1.gif", GifFixture::animation(10, 4, 1, 2)),
+        folder.writeGif("irix_2.gif", GifFixture::animation(12, 4, 1, 2)),
+        folder.file("sub") + "/../irix.jpg" };
+    EXPECT_EQ(run(),
+        (std::vector<std::string> { created(folder.file("irix.swf")),
+            created(folder.file("irix_2.swf")), created(folder.file("c_F1.swf")),
+            created(folder.file("c_F2.swf")), created(folder.file("c_F1_2.swf")),
+            created(folder.file("irix_2_2.swf")), created(folder.file("irix_3.swf")) }));
+    const std::pair<const char*, int> widths[] = { { "irix.swf", 4 }, { "irix_2.swf", 8 },
+        { "c_F1.swf", 6 }, { "c_F1_2.swf", 10 }, { "irix_2_2.swf", 12 }, { "irix_3.swf", 8 } };
+    for (const auto& [name, width] : widths)
+        EXPECT_EQ(readMovie(folder.file(name)).header.frameSize.xmax, 20 * width) << name;
+}
+
+TEST_F(EachImage, AMovieOfAnEarlierRunIsReplaced)
+{
+    const std::string gif = folder.writeGif("a.gif", GifFixture::animation(4, 4, 1, 2));
+    project.Images = { gif };
+    EXPECT_EQ(run(), (std::vector<std::string> { created(folder.file("a.swf")) }));
+    EXPECT_EQ(run(), (std::vector<std::string> { created(folder.file("a.swf")) }));
 }
 
 TEST_F(EachImage, CancelDuringTheFirstImageKeepsItsMovie)

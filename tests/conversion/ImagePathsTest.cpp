@@ -39,6 +39,7 @@ TEST(ImagePaths, EachImageMoviesAreNamedAfterTheirSourceAndFrame)
         { "/pics/anim.gif", 3, 3, "/pics/anim_F3.swf", "anim_F3" },
         { "/pics/walk.anim.gif", 2, 2, "/pics/walk.anim_F2.swf", "walk.anim_F2" },
         { "/my.pics/noext", 1, 1, "/my.pics/noext.swf", "noext" },
+        { "/pics/old/../new/./photo.jpg", 1, 1, "/pics/new/photo.swf", "photo" },
     };
     for (const auto& c : cases) {
         EXPECT_EQ(EachImageMovieName(c.source, c.frame, c.frames), c.movie) << c.source;
@@ -75,7 +76,39 @@ TEST(ImagePaths, OutputResolutionCompletesFolderAndExtension)
         { "/out/m.swf", "/out/m.swf" },
         { "/out.d/m", "/out.d/m.swf" },
         { "sub/m.swf", "sub/m.swf" },
+        // Shown and written in normal form.
+        { "/a/b/../out/x.swf", "/a/out/x.swf" },
+        { "/a//out/./x", "/a/out/x.swf" },
+        { "./m.swf", "m.swf" },
+        { "../m.swf", "../m.swf" },
     };
     for (const auto& c : cases)
         EXPECT_EQ(ResolveOutputPath(c.output, "/opt/bc/"), c.resolved) << c.output;
+}
+
+TEST(ImagePaths, OutputNamesAFileOnlyWithANameBeforeItsExtension)
+{
+    const struct {
+        const char* output;
+        bool namesAFile;
+    } cases[] = {
+        { "/out/m.swf", true },
+        { "m", true },
+        { "/out/.hidden.swf", true },
+        { "", false },
+        { "/out/", false },
+        { ".", false },
+        { "/out/..", false },
+        { "/out/.swf", false },
+        { ".swf", false },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(NamesAFile(c.output), c.namesAFile) << c.output;
+}
+
+TEST(ImagePaths, ALaterMovieOfTheSameNameIsNumbered)
+{
+    EXPECT_EQ(NumberedMovieName("/pics/irix.swf", 2), "/pics/irix_2.swf");
+    EXPECT_EQ(NumberedMovieName("/pics/c_F1.swf", 3), "/pics/c_F1_3.swf");
+    EXPECT_EQ(NormalPath("/a/b/../../c/./d.gif"), "/c/d.gif");
 }

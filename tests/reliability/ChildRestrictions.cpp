@@ -34,9 +34,11 @@ bool childrenHaveMemoryLimit()
 #endif
 }
 
-bool restrictChild(std::optional<std::uint64_t> fileSizeLimit)
+bool restrictChild(
+    std::optional<std::uint64_t> fileSizeLimit, std::optional<std::uint64_t> addressSpaceLimit)
 {
-    if (childrenHaveMemoryLimit() && !limit(RLIMIT_AS, kMemoryLimitBytes))
+    if (childrenHaveMemoryLimit()
+        && !limit(RLIMIT_AS, addressSpaceLimit.value_or(kMemoryLimitBytes)))
         return false;
     if (fileSizeLimit && !limit(RLIMIT_FSIZE, *fileSizeLimit))
         return false;

@@ -22,6 +22,7 @@ struct CliCall {
     std::vector<std::string> arguments; // after the program name
     std::filesystem::path workingFolder; // empty: the test's own
     std::optional<std::uint64_t> fileSizeLimit; // see restrictChild
+    std::optional<std::uint64_t> addressSpaceLimit; // see restrictChild
     std::vector<std::string> environment; // "NAME=value" entries set over the fixed ones
     bool outputToFullDisk = false; // standard output is /dev/full: every write fails
 

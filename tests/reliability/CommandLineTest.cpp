@@ -1,7 +1,8 @@
 // What brindlecast-cli's commands do with hostile or careless input beyond the pictures
-// themselves: files that are no regular files, output names without a file, standard output
-// that cannot be written, an unusable clock, JPEG names other than ".jpg", and a GIF whose
-// information must not cost its rasters.
+// themselves: files that are no regular files, output names without a file, movie names that
+// meet within a run or go through other folders, standard output that cannot be written, an
+// unusable clock, JPEG names other than ".jpg", and a GIF whose information must not cost its
+// rasters.
 #include "CliProcess.h"
 #include "GifFixture.h"
 #include "MoviePictures.h"
@@ -128,6 +129,154 @@ namespace
                 EXPECT_EQ(written, std::vector<std::string> {});
                 EXPECT_NE(run.err.find("--output needs a file name"), std::string::npos)
                     << run.describe();
+            }
+        }
+    }
+
+    // A project file may hold any output; the modes that write one movie refuse one without a
+    // file name as the window does, before anything is read or written.
+    TEST(CommandLine, ProjectOutputsWithoutAFileAreRefusedBeforeTheRun)
+    {
+        ScratchFolder scratch;
+        const std::string picture = writeGoodGif(scratch / "a.gif", 8, 6);
+        const fs::path out = scratch.makeFolder("out");
+        const struct {
+            const char* name;
+            std::string output;
+            int mode;
+        } rows[] = {
+            { "a folder with a slash", out.string() + "/", 0 },
+            { "the current folder", ".", 0 },
+            { "the parent folder", out.string() + "/..", 0 },
+            { "an extension alone", out.string() + "/.swf", 0 },
+            { "a folder, library", out.string() + "/", 2 },
+            { "nothing, library", "", 2 },
+        };
+        for (const auto& row : rows) {
+            SCOPED_TRACE(row.name);
+            const fs::path project
+                = writeProject(scratch / "p.imx", makeProject({ picture }, row.output, row.mode));
+
+            const CliOutcome run
+                = runCli({ .arguments = { "convert", project.string() }, .workingFolder = out });
+
+            ASSERT_TRUE(run.exited) << run.describe();
+            EXPECT_EQ(run.exitStatus, 2) << run.describe();
+            EXPECT_EQ(run.out, "");
+            EXPECT_EQ(run.err, "brindlecast-cli: Please specify an Output name\n");
+            EXPECT_EQ(ScratchFolder::listing(out), std::vector<std::string> {});
+        }
+    }
+
+    struct MovieNameRow {
+        const char* name;
+        // Makes the pictures in the folder and gives make's options and images.
+        std::function<std::vector<std::string>(const fs::path& folder)> arguments;
+        // Without the stamp; "{folder}" stands for the folder.
+        std::vector<std::string> report;
+        // Every movie written, with the picture it must show.
+        std::vector<std::pair<std::string, std::string>> movies;
+    };
+
+    const MovieNameRow kMovieNameRows[] = {
+        { "a GIF and a JPEG of one name",
+            [](const fs::path& folder) {
+                return std::vector<std::string> { "-m", "each",
+                    writeGoodGif(folder / "irix.gif", 8, 6),
+                    writeGoodJpeg(folder / "irix.jpg", 10, 6) };
+            },
+            { "{folder}/irix.swf has been created successfully.",
+                "{folder}/irix_2.swf has been created successfully." },
+            { { "irix.swf", "gif 8x6" }, { "irix_2.swf", "jpeg 10x6" } } },
+        { "frame 1 of c.gif and a file c_F1.gif",
+            [](const fs::path& folder) {
+                return std::vector<std::string> { "-m", "each",
+                    writeGoodGif(folder / "c.gif", 8, 6, 2),
+                    writeGoodGif(folder / "c_F1.gif", 12, 6) };
+            },
+            { "{folder}/c_F1.swf has been created successfully.",
+                "{folder}/c_F2.swf has been created successfully.",
+                "{folder}/c_F1_2.swf has been created successfully." },
+            { { "c_F1.swf", "gif 8x6" }, { "c_F2.swf", "gif 8x6" },
+                { "c_F1_2.swf", "gif 12x6" } } },
+        { "one picture listed twice, and a third name through another path",
+            [](const fs::path& folder) {
+                const std::string jpeg = writeGoodJpeg(folder / "photo.jpg", 10, 6);
+                fs::create_directory(folder / "sub");
+                return std::vector<std::string> { "-m", "each", jpeg, jpeg,
+                    (folder / "sub" / ".." / "photo.jpeg").string(),
+                    writeGoodGif(folder / "photo_2.gif", 14, 6) };
+            },
+            { "{folder}/photo.swf has been created successfully.",
+                "{folder}/photo_2.swf has been created successfully.",
+                "ERROR:500 File Not Found.{folder}/photo.jpeg",
+                "{folder}/photo_2_2.swf has been created successfully." },
+            { { "photo.swf", "jpeg 10x6" }, { "photo_2.swf", "jpeg 10x6" },
+                { "photo_2_2.swf", "gif 14x6" } } },
+        { "a movie of an earlier run is replaced",
+            [](const fs::path& folder) {
+                testsupport::writeFile(folder / "old.swf", "an earlier movie");
+                return std::vector<std::string> { "-m", "each",
+                    writeGoodGif(folder / "old.gif", 8, 6) };
+            },
+            { "{folder}/old.swf has been created successfully." }, { { "old.swf", "gif 8x6" } } },
+        // Paths in the report are in normal form, and name the file written.
+        { "an output through a parent folder",
+            [](const fs::path& folder) {
+                fs::create_directory(folder / "sub");
+                return std::vector<std::string> { "-o", (folder / "sub" / ".." / "m.swf").string(),
+                    writeGoodGif(folder / "a.gif", 8, 6) };
+            },
+            { "{folder}/m.swf has been created successfully." }, { { "m.swf", "gif 8x6" } } },
+        { "a relative output through the current folder",
+            [](const fs::path& folder) {
+                fs::create_directory(folder / "sub");
+                return std::vector<std::string> { "-o", "./sub/./../m.swf",
+                    writeGoodGif(folder / "a.gif", 8, 6) };
+            },
+            { "{folder}/m.swf has been created successfully." }, { { "m.swf", "gif 8x6" } } },
+        { "pictures through a parent folder, one movie per picture",
+            [](const fs::path& folder) {
+                fs::create_directory(folder / "sub");
+                writeGoodGif(folder / "a.gif", 8, 6);
+                return std::vector<std::string> { "-m", "each", "sub/../a.gif",
+                    (folder / "sub" / ".." / "gone.gif").string() };
+            },
+            { "{folder}/a.swf has been created successfully.",
+                "ERROR:500 File Not Found.{folder}/gone.gif" },
+            { { "a.swf", "gif 8x6" } } },
+    };
+
+    TEST(CommandLine, MoviesAreNamedInNormalFormAndNeverReplaceOneOfTheSameRun)
+    {
+        ScratchFolder scratch;
+        for (const MovieNameRow& row : kMovieNameRows) {
+            SCOPED_TRACE(row.name);
+            const fs::path folder = scratch.makeFolder(row.name);
+            std::vector<std::string> arguments = { "make" };
+            for (const std::string& argument : row.arguments(folder))
+                arguments.push_back(argument);
+
+            const CliOutcome run = runCli({ .arguments = arguments, .workingFolder = folder });
+
+            ASSERT_TRUE(run.exited) << run.describe();
+            std::vector<std::string> report;
+            bool errors = false;
+            for (const std::string& line : row.report) {
+                std::string text = line;
+                text.replace(text.find("{folder}"), 8, folder.string());
+                errors = errors || text.rfind("ERROR", 0) == 0;
+                // One movie per picture stamps its movies with date and time.
+                const bool timed = text.rfind("ERROR", 0) != 0 && arguments.at(1) == "-m";
+                report.push_back(std::string(timed ? kDateTimeStamp : kDateStamp) + " - " + text);
+            }
+            EXPECT_EQ(run.outLines(), report) << run.describe();
+            EXPECT_EQ(run.exitStatus, errors ? 1 : 0) << run.describe();
+            for (const auto& [movie, picture] : row.movies) {
+                const auto read = swfread::readSwfFile(folder / movie);
+                ASSERT_TRUE(read) << movie << ": " << read.error();
+                EXPECT_EQ(picturesPerFrame(read.value()), std::vector<std::string> { picture })
+                    << movie;
             }
         }
     }

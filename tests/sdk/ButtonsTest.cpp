@@ -106,3 +106,20 @@ TEST(Buttons, ConditionCodesSetTheirFlagOnce)
         EXPECT_TRUE(sameBytes(FlagsOf(c.codes), c.flags));
     }
 }
+
+TEST(Buttons, GetUrlHoldsLinkAndTargetUpTo65535BytesWithTheirZeros)
+{
+    EXPECT_TRUE(FActionGetURL::Holds(65533, 0));
+    EXPECT_TRUE(FActionGetURL::Holds(0, 65533));
+    EXPECT_TRUE(FActionGetURL::Holds(30000, 35533));
+    EXPECT_FALSE(FActionGetURL::Holds(65534, 0));
+    EXPECT_FALSE(FActionGetURL::Holds(30000, 35534));
+    EXPECT_FALSE(FActionGetURL::Holds(std::size_t { 1 } << 40, 0));
+
+    const std::string link(65533, 'h');
+    FSWFStream stream;
+    FActionGetURL(new FString(link.c_str()), new FString("")).Write(stream);
+    const Bytes bytes = Contents(stream);
+    ASSERT_EQ(bytes.size(), 3u + 65535u);
+    EXPECT_TRUE(sameBytes(Bytes(bytes.begin(), bytes.begin() + 3), hexBytes("83 FF FF")));
+}

@@ -4,6 +4,7 @@
 #include "sdk/FButtonRecord2.h"
 #include "sdk/FCTExportAssets.h"
 #include "sdk/FColor.h"
+#include "sdk/FDT.h"
 #include "sdk/FDTDefineButton2.h"
 #include "sdk/FDTDefineShape.h"
 #include "sdk/FDTDefineShapeZell.h"
@@ -17,6 +18,7 @@
 #include "sdk/FStyleArrays.h"
 
 #include <functional>
+#include <string>
 
 using namespace sdktest;
 
@@ -82,6 +84,24 @@ TEST(ChecksDeathTest, ViolatedConditionEndsTheProcessNamingIt)
         { "name", [] { FCTAssetItem(1, nullptr); } },
         { "matrix && cxform", [] { FButtonRecord2(0, 0, 0, 1, 1, 1, new FMatrix(), nullptr); } },
         { "url && target", [] { FActionGetURL(new FString("a"), nullptr); } },
+        // The record's 16-bit length: 65534 + 1 and 0 + 1 bytes would be 65536.
+        { "Holds(url, target)",
+            [] {
+                const std::string link(65534, 'h');
+                FActionGetURL(new FString(link.c_str()), new FString(""));
+            } },
+        { "characterIdCounter < 65535",
+            [] {
+                ResetCharacterIds();
+                for (int i = 0; i < 65536; ++i)
+                    NextCharacterId();
+            } },
+        { "assetCount < 65535",
+            [] {
+                FCTExportAssets exports;
+                for (int i = 0; i < 65536; ++i)
+                    exports.AddAsset(new FCTAssetItem(1, new FString("a")));
+            } },
         { "!conditions.empty()",
             [] {
                 FSWFStream stream;

@@ -71,6 +71,15 @@ Bytes Pixels(const LosslessCase& c)
     return Picture((std::size_t { c.width } * c.height * (1u << c.format) + 7) / 8, c.height + 1u);
 }
 
+constexpr std::size_t kAnyBytes = std::size_t { 1 } << 40;
+
+// A job that owns what it needs, counted as `inputBytes`.
+std::future<Bytes> SubmitJob(
+    FCompressionPool& pool, FCompressionPool::Job job, std::size_t inputBytes = 0)
+{
+    return pool.Submit(inputBytes, [&job] { return std::move(job); });
+}
+
 TEST(LosslessCompression, EqualsCompress2OverTableThenPixels)
 {
     // One compressor serves every case in turn: each runs on a stream used before, and the
@@ -86,7 +95,8 @@ TEST(LosslessCompression, EqualsCompress2OverTableThenPixels)
 
 TEST(LosslessCompression, PoolGivesTheSameBytesAfterTheCallerFreedItsBuffers)
 {
-    FCompressionPool pool(2, 3);
+    // With a budget of 100 KB the large cases are compressed on the calling thread.
+    FCompressionPool pool(2, 3, 100000);
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.name);
         Bytes table = Table(c), pixels = Pixels(c);
@@ -113,7 +123,7 @@ TEST(LosslessCompression, TagsBuiltOnAPoolKeepTheirIdsAndBytes)
     Bytes table = Table(c), pixels = Pixels(c);
     FDTDefineBitsLossless2Zell direct(
         c.format, c.width, c.height, 256, table.data(), pixels.data());
-    FCompressionPool pool(2, 2);
+    FCompressionPool pool(2, 2, kAnyBytes);
     FDTDefineBitsLossless2Zell first(
         c.format, c.width, c.height, 256, table.data(), pixels.data(), &pool);
     FDTDefineBitsLossless2Zell second(
@@ -134,10 +144,10 @@ TEST(LosslessCompression, TagsBuiltOnAPoolKeepTheirIdsAndBytes)
 
 TEST(CompressionPool, EachFutureGetsItsOwnJobsResult)
 {
-    FCompressionPool pool(3, 4);
+    FCompressionPool pool(3, 4, kAnyBytes);
     std::vector<std::future<std::vector<U8>>> results;
     for (U8 i = 0; i < 50; ++i)
-        results.push_back(pool.Submit([i] { return Bytes(i % 7 + 1u, i); }));
+        results.push_back(SubmitJob(pool, [i] { return Bytes(i % 7 + 1u, i); }));
     for (U8 i = 0; i < 50; ++i)
         EXPECT_EQ(results[i].get(), Bytes(i % 7 + 1u, i)) << "job " << int { i };
 }
@@ -147,9 +157,9 @@ TEST(CompressionPool, DestructionFinishesTheJobsAlreadySubmitted)
     std::atomic<int> ran = 0;
     std::vector<std::future<std::vector<U8>>> results;
     {
-        FCompressionPool pool(1, 8);
+        FCompressionPool pool(1, 8, kAnyBytes);
         for (int i = 0; i < 8; ++i)
-            results.push_back(pool.Submit([&ran] {
+            results.push_back(SubmitJob(pool, [&ran] {
                 ++ran;
                 return Bytes { 1 };
             }));
@@ -161,9 +171,9 @@ TEST(CompressionPool, DestructionFinishesTheJobsAlreadySubmitted)
 
 TEST(CompressionPool, FailureOfAJobReachesItsResult)
 {
-    FCompressionPool pool(1, 2);
-    auto failing = pool.Submit([]() -> Bytes { throw std::bad_alloc(); });
-    auto fine = pool.Submit([] { return Bytes { 7 }; });
+    FCompressionPool pool(1, 2, kAnyBytes);
+    auto failing = SubmitJob(pool, []() -> Bytes { throw std::bad_alloc(); });
+    auto fine = SubmitJob(pool, [] { return Bytes { 7 }; });
     EXPECT_THROW(failing.get(), std::bad_alloc);
     EXPECT_EQ(fine.get(), Bytes { 7 });
 }
@@ -171,34 +181,124 @@ TEST(CompressionPool, FailureOfAJobReachesItsResult)
 TEST(CompressionPool, AJobsInputIsReleasedOnceItHasRun)
 {
     // A long movie keeps every result until it is written; the inputs must not stay with them.
-    FCompressionPool pool(1, 2);
+    FCompressionPool pool(1, 2, kAnyBytes);
     auto input = std::make_shared<Bytes>(1000, U8 { 5 });
     std::weak_ptr<Bytes> watch = input;
-    auto result = pool.Submit([input = std::move(input)] { return *input; });
+    auto result = SubmitJob(pool, [input = std::move(input)] { return *input; });
     result.wait();
-    EXPECT_EQ(pool.Submit([] { return Bytes {}; }).get(), Bytes {}); // the first job is done
+    EXPECT_EQ(SubmitJob(pool, [] { return Bytes {}; }).get(), Bytes {}); // the first job is done
     EXPECT_TRUE(watch.expired());
     EXPECT_EQ(result.get(), Bytes(1000, U8 { 5 }));
 }
 
 TEST(CompressionPool, SubmitWaitsWhileTheWindowIsFull)
 {
-    FCompressionPool pool(1, 2);
+    FCompressionPool pool(1, 2, kAnyBytes);
     std::promise<void> release;
     std::shared_future<void> released = release.get_future().share();
-    auto blocked = pool.Submit([released] {
+    auto blocked = SubmitJob(pool, [released] {
         released.wait();
         return Bytes { 1 };
     });
-    auto queued = pool.Submit([] { return Bytes { 2 }; });
+    auto queued = SubmitJob(pool, [] { return Bytes { 2 }; });
     // The window holds the running and the queued job: a third must wait for a free place.
     auto third = std::async(
-        std::launch::async, [&pool] { return pool.Submit([] { return Bytes { 3 }; }).get(); });
+        std::launch::async, [&pool] { return SubmitJob(pool, [] { return Bytes { 3 }; }).get(); });
     EXPECT_EQ(third.wait_for(std::chrono::milliseconds(200)), std::future_status::timeout);
     release.set_value();
     EXPECT_EQ(third.get(), Bytes { 3 });
     EXPECT_EQ(blocked.get(), Bytes { 1 });
     EXPECT_EQ(queued.get(), Bytes { 2 });
+}
+
+// A job that holds the pool's only worker until released.
+struct HeldJob {
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+
+    FCompressionPool::Job job()
+    {
+        return [held = released] {
+            held.wait();
+            return Bytes { 1 };
+        };
+    }
+};
+
+TEST(CompressionPool, SubmitWaitsWhileTheBytesInFlightWouldPassTheBudget)
+{
+    // Room for four jobs but 1000 bytes: a second job of 600 bytes waits, and the job is made
+    // only once there is room for it; one of 400 bytes goes to the other thread.
+    FCompressionPool pool(2, 4, 1000);
+    HeldJob held;
+    auto first = SubmitJob(pool, held.job(), 600);
+    std::atomic<bool> made = false;
+    auto second = std::async(std::launch::async, [&] {
+        return pool
+            .Submit(600,
+                [&made]() -> FCompressionPool::Job {
+                    made = true;
+                    return [] { return Bytes { 2 }; };
+                })
+            .get();
+    });
+    EXPECT_EQ(second.wait_for(std::chrono::milliseconds(200)), std::future_status::timeout);
+    EXPECT_FALSE(made.load());
+    EXPECT_EQ(SubmitJob(
+                  pool, [] { return Bytes { 3 }; }, 400)
+                  .get(),
+        Bytes { 3 })
+        << "fits";
+    held.release.set_value();
+    EXPECT_EQ(second.get(), Bytes { 2 });
+    EXPECT_EQ(first.get(), Bytes { 1 });
+}
+
+TEST(CompressionPool, AJobOverTheBudgetWaitsUntilThePoolIsEmpty)
+{
+    FCompressionPool pool(2, 4, 1000);
+    HeldJob held;
+    auto small = SubmitJob(pool, held.job(), 10);
+    auto large = std::async(std::launch::async, [&] {
+        return SubmitJob(
+            pool, [] { return Bytes { 2 }; }, 5000)
+            .get();
+    });
+    EXPECT_EQ(large.wait_for(std::chrono::milliseconds(200)), std::future_status::timeout);
+    held.release.set_value();
+    EXPECT_EQ(large.get(), Bytes { 2 });
+    EXPECT_EQ(small.get(), Bytes { 1 });
+}
+
+TEST(CompressionPool, AJobThatCannotBeMadeGivesItsRoomBack)
+{
+    FCompressionPool pool(1, 1, 1000);
+    EXPECT_THROW(pool.Submit(1000, []() -> FCompressionPool::Job { throw std::bad_alloc(); }),
+        std::bad_alloc);
+    EXPECT_EQ(SubmitJob(
+                  pool, [] { return Bytes { 4 }; }, 1000)
+                  .get(),
+        Bytes { 4 });
+}
+
+TEST(LosslessCompression, BitmapOverThePoolsBudgetIsCompressedAtOnceOnTheCallingThread)
+{
+    FCompressionPool pool(1, 2, 1000);
+    HeldJob held;
+    auto busy = SubmitJob(pool, held.job(), 10);
+    const LosslessCase& c = kCases[3];
+    const Bytes table = Table(c), pixels = Pixels(c);
+    auto later = std::async(std::launch::async, [&] {
+        return FCompressLosslessDataLater(pool, c.format, c.width, c.height, c.tableEntries,
+            table.data(), pixels.data(), c.withAlpha);
+    });
+    // It waits for the pool's other jobs rather than add to their memory.
+    EXPECT_EQ(later.wait_for(std::chrono::milliseconds(200)), std::future_status::timeout);
+    held.release.set_value();
+    auto result = later.get();
+    EXPECT_EQ(result.wait_for(std::chrono::seconds(0)), std::future_status::ready);
+    EXPECT_TRUE(sameBytes(result.get(), Reference(table, pixels)));
+    EXPECT_EQ(busy.get(), Bytes { 1 });
 }
 
 } // namespace

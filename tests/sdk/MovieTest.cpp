@@ -215,6 +215,20 @@ TEST_F(Movie, DefinitionsTakeIdsInConstructionOrder)
     EXPECT_EQ(third->CharacterId(), 3);
 }
 
+TEST_F(Movie, IdsEndAt65535AndSayHowManyAreLeft)
+{
+    FObjCollection movie;
+    EXPECT_EQ(CharacterIdsLeft(), 65535u);
+    for (int i = 1; i < 65534; ++i)
+        NextCharacterId();
+    EXPECT_EQ(CharacterIdsLeft(), 2u);
+    EXPECT_EQ(NextCharacterId(), 65534);
+    EXPECT_EQ(NextCharacterId(), 65535);
+    EXPECT_EQ(CharacterIdsLeft(), 0u);
+    FObjCollection next;
+    EXPECT_EQ(CharacterIdsLeft(), 65535u);
+}
+
 TEST_F(Movie, FrameCountAboveTheHeaderLimitIsCappedAndReported)
 {
     struct Case {

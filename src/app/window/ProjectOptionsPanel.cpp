@@ -14,6 +14,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <limits>
 
 namespace brindlecast::app
 {
@@ -92,6 +93,10 @@ ProjectOptionsPanel::ProjectOptionsPanel(Dialogs& dialogs, QWidget* parent)
     UpDownEditImageDelay->setObjectName(QStringLiteral("UpDownEditImageDelay"));
     setRange(UpDownEditImageDelay, kImageDelayRange);
     EditHttpLink->setObjectName(QStringLiteral("EditHttpLink"));
+    // A line edit cuts text at 32767 characters; a project's link and target must reach the
+    // validation whole, which refuses what a movie cannot hold.
+    EditHttpLink->setMaxLength(std::numeric_limits<int>::max());
+    EditTarget->setMaxLength(std::numeric_limits<int>::max());
     EditHttpLink->setEnabled(false);
     EditTarget->setObjectName(QStringLiteral("EditTarget"));
     EditTarget->setText(QStringLiteral("_blank"));
@@ -192,6 +197,9 @@ void ProjectOptionsPanel::FocusControl(brindlecast::FocusControl control)
         break;
     case brindlecast::FocusControl::ImageDelay:
         UpDownEditImageDelay->EditBox->setFocus();
+        break;
+    case brindlecast::FocusControl::Link:
+        EditHttpLink->setFocus();
         break;
     case brindlecast::FocusControl::None:
         break;

@@ -208,16 +208,21 @@ void OptionsBindingTest::validationNamesTheControl_data()
     QTest::addColumn<int>("actionType");
     QTest::addColumn<QString>("output");
     QTest::addColumn<QString>("delay");
+    QTest::addColumn<QString>("link");
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("focused");
+    const QString defaultLink = QString::fromStdString(TBrindlecast::kDefaultLink);
     QTest::newRow("no output") << 0 << ""
-                               << "1"
-                               << "Please specify an Output name"
+                               << "1" << defaultLink << "Please specify an Output name"
                                << "FilePathEditOutput";
     QTest::newRow("no delay") << 0 << "out.swf"
-                              << "0"
-                              << "Please specify an Image Delay"
+                              << "0" << defaultLink << "Please specify an Image Delay"
                               << "UpDownEditImageDelay";
+    // The movie's link action holds 65535 bytes of link and target.
+    QTest::newRow("link too long")
+        << 0 << "out.swf"
+        << "1" << QString(65535, QLatin1Char('h')) << "Please specify a shorter Link and Target"
+        << "EditHttpLink";
 }
 
 void OptionsBindingTest::validationNamesTheControl()
@@ -225,6 +230,7 @@ void OptionsBindingTest::validationNamesTheControl()
     QFETCH(int, actionType);
     QFETCH(QString, output);
     QFETCH(QString, delay);
+    QFETCH(QString, link);
     QFETCH(QString, message);
     QFETCH(QString, focused);
     WindowUnderTest window;
@@ -235,6 +241,7 @@ void OptionsBindingTest::validationNamesTheControl()
     typeInto(form, QStringLiteral("ComboBoxACTION_TYPE"), QString::number(actionType));
     typeInto(form, QStringLiteral("FilePathEditOutput"), output);
     typeInto(form, QStringLiteral("UpDownEditImageDelay"), delay);
+    typeInto(form, QStringLiteral("EditHttpLink"), link);
 
     window.command("StartConversion1")->trigger();
     QVERIFY(!form.ConversionRunning());
@@ -242,6 +249,8 @@ void OptionsBindingTest::validationNamesTheControl()
     QCOMPARE(window.dialogs.calls().last().caption, QStringLiteral("Brindlecast v1.0"));
     QWidget* expected = focused == QLatin1String("FilePathEditOutput")
         ? control<TFilePathEdit>(form, "FilePathEditOutput")->EditBox
+        : focused == QLatin1String("EditHttpLink")
+        ? static_cast<QWidget*>(control<QLineEdit>(form, "EditHttpLink"))
         : form.findChild<TUpDownEdit*>(focused)->EditBox;
     QTRY_COMPARE(QApplication::focusWidget(), expected);
 }
