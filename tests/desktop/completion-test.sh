@@ -66,9 +66,11 @@ check brindlecast-cli render show.swf --out = :: frames "old shows"
 
 # Files by extension, in any letter case, with the folders to walk into.
 check brindlecast-cli convert "" :: frames "old shows" show.imx
-check brindlecast-cli make "" :: frames "old shows" walk.gif LOUD.GIF photo.jpg Photo2.JPG "my walk.gif"
+check brindlecast-cli make "" :: frames "old shows" walk.gif LOUD.GIF photo.jpg Photo2.JPG long.jpeg \
+    "my walk.gif"
 check brindlecast-cli make -d 4 P :: Photo2.JPG
-check brindlecast-cli info "" :: frames "old shows" walk.gif LOUD.GIF photo.jpg Photo2.JPG "my walk.gif"
+check brindlecast-cli info "" :: frames "old shows" walk.gif LOUD.GIF photo.jpg Photo2.JPG long.jpeg \
+    "my walk.gif"
 check brindlecast-cli split m :: "my walk.gif"
 check brindlecast-cli split "" :: frames "old shows" walk.gif LOUD.GIF "my walk.gif"
 check brindlecast-cli render "" :: frames "old shows" show.swf
