@@ -3,13 +3,18 @@
 #include "app/components/TFormTIPOFTHEDAY.h"
 #include "app/components/TipFileFormat.h"
 #include "app/dialogs/Dialogs.h"
+#include "project/WholeFileReader.h"
 
-#include <QFile>
 #include <QGuiApplication>
 #include <ctime>
 
 namespace brindlecast::app
 {
+namespace
+{
+    // Far above any tips file, low enough that a wrong file picked up cannot exhaust memory.
+    constexpr std::size_t kLargestTipFile = 16 * 1024 * 1024;
+} // namespace
 
 TTipContainer::TTipContainer(TFormTIPOFTHEDAY& tipForm, Dialogs& tipDialogs)
     : form(tipForm)
@@ -53,18 +58,14 @@ int TTipContainer::ShowNext()
 
 int TTipContainer::LoadTipFile(const QString& path)
 {
-    QFile file(path);
-    QByteArray content;
-    bool read = file.open(QIODevice::ReadOnly);
-    if (read) {
-        content = file.readAll();
-        read = file.error() == QFileDevice::NoError;
-    }
-    if (!read) {
+    // Read like every other file the program reads: a pipe or device in its place is refused
+    // at once instead of blocking the window.
+    const FileReadResult file = ReadWholeFile(path.toStdString(), kLargestTipFile);
+    if (!file.ok()) {
         tell(QStringLiteral("Tip File Not Found :") + path);
         return -1;
     }
-    for (const QString& text : SplitTipFile(content))
+    for (const QString& text : SplitTipFile(QByteArray::fromStdString(file.bytes)))
         AddItem(QString(), text, 0);
     return 0;
 }

@@ -12,6 +12,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <sys/stat.h>
 
 using namespace brindlecast::app;
 using brindlecast::testsupport::ScriptedDialogs;
@@ -62,6 +63,7 @@ private slots:
     void tipFile_data();
     void tipFile();
     void missingFileShowsNoTip();
+    void unreadableFileIsReported_data();
     void unreadableFileIsReported();
     void nextTipWraps();
     void windowMadeAndFileReadOnce();
@@ -138,11 +140,22 @@ void TipOfTheDayTest::missingFileShowsNoTip()
     QVERIFY(!setup.tip.TipForm()->isVisible());
 }
 
+void TipOfTheDayTest::unreadableFileIsReported_data()
+{
+    QTest::addColumn<QString>("kind");
+    // Each exists but cannot be read as a file; a pipe would block a plain open for ever.
+    QTest::newRow("folder") << "folder";
+    QTest::newRow("named pipe") << "pipe";
+}
+
 void TipOfTheDayTest::unreadableFileIsReported()
 {
-    // A folder where the file should be exists but cannot be read as one.
-    const QString path = folder.filePath("folder.txt");
-    QVERIFY(QDir().mkpath(path));
+    QFETCH(QString, kind);
+    const QString path = folder.filePath(kind + ".txt");
+    if (kind == QLatin1String("folder"))
+        QVERIFY(QDir().mkpath(path));
+    else
+        QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
     TipSetup setup(path);
     QCOMPARE(setup.tip.ShowRandomTip(), -1);
     QCOMPARE(setup.dialogs.messages(),
