@@ -63,11 +63,7 @@ protected:
         project.Output = folder.file("movie.swf");
         project.ImageDelay = 2;
         const auto lines = ConvertProject(project, host).Lines();
-        std::filesystem::create_directory(folder.path() / into);
-        for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
-            if (entry.path().extension() == ".swf")
-                std::filesystem::rename(
-                    entry.path(), folder.path() / into / entry.path().filename());
+        folder.moveMoviesInto(into);
         return lines;
     }
 

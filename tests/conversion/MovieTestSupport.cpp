@@ -6,6 +6,14 @@
 
 using namespace brindlecast;
 
+void TempFolder::moveMoviesInto(const std::string& into) const
+{
+    std::filesystem::create_directory(path() / into);
+    for (const auto& entry : std::filesystem::directory_iterator(path()))
+        if (entry.path().extension() == ".swf")
+            std::filesystem::rename(entry.path(), path() / into / entry.path().filename());
+}
+
 std::string TempFolder::writeGif(const std::string& name, const fixtures::GifFixture& gif) const
 {
     fixtures::writeGif(*this / name, gif);

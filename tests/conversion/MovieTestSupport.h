@@ -19,6 +19,9 @@ public:
     std::string writeGif(
         const std::string& name, const brindlecast::fixtures::GifFixture& gif) const;
     std::string writeJpeg(const std::string& name, const std::vector<std::uint8_t>& jpeg) const;
+    // Moves the movies written into the folder into its new subfolder `into`, so that the
+    // next run writes beside nothing.
+    void moveMoviesInto(const std::string& into) const;
 };
 
 // Reads a written movie back; a movie that cannot be read fails the test.

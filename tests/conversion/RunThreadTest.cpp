@@ -3,7 +3,6 @@
 #include "conversion/ConversionModes.h"
 #include "project/TBrindlecast.h"
 
-#include <filesystem>
 #include <gtest/gtest.h>
 #include <mutex>
 #include <set>
@@ -70,11 +69,7 @@ protected:
         const auto lines = ConvertProject(copy, runHost).Lines();
         EXPECT_EQ(runHost.callers, std::set { std::this_thread::get_id() })
             << "the host was called from another thread than the run's";
-        std::filesystem::create_directory(folder.path() / into);
-        for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
-            if (entry.path().extension() == ".swf")
-                std::filesystem::rename(
-                    entry.path(), folder.path() / into / entry.path().filename());
+        folder.moveMoviesInto(into);
         return lines;
     }
 
