@@ -164,6 +164,8 @@ private:
     void CreateLogPopup();
     void CreateStatusBar();
     void PlaceOnScreen();
+    void HideOnDemandPanels();
+    void ApplyRestoredPanelLayout();
     void SetCaption();
     QString ProjectName() const;
     // The file name the save dialog gives, or empty when cancelled.
@@ -187,7 +189,8 @@ private:
     MainCommands commands;
     bool storeMenuLayout = true;
     bool endingWithoutSettings = false;
-    bool panelLayoutRestored = false;
+    // The panel layout the settings held, applied again once the window has its size.
+    QByteArray restoredPanelLayout;
     bool panelSizesSettled = false;
 
     QDockWidget* dxDockPanelPREVIEW = nullptr;
