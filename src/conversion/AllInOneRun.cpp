@@ -76,7 +76,7 @@ namespace
         {
             for (const auto& path : project.Images) {
                 if (const auto size
-                    = ReadPictureSize(path, ImageKindOf(path, host.JpegExtensionsTaken()))) {
+                    = ReadPictureSize(path, ImageKindOf(path))) {
                     movieWidth = std::max(movieWidth, 20 * size->width);
                     movieHeight = std::max(movieHeight, 20 * size->height);
                 }

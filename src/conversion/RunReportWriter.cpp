@@ -10,15 +10,16 @@ RunReportWriter::RunReportWriter(ConversionHost& runHost)
 {
 }
 
-void RunReportWriter::Add(Stamp stamp, const std::string& rest)
+void RunReportWriter::Add(Stamp stamp, const std::string& rest, const std::string& cause)
 {
     const std::string when = stamp == Stamp::Date ? host.DateStamp() : host.DateTimeStamp();
     lines.push_back(when + " - " + rest);
+    causes.push_back(cause);
 }
 
-void RunReportWriter::ImageNotLoaded(const std::string& imagePath)
+void RunReportWriter::ImageNotLoaded(const std::string& imagePath, const std::string& cause)
 {
-    Add(Stamp::Date, "ERROR:500 File Not Found." + NormalPath(imagePath));
+    Add(Stamp::Date, "ERROR:500 File Not Found." + NormalPath(imagePath), cause);
 }
 
 void RunReportWriter::UnsupportedImageType(const std::string& imagePath)
@@ -36,9 +37,9 @@ void RunReportWriter::MovieCreatedWithErrors(const std::string& moviePath)
     Add(Stamp::Date, NormalPath(moviePath) + " has been created with errors.");
 }
 
-void RunReportWriter::MovieNotWritten(const std::string& moviePath)
+void RunReportWriter::MovieNotWritten(const std::string& moviePath, const std::string& cause)
 {
-    Add(Stamp::Date, "ERROR:400 Could Not Write Movie." + NormalPath(moviePath));
+    Add(Stamp::Date, "ERROR:400 Could Not Write Movie." + NormalPath(moviePath), cause);
 }
 
 void RunReportWriter::TooManyFrames()

@@ -20,9 +20,8 @@ namespace
     {
         FileDialogRequest request;
         request.caption = QStringLiteral("Add Image(s)");
-        request.filters = NameFiltersFromPairs(QStringLiteral(
-            "GIF Image (*.gif)|*.gif|JPEG Image (*.jpg)|*.jpg|All Image Formats|*.gif;*.jpg"));
-        request.selectedFilter = 2;
+        request.filters = PictureNameFilters();
+        request.selectedFilter = kAllPicturesFilter;
         request.defaultSuffix = QStringLiteral("gif");
         request.picturePreview = true;
         return request;

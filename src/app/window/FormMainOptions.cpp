@@ -76,10 +76,10 @@ void TFormMain::LabelBACKGROUND_COLORDblClick()
 {
     if (!OptionsPanel->ColourPickable())
         return;
-    const std::optional<QColor> chosen = dialogs.chooseColour(lastChosenColour);
+    const std::optional<QColor> chosen
+        = dialogs.chooseColour(OptionsPanel->LabelBACKGROUND_COLOR->colour());
     if (!chosen)
         return;
-    lastChosenColour = *chosen;
     OptionsPanel->LabelBACKGROUND_COLOR->setColour(*chosen);
     EditFrameRateChange();
 }

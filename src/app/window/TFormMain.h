@@ -10,6 +10,8 @@
 #include "project/TBrindlecast.h"
 
 #include <QDateTime>
+#include <QDesktopServices>
+#include <QUrl>
 #include <QMainWindow>
 #include <functional>
 #include <memory>
@@ -62,6 +64,9 @@ public:
     CancelRequest CancelRequested;
     // The time that stamps report lines.
     std::function<QDateTime()> Clock = [] { return QDateTime::currentDateTime(); };
+    // Hands a movie to the desktop's program for it; false when none took it.
+    std::function<bool(const QUrl&)> OpenWithDefaultViewer
+        = [](const QUrl& movie) { return QDesktopServices::openUrl(movie); };
 
     // Re-evaluates every enable rule and the caption's modified mark.
     void UpdateCommandStates();
@@ -110,7 +115,8 @@ public:
     void ShowJpegInfo(const QString& path);
 
     // Output log: appends the report's lines, first emptying a log of more than 10000 lines.
-    void AppendRunReport(const QString& report);
+    // `causes`, one per line where given, are what the message of a problem line names.
+    void AppendRunReport(const QString& report, const QStringList& causes = {});
     void ViewOutputInfo1Click();
     void ViewOutputonDefaultViewer1Click();
     void SaveLog1Click();
@@ -219,8 +225,6 @@ private:
     TFormProgressBarPercent* FormProgressBarPercent = nullptr;
     TVAQTip* VAQTip = nullptr;
     TOLEDropFileArea* DropFileArea = nullptr;
-    // The colour dialog opens with the colour it gave last, black at first.
-    QColor lastChosenColour = Qt::black;
     QThread* runThread = nullptr;
     std::shared_ptr<RunOutcome> runOutcome;
 };
