@@ -75,8 +75,7 @@ namespace
         void MeasureMovie()
         {
             for (const auto& path : project.Images) {
-                if (const auto size
-                    = ReadPictureSize(path, ImageKindOf(path))) {
+                if (const auto size = ReadPictureSize(path, ImageKindOf(path))) {
                     movieWidth = std::max(movieWidth, 20 * size->width);
                     movieHeight = std::max(movieHeight, 20 * size->height);
                 }

@@ -102,7 +102,7 @@ void TFormMain::RemoveImages1Click()
         return;
     if (!dialogs.confirm(QStringLiteral("Are You Sure To Remove the Selected Files ?")))
         return;
-    if (ListBoxImageList->currentRow() < 0 || ListBoxImageList->count() == 0) {
+    if (!ListBoxImageList->HasChosenEntries()) {
         dialogs.showMessage(
             kApplicationTitle, QStringLiteral("Please select Images to be removed."));
     } else {

@@ -145,8 +145,9 @@ void TFormMain::ViewOutputonDefaultViewer1Click()
         dialogs.showMessage(kApplicationTitle,
             QStringLiteral("No program on this computer opens Flash movies (.swf files):\r\n")
                 + *movie
-                + QStringLiteral("\r\n\r\nChoose \"View Output / Info\" or double-click the line to "
-                                 "play it in the Output panel."));
+                + QStringLiteral(
+                    "\r\n\r\nChoose \"View Output / Info\" or double-click the line to "
+                    "play it in the Output panel."));
         return;
     }
     dxDockPanelSWFOutput->hide();

@@ -11,8 +11,8 @@
 
 #include <QDateTime>
 #include <QDesktopServices>
-#include <QUrl>
 #include <QMainWindow>
+#include <QUrl>
 #include <functional>
 #include <memory>
 #include <optional>

@@ -173,8 +173,8 @@ void PathEditTest::fileButtonFillsTheBox_data()
     QTest::addColumn<int>("changes");
     // The movie's name may be a new file: the file edit asks with a save dialog, which asks
     // before it replaces an existing file; the picture edit opens an existing file.
-    QTest::newRow("new movie named") << EditKind::File << QStringList { "/movies/new show.swf" }
-                                     << "/movies/new show.swf" << 1;
+    QTest::newRow("new movie named")
+        << EditKind::File << QStringList { "/movies/new show.swf" } << "/movies/new show.swf" << 1;
     QTest::newRow("file dialog cancelled") << EditKind::File << QStringList {} << "/old.swf" << 0;
     QTest::newRow("picture chosen")
         << EditKind::Image << QStringList { "/pictures/a b.gif" } << "/pictures/a b.gif" << 1;

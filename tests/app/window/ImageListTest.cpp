@@ -59,6 +59,8 @@ private slots:
     void keysOfTheList();
     void addAppendsTheChosenFilesAndShowsTheImages();
     void selectAllAndInvertLeaveFocusPreviewAndProject();
+    void commandsFollowEverySelection_data();
+    void commandsFollowEverySelection();
 
 private:
     QString path(const QString& name) const { return folder->filePath(name); }
@@ -484,6 +486,59 @@ void ImageListTest::selectAllAndInvertLeaveFocusPreviewAndProject()
     QCOMPARE(list.currentRow(), 1);
     QVERIFY(window.preview()->IsBlank());
     QVERIFY(!window.form->windowTitle().endsWith(" * "));
+}
+
+void ImageListTest::commandsFollowEverySelection_data()
+{
+    // The gesture, from a list of four entries with no entry focused or selected.
+    QTest::addColumn<QString>("gesture");
+    QTest::addColumn<bool>("enabled");
+    QTest::addColumn<QList<int>>("left"); // after Remove, confirmed
+    QTest::newRow("Select All") << "select all" << true << QList<int> {};
+    QTest::newRow("Invert Selection") << "invert" << true << QList<int> {};
+    QTest::newRow("Invert Selection twice") << "invert twice" << false << QList<int> {};
+    QTest::newRow("keyboard: Home, Shift+Down") << "shift down" << true << QList<int> { 2, 3 };
+    QTest::newRow("keyboard: Ctrl+A in the list") << "ctrl a" << true << QList<int> {};
+}
+
+// Remove and Duplicate follow the selection however it was made, as they follow a click.
+void ImageListTest::commandsFollowEverySelection()
+{
+    QFETCH(QString, gesture);
+    QFETCH(bool, enabled);
+    QFETCH(QList<int>, left);
+    WindowUnderTest window;
+    fillList(window, 4);
+    ImageListBox& list = *window.imageList();
+    QCOMPARE(list.currentRow(), -1);
+    QVERIFY(!window.command("RemoveImages1")->isEnabled());
+    QVERIFY(!window.command("DuplicateImage1")->isEnabled());
+
+    if (gesture == QLatin1String("select all"))
+        window.command("dxBarButton1")->trigger();
+    else if (gesture.startsWith(QLatin1String("invert")))
+        window.command("dxBarButton2")->trigger();
+    if (gesture == QLatin1String("invert twice"))
+        window.command("dxBarButton2")->trigger();
+    if (gesture == QLatin1String("shift down")) {
+        list.setFocus();
+        QTest::keyClick(&list, Qt::Key_Home);
+        QTest::keyClick(&list, Qt::Key_Down, Qt::ShiftModifier);
+    } else if (gesture == QLatin1String("ctrl a")) {
+        list.setFocus();
+        QTest::keyClick(&list, Qt::Key_A, Qt::ControlModifier);
+    }
+
+    for (const char* command : { "RemoveImages1", "ToolButtonRemoveImages", "DuplicateImage1" })
+        QVERIFY2(window.command(command)->isEnabled() == enabled, command);
+    if (!enabled)
+        return;
+    window.dialogs.answerConfirm(true);
+    window.command("RemoveImages1")->trigger();
+    QVERIFY(window.dialogs.messages().isEmpty());
+    QCOMPARE(window.imageEntries(), entryNames(left));
+    QCOMPARE(window.form->CurrentProject.Images.size(), std::size_t(left.size()));
+    QCOMPARE(window.command("RemoveImages1")->isEnabled(), !left.isEmpty());
 }
 
 QTEST_MAIN(ImageListTest)

@@ -325,8 +325,8 @@ void OutputLogTest::aProblemLinesMessageNamesTheCause()
     brindlecast::fixtures::writeFixtureBytes(path("cut.gif").toStdString(), cut);
     // A screen and a frame of 20000 x 20000 pixels, with two bytes of image data.
     brindlecast::fixtures::writeFixtureBytes(path("huge.gif").toStdString(),
-        { 'G', 'I', 'F', '8', '9', 'a', 0x20, 0x4E, 0x20, 0x4E, 0x00, 0x00, 0x00, ',', 0, 0, 0,
-            0, 0x20, 0x4E, 0x20, 0x4E, 0x00, 0x02, 0x02, 0x4C, 0x01, 0x00, ';' });
+        { 'G', 'I', 'F', '8', '9', 'a', 0x20, 0x4E, 0x20, 0x4E, 0x00, 0x00, 0x00, ',', 0, 0, 0, 0,
+            0x20, 0x4E, 0x20, 0x4E, 0x00, 0x02, 0x02, 0x4C, 0x01, 0x00, ';' });
     WindowUnderTest window;
     convert(window, { name });
     QListWidget& log = *window.log();
