@@ -122,6 +122,11 @@ void TFormMain::CreateCommands()
     file->addAction(c.New1);
     file->addSeparator();
     file->addAction(c.LoadProject1);
+    MenuOpenRecent = file->addMenu(QStringLiteral("Open Recent"));
+    MenuOpenRecent->setObjectName(QStringLiteral("MenuOpenRecent"));
+    // Another instance may have opened or saved a project meanwhile.
+    connect(file, &QMenu::aboutToShow, this, &TFormMain::FillRecentProjectsMenu);
+    FillRecentProjectsMenu();
     file->addSeparator();
     file->addActions({ c.SaveProject1, c.SaveAs1 });
     file->addSeparator();

@@ -6,6 +6,7 @@
 #include "app/window/PictureBox.h"
 #include "app/window/PictureFile.h"
 #include "app/window/TFormMain.h"
+#include "app/window/UserHistory.h"
 
 #include <QDockWidget>
 #include <QFileInfo>
@@ -76,7 +77,8 @@ void TFormMain::AddImageFile(const QString& path)
 
 void TFormMain::AddImages1Click()
 {
-    const QStringList chosen = dialogs.openFiles(AddImagesDialog(), true);
+    const QStringList chosen
+        = AskForFilesToOpen(AddImagesDialog(), UserHistory::DialogFolder::Images, true);
     if (chosen.isEmpty())
         return;
     // Appending leaves the focused entry where it was.

@@ -3,6 +3,7 @@
 #include "app/components/CancelRequest.h"
 #include "app/dialogs/Dialogs.h"
 #include "app/window/MainCommands.h"
+#include "app/window/UserHistory.h"
 #include "app/window/WindowRunHost.h"
 #include "conversion/ConversionValidation.h"
 #include "imaging/Result.h"
@@ -176,6 +177,15 @@ private:
     QString ProjectName() const;
     // The file name the save dialog gives, or empty when cancelled.
     QString AskProjectFileName();
+    // A save or an open dialog that starts in the folder its kind was last used in and
+    // remembers the folder chosen.
+    QString AskForFile(FileDialogRequest request, UserHistory::DialogFolder folder);
+    QStringList AskForFilesToOpen(
+        FileDialogRequest request, UserHistory::DialogFolder folder, bool multiple);
+    // File > Open Recent: the last projects opened or saved, newest first.
+    void RememberRecentProject(const QString& path);
+    void FillRecentProjectsMenu();
+    void OpenRecentProject(const QString& path);
     void StoreMenuLayout();
     void RestoreMenuLayout();
     void ConversionFinished();
@@ -217,6 +227,7 @@ private:
     QListWidget* ListBoxLogs = nullptr;
     QMenu* PopupMenuImageList = nullptr;
     QMenu* PopupMenuLOG = nullptr;
+    QMenu* MenuOpenRecent = nullptr;
     QToolBar* ToolBarMain = nullptr;
     QLabel* StatusText = nullptr;
     AboutBox* aboutBox = nullptr;
