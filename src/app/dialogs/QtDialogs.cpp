@@ -4,8 +4,10 @@
 
 #include <QColorDialog>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QMessageBox>
 #include <QScreen>
+#include <QTreeView>
 
 namespace brindlecast::app
 {
@@ -37,6 +39,11 @@ namespace
         if (const QScreen* screen = dialog.screen())
             size = size.boundedTo(screen->availableGeometry().size() * 9 / 10);
         dialog.resize(size);
+        // On a small or scaled screen the name gives way, so that size and date stay in view.
+        if (auto* list = dialog.findChild<QTreeView*>()) {
+            list->header()->setStretchLastSection(false);
+            list->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+        }
     }
 
     void configure(QFileDialog& dialog, const FileDialogRequest& request)

@@ -4,12 +4,14 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QTreeView>
 #include <sstream>
 
 using namespace brindlecast::app;
@@ -148,12 +150,20 @@ void DialogsTest::fileDialogs()
 
     QString shownFolder;
     QSize shownSize;
+    bool columnsInView = false;
     QFileDialog::AcceptMode mode = QFileDialog::AcceptOpen;
     QTimer::singleShot(0, [&] {
         auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
         QVERIFY(dialog != nullptr);
         shownFolder = dialog->directory().absolutePath();
         shownSize = dialog->size();
+        // The name gives way, so that the size, type and date columns stay in view.
+        const auto* list = dialog->findChild<QTreeView*>();
+        QVERIFY(list != nullptr);
+        const QHeaderView* header = list->header();
+        const int last = header->logicalIndexAt(header->length() - 1);
+        columnsInView = header->count() >= 4 && last == header->count() - 1
+            && header->length() <= list->viewport()->width();
         mode = dialog->acceptMode();
         dialog->selectFile(typed);
         QMetaObject::invokeMethod(dialog, "accept");
@@ -168,6 +178,7 @@ void DialogsTest::fileDialogs()
     const QSize screen = QApplication::primaryScreen()->availableGeometry().size();
     QVERIFY2(shownSize.width() >= qMin(860, screen.width() * 9 / 10),
         qPrintable(QString::number(shownSize.width())));
+    QVERIFY(columnsInView);
 }
 
 QTEST_MAIN(DialogsTest)
