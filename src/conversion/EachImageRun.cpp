@@ -90,9 +90,9 @@ namespace
         // is a whole number of frames.
         void AddComposedGif(const std::string& path)
         {
-            const int frameRate
-                = project.ExactTiming ? ExactFrameRate(ReadAnimationDelays(path), kFrameRate)
-                                      : kFrameRate;
+            const int frameRate = project.ExactTiming
+                ? ExactFrameRate(ReadAnimationDelays(path), kFrameRate)
+                : kFrameRate;
             const auto read = VisitComposedGifFrames(path, [&](const ComposedGifVisit& visit) {
                 auto movie = NewMovie();
                 const PixelRect screen = WholeImage(visit.canvas);

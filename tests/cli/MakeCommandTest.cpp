@@ -185,7 +185,8 @@ TEST_F(MakeCommand, AutoFrameRateTimesEveryGifDelayExactly)
     const CliRun kept = runCli(
         { "make", "--animation", "browser", "-r", "auto", "-r", "50", "-o", "kept", "slow.gif" },
         folder.path());
-    EXPECT_EQ(kept.out, "09/09/01 - " + folder.file("kept.swf") + " has been created successfully.\n");
+    EXPECT_EQ(
+        kept.out, "09/09/01 - " + folder.file("kept.swf") + " has been created successfully.\n");
     EXPECT_EQ(readMovie(folder.file("kept.swf")).header.frameRate, 50 << 8);
 }
 

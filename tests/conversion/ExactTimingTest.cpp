@@ -23,19 +23,14 @@ TEST(ExactTiming, RateIsTheSmallestAtWhichEveryDelayIsWhole)
         int rate;
     } cases[] = {
         { { 10 }, 10, 10 }, // 0.1 s is one frame at 10
-        { { 10 }, 1, 10 },
-        { { 10 }, 12, 20 },
+        { { 10 }, 1, 10 }, { { 10 }, 12, 20 },
         { { 0, 1 }, 12, 20 }, // 0 and 1 hundredths count as 10
-        { { 2 }, 12, 50 },
-        { { 7, 10 }, 12, 100 }, // no rate below 100 fits 7
-        { { 4, 6 }, 12, 50 },
-        { { 33 }, 12, 100 },
+        { { 2 }, 12, 50 }, { { 7, 10 }, 12, 100 }, // no rate below 100 fits 7
+        { { 4, 6 }, 12, 50 }, { { 33 }, 12, 100 },
         { { 25 }, 12, 12 }, // already whole at the project's rate
-        { { 50 }, 1, 2 },
-        { { 5, 20 }, 25, 40 },
+        { { 50 }, 1, 2 }, { { 5, 20 }, 25, 40 },
         { {}, 12, 12 }, // no animated GIF: the project's rate
-        { { 3 }, 100, 100 },
-        { { 3 }, 150, 150 }, // a hand-edited rate above the range is kept
+        { { 3 }, 100, 100 }, { { 3 }, 150, 150 }, // a hand-edited rate above the range is kept
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::PrintToString(c.delays) + " from " + std::to_string(c.projectRate));
@@ -43,8 +38,8 @@ TEST(ExactTiming, RateIsTheSmallestAtWhichEveryDelayIsWhole)
         EXPECT_EQ(rate, c.rate);
         for (const int delay : c.delays) // every delay is then whole
             if (rate <= 100)
-                EXPECT_EQ(MovieFramesForGifDelay(delay, rate) * 100,
-                (delay <= 1 ? 10 : delay) * rate);
+                EXPECT_EQ(
+                    MovieFramesForGifDelay(delay, rate) * 100, (delay <= 1 ? 10 : delay) * rate);
     }
 }
 
@@ -131,8 +126,7 @@ TEST_F(PackingModeTest, EachImageMovieTakesTheRateOfItsGif)
         EXPECT_EQ(readMovie(folder.file(m.movie)).header.frameRate, m.rate << 8) << m.movie;
         lines.push_back("D T - " + folder.file(m.movie) + " has been created successfully.");
         if (m.rate != 12)
-            lines.push_back("D T - " + folder.file(m.movie) + " plays at "
-                + std::to_string(m.rate)
+            lines.push_back("D T - " + folder.file(m.movie) + " plays at " + std::to_string(m.rate)
                 + " frames per second, so that every GIF frame keeps its delay.");
     }
     EXPECT_EQ(report.Lines(), lines);

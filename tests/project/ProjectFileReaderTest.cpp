@@ -151,8 +151,8 @@ const AcceptedCase kAccepted[] = {
             r.BrowserAnimation = true;
             r.ExactTiming = true;
         } },
-    { "exact timing is read without browser animation too",
-        Project("<timing>exact</timing>"), [](TBrindlecast& r) { r.ExactTiming = true; } },
+    { "exact timing is read without browser animation too", Project("<timing>exact</timing>"),
+        [](TBrindlecast& r) { r.ExactTiming = true; } },
     { "any other timing value is the default",
         Project("<timing>Exact</timing><timing>exact</timing><animation>browser</animation>"),
         [](TBrindlecast& r) { r.BrowserAnimation = true; } },
