@@ -24,7 +24,7 @@ echo "The movie is $movie ($(stat -c %s "$movie") bytes)."
 
 frames=$(mktemp -d)
 trap 'rm -rf "$frames"' EXIT
-build/release/bin/brindlecast-cli render "$movie" --frames 1 --out "$frames"
+build/release/bin/brindlecast-cli render "$movie" --frames 1 --out "$frames" >/dev/null
 mv "$frames/frame-1.png" "$poster"
 echo "Its first frame is $poster."
 

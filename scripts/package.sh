@@ -35,7 +35,7 @@ contents=$(dpkg-deb --contents "$deb")
 
 step "checking the package with lintian"
 # Info and pedantic tags are not shown; errors fail, warnings are listed.
-lintian_out=$(lintian --no-tag-display-limit "$deb" 2>&1) || true
+lintian_out=$(lintian --tag-display-limit 0 "$deb" 2>&1) || true
 [ -z "$lintian_out" ] || echo "$lintian_out" >&2
 if grep -q "^E: " <<<"$lintian_out"; then
     fail "lintian found errors in $(basename "$deb")"
