@@ -92,7 +92,7 @@ namespace
             if (project.BrowserAnimation && project.ExactTiming) {
                 std::set<int> delays;
                 for (const auto& path : project.Images)
-                    if (ImageKindOf(path, host.JpegExtensionsTaken()) == ImageKind::Gif)
+                    if (ImageKindOf(path) == ImageKind::Gif)
                         delays.merge(ReadAnimationDelays(path));
                 frameRate = ExactFrameRate(delays, project.FrameRate);
             }
