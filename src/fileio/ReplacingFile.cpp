@@ -155,6 +155,35 @@ bool ReplacingFile::write(const void* data, std::size_t length)
     return true;
 }
 
+bool ReplacingFile::writeAt(std::uint64_t offset, const void* data, std::size_t length)
+{
+    if (!error_.empty() || descriptor_ < 0)
+        return false;
+    const auto* bytes = static_cast<const char*>(data);
+    while (length > 0) {
+        const ssize_t written = ::pwrite(descriptor_, bytes, length, static_cast<off_t>(offset));
+        if (written < 0) {
+            if (errno == EINTR)
+                continue;
+            return fail("cannot write", errno);
+        }
+        bytes += written;
+        offset += static_cast<std::uint64_t>(written);
+        length -= static_cast<std::size_t>(written);
+    }
+    return true;
+}
+
+bool ReplacingFile::cutTo(std::uint64_t length)
+{
+    if (!error_.empty() || descriptor_ < 0)
+        return false;
+    if (::ftruncate(descriptor_, static_cast<off_t>(length)) != 0
+        || ::lseek(descriptor_, static_cast<off_t>(length), SEEK_SET) < 0)
+        return fail("cannot write", errno);
+    return true;
+}
+
 bool ReplacingFile::commit()
 {
     if (!error_.empty() || descriptor_ < 0)
