@@ -5,9 +5,10 @@
 #include "conversion/GifFrameBuilder.h"
 #include "conversion/GifFrameVisitor.h"
 #include "conversion/GifTiming.h"
+#include "conversion/ImagePaths.h"
 #include "conversion/JpegImageBuilder.h"
 #include "conversion/LinkButtonBuilder.h"
-#include "conversion/MovieAssembly.h"
+#include "conversion/MovieStream.h"
 #include "conversion/PackingRun.h"
 #include "conversion/PictureSize.h"
 #include "conversion/Placement.h"
@@ -37,8 +38,9 @@ namespace
     // Animated GIFs shown as in a browser stand above the link button's depth.
     constexpr U16 kFirstAnimationDepth = kLinkButtonDepth + 1;
 
-    // One run of "All Gifs in 1 SWF". Each image's tags join the movie only once the whole
-    // image has been read, so a file that fails half-way adds nothing.
+    // One run of "All Gifs in 1 SWF". The movie is written while the images are read: a GIF's
+    // frames go into it as they are made, and a file that fails half-way is taken back out, so
+    // that it adds nothing.
     class AllInOneRun : public PackingRun
     {
     public:
@@ -52,7 +54,9 @@ namespace
             RunProgress progress(
                 host, static_cast<int>(project.Images.size()), "Automation on progress.");
             MeasureMovie();
-            movie.Add(new FCTSetBackgroundColor(NewBackgroundColor(project.BackgroundColor)));
+            movie.emplace(ResolveOutputPath(project.Output, host.ProgramFolder()), movieWidth,
+                movieHeight, project.FrameRate, CompressionPool());
+            movie->Add(new FCTSetBackgroundColor(NewBackgroundColor(project.BackgroundColor)));
             if (ConvertImages(progress)) {
                 report.Cancelled(kCancelledAllInOne, RunReportWriter::Stamp::Date);
             } else {
@@ -88,19 +92,23 @@ namespace
             if (project.BrowserAnimation)
                 return AddComposedGif(path);
             ImageTags image { {}, previousId, linkDone };
+            movie->BeginPicture();
             const auto read = VisitGifFrames(path, [&](const GifFrameVisit& visit) {
                 if (visit.frame.yieldsBitmap()) {
                     if (!HasIdsFor(CharactersFor(image)))
                         return; // left out, with its frames
                     image.shapeId = BuildGifFrame(image.tags,
                         MakeGifFrameBitmap(visit.frame, visit.screen.globalColorMap), image.shapeId,
-                        movie.CompressionPool());
+                        movie->CompressionPool());
                     image.tags.Add(NewPlacement(static_cast<U16>(image.shapeId), kPictureDepth));
                 }
                 EndPicture(image);
+                movie->Append(std::move(image.tags));
             });
-            if (!read)
+            if (!read) {
+                movie->DropPicture();
                 return ImageFailed(path, read.error());
+            }
             Commit(std::move(image));
         }
 
@@ -125,6 +133,7 @@ namespace
         {
             ImageTags image { {}, previousId, linkDone };
             std::optional<AnimationStage> stage;
+            movie->BeginPicture();
             const auto read = VisitComposedGifFrames(path, [&](const ComposedGifVisit& visit) {
                 if (!stage) {
                     if (image.shapeId != 0)
@@ -133,7 +142,7 @@ namespace
                     image.shapeId = 0;
                     RemoveAnimation(image.tags);
                     stage.emplace(visit.screen.width, visit.screen.height, kFirstAnimationDepth,
-                        movie.CompressionPool());
+                        movie->CompressionPool());
                 }
                 if (!HasIdsFor(CharactersFor(image)))
                     return; // left out, with its frames
@@ -141,9 +150,12 @@ namespace
                 EndPicture(image,
                     visit.onlyFrame ? project.ImageDelay
                                     : MovieFramesForGifDelay(visit.delay, project.FrameRate));
+                movie->Append(std::move(image.tags));
             });
-            if (!read)
+            if (!read) {
+                movie->DropPicture();
                 return ImageFailed(path, read.error());
+            }
             Commit(std::move(image), stage ? stage->Placed() : animationPlaced);
         }
 
@@ -180,9 +192,13 @@ namespace
                 image.tags.Add(new FCTShowFrame());
         }
 
+        // A GIF's frames taken back after an exception stopped it.
+        void ImageStopped() override { movie->DropPicture(); }
+
         void Commit(ImageTags&& image, std::vector<PlacedCharacter> placedAbove = {})
         {
-            movie.Append(std::move(image.tags));
+            movie->Append(std::move(image.tags));
+            movie->EndPicture();
             previousId = image.shapeId;
             linkDone = image.linkDone;
             animationPlaced = std::move(placedAbove);
@@ -192,7 +208,7 @@ namespace
         {
             const std::string path = ResolveOutput();
             const bool problemsBefore = !report.Empty();
-            const auto saved = movie.Save(path, movieWidth, movieHeight, project.FrameRate);
+            const auto saved = movie->Save();
             if (!saved)
                 return MovieFailed(path, saved.Error());
             if (problemsBefore)
@@ -202,11 +218,11 @@ namespace
             WarnOfLeftOutPictures();
             if (linkDone && !HasArea())
                 report.LinkLeftOut();
-            if (movie.FrameCountClamped())
+            if (movie->FrameCountClamped())
                 report.TooManyFrames();
         }
 
-        MovieAssembly movie { CompressionPool() };
+        std::optional<MovieStream> movie; // once its size is known
         S32 movieWidth = 0; // twips
         S32 movieHeight = 0;
         S32 previousId = 0;
