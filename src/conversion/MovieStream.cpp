@@ -54,11 +54,12 @@ void MovieStream::DropPicture()
         return;
     pictureOpen = false;
     if (pictureStart != nullptr) {
-        // Nothing of the picture has been written: it is all still waiting, after its start.
+        // Nothing of the picture has been written: its tags all wait after its start, which
+        // stays, so that the movie's stream is cut into the same pieces as when they had been
+        // written and taken back.
         const auto start = std::find_if(waiting.begin(), waiting.end(),
             [this](const Waiting& entry) { return &entry == pictureStart; });
-        waiting.erase(start, waiting.end());
-        pictureStart = nullptr;
+        waiting.erase(std::next(start), waiting.end());
         return;
     }
     waiting.clear();

@@ -9,9 +9,9 @@
 namespace
 {
 
-// The output starts at most this large and doubles when full, so a piece that compresses well
-// never takes a buffer of its own size.
-constexpr std::size_t kFirstOutputBytes = std::size_t { 64 } << 10;
+// The output starts this large, the buffer a movie's output has always gone through, and doubles
+// when full, so a piece that compresses well never takes a buffer of its own size.
+constexpr std::size_t kFirstOutputBytes = 32000;
 
 } // namespace
 
@@ -29,7 +29,7 @@ std::vector<U8> FDeflateChunk(std::span<const U8> dictionary, std::span<const U8
     zstream.next_in = const_cast<U8*>(data.data());
     zstream.avail_in = static_cast<uInt>(data.size());
     const int flush = last ? Z_FINISH : Z_SYNC_FLUSH;
-    std::vector<U8> output(std::min(deflateBound(&zstream, data.size()) + 8, kFirstOutputBytes));
+    std::vector<U8> output(kFirstOutputBytes);
     std::size_t produced = 0;
     for (;;) {
         zstream.next_out = output.data() + produced;

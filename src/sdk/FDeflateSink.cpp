@@ -36,7 +36,6 @@ FDeflateSink::FDeflateSink(
     , headOffset(file_.Size() + kZlibHeader.size() + (headLength > 0 ? 5 : 0))
 {
     F_CHECK(headLength <= 0xFFFF, "headLength fits one stored block");
-    pending.reserve(std::min(chunkBytes, kChunkBytes));
     bool ok = file.Write(kZlibHeader.data(), kZlibHeader.size());
     if (headLength > 0) {
         const auto blockHeader = StoredBlockHeader(headLength);
