@@ -1,5 +1,6 @@
 #include "sdk/FMovieWriter.h"
 
+#include "sdk/FCheck.h"
 #include "sdk/FDT.h"
 #include "sdk/FExceptionText.h"
 #include "sdk/FSWFStream.h"
@@ -146,7 +147,7 @@ void FMovieWriter::SetRewindPoint()
     try {
         if (deflater)
             deflater->SetRewindPoint();
-        rewindPoint = { length, frameCount };
+        rewindPoint = RewindPoint { length, frameCount };
     } catch (...) {
         Fail(fileName + ": " + FCurrentExceptionText());
     }
@@ -154,14 +155,16 @@ void FMovieWriter::SetRewindPoint()
 
 void FMovieWriter::Rewind()
 {
+    // After a failure the point may never have been set, and nothing is written any more.
     if (!error.empty())
         return;
+    F_CHECK(rewindPoint.has_value(), "SetRewindPoint before Rewind");
     try {
-        const bool rewound = deflater ? deflater->Rewind() : file.CutTo(rewindPoint.length);
+        const bool rewound = deflater ? deflater->Rewind() : file.CutTo(rewindPoint->length);
         if (!rewound)
             return Fail(file.Error().empty() ? "Could not compress " + fileName : file.Error());
-        length = rewindPoint.length;
-        frameCount = rewindPoint.frameCount;
+        length = rewindPoint->length;
+        frameCount = rewindPoint->frameCount;
     } catch (...) {
         Fail(fileName + ": " + FCurrentExceptionText());
     }

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 class FCompressionPool;
@@ -59,9 +60,10 @@ private:
     std::unique_ptr<FDeflateSink> deflater; // for "CWS"
     std::uint64_t length; // the uncompressed file's, so far
     U32 frameCount = 0;
-    struct Rewound {
+    struct RewindPoint {
         std::uint64_t length;
         U32 frameCount;
-    } rewindPoint {};
+    };
+    std::optional<RewindPoint> rewindPoint;
     std::string error;
 };
