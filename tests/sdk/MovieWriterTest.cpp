@@ -1,5 +1,6 @@
 #include "ByteVectors.h"
 #include "FileBytes.h"
+#include "RunInChild.h"
 #include "TempFolder.h"
 #include "sdk/FColor.h"
 #include "sdk/FCompressionPool.h"
@@ -8,11 +9,14 @@
 #include "sdk/FMovieWriter.h"
 #include "sdk/FSWFStream.h"
 
+#include <csignal>
 #include <memory>
 #include <sys/mman.h>
+#include <sys/resource.h>
 
 using namespace sdktest;
 using brindlecast::testsupport::readFileBytes;
+using brindlecast::testsupport::runInChild;
 using brindlecast::testsupport::TempFolder;
 using brindlecast::testsupport::writeFile;
 
@@ -233,4 +237,36 @@ TEST_F(MovieWriterTest, AMovieOver4GiBIsRefusedAndTheEarlierFileKept)
         EXPECT_EQ(folder.entries(), std::set<std::string> { "movie.swf" }) << "temporary file left";
     }
     munmap(unreadable, reserved);
+}
+
+TEST_F(MovieWriterTest, AFailedWriteStaysFailedThroughRewindsAndKeepsTheEarlierFile)
+{
+    const Bytes earlier
+        = hexBytes("46 57 53 06 17 00 00 00 80 00 00 3E 80 00 00 3E 80 00 0C 00 00 00 00");
+    for (const U8 compressed : { 0, 1 }) {
+        SCOPED_TRACE(int { compressed });
+        writeFile(path, earlier);
+        // A file size limit makes the writes fail part way, as a full disk would; the picture
+        // being read then fails too and is taken back.
+        const int status = runInChild([&] {
+            std::signal(SIGXFSZ, SIG_IGN);
+            const rlimit limit { 4096, 4096 };
+            setrlimit(RLIMIT_FSIZE, &limit);
+            const Tags tags = Pictures(3, 5000, 8);
+            FMovieWriter writer(path.c_str(), compressed, 2000, 2000, 12, nullptr, 1000);
+            for (const auto& tag : tags)
+                writer.Write(*tag);
+            // Failed before any point was set: the picture is taken back all the same.
+            writer.SetRewindPoint();
+            writer.Write(*tags.back());
+            writer.Rewind();
+            const FSaveResult result = writer.Finish();
+            if (result.Ok())
+                return 1;
+            return result.Error().find(path) == std::string::npos ? 2 : 0;
+        });
+        EXPECT_EQ(status, 0) << "1: reported as written, 2: error does not name the file";
+        EXPECT_TRUE(sameBytes(readFileBytes(path), earlier));
+        EXPECT_EQ(folder.entries(), std::set<std::string> { "movie.swf" }) << "temporary file left";
+    }
 }
