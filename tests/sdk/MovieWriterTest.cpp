@@ -9,6 +9,7 @@
 #include "sdk/FMovieWriter.h"
 #include "sdk/FSWFStream.h"
 
+#include <algorithm>
 #include <csignal>
 #include <memory>
 #include <sys/mman.h>
@@ -43,7 +44,7 @@ Tags Pictures(int count, std::size_t pictureBytes, U32 seed)
     ResetCharacterIds();
     Tags tags;
     tags.push_back(std::make_unique<FCTSetBackgroundColor>(new FColorZell(1, 2, 3)));
-    const auto width = static_cast<U16>(std::min<std::size_t>(pictureBytes, 1000));
+    const auto width = static_cast<U16>(std::clamp<std::size_t>(pictureBytes, 1, 1000));
     const auto height = static_cast<U16>(std::max<std::size_t>(pictureBytes / width, 1));
     for (int picture = 0; picture < count; ++picture) {
         const Bytes table = Noise(1024, seed + picture);
