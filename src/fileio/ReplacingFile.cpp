@@ -124,11 +124,13 @@ bool ReplacingFile::open()
         temporary_ = folderOf(target_)
             / ("." + shortName(target_) + "." + std::to_string(::getpid()) + "."
                 + std::to_string(counter++) + ".tmp");
+        // Registered before it exists, so that a signal right after its creation removes it too
+        // (the name holds our process id: nobody else's file can bear it).
+        registrySlot_ = registerTemporaryFile(temporary_.c_str());
         descriptor_ = ::open(temporary_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (descriptor_ >= 0) {
-            registrySlot_ = registerTemporaryFile(temporary_.c_str());
+        if (descriptor_ >= 0)
             return true;
-        }
+        unregisterTemporaryFile(std::exchange(registrySlot_, -1)); // leaves errno alone
         if (errno != EEXIST)
             break;
     }
