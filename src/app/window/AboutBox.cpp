@@ -1,7 +1,7 @@
 #include "app/window/AboutBox.h"
 
+#include "app/dialogs/Dialogs.h"
 #include "app/window/CommandIcons.h"
-#include "app/window/TFormMain.h"
 
 #include <QDialogButtonBox>
 #include <QGridLayout>

@@ -22,9 +22,8 @@ void TFormMain::Help2Click()
 {
     const QString page = ProgramDataFile(QStringLiteral("help/index.html"));
     if (page.isEmpty()) {
-        dialogs.showMessage(kApplicationTitle,
-            QStringLiteral("The help page is not installed:\r\n")
-                + ProgramFolderFile(QStringLiteral("help/index.html")));
+        dialogs.showMessage(QStringLiteral("The help page is not installed:\r\n")
+            + ProgramFolderFile(QStringLiteral("help/index.html")));
         return;
     }
     QDesktopServices::openUrl(QUrl::fromLocalFile(page));
@@ -56,7 +55,7 @@ void TFormMain::ShowStartupTip()
 void TFormMain::CreateProgressDialog()
 {
     if (FormProgressBarPercent == nullptr)
-        FormProgressBarPercent = new TFormProgressBarPercent(CancelRequested, dialogs, this);
+        FormProgressBarPercent = new TFormProgressBarPercent(dialogs, this);
 }
 
 void TFormMain::CreateAboutBox()

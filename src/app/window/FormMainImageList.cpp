@@ -89,7 +89,7 @@ void TFormMain::AddImages1Click()
 void TFormMain::DropFileAreaDrop(const QString& fileName)
 {
     if (PictureKindOf(fileName) == PictureKind::Other || QFileInfo(fileName).isDir()) {
-        dialogs.showMessage(kApplicationTitle,
+        dialogs.showMessage(
             QStringLiteral("You can add only gif or jpg formatted images!\r\nFile : ") + fileName);
         return;
     }
@@ -104,8 +104,7 @@ void TFormMain::RemoveImages1Click()
     if (!dialogs.confirm(QStringLiteral("Are You Sure To Remove the Selected Files ?")))
         return;
     if (ListBoxImageList->currentRow() < 0 || ListBoxImageList->count() == 0) {
-        dialogs.showMessage(
-            kApplicationTitle, QStringLiteral("Please select Images to be removed."));
+        dialogs.showMessage(QStringLiteral("Please select Images to be removed."));
     } else {
         const std::optional<int> remembered = ListBoxImageList->RemoveSelectedEntries();
         ImagePreview->ShowBlank();
@@ -148,7 +147,7 @@ void TFormMain::ListBoxImageListClick()
         return;
     const auto picture = LoadPicture(path, kind);
     if (!picture) {
-        dialogs.showMessage(kApplicationTitle, QString::fromStdString(picture.error()));
+        dialogs.showMessage(QString::fromStdString(picture.error()));
         return;
     }
     ImagePreview->ShowPicture(picture.value());
@@ -190,7 +189,7 @@ void TFormMain::ShowJpegInfo(const QString& path)
 void TFormMain::ShowInfoOutcome(const imaging::Result<void>& outcome)
 {
     if (!outcome) {
-        dialogs.showMessage(kApplicationTitle, QString::fromStdString(outcome.error()));
+        dialogs.showMessage(QString::fromStdString(outcome.error()));
         return;
     }
     showPanelInFront(dxDockPanelGIF_INFO);

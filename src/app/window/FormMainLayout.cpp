@@ -4,6 +4,7 @@
 #include "app/components/TVAQTip.h"
 #include "app/components/TipPicture.h"
 #include "app/window/ColourSwatch.h"
+#include "app/window/ConversionRun.h"
 #include "app/window/ImageInfoPanel.h"
 #include "app/window/ImageListBox.h"
 #include "app/window/PictureBox.h"
@@ -22,8 +23,6 @@
 
 namespace brindlecast::app
 {
-
-const QString kApplicationTitle = QStringLiteral("Brindlecast v1.0");
 
 namespace
 {
@@ -61,7 +60,7 @@ TFormMain::TFormMain(Dialogs& dialogsToUse, QWidget* parent)
     setMinimumWidth(300);
     PlaceOnScreen();
 
-    VAQTip = new TVAQTip(dialogs, this);
+    VAQTip = new TVAQTip(dialogs, ReadTipFile, this);
     VAQTip->setParent(this); // the component only remembers its owner window
     VAQTip->SetDefaultTitle(QStringLiteral("Did you know"));
     VAQTip->SetDefaultImage(DrawTipPicture(devicePixelRatioF()));
@@ -87,10 +86,8 @@ TFormMain::TFormMain(Dialogs& dialogsToUse, QWidget* parent)
 
 TFormMain::~TFormMain()
 {
-    if (ConversionRunning()) {
-        CancelRequested.request();
-        WaitForConversion();
-    }
+    // A run still going is cancelled and joined, before any of the window goes.
+    run.reset();
     // The toolbar keeps its place on every end of the program, the unattended one included,
     // unless a reset asked to forget it.
     if (storeMenuLayout)

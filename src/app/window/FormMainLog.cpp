@@ -77,7 +77,7 @@ std::optional<QString> TFormMain::CurrentLogMoviePath()
     if (line == nullptr)
         return std::nullopt;
     if (OutputLog::IsProblemLine(line->text())) {
-        dialogs.showMessage(kApplicationTitle, line->text());
+        dialogs.showMessage(line->text());
         return std::nullopt;
     }
     return OutputLog::ExtractMoviePath(line->text());
@@ -146,7 +146,7 @@ void TFormMain::SaveLog1Click()
     const std::string error = fileio::writeFileReplacing(
         chosen.toStdString(), std::string_view(bytes.constData(), std::size_t(bytes.size())));
     if (!error.empty())
-        dialogs.showMessage(kApplicationTitle, QString::fromStdString(error));
+        dialogs.showMessage(QString::fromStdString(error));
 }
 
 void TFormMain::ClearLog1Click()

@@ -16,7 +16,7 @@ ProjectLoadOutcome TFormMain::LoadProjectFile(const QString& path)
     LoadingProject = false;
     TitleMarked = false;
     if (!outcome.message.empty())
-        dialogs.showMessage(kApplicationTitle, QString::fromStdString(outcome.message));
+        dialogs.showMessage(QString::fromStdString(outcome.message));
     return outcome;
 }
 
@@ -25,7 +25,7 @@ bool TFormMain::SaveProjectFile(const QString& path)
     const FileWriteResult written
         = ::SaveProjectFile(path.toStdString(), CurrentProject, SavedProject);
     if (!written)
-        dialogs.showMessage(kApplicationTitle, QString::fromStdString(written.error));
+        dialogs.showMessage(QString::fromStdString(written.error));
     return written.ok();
 }
 

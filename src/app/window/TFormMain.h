@@ -1,9 +1,7 @@
 #pragma once
 
-#include "app/components/CancelRequest.h"
 #include "app/dialogs/Dialogs.h"
 #include "app/window/MainCommands.h"
-#include "app/window/WindowRunHost.h"
 #include "conversion/ConversionValidation.h"
 #include "imaging/Result.h"
 #include "project/ProjectLoadOutcome.h"
@@ -21,12 +19,12 @@ class QListWidget;
 class QMenu;
 class QScrollArea;
 class QToolBar;
-class QThread;
 
 namespace brindlecast::app
 {
 
 class AboutBox;
+class ConversionRun;
 class FlashPlayerWidget;
 class ImageInfoPanel;
 class ImageListBox;
@@ -37,13 +35,10 @@ class TFormTOOLS1;
 class TOLEDropFileArea;
 class TVAQTip;
 
-// "Brindlecast v1.0": the application title and the caption's start.
-extern const QString kApplicationTitle;
-
 // The main window: six panels, the menu bar, the toolbar and the status bar; it owns the
 // project records, the command states and the user's preferences. Every question it asks goes
 // through the dialogs it is given.
-class TFormMain : public QMainWindow, private RunDisplay
+class TFormMain : public QMainWindow
 {
     Q_OBJECT
 public:
@@ -58,8 +53,6 @@ public:
     bool LoadingProject = false;
     TBrindlecast CurrentProject;
     TBrindlecast SavedProject;
-    // Set by the progress dialog, read by the run on its worker thread.
-    CancelRequest CancelRequested;
     // The time that stamps report lines.
     std::function<QDateTime()> Clock = [] { return QDateTime::currentDateTime(); };
 
@@ -67,7 +60,7 @@ public:
     void UpdateCommandStates();
     // While a conversion runs, the commands that start a run or replace, reload or close the
     // project wait for it.
-    bool ConversionRunning() const { return runThread != nullptr; }
+    bool ConversionRunning() const;
 
     // The binding between the controls and CurrentProject.
     void ControlsToProject();
@@ -85,7 +78,7 @@ public:
     // Validates the options and starts the project's packing mode on a worker thread; the
     // report reaches the log when the run has ended (conversionFinished).
     void StartConversion();
-    // Serves the window until the current run, if any, has ended and reported.
+    // Serves the window's events until the current run, if any, has ended and reported.
     void WaitForConversion();
 
     // Image list: appends the path at the end and marks the project changed; the focused entry
@@ -170,18 +163,13 @@ private:
     QString AskProjectFileName();
     void StoreMenuLayout();
     void RestoreMenuLayout();
+    void ConnectRunDisplay(ConversionRun& shown);
     void ConversionFinished();
     void FocusOptionControl(FocusControl control);
     void ShowInfoOutcome(const imaging::Result<void>& outcome);
     // The movie path of the log's current line; a problem line is shown in a message instead.
     std::optional<QString> CurrentLogMoviePath();
     void ReplaceFlashPlayer();
-
-    void ShowProgressStart(int maximum) override;
-    void ShowProgressStep(int position) override;
-    void ShowProgressBar(int position) override;
-    void ShowProgressEnd() override;
-    void ShowStatusText(const QString& text) override;
 
     Dialogs& dialogs;
     MainCommands commands;
@@ -218,8 +206,8 @@ private:
     TOLEDropFileArea* DropFileArea = nullptr;
     // The colour dialog opens with the colour it gave last, black at first.
     QColor lastChosenColour = Qt::black;
-    QThread* runThread = nullptr;
-    std::shared_ptr<RunOutcome> runOutcome;
+    // The latest run, kept until the next one starts or the window goes.
+    std::unique_ptr<ConversionRun> run;
 };
 
 } // namespace brindlecast::app
