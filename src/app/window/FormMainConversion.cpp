@@ -16,7 +16,7 @@ namespace brindlecast::app
 
 bool TFormMain::ConversionRunning() const
 {
-    return run && run->isRunning();
+    return conversionRun && conversionRun->isRunning();
 }
 
 void TFormMain::StartConversion()
@@ -39,10 +39,10 @@ void TFormMain::StartConversion()
         = (QCoreApplication::applicationDirPath() + QLatin1Char('/')).toStdString();
     settings.locale = QLocale::system();
     settings.clock = Clock;
-    run = std::make_unique<ConversionRun>(CurrentProject, std::move(settings));
-    ConnectRunDisplay(*run);
-    connect(run.get(), &ConversionRun::finished, this, &TFormMain::ConversionFinished);
-    run->start();
+    conversionRun = std::make_unique<ConversionRun>(CurrentProject, std::move(settings));
+    ConnectRunDisplay(*conversionRun);
+    connect(conversionRun.get(), &ConversionRun::finished, this, &TFormMain::ConversionFinished);
+    conversionRun->start();
     UpdateCommandStates();
 }
 
@@ -69,7 +69,7 @@ void TFormMain::ConnectRunDisplay(ConversionRun& shown)
 
 void TFormMain::ConversionFinished()
 {
-    const RunOutcome& outcome = run->outcome();
+    const RunOutcome& outcome = conversionRun->outcome();
     for (const std::string& detail : outcome.details)
         std::cerr << "brindlecast: " << detail << '\n';
     if (!outcome.outputPath.empty()) {
@@ -87,8 +87,8 @@ void TFormMain::ConversionFinished()
 
 void TFormMain::WaitForConversion()
 {
-    if (run)
-        run->waitForFinished();
+    if (conversionRun)
+        conversionRun->waitForFinished();
 }
 
 void TFormMain::FocusOptionControl(FocusControl control)

@@ -3,6 +3,7 @@
 #include "app/components/TOLEDropFileArea.h"
 #include "app/components/TVAQTip.h"
 #include "app/components/TipPicture.h"
+#include "app/loading/BackgroundLoader.h"
 #include "app/window/ColourSwatch.h"
 #include "app/window/ConversionRun.h"
 #include "app/window/ImageInfoPanel.h"
@@ -87,7 +88,7 @@ TFormMain::TFormMain(Dialogs& dialogsToUse, QWidget* parent)
 TFormMain::~TFormMain()
 {
     // A run still going is cancelled and joined, before any of the window goes.
-    run.reset();
+    conversionRun.reset();
     // The toolbar keeps its place on every end of the program, the unattended one included,
     // unless a reset asked to forget it.
     if (storeMenuLayout)
@@ -103,6 +104,10 @@ void TFormMain::CreatePanels()
 
     ImagePreview = new PictureBox;
     ImagePreview->setObjectName(QStringLiteral("ImagePreview"));
+    PreviewLoader = new BackgroundLoader(this);
+    PreviewLoader->setObjectName(QStringLiteral("PreviewLoader"));
+    InfoLoader = new BackgroundLoader(this);
+    InfoLoader->setObjectName(QStringLiteral("InfoLoader"));
     // The panel sets the size; a large picture is cut, never a reason to grow.
     ImagePreview->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     ImagePreview->setMinimumSize(16, 16);

@@ -1,12 +1,15 @@
 #pragma once
 
 #include "imaging/GifImage.h"
+#include "imaging/ImageInfo.h"
 #include "imaging/Result.h"
 #include "imaging/RgbaImage.h"
 
 #include <QImage>
+#include <QSize>
 #include <QString>
 #include <memory>
+#include <variant>
 
 namespace brindlecast::app
 {
@@ -23,8 +26,17 @@ struct LoadedPicture {
     QImage still;
 };
 
-// Reads and decodes the file as `kind` through the imaging layer; the error names the file.
-imaging::Result<LoadedPicture> LoadPicture(const QString& path, PictureKind kind);
+// Reads and decodes the file as `kind` through the imaging layer; the error names the file. A
+// JPEG is shrunk while decoding until it fits in `fit`, when `fit` is not empty.
+imaging::Result<LoadedPicture> LoadPicture(
+    const QString& path, PictureKind kind, QSize fit = QSize());
+
+// A picture with its information values, both from one reading of the file.
+struct InspectedPicture {
+    LoadedPicture picture;
+    std::variant<imaging::GifInfo, imaging::JpegInfo> info;
+};
+imaging::Result<InspectedPicture> InspectPicture(const QString& path, PictureKind kind);
 
 // Wraps an RGBA picture of the imaging layer as a QImage of its own.
 QImage ToQImage(const imaging::RgbaImage& picture);

@@ -3,7 +3,6 @@
 #include "app/dialogs/Dialogs.h"
 #include "app/window/MainCommands.h"
 #include "conversion/ConversionValidation.h"
-#include "imaging/Result.h"
 #include "project/ProjectLoadOutcome.h"
 #include "project/TBrindlecast.h"
 
@@ -24,6 +23,7 @@ namespace brindlecast::app
 {
 
 class AboutBox;
+class BackgroundLoader;
 class ConversionRun;
 class FlashPlayerWidget;
 class ImageInfoPanel;
@@ -34,6 +34,7 @@ class TFormProgressBarPercent;
 class TFormTOOLS1;
 class TOLEDropFileArea;
 class TVAQTip;
+enum class PictureKind;
 
 // The main window: six panels, the menu bar, the toolbar and the status bar; it owns the
 // project records, the command states and the user's preferences. Every question it asks goes
@@ -166,7 +167,10 @@ private:
     void ConnectRunDisplay(ConversionRun& shown);
     void ConversionFinished();
     void FocusOptionControl(FocusControl control);
-    void ShowInfoOutcome(const imaging::Result<void>& outcome);
+    void ShowBlankPreview();
+    // Reads the file's information and picture off the user-interface thread and shows them in
+    // the image information panel; a file that cannot be read is named in a message.
+    void Inspect(const QString& path, PictureKind kind);
     // The movie path of the log's current line; a problem line is shown in a message instead.
     std::optional<QString> CurrentLogMoviePath();
     void ReplaceFlashPlayer();
@@ -185,6 +189,9 @@ private:
     QDockWidget* dxDockPanelSWFOutput = nullptr;
     QDockWidget* dxDockPanelOutput = nullptr;
     PictureBox* ImagePreview = nullptr;
+    // The latest picture asked for wins: a load the user has left behind shows nothing.
+    BackgroundLoader* PreviewLoader = nullptr;
+    BackgroundLoader* InfoLoader = nullptr;
     QScrollArea* ScrollBoxOptions = nullptr;
     QScrollArea* ScrollBoxInfo = nullptr;
     ImageInfoPanel* InfoPanel = nullptr;
@@ -207,7 +214,7 @@ private:
     // The colour dialog opens with the colour it gave last, black at first.
     QColor lastChosenColour = Qt::black;
     // The latest run, kept until the next one starts or the window goes.
-    std::unique_ptr<ConversionRun> run;
+    std::unique_ptr<ConversionRun> conversionRun;
 };
 
 } // namespace brindlecast::app

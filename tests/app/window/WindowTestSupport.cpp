@@ -1,5 +1,6 @@
 #include "WindowTestSupport.h"
 
+#include "app/loading/BackgroundLoader.h"
 #include "app/window/ImageListBox.h"
 #include "app/window/PictureBox.h"
 #include "app/window/SettingsKeys.h"
@@ -122,6 +123,12 @@ QListWidget* WindowUnderTest::log() const
 app::PictureBox* WindowUnderTest::preview() const
 {
     return form->findChild<app::PictureBox*>(QStringLiteral("ImagePreview"));
+}
+
+void WindowUnderTest::waitForPictures() const
+{
+    for (const auto* loader : form->findChildren<app::BackgroundLoader*>())
+        QTRY_VERIFY(!loader->isLoading());
 }
 
 QDockWidget* WindowUnderTest::panel(const char* name) const
