@@ -74,7 +74,7 @@ void TFormMain::ConversionFinished()
         std::cerr << "brindlecast: " << detail << '\n';
     if (!outcome.outputPath.empty()) {
         // Through the control, whose change handler stores it as the project's Output.
-        OptionsPanel->FilePathEditOutput->SetFilePath(QString::fromStdString(outcome.outputPath));
+        OptionsPanel->SetOutputPath(QString::fromStdString(outcome.outputPath));
         ProjectToControls();
     }
     const QString report = QString::fromStdString(outcome.reportText);

@@ -16,8 +16,6 @@
 namespace brindlecast::app
 {
 
-const QString kWebPageAddress = QStringLiteral("http://www.example.com/brindlecast/");
-
 void TFormMain::Help2Click()
 {
     const QString page = ProgramDataFile(QStringLiteral("help/index.html"));
@@ -31,7 +29,8 @@ void TFormMain::Help2Click()
 
 void TFormMain::WebPage1Click()
 {
-    QDesktopServices::openUrl(QUrl(kWebPageAddress));
+    // The product's page, which a new project links to as well.
+    QDesktopServices::openUrl(QUrl(QString::fromLatin1(TBrindlecast::kDefaultLink)));
 }
 
 void TFormMain::SpawnSession1Click()

@@ -120,7 +120,7 @@ void TFormMain::CreatePanels()
     OptionsPanel = new ProjectOptionsPanel(dialogs);
     ScrollBoxOptions->setWidget(OptionsPanel);
     connect(OptionsPanel, &ProjectOptionsPanel::changed, this, &TFormMain::EditFrameRateChange);
-    connect(OptionsPanel->LabelBACKGROUND_COLOR, &ColourSwatch::doubleClicked, this,
+    connect(OptionsPanel, &ProjectOptionsPanel::backgroundColourDoubleClicked, this,
         &TFormMain::LabelBACKGROUND_COLORDblClick);
     dxDockPanelOPTIONS = makePanel(
         this, "dxDockPanelOPTIONS", QStringLiteral("Project Options"), ScrollBoxOptions);

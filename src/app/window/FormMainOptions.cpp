@@ -15,11 +15,7 @@ namespace brindlecast::app
 void TFormMain::ControlsToProject()
 {
     OptionsPanel->ReadOptions(CurrentProject);
-    std::vector<std::string> images;
-    images.reserve(std::size_t(ListBoxImageList->count()));
-    for (int row = 0; row < ListBoxImageList->count(); ++row)
-        images.push_back(ListBoxImageList->item(row)->text().toStdString());
-    CurrentProject.Images = std::move(images);
+    CurrentProject.Images = ListBoxImageList->ImagePaths();
 }
 
 void TFormMain::ProjectToControls()
@@ -80,7 +76,7 @@ void TFormMain::LabelBACKGROUND_COLORDblClick()
     if (!chosen)
         return;
     lastChosenColour = *chosen;
-    OptionsPanel->LabelBACKGROUND_COLOR->setColour(*chosen);
+    OptionsPanel->SetBackgroundColour(*chosen);
     EditFrameRateChange();
 }
 

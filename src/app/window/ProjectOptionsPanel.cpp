@@ -70,8 +70,8 @@ ProjectOptionsPanel::ProjectOptionsPanel(Dialogs& dialogs, QWidget* parent)
 {
     setObjectName(QStringLiteral("ProjectOptionsPanel"));
     ComboBoxACTION_TYPE->setObjectName(QStringLiteral("ComboBoxACTION_TYPE"));
-    ComboBoxACTION_TYPE->addItems({ QStringLiteral("All Gifs in 1 SWF"),
-        QStringLiteral("1 SWF For each Gif"), QStringLiteral("SWF Image Library") });
+    for (const PackingMode mode : kPackingModes)
+        ComboBoxACTION_TYPE->addItem(QString::fromUtf8(PackingModeName(mode)), ActionTypeOf(mode));
     ComboBoxACTION_TYPE->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     ComboBoxACTION_TYPE->setMinimumContentsLength(8);
     const int lineHeight = EditHttpLink->sizeHint().height();
@@ -142,11 +142,14 @@ ProjectOptionsPanel::ProjectOptionsPanel(Dialogs& dialogs, QWidget* parent)
     connect(EditHttpLink, &QLineEdit::textChanged, this, &ProjectOptionsPanel::changed);
     connect(EditTarget, &QLineEdit::textChanged, this, &ProjectOptionsPanel::changed);
     connect(CheckBoxBrowserAnimation, &QCheckBox::toggled, this, &ProjectOptionsPanel::changed);
+    connect(LabelBACKGROUND_COLOR, &ColourSwatch::doubleClicked, this,
+        &ProjectOptionsPanel::backgroundColourDoubleClicked);
 }
 
 void ProjectOptionsPanel::ShowOptions(const TBrindlecast& project)
 {
-    ComboBoxACTION_TYPE->setCurrentIndex(project.ActionType);
+    // A number no mode has leaves the list without a current mode.
+    ComboBoxACTION_TYPE->setCurrentIndex(ComboBoxACTION_TYPE->findData(project.ActionType));
     FilePathEditOutput->SetFilePath(QString::fromStdString(project.Output));
     UpDownEditFrameRate->SetPosition(project.FrameRate);
     UpDownEditImageDelay->SetPosition(project.ImageDelay);
@@ -159,7 +162,8 @@ void ProjectOptionsPanel::ShowOptions(const TBrindlecast& project)
 
 void ProjectOptionsPanel::ReadOptions(TBrindlecast& project) const
 {
-    project.ActionType = ComboBoxACTION_TYPE->currentIndex();
+    const QVariant mode = ComboBoxACTION_TYPE->currentData();
+    project.ActionType = mode.isValid() ? mode.toInt() : -1;
     project.Output = FilePathEditOutput->EditBox->text().toStdString();
     project.FrameRate = UpDownEditFrameRate->Position();
     project.ImageDelay = UpDownEditImageDelay->Position();
@@ -184,6 +188,16 @@ void ProjectOptionsPanel::ApplyActionType(int actionType)
     // The library exports whole pictures; the option times and places frames in movies.
     CheckBoxBrowserAnimation->parentWidget()->setEnabled(*mode != PackingMode::ImageLibrary);
     colourPickable = oneMovie;
+}
+
+void ProjectOptionsPanel::SetOutputPath(const QString& path)
+{
+    FilePathEditOutput->SetFilePath(path);
+}
+
+void ProjectOptionsPanel::SetBackgroundColour(const QColor& colour)
+{
+    LabelBACKGROUND_COLOR->setColour(colour);
 }
 
 void ProjectOptionsPanel::FocusControl(brindlecast::FocusControl control)

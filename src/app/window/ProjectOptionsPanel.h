@@ -19,21 +19,13 @@ class TUpDownEdit;
 
 // The "Project Options" panel: the controls of a project's options, filled from a record and
 // read back into one. Every control's change is reported as `changed`; whether the change
-// counts as the user's is the window's business.
+// counts as the user's is the window's business. The packing modes are listed in the core's
+// order, under the core's names.
 class ProjectOptionsPanel final : public QWidget
 {
     Q_OBJECT
 public:
     explicit ProjectOptionsPanel(Dialogs& dialogs, QWidget* parent = nullptr);
-
-    QComboBox* const ComboBoxACTION_TYPE;
-    TFilePathEdit* const FilePathEditOutput;
-    ColourSwatch* const LabelBACKGROUND_COLOR;
-    TUpDownEdit* const UpDownEditFrameRate;
-    TUpDownEdit* const UpDownEditImageDelay;
-    QLineEdit* const EditHttpLink;
-    QLineEdit* const EditTarget;
-    QCheckBox* const CheckBoxBrowserAnimation;
 
     // The record's options into the controls (its image list and name are not options).
     void ShowOptions(const TBrindlecast& project);
@@ -43,12 +35,26 @@ public:
     void ApplyActionType(int actionType);
     // Whether a double-click on the swatch picks a colour (only "All Gifs in 1 SWF" has one).
     bool ColourPickable() const { return colourPickable; }
+    // The option a validation message is about takes the keyboard focus.
     void FocusControl(brindlecast::FocusControl control);
+    // A completed output name, shown as if typed: the change is reported.
+    void SetOutputPath(const QString& path);
+    // A colour the user chose, on the swatch.
+    void SetBackgroundColour(const QColor& colour);
 
 signals:
     void changed();
+    void backgroundColourDoubleClicked();
 
 private:
+    QComboBox* const ComboBoxACTION_TYPE;
+    TFilePathEdit* const FilePathEditOutput;
+    ColourSwatch* const LabelBACKGROUND_COLOR;
+    TUpDownEdit* const UpDownEditFrameRate;
+    TUpDownEdit* const UpDownEditImageDelay;
+    QLineEdit* const EditHttpLink;
+    QLineEdit* const EditTarget;
+    QCheckBox* const CheckBoxBrowserAnimation;
     bool colourPickable = true;
 };
 

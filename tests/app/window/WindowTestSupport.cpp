@@ -112,7 +112,10 @@ app::ImageListBox* WindowUnderTest::imageList() const
 
 QStringList WindowUnderTest::imageEntries() const
 {
-    return imageList()->Entries();
+    QStringList entries;
+    for (const std::string& path : imageList()->ImagePaths())
+        entries << QString::fromStdString(path);
+    return entries;
 }
 
 QListWidget* WindowUnderTest::log() const
