@@ -21,13 +21,20 @@ PictureKind PictureKindOf(const QString& path)
     return PictureKind::Other;
 }
 
-QImage ToQImage(const imaging::RgbaImage& picture)
+QImage ToQImage(imaging::RgbaImage&& picture)
 {
     if (picture.width <= 0 || picture.height <= 0)
         return {};
-    const QImage view(picture.pixels.data(), picture.width, picture.height, picture.width * 4,
-        QImage::Format_RGBA8888);
-    return view.copy();
+    // The image frees the pixels when its last copy goes.
+    auto* pixels = new std::vector<std::uint8_t>(std::move(picture.pixels));
+    return QImage(
+        pixels->data(), picture.width, picture.height, picture.width * 4, QImage::Format_RGBA8888,
+        [](void* owned) { delete static_cast<std::vector<std::uint8_t>*>(owned); }, pixels);
+}
+
+QImage ToQImage(const imaging::RgbaImage& picture)
+{
+    return ToQImage(imaging::RgbaImage(picture));
 }
 
 namespace
@@ -40,11 +47,10 @@ namespace
 
     imaging::Result<LoadedPicture> picture(const imaging::JpegImage& jpeg, QSize fit)
     {
-        const auto decoded
-            = fit.isEmpty() ? jpeg.decode() : jpeg.decodeToFit(fit.width(), fit.height());
+        auto decoded = fit.isEmpty() ? jpeg.decode() : jpeg.decodeToFit(fit.width(), fit.height());
         if (!decoded)
             return imaging::ImagingError { decoded.error() };
-        return LoadedPicture { nullptr, ToQImage(decoded.value().image) };
+        return LoadedPicture { nullptr, ToQImage(std::move(decoded).value().image) };
     }
 
     imaging::ImagingError notAPicture(const QString& path)

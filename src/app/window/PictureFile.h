@@ -38,7 +38,9 @@ struct InspectedPicture {
 };
 imaging::Result<InspectedPicture> InspectPicture(const QString& path, PictureKind kind);
 
-// Wraps an RGBA picture of the imaging layer as a QImage of its own.
+// An RGBA picture of the imaging layer as a QImage: the moved picture's pixels become the
+// image's own, without a copy; a picture given by reference is copied.
+QImage ToQImage(imaging::RgbaImage&& picture);
 QImage ToQImage(const imaging::RgbaImage& picture);
 
 } // namespace brindlecast::app

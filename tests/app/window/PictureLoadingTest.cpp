@@ -118,8 +118,8 @@ void PictureLoadingTest::theWindowTurnsWhileALargePhotoIsRead()
     if (reader == Reader::Preview) {
         // Shrunk while decoding to fit the preview, in the photo's proportions.
         const QSize box = window.preview()->size();
-        QVERIFY2(shown.width() <= box.width() && shown.height() <= box.height()
-                || shown.size() == QSize(750, 500),
+        const bool fits = shown.width() <= box.width() && shown.height() <= box.height();
+        QVERIFY2(fits || shown.size() == QSize(750, 500),
             qPrintable(QStringLiteral("%1 x %2").arg(shown.width()).arg(shown.height())));
         QCOMPARE(shown.width() * 2, shown.height() * 3);
     } else {
