@@ -2,6 +2,9 @@
 
 #include <QCoreApplication>
 #include <QtConcurrent/QtConcurrentRun>
+#include <atomic>
+#include <exception>
+#include <mutex>
 
 namespace brindlecast::app
 {

@@ -3,11 +3,8 @@
 #include <QFuture>
 #include <QObject>
 #include <QString>
-#include <atomic>
-#include <exception>
 #include <functional>
 #include <memory>
-#include <mutex>
 
 namespace brindlecast::app
 {

@@ -19,7 +19,7 @@ void GifFrameLoader::start(const QString& path)
     loader.start<std::string>(
         [this, name = path.toStdString()](const BackgroundLoader::Load& load) -> std::string {
             try {
-                return readEveryFrame(load, name);
+                return readEveryFrame(this, load, name);
             } catch (const std::bad_alloc&) {
                 return name + ": out of memory";
             }
@@ -42,17 +42,18 @@ void GifFrameLoader::finish()
     loader.finish();
 }
 
-// Runs on the worker: it touches nothing of this object but its signals, through the load's
-// reports, which only arrive while the load is the latest.
+// Runs on the worker. The reports arrive only while the load is the latest, and so while
+// `owner` lives.
 std::string GifFrameLoader::readEveryFrame(
-    const BackgroundLoader::Load& load, const std::string& path)
+    GifFrameLoader* owner, const BackgroundLoader::Load& load, const std::string& path)
 {
     auto reader = imaging::GifFrameReader::open(path);
     if (!reader)
         return reader.error();
     const imaging::GifScreen& screen = reader.value().screen();
-    load.report(
-        [this, width = screen.width, height = screen.height] { emit screenRead(width, height); });
+    load.report([owner, width = screen.width, height = screen.height] {
+        emit owner->screenRead(width, height);
+    });
     imaging::HeldGifFramesTally tally;
     while (!load.abandoned()) {
         const int index = reader.value().framesRead();
@@ -63,8 +64,8 @@ std::string GifFrameLoader::readEveryFrame(
             break;
         if (auto held = tally.add(reader.value().name(), frame.value()->raster.size()); !held)
             return held.error();
-        load.report([this, index, picture = FramePicture(*frame.value(), screen.globalColorMap)] {
-            emit frameLoaded(index, picture);
+        load.report([owner, index, picture = FramePicture(*frame.value(), screen.globalColorMap)] {
+            emit owner->frameLoaded(index, picture);
         });
     }
     return {};

@@ -37,8 +37,9 @@ signals:
 
 private:
     // The load's work: every frame, or the failure that stops the reading; empty when every
-    // frame was read.
-    std::string readEveryFrame(const BackgroundLoader::Load& load, const std::string& path);
+    // frame was read. It may outlive `owner`, which only its reports touch.
+    static std::string readEveryFrame(
+        GifFrameLoader* owner, const BackgroundLoader::Load& load, const std::string& path);
 
     BackgroundLoader loader;
 };
