@@ -39,6 +39,7 @@ private slots:
     void commandsWaitWhileARunGoes();
     void cancelBeforeTheSecondOfThreeImages();
     void theRunWaitsWhileTheCancelQuestionIsOpen();
+    void aWindowClosedDuringARunCancelsIt();
     void hideShowsNoProgressAndKeepsTheStatus_data();
     void hideShowsNoProgressAndKeepsTheStatus();
 
@@ -243,6 +244,32 @@ void ConversionTest::theRunWaitsWhileTheCancelQuestionIsOpen()
     QVERIFY(logLines(form).last().endsWith(path("movie.swf") + " has been created successfully."));
     QVERIFY(QFile::exists(path("movie.swf")));
     QVERIFY(!progress->isVisible());
+}
+
+void ConversionTest::aWindowClosedDuringARunCancelsIt()
+{
+    TBrindlecast project;
+    for (int i = 0; i < 20; ++i) {
+        const QString name = QStringLiteral("%1.gif").arg(i);
+        brindlecast::fixtures::writeGif(
+            path(name).toStdString(), GifFixture::animation(64, 48, 20, 256));
+        project.Images.push_back(path(name).toStdString());
+    }
+    project.Output = path("movie.swf").toStdString();
+    WindowUnderTest window;
+    openProject(window, project);
+    window.form->CreateProgressDialog();
+    QSignalSpy steps(window.form.get(), &TFormMain::progressStep);
+    QSignalSpy finished(window.form.get(), &TFormMain::conversionFinished);
+
+    window.form->StartConversion();
+    QVERIFY(steps.wait());
+    // The program ends with the run still going: the run is cancelled and joined while the
+    // window goes, and nothing of it reaches the window any more.
+    window.form.reset();
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(finished.count(), 0);
+    QVERIFY(!QFile::exists(path("movie.swf")));
 }
 
 void ConversionTest::hideShowsNoProgressAndKeepsTheStatus_data()
