@@ -47,6 +47,8 @@ signals:
     void backgroundColourDoubleClicked();
 
 private:
+    void EnableExactTiming();
+
     QComboBox* const ComboBoxACTION_TYPE;
     TFilePathEdit* const FilePathEditOutput;
     ColourSwatch* const LabelBACKGROUND_COLOR;
@@ -55,6 +57,7 @@ private:
     QLineEdit* const EditHttpLink;
     QLineEdit* const EditTarget;
     QCheckBox* const CheckBoxBrowserAnimation;
+    QCheckBox* const CheckBoxExactTiming; // offered only with browser animation
     bool colourPickable = true;
 };
 
