@@ -95,12 +95,10 @@ void TFormProgressBarPercent::FormClose(QCloseEvent* event)
     asking = true;
     const bool confirmed = dialogs.confirm(QStringLiteral("Are You Sure to Cancel the operation"));
     asking = false;
-    if (!confirmed) {
-        event->ignore();
-        return;
-    }
-    cancelRequest.request();
-    event->accept();
+    if (confirmed)
+        cancelRequest.request();
+    event->setAccepted(confirmed);
+    emit questionAnswered();
 }
 
 void TFormProgressBarPercent::showPercentText()

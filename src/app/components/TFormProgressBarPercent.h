@@ -32,10 +32,16 @@ public:
     void endProgress();
 
     void ButtonCancelClick();
+    // Whether the question about cancelling is open.
+    bool Asking() const { return asking; }
 
     QLabel* const LabelPercent;
     QProgressBar* const ProgressBarPercent;
     QPushButton* const ButtonCancel;
+
+signals:
+    // The question about cancelling was answered, either way.
+    void questionAnswered();
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -50,11 +50,11 @@ namespace
 TFormTOOLS1::TFormTOOLS1(
     Dialogs& dialogsToAsk, std::function<void(const QString&)> addImageFile, QWidget* parent)
     : QDialog(parent,
-        Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-            | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint)
+        Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint
+            | Qt::WindowCloseButtonHint)
     , dialogs(dialogsToAsk)
     , loader(new GifFrameLoader(this))
-    , saver(dialogsToAsk, std::move(addImageFile))
+    , saver(dialogsToAsk, std::move(addImageFile), this)
 {
     setObjectName(QStringLiteral("FormTOOLS1"));
     setWindowTitle(QStringLiteral("Split Animated Gif"));
@@ -103,6 +103,7 @@ TFormTOOLS1::TFormTOOLS1(
     });
     connect(loader, &GifFrameLoader::loadFailed, this, &TFormTOOLS1::LoadFailed);
     connect(loader, &GifFrameLoader::loadFinished, this, &TFormTOOLS1::framesLoaded);
+    connect(&saver, &FrameSaver::splitAllFinished, this, &TFormTOOLS1::splitAllFinished);
 }
 
 QWidget* TFormTOOLS1::CreateSelectionControls()
@@ -214,12 +215,16 @@ void TFormTOOLS1::TileSaveClick(int index)
 
 void TFormTOOLS1::ButtonSplitAllClick()
 {
-    // Every frame of the file, not only those shown so far.
-    loader->finish();
-    std::vector<FrameToSave> frames;
-    for (const TGifPanel& tile : FramePanels())
-        frames.push_back({ static_cast<int>(frames.size()), tile.SourcePath });
-    saver.SplitAll(frames, Choices());
+    // Every frame of the file shown, also those not read into tiles yet; nothing when it could
+    // not be read.
+    if (FramePanels().empty() && !LoadingFrames())
+        return;
+    saver.SplitAll(loadingPath, Choices());
+}
+
+bool TFormTOOLS1::SplittingAll() const
+{
+    return saver.SplittingAll();
 }
 
 } // namespace brindlecast::app
