@@ -113,9 +113,12 @@ void TFormMain::FlashPlayerReadyStateChange(int state)
     if (state != FlashPlayerWidget::kReadyStateComplete || FlashPlayer == nullptr)
         return;
     FlashPlayer->resize(FlashPlayer->contentWidth(), FlashPlayer->contentHeight());
-    // The stage holds the movie with a margin all round, so a large movie scrolls.
+    // The stage holds the movie with a margin all round, so a large movie scrolls. It starts at
+    // this movie's size: a smaller least size alone would leave the last movie's room, and the
+    // scroll area widens it to the panel again.
     SwfStage->setMinimumSize(
         FlashPlayer->width() + 2 * kPlayerMargin, FlashPlayer->height() + 2 * kPlayerMargin);
+    SwfStage->resize(SwfStage->minimumSize());
     dxDockPanelSWFOutput->show();
     dxDockPanelSWFOutput->raise();
     FlashPlayer->update();

@@ -8,6 +8,8 @@
 #include <QFile>
 #include <QListWidget>
 #include <QMenu>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -44,6 +46,7 @@ private slots:
     void viewPlaysTheMovieOfALineInTheOutputPanel_data();
     void viewPlaysTheMovieOfALineInTheOutputPanel();
     void viewOfAProblemLineShowsTheLine();
+    void eachMovieStartsAtItsOwnSize();
     void viewOnTheDefaultViewerOpensTheMovie();
     void thePopupMenu();
 
@@ -263,6 +266,35 @@ void OutputLogTest::viewPlaysTheMovieOfALineInTheOutputPanel()
     window.form->ViewOutputInfo1Click();
     QTRY_VERIFY(window.panel("dxDockPanelSWFOutput")->isVisible());
     QCOMPARE(window.form->findChildren<FlashPlayerWidget*>().size(), 1);
+}
+
+void OutputLogTest::eachMovieStartsAtItsOwnSize()
+{
+    brindlecast::fixtures::writeGif(
+        path("big.gif").toStdString(), GifFixture::animation(2400, 1600, 1, 4));
+    brindlecast::fixtures::writeGif(
+        path("small.gif").toStdString(), GifFixture::animation(160, 120, 1, 4));
+    WindowUnderTest window;
+    auto* box = window.form->findChild<QScrollArea*>(QStringLiteral("ScrollBoxSWF"));
+    const auto viewLastLine = [&] {
+        window.log()->setCurrentRow(window.log()->count() - 1);
+        window.form->ViewOutputInfo1Click();
+        QTRY_VERIFY(window.panel("dxDockPanelSWFOutput")->isVisible());
+    };
+    convert(window, { "big.gif" });
+    viewLastLine();
+    QTRY_VERIFY(box->horizontalScrollBar()->maximum() > 1500);
+    QVERIFY(box->verticalScrollBar()->maximum() > 1000);
+
+    convert(window, { "small.gif" });
+    viewLastLine();
+    auto* player = window.form->findChild<FlashPlayerWidget*>(QStringLiteral("FlashPlayer"));
+    QVERIFY(player->contentWidth() >= 160 && player->contentWidth() <= 161);
+    QCOMPARE(player->geometry(), QRect(16, 16, player->contentWidth(), player->contentHeight()));
+    // Nothing of the big movie's room is left to scroll.
+    QTRY_COMPARE(box->horizontalScrollBar()->maximum(), 0);
+    QTRY_COMPARE(box->verticalScrollBar()->maximum(), 0);
+    QCOMPARE(box->widget()->size(), box->viewport()->size());
 }
 
 void OutputLogTest::viewOfAProblemLineShowsTheLine()
