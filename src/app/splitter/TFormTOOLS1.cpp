@@ -118,17 +118,19 @@ QWidget* TFormTOOLS1::CreateSelectionControls()
         = NameFiltersFromPairs(QStringLiteral("Gif Files (*.gif) | *.gif"));
     ImgPathEditANIMATED_GIF->FileDialog.defaultSuffix = QStringLiteral("gif");
     ImgPathEditANIMATED_GIF->setMinimumWidth(200);
-    auto* label = new QLabel(QStringLiteral("Source File :"), controls);
+    auto* label = new QLabel(QStringLiteral("Source &File :"), controls);
     label->setBuddy(ImgPathEditANIMATED_GIF->EditBox);
-    ButtonSplitAll = new QPushButton(QStringLiteral("Split All"), controls);
+    ImgPathEditANIMATED_GIF->EditBox->setAccessibleName(QStringLiteral("Source File"));
+    ImgPathEditANIMATED_GIF->BrowseButton->setAccessibleName(QStringLiteral("Source File: browse"));
+    ButtonSplitAll = new QPushButton(QStringLiteral("&Split All"), controls);
     ButtonSplitAll->setObjectName(QStringLiteral("ButtonSplitAll"));
     ButtonSplitAll->setEnabled(false);
     CheckBoxAutoAdd = CreateCheckBox(
-        "CheckBoxAutoAdd", QStringLiteral("Add Images to project after saving"), true, controls);
-    CheckBoxShowMsg = CreateCheckBox(
-        "CheckBoxShowMsg", QStringLiteral("Show message after an image is saved"), false, controls);
+        "CheckBoxAutoAdd", QStringLiteral("&Add Images to project after saving"), true, controls);
+    CheckBoxShowMsg = CreateCheckBox("CheckBoxShowMsg",
+        QStringLiteral("S&how message after an image is saved"), false, controls);
     CheckBoxAutoNaming = CreateCheckBox(
-        "CheckBoxAutoNaming", QStringLiteral("Auto Name Images being saved."), false, controls);
+        "CheckBoxAutoNaming", QStringLiteral("Auto &Name Images being saved."), false, controls);
 
     auto* layout = new QGridLayout(controls);
     layout->setContentsMargins(8, 2, 8, 2);

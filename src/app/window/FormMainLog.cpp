@@ -1,5 +1,6 @@
 // TFormMain: the output log (reports, View, View on Default Viewer, Save Log, Clear Log) and
 // the player of the "Output" panel.
+#include "app/components/EnterNotifier.h"
 #include "app/player/FlashPlayerWidget.h"
 #include "app/window/OutputLog.h"
 #include "app/window/TFormMain.h"
@@ -37,16 +38,16 @@ void TFormMain::CreateLogPopup()
     MainCommands& c = commands;
     PopupMenuLOG = new QMenu(this);
     PopupMenuLOG->setObjectName(QStringLiteral("PopupMenuLOG"));
-    c.ViewOutputInfo1 = PopupMenuLOG->addAction(QStringLiteral("View Output / Info"));
+    c.ViewOutputInfo1 = PopupMenuLOG->addAction(QStringLiteral("&View Output / Info"));
     c.ViewOutputInfo1->setObjectName(QStringLiteral("ViewOutputInfo1"));
     PopupMenuLOG->setDefaultAction(c.ViewOutputInfo1);
     c.ViewOutputonDefaultViewer1
-        = PopupMenuLOG->addAction(QStringLiteral("View Output on Default Viewer"));
+        = PopupMenuLOG->addAction(QStringLiteral("View Output on &Default Viewer"));
     c.ViewOutputonDefaultViewer1->setObjectName(QStringLiteral("ViewOutputonDefaultViewer1"));
     PopupMenuLOG->addSeparator()->setObjectName(QStringLiteral("N1"));
-    c.ClearLog2 = PopupMenuLOG->addAction(QStringLiteral("Clear Log"));
+    c.ClearLog2 = PopupMenuLOG->addAction(QStringLiteral("&Clear Log"));
     c.ClearLog2->setObjectName(QStringLiteral("ClearLog2"));
-    c.SaveLog2 = PopupMenuLOG->addAction(QStringLiteral("Save Log"));
+    c.SaveLog2 = PopupMenuLOG->addAction(QStringLiteral("&Save Log"));
     c.SaveLog2->setObjectName(QStringLiteral("SaveLog2"));
 
     connect(c.ViewOutputInfo1, &QAction::triggered, this, &TFormMain::ViewOutputInfo1Click);
@@ -59,6 +60,7 @@ void TFormMain::CreateLogPopup()
     connect(ListBoxLogs, &QWidget::customContextMenuRequested, this,
         [this](QPoint at) { PopupMenuLOG->popup(ListBoxLogs->viewport()->mapToGlobal(at)); });
     connect(ListBoxLogs, &QListWidget::itemDoubleClicked, this, &TFormMain::ViewOutputInfo1Click);
+    EnterNotifier::attach(ListBoxLogs, [this] { ViewOutputInfo1Click(); });
 }
 
 void TFormMain::AppendRunReport(const QString& report)

@@ -10,6 +10,7 @@
 #include "imaging/GifImage.h"
 #include "imaging/GifRendering.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDockWidget>
 #include <QLabel>
@@ -200,6 +201,7 @@ private slots:
     void splitAllReadsTheSourceOnce();
     void cancelEndsSplitAllAndKeepsTheWrittenFiles();
     void theCancelQuestionHoldsSplitAll();
+    void splitAllWorksWithoutAMouse();
 };
 
 void SplitterTest::tilesFollowTheLogicalScreen_data()
@@ -776,6 +778,33 @@ void SplitterTest::theCancelQuestionHoldsSplitAll()
     const QStringList names = WalkNames(folder, QStringLiteral("walk"), 7);
     for (int k = 0; k < 7; ++k)
         ExpectSameFrame(names[k], source, k);
+}
+
+void SplitterTest::splitAllWorksWithoutAMouse()
+{
+    TempFolder folder;
+    fixtures::writeGif(folder / "walk.gif", Walk());
+    const QString source = Path(folder / "walk.gif");
+    SplitterUnderTest splitter;
+    QApplication::setActiveWindow(&splitter.form);
+    QVERIFY(QTest::qWaitForWindowActive(&splitter.form));
+    splitter.choose(false, false, false);
+
+    QTest::keyClick(&splitter.form, Qt::Key_F, Qt::AltModifier);
+    QTRY_VERIFY(splitter.form.ImgPathEditANIMATED_GIF->EditBox->hasFocus());
+    QTest::keyClicks(splitter.form.ImgPathEditANIMATED_GIF->EditBox, source);
+    QTRY_COMPARE(splitter.form.FramePanels().size(), 7U);
+    QTest::keyClick(&splitter.form, Qt::Key_N, Qt::AltModifier);
+    QTRY_VERIFY(splitter.form.CheckBoxAutoNaming->isChecked());
+    QTest::keyClick(&splitter.form, Qt::Key_A, Qt::AltModifier);
+    QTRY_VERIFY(splitter.form.CheckBoxAutoAdd->isChecked());
+    QSignalSpy finished(&splitter.form, &TFormTOOLS1::splitAllFinished);
+    QTest::keyClick(&splitter.form, Qt::Key_S, Qt::AltModifier);
+    QVERIFY(finished.wait(20000));
+
+    const QStringList names = WalkNames(folder, QStringLiteral("walk"), 7);
+    QCOMPARE(splitter.added, names);
+    ExpectSameFrame(names[6], source, 6);
 }
 
 QTEST_MAIN(SplitterTest)

@@ -47,6 +47,8 @@ private slots:
     void viewPlaysTheMovieOfALineInTheOutputPanel();
     void viewOfAProblemLineShowsTheLine();
     void eachMovieStartsAtItsOwnSize();
+    void enterOnALineViewsIt_data();
+    void enterOnALineViewsIt();
     void viewOnTheDefaultViewerOpensTheMovie();
     void thePopupMenu();
 
@@ -297,6 +299,33 @@ void OutputLogTest::eachMovieStartsAtItsOwnSize()
     QCOMPARE(box->widget()->size(), box->viewport()->size());
 }
 
+void OutputLogTest::enterOnALineViewsIt_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::newRow("Enter") << int(Qt::Key_Return);
+    QTest::newRow("Enter of the keypad") << int(Qt::Key_Enter);
+}
+
+void OutputLogTest::enterOnALineViewsIt()
+{
+    QFETCH(int, key);
+    brindlecast::fixtures::writeGif(
+        path("a.gif").toStdString(), GifFixture::animation(30, 20, 1, 4));
+    WindowUnderTest window;
+    convert(window, { "missing.gif", "a.gif" });
+    QListWidget& log = *window.log();
+    QCOMPARE(log.count(), 2);
+
+    log.setCurrentRow(0);
+    QTest::keyClick(&log, Qt::Key(key));
+    QCOMPARE(window.dialogs.messages(), QStringList { log.item(0)->text() });
+
+    log.setCurrentRow(1);
+    QTest::keyClick(&log, Qt::Key(key));
+    QTRY_VERIFY(window.panel("dxDockPanelSWFOutput")->isVisible());
+    QCOMPARE(window.form->findChild<FlashPlayerWidget*>()->readyState(), 4);
+}
+
 void OutputLogTest::viewOfAProblemLineShowsTheLine()
 {
     WindowUnderTest window;
@@ -341,7 +370,8 @@ void OutputLogTest::thePopupMenu()
     auto* popup = window.form->findChild<QMenu*>(QStringLiteral("PopupMenuLOG"));
     QStringList captions;
     for (const QAction* item : popup->actions())
-        captions << (item->isSeparator() ? QStringLiteral("-") : item->text());
+        captions << (item->isSeparator() ? QStringLiteral("-") : item->text().remove('&'));
+    // As the items read; their access letters are checked with the menus'.
     QCOMPARE(captions,
         (QStringList {
             "View Output / Info", "View Output on Default Viewer", "-", "Clear Log", "Save Log" }));
