@@ -59,10 +59,11 @@ TFormTOOLS1::TFormTOOLS1(
     setObjectName(QStringLiteral("FormTOOLS1"));
     setWindowTitle(QStringLiteral("Split Animated Gif"));
     setWindowIcon(SplitterIcon());
-    // The client area of a 788 x 547 window, smaller only where the screen is.
+    // The client area of a 788 x 547 window, smaller only where the screen is, with room left
+    // for the window manager's frame, so that the bottom row stays on a small or scaled screen.
     QSize size(780, 520);
     if (const QScreen* desktop = QGuiApplication::primaryScreen())
-        size = size.boundedTo(desktop->availableGeometry().size());
+        size = size.boundedTo(desktop->availableGeometry().size() - QSize(16, 48));
     resize(size);
 
     ScrollBox = new QScrollArea;
