@@ -31,11 +31,6 @@ void FrameSplitRun::start()
     worker->start();
 }
 
-bool FrameSplitRun::running() const
-{
-    return worker && !worker->isFinished();
-}
-
 void FrameSplitRun::saveAs(int index, const QString& target)
 {
     {

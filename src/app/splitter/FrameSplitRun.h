@@ -35,7 +35,6 @@ public:
     void saveAs(int index, const QString& target);
     // Ends the run before the next frame, also while it waits for an answer.
     void stop();
-    bool running() const;
 
 signals:
     // Frame `index` (from 0) is read; `percent` of the source is read so far.
