@@ -40,9 +40,14 @@ void TFileOpenPathEdit::ButtonOnClick()
         request.fileName = EditBox->text();
     // In front of the window that holds the edit, whichever that is.
     request.parent = window();
-    const QStringList chosen = dialogs.openFiles(request, false);
+    const QString chosen = AskForPath(dialogs, request);
     if (!chosen.isEmpty())
-        EditBox->setText(chosen.constFirst());
+        EditBox->setText(chosen);
+}
+
+QString TFileOpenPathEdit::AskForPath(Dialogs& fileDialogs, const FileDialogRequest& request)
+{
+    return fileDialogs.openFiles(request, false).value(0);
 }
 
 void TFileOpenPathEdit::EditOnChange()
