@@ -16,7 +16,12 @@ namespace
         movie.characters.try_emplace(id, std::move(character));
     }
 
-    void applyTag(SwfMovie& movie, const SwfTag& tag)
+    // What the tags decoded so far hold that the movie's limits count.
+    struct DecodedSoFar {
+        size_t shapeRecords = 0;
+    };
+
+    void applyTag(SwfMovie& movie, const SwfTag& tag, DecodedSoFar& decoded)
     {
         switch (tag.code) {
         case kTagShowFrame:
@@ -26,6 +31,10 @@ namespace
         case kTagDefineShape:
         case kTagDefineShape2: {
             SwfShape shape = parseShape(tag);
+            decoded.shapeRecords += shape.records.size();
+            if (decoded.shapeRecords > kMaxShapeRecords)
+                throw SwfFormatError("the shapes of the movie hold more than "
+                    + std::to_string(kMaxShapeRecords) + " records");
             define(movie, shape.id, std::move(shape));
             break;
         }
@@ -68,10 +77,11 @@ namespace
         SwfMovie movie;
         movie.header = std::move(file.header);
         movie.tags = std::move(file.tags);
+        DecodedSoFar decoded;
         for (size_t index = 0; index < movie.tags.size(); ++index) {
             const SwfTag& tag = movie.tags[index];
             try {
-                applyTag(movie, tag);
+                applyTag(movie, tag, decoded);
             } catch (const SwfFormatError& error) {
                 throw SwfFormatError("tag " + std::to_string(index) + " (code "
                     + std::to_string(tag.code) + ") at offset " + std::to_string(tag.offset) + ": "

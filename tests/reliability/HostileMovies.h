@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace brindlecast::reliability
+{
+
+// Movies of a few hundred bytes that ask a player for unbounded work or memory, written as
+// "CWS" files byte by byte (the project's writer never makes them). Stages are 100 x 100 pixels.
+namespace hostile
+{
+
+    using Bytes = std::vector<std::uint8_t>;
+
+    // DefineShape `id`: one red fill, or a black line of `lineWidth` twips when it is not 0,
+    // along `edges` straight edges that go `delta` twips right and back in turn.
+    Bytes shape(std::uint16_t id, std::uint32_t edges, int delta = 20, std::uint16_t lineWidth = 0);
+    // DefineButton2 `id` whose up state shows `child` `records` times.
+    Bytes button(std::uint16_t id, std::uint16_t child, int records);
+    Bytes place(std::uint16_t id, std::uint16_t depth);
+    Bytes showFrame();
+
+    // The tags (and the end tag) after a header of `frames` frames, compressed.
+    Bytes movie(const std::vector<Bytes>& tags, std::uint16_t frames = 1);
+
+    // Writes the bytes, returns the path as text.
+    std::string write(const std::filesystem::path& path, const Bytes& bytes);
+
+} // namespace hostile
+} // namespace brindlecast::reliability
