@@ -50,6 +50,8 @@ namespace
         std::optional<std::uint64_t> addressSpace = std::nullopt;
         // Files the run leaves in the folder's "out"; checked when set.
         std::optional<std::vector<std::string>> written = std::nullopt;
+        // The row is about running out of memory, which needs the address-space limit.
+        bool outOfMemory = false;
     };
 
     std::vector<std::string> render(const std::string& movie, std::vector<std::string> options = {})
@@ -61,12 +63,14 @@ namespace
 
     const BoundRow kRows[] = {
         // Allocation failures end as a message naming the file.
-        { "render: a shape of a million edges, short of address space",
+        { "render: a shape of 700000 edges, short of address space",
             [](const fs::path& folder) {
                 return render(h::write(folder / "edges.swf",
-                    h::movie({ h::shape(1, 1'000'000), h::place(1, 1), h::showFrame() })));
+                    h::movie({ h::shape(1, 700'000, 20, 0, h::Path::Zigzag), h::place(1, 1),
+                        h::showFrame() })));
             },
-            1, "{folder}/edges.swf: ", 160 * kMiB, std::vector<std::string> {} },
+            1, "{folder}/edges.swf: frame 1: out of memory drawing the frame", 256 * kMiB,
+            std::vector<std::string> {}, true },
         { "split: a 16384 x 4096 frame, short of address space",
             [](const fs::path& folder) {
                 fixtures::writeGif(folder / "wide.gif",
@@ -74,7 +78,7 @@ namespace
                 return std::vector<std::string> { "split", (folder / "wide.gif").string(),
                     "--out", "out" };
             },
-            1, "{folder}/wide.gif: out of memory", 100 * kMiB, std::vector<std::string> {} },
+            1, "{folder}/wide.gif: out of memory", 100 * kMiB, std::vector<std::string> {}, true },
 
         // Frame lists are checked before they are spelt out.
         { "--frames 1-4194304 of a 3-frame movie",
@@ -178,13 +182,18 @@ namespace
         ScratchFolder scratch;
         for (const BoundRow& row : kRows) {
             SCOPED_TRACE(row.name);
+            if (row.outOfMemory && !childrenHaveMemoryLimit())
+                continue; // the sanitizers' shadow memory needs more address space
             const fs::path folder = scratch.makeFolder(row.name);
             CliProcess child({ .arguments = row.arguments(folder),
                 .workingFolder = folder,
                 .addressSpaceLimit = row.addressSpace });
             const CliOutcome run = child.wait(kTimeout);
 
-            ASSERT_TRUE(run.exited) << run.describe();
+            if (!run.exited) { // a crash or a hang of one row hides none of the others
+                ADD_FAILURE() << run.describe();
+                continue;
+            }
             EXPECT_EQ(run.exitStatus, row.exitStatus) << run.describe();
             if (row.message.empty())
                 EXPECT_EQ(run.err, "") << run.describe();

@@ -83,7 +83,7 @@ namespace
 
 } // namespace
 
-Bytes shape(std::uint16_t id, std::uint32_t edges, int delta, std::uint16_t lineWidth)
+Bytes shape(std::uint16_t id, std::uint32_t edges, int delta, std::uint16_t lineWidth, Path path)
 {
     BitWriter body;
     body.u16(id);
@@ -108,11 +108,14 @@ Bytes shape(std::uint16_t id, std::uint32_t edges, int delta, std::uint16_t line
     body.bits(0, 2);
     body.bits(1, 1);
     const int deltaBits = std::max(2, int(std::bit_width(unsigned(delta))) + 1);
+    static constexpr int kDiamond[4][2] = { { 1, 1 }, { 1, -1 }, { -1, -1 }, { -1, 1 } };
     for (std::uint32_t i = 0; i < edges; ++i) {
+        const int* step = kDiamond[path == Path::Diamonds ? i % 4 : i % 2];
         body.bits(0b11, 2); // straight edge
         body.bits(static_cast<std::uint32_t>(deltaBits - 2), 4);
-        body.bits(0b00, 2); // horizontal
-        body.signedBits(i % 2 == 0 ? delta : -delta, deltaBits);
+        body.bits(1, 1); // both deltas
+        body.signedBits(step[0] * delta, deltaBits);
+        body.signedBits(step[1] * delta, deltaBits);
     }
     body.bits(0, 6); // end
     return tag(2, body.take());

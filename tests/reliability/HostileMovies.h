@@ -15,9 +15,14 @@ namespace hostile
 
     using Bytes = std::vector<std::uint8_t>;
 
-    // DefineShape `id`: one red fill, or a black line of `lineWidth` twips when it is not 0,
-    // along `edges` straight edges that go `delta` twips right and back in turn.
-    Bytes shape(std::uint16_t id, std::uint32_t edges, int delta = 20, std::uint16_t lineWidth = 0);
+    // Diamonds: the edges go round one diamond again and again, every edge crossing the same
+    // rows; zigzag: they go right, up and down in turn, every point a new one.
+    enum class Path { Diamonds, Zigzag };
+
+    // DefineShape `id` (2000 x 2000 twips by its header): one red fill, or a black line of
+    // `lineWidth` twips when it is not 0, along `edges` straight edges of `delta` twips a side.
+    Bytes shape(std::uint16_t id, std::uint32_t edges, int delta = 20, std::uint16_t lineWidth = 0,
+        Path path = Path::Diamonds);
     // DefineButton2 `id` whose up state shows `child` `records` times.
     Bytes button(std::uint16_t id, std::uint16_t child, int records);
     Bytes place(std::uint16_t id, std::uint16_t depth);
