@@ -10,7 +10,7 @@
 set -euo pipefail
 
 declare -A groups=(
-    [build]="build-essential cmake ninja-build pkg-config zlib1g-dev libgif-dev libjpeg62-turbo-dev libgtest-dev libgmock-dev"
+    [build]="build-essential cmake ninja-build pkg-config zlib1g-dev libdeflate-dev libgif-dev libjpeg62-turbo-dev libgtest-dev libgmock-dev"
     [qt]="qt6-base-dev fonts-dejavu-core"
     [desktop]="xvfb xauth desktop-file-utils shared-mime-info libxml2-utils man-db groff-base"
     [fuzz]="clang libclang-rt-14-dev"

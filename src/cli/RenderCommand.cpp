@@ -75,7 +75,7 @@ namespace
 
     int RenderMovie(const RenderRequest& request)
     {
-        auto movie = swfread::readSwfFile(request.movie);
+        auto movie = swfread::readSwfFile(request.movie, swfread::SwfReadMode::ForPlaying);
         if (!movie) {
             PrintMessage(movie.error());
             return kExitErrorLines;

@@ -25,7 +25,10 @@ void expectTagCode(
     const SwfTag& tag, std::initializer_list<uint16_t> codes, const std::string& kind);
 
 SwfShape parseShape(const SwfTag& tag);
-SwfLosslessBitmap parseLosslessBitmap(const SwfTag& tag);
+// With `inflate` false the bitmap keeps its data compressed.
+SwfLosslessBitmap parseLosslessBitmap(const SwfTag& tag, bool inflate = true);
+// Inflates the data of a bitmap parsed with its data kept compressed.
+void inflateBitmapData(SwfLosslessBitmap& bitmap);
 SwfJpegBitmap parseJpegBitmap(const SwfTag& tag);
 SwfButton parseButton(const SwfTag& tag);
 SwfPlaceObject parsePlaceObject(const SwfTag& tag);

@@ -52,6 +52,7 @@ void FlashPlayerWidget::loadMovie(const QString& path)
     image_ = QImage();
     content_ = QRectF();
     skipped_.clear();
+    error_.clear();
     frame_ = 0;
     pressed_ = nullptr;
     unsetCursor();
@@ -69,7 +70,7 @@ void FlashPlayerWidget::finishLoading()
     loading_->deleteLater();
     loading_ = nullptr;
     if (!loaded.renderer)
-        return; // a missing file or not a movie: no state 4 and no message, as a player does
+        return fail(loaded.error); // no state 4 and no message, as a player does
     renderer_ = loaded.renderer;
     image_ = loaded.firstFrame.image;
     content_ = loaded.content;
@@ -80,6 +81,17 @@ void FlashPlayerWidget::finishLoading()
     update();
     play();
     emit readyStateChanged(kReadyStateComplete);
+}
+
+void FlashPlayerWidget::fail(const QString& reason)
+{
+    stop();
+    renderer_.reset();
+    image_ = QImage();
+    pressed_ = nullptr;
+    unsetCursor();
+    error_ = reason;
+    update();
 }
 
 void FlashPlayerWidget::play()
@@ -136,6 +148,10 @@ void FlashPlayerWidget::showFrame(int index)
     emit frameChanged(index);
     if (redraw) {
         player::RenderedFrame drawn = renderer_->render(size_t(index));
+        if (!drawn.error.empty())
+            return fail(QStringLiteral("frame %1: %2")
+                            .arg(index + 1)
+                            .arg(QString::fromStdString(drawn.error)));
         image_ = drawn.image;
         noteSkipped(drawn.skipped);
         update();
