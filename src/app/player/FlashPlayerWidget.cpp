@@ -1,8 +1,10 @@
 #include "app/player/FlashPlayerWidget.h"
 
+#include "app/player/FreedMemory.h"
 #include "app/player/LinkOpening.h"
 #include "player/SwfTransforms.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QMouseEvent>
 #include <QPainter>
@@ -39,22 +41,35 @@ FlashPlayerWidget::FlashPlayerWidget(QWidget* parent)
     connect(&clock_, &QTimer::timeout, this, &FlashPlayerWidget::advanceFrame);
 }
 
-FlashPlayerWidget::~FlashPlayerWidget() = default;
+FlashPlayerWidget::~FlashPlayerWidget()
+{
+    unloadMovie();
+}
+
+void FlashPlayerWidget::unloadMovie()
+{
+    stop();
+    const bool hadMovie = renderer_ != nullptr;
+    renderer_.reset();
+    image_ = QImage();
+    pressed_ = nullptr;
+    // Queued, so that what goes with the widget's children and the loading's last events has
+    // gone by then.
+    if (hadMovie)
+        QTimer::singleShot(0, QCoreApplication::instance(), &returnFreedMemory);
+}
 
 void FlashPlayerWidget::loadMovie(const QString& path)
 {
-    stop();
     if (loading_) {
         loading_->disconnect(this);
         loading_->deleteLater();
     }
-    renderer_.reset();
-    image_ = QImage();
+    unloadMovie();
     content_ = QRectF();
     skipped_.clear();
     error_.clear();
     frame_ = 0;
-    pressed_ = nullptr;
     unsetCursor();
     update();
 
@@ -66,7 +81,8 @@ void FlashPlayerWidget::loadMovie(const QString& path)
 
 void FlashPlayerWidget::finishLoading()
 {
-    const LoadedMovie loaded = loading_->result();
+    // Taken out of the future, so that the movie lives only as long as the widget shows it.
+    const LoadedMovie loaded = loading_->future().takeResult();
     loading_->deleteLater();
     loading_ = nullptr;
     if (!loaded.renderer)
@@ -85,10 +101,7 @@ void FlashPlayerWidget::finishLoading()
 
 void FlashPlayerWidget::fail(const QString& reason)
 {
-    stop();
-    renderer_.reset();
-    image_ = QImage();
-    pressed_ = nullptr;
+    unloadMovie();
     unsetCursor();
     error_ = reason;
     update();

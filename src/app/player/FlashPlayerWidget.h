@@ -75,6 +75,8 @@ protected:
 private:
     void finishLoading();
     void fail(const QString& reason);
+    // Lets the movie shown go, and the memory it held.
+    void unloadMovie();
     void advanceFrame();
     void showFrame(int index);
     void noteSkipped(const std::vector<std::string>& reasons);
