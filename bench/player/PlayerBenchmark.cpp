@@ -4,10 +4,10 @@
 #include "app/player/MovieLoading.h"
 #include "support/ProcessFigures.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTimer>
-#include <QCoreApplication>
 #include <algorithm>
 #include <memory>
 #include <vector>

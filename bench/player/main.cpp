@@ -9,11 +9,12 @@
 int main(int argc, char** argv)
 {
     if (argc != 2) {
-        std::fputs("usage: brindlecast-bench-player MOVIE\n"
-                   "Prints the time to load the movie as the player widget does, the median and\n"
-                   "worst time to draw a frame, the peak memory after the widget played one loop at\n"
-                   "the movie's frame rate, and the resident memory before the widget loaded the\n"
-                   "movie and after it was closed (offscreen unless QT_QPA_PLATFORM says).\n",
+        std::fputs(
+            "usage: brindlecast-bench-player MOVIE\n"
+            "Prints the time to load the movie as the player widget does, the median and\n"
+            "worst time to draw a frame, the peak memory after the widget played one loop at\n"
+            "the movie's frame rate, and the resident memory before the widget loaded the\n"
+            "movie and after it was closed (offscreen unless QT_QPA_PLATFORM says).\n",
             stderr);
         return 2;
     }

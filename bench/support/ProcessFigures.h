@@ -17,8 +17,8 @@ inline long statusKb(const QString& field)
     QFile status("/proc/self/status");
     if (!status.open(QIODevice::ReadOnly))
         return -1;
-    const auto match
-        = QRegularExpression(field + R"(:\s+(\d+) kB)").match(QString::fromLatin1(status.readAll()));
+    const auto match = QRegularExpression(field + R"(:\s+(\d+) kB)")
+                           .match(QString::fromLatin1(status.readAll()));
     return match.hasMatch() ? match.captured(1).toLong() : -1;
 }
 

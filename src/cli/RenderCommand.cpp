@@ -46,7 +46,8 @@ namespace
         for (const FrameRange& range : request.frames) {
             if (static_cast<size_t>(range.last) <= played)
                 continue;
-            const std::string asked = "--frames names frame " + std::to_string(range.last) + ", but ";
+            const std::string asked
+                = "--frames names frame " + std::to_string(range.last) + ", but ";
             if (renderer.movie().timeline.frameCount() > played)
                 return asked + "players stop at frame " + std::to_string(played);
             return asked + request.movie + " has " + std::to_string(played) + " frame"
@@ -64,7 +65,8 @@ namespace
         const auto* geometry = std::get_if<player::StageGeometry>(&stage);
         if (!geometry)
             return "";
-        const uint64_t pixels = uint64_t(geometry->pixels.width()) * uint64_t(geometry->pixels.height());
+        const uint64_t pixels
+            = uint64_t(geometry->pixels.width()) * uint64_t(geometry->pixels.height());
         if (pixels * frames <= kMaxRenderPixels)
             return "";
         return std::to_string(frames) + " frames of " + std::to_string(geometry->pixels.width())
@@ -99,7 +101,8 @@ namespace
         std::error_code error;
         std::filesystem::create_directories(request.outFolder, error);
         if (error) {
-            PrintMessage(request.outFolder + ": cannot create the folder (" + error.message() + ")");
+            PrintMessage(
+                request.outFolder + ": cannot create the folder (" + error.message() + ")");
             return kExitErrorLines;
         }
         // Frames that show the same display list share one drawing.
@@ -111,8 +114,8 @@ namespace
                 drawn = renderer.render(index, request.scale);
                 drawnIndex = index;
                 if (!drawn.error.empty()) {
-                    PrintMessage(request.movie + ": frame " + std::to_string(number) + ": "
-                        + drawn.error);
+                    PrintMessage(
+                        request.movie + ": frame " + std::to_string(number) + ": " + drawn.error);
                     return kExitErrorLines;
                 }
                 for (const std::string& skipped : drawn.skipped)

@@ -123,8 +123,8 @@ namespace
         return file;
     }
 
-    SwfReadResult<SwfFile> readContainer(std::span<const uint8_t> bytes,
-        std::vector<uint8_t>* owner, const std::string& sourceName)
+    SwfReadResult<SwfFile> readContainer(
+        std::span<const uint8_t> bytes, std::vector<uint8_t>* owner, const std::string& sourceName)
     {
         try {
             return SwfReadResult<SwfFile>::success(splitMovie(bytes, owner));

@@ -73,10 +73,10 @@ namespace
             std::vector<std::string> {}, true },
         { "split: a 16384 x 4096 frame, short of address space",
             [](const fs::path& folder) {
-                fixtures::writeGif(folder / "wide.gif",
-                    fixtures::GifFixture::animation(16384, 4096, 1, 2));
-                return std::vector<std::string> { "split", (folder / "wide.gif").string(),
-                    "--out", "out" };
+                fixtures::writeGif(
+                    folder / "wide.gif", fixtures::GifFixture::animation(16384, 4096, 1, 2));
+                return std::vector<std::string> { "split", (folder / "wide.gif").string(), "--out",
+                    "out" };
             },
             1, "{folder}/wide.gif: out of memory", 100 * kMiB, std::vector<std::string> {}, true },
 
@@ -132,6 +132,13 @@ namespace
                     h::movie({ h::shape(1, 3'000'000), h::place(1, 1), h::showFrame() })));
             },
             1, "the shape holds more than 2097152 records" },
+        { "two shapes of 1.1 million edges",
+            [](const fs::path& folder) {
+                return render(h::write(folder / "e.swf",
+                    h::movie({ h::shape(1, 1'100'000), h::shape(2, 1'100'000), h::place(1, 1),
+                        h::showFrame() })));
+            },
+            1, "the shapes of the movie hold more than 2097152 records" },
         { "200000 lines across the stage, 100 pixels wide, at scale 16",
             [](const fs::path& folder) {
                 return render(h::write(folder / "l.swf",
@@ -144,7 +151,8 @@ namespace
         // Players stop at frame 65535, and render too; a run writes bounded pixels.
         { "--frames past 65535 of a 70000-frame movie",
             [](const fs::path& folder) {
-                return render(writeFrames(folder / "long.swf", 70000), { "--frames", "65535-65536" });
+                return render(
+                    writeFrames(folder / "long.swf", 70000), { "--frames", "65535-65536" });
             },
             2, "render: --frames names frame 65536, but players stop at frame 65535" },
         { "--frames 65535 of a 70000-frame movie",
@@ -203,7 +211,7 @@ namespace
                     << run.describe();
             if (row.written)
                 EXPECT_EQ(fs::exists(folder / "out") ? ScratchFolder::listing(folder / "out")
-                                                      : std::vector<std::string> {},
+                                                     : std::vector<std::string> {},
                     *row.written);
         }
     }
