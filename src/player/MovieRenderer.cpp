@@ -25,16 +25,27 @@ namespace
         return played.count(code) != 0;
     }
 
+    // Lines past this many are summed up in one, so that millions of unknown tags in a small
+    // file make neither millions of texts nor of messages.
+    constexpr size_t kMostSkippedTagLines = 100;
+
     std::vector<std::string> listSkippedTags(const swfread::SwfMovie& movie)
     {
         std::vector<std::string> skipped;
+        size_t more = 0;
         for (size_t index = 0; index < movie.tags.size(); ++index) {
             const swfread::SwfTag& tag = movie.tags[index];
-            if (!isPlayedTag(tag.code))
-                skipped.push_back("tag " + std::to_string(index) + " (code "
-                    + std::to_string(tag.code) + ") at offset " + std::to_string(tag.offset)
-                    + " is not played");
+            if (isPlayedTag(tag.code))
+                continue;
+            if (skipped.size() == kMostSkippedTagLines) {
+                ++more;
+                continue;
+            }
+            skipped.push_back("tag " + std::to_string(index) + " (code " + std::to_string(tag.code)
+                + ") at offset " + std::to_string(tag.offset) + " is not played");
         }
+        if (more != 0)
+            skipped.push_back("and " + std::to_string(more) + " more tags are not played");
         return skipped;
     }
 

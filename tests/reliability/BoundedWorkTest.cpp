@@ -148,6 +148,15 @@ namespace
             },
             1, "{folder}/l.swf: frame 1: too much to draw: more than " },
 
+        { "a million tags no player knows",
+            [](const fs::path& folder) {
+                std::vector<h::Bytes> tags(1'000'000, h::unknownTag());
+                tags.push_back(h::showFrame());
+                return render(h::write(folder / "u.swf", h::movie(tags)));
+            },
+            0, "{folder}/u.swf: and 999900 more tags are not played", std::nullopt,
+            std::vector<std::string> { "frame-1.png" } },
+
         // Players stop at frame 65535, and render too; a run writes bounded pixels.
         { "--frames past 65535 of a 70000-frame movie",
             [](const fs::path& folder) {

@@ -153,6 +153,11 @@ Bytes showFrame()
     return tag(1, {});
 }
 
+Bytes unknownTag()
+{
+    return tag(12, {});
+}
+
 Bytes movie(const std::vector<Bytes>& tags, std::uint16_t frames)
 {
     BitWriter header;

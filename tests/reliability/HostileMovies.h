@@ -27,6 +27,8 @@ namespace hostile
     Bytes button(std::uint16_t id, std::uint16_t child, int records);
     Bytes place(std::uint16_t id, std::uint16_t depth);
     Bytes showFrame();
+    // A tag of a code no player knows, with an empty body.
+    Bytes unknownTag();
 
     // The tags (and the end tag) after a header of `frames` frames, compressed.
     Bytes movie(const std::vector<Bytes>& tags, std::uint16_t frames = 1);
