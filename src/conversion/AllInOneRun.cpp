@@ -1,3 +1,4 @@
+#include "conversion/AnimationDelays.h"
 #include "conversion/AnimationStage.h"
 #include "conversion/ComposedGifVisitor.h"
 #include "conversion/ConversionModes.h"
@@ -5,9 +6,10 @@
 #include "conversion/GifFrameBuilder.h"
 #include "conversion/GifFrameVisitor.h"
 #include "conversion/GifTiming.h"
+#include "conversion/ImagePaths.h"
 #include "conversion/JpegImageBuilder.h"
 #include "conversion/LinkButtonBuilder.h"
-#include "conversion/MovieAssembly.h"
+#include "conversion/MovieStream.h"
 #include "conversion/PackingRun.h"
 #include "conversion/PictureSize.h"
 #include "conversion/Placement.h"
@@ -18,6 +20,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -37,8 +40,9 @@ namespace
     // Animated GIFs shown as in a browser stand above the link button's depth.
     constexpr U16 kFirstAnimationDepth = kLinkButtonDepth + 1;
 
-    // One run of "All Gifs in 1 SWF". Each image's tags join the movie only once the whole
-    // image has been read, so a file that fails half-way adds nothing.
+    // One run of "All Gifs in 1 SWF". The movie is written while the images are read: a GIF's
+    // frames go into it as they are made, and a file that fails half-way is taken back out, so
+    // that it adds nothing.
     class AllInOneRun : public PackingRun
     {
     public:
@@ -52,7 +56,10 @@ namespace
             RunProgress progress(
                 host, static_cast<int>(project.Images.size()), "Automation on progress.");
             MeasureMovie();
-            movie.Add(new FCTSetBackgroundColor(NewBackgroundColor(project.BackgroundColor)));
+            ChooseFrameRate();
+            movie.emplace(ResolveOutputPath(project.Output, host.ProgramFolder()), movieWidth,
+                movieHeight, frameRate, CompressionPool());
+            movie->Add(new FCTSetBackgroundColor(NewBackgroundColor(project.BackgroundColor)));
             if (ConvertImages(progress)) {
                 report.Cancelled(kCancelledAllInOne, RunReportWriter::Stamp::Date);
             } else {
@@ -84,11 +91,26 @@ namespace
             }
         }
 
+        // With exact timing, the rate at which every delay of the movie's animated GIFs is a
+        // whole number of frames; the other pictures stay as long as at the project's rate.
+        void ChooseFrameRate()
+        {
+            if (project.BrowserAnimation && project.ExactTiming) {
+                std::set<int> delays;
+                for (const auto& path : project.Images)
+                    if (ImageKindOf(path, host.JpegExtensionsTaken()) == ImageKind::Gif)
+                        delays.merge(ReadAnimationDelays(path));
+                frameRate = ExactFrameRate(delays, project.FrameRate);
+            }
+            pictureFrames = FramesAtRate(project.ImageDelay, project.FrameRate, frameRate);
+        }
+
         void AddGif(const std::string& path) override
         {
             if (project.BrowserAnimation)
                 return AddComposedGif(path);
             ImageTags image { {}, previousId, linkDone };
+            movie->BeginPicture();
             const auto read = VisitGifFrames(path, [&](const GifFrameVisit& visit) {
                 if (!HasFramesLeft(image))
                     return; // left out, with its frames
@@ -97,13 +119,16 @@ namespace
                         return; // left out, with its frames
                     image.shapeId = BuildGifFrame(image.tags,
                         MakeGifFrameBitmap(visit.frame, visit.screen.globalColorMap), image.shapeId,
-                        movie.CompressionPool());
+                        movie->CompressionPool());
                     image.tags.Add(NewPlacement(static_cast<U16>(image.shapeId), kPictureDepth));
                 }
                 EndPicture(image);
+                movie->Append(std::move(image.tags));
             });
-            if (!read)
+            if (!read) {
+                movie->DropPicture();
                 return ImageFailed(path, read.error());
+            }
             Commit(std::move(image));
         }
 
@@ -128,6 +153,7 @@ namespace
         {
             ImageTags image { {}, previousId, linkDone };
             std::optional<AnimationStage> stage;
+            movie->BeginPicture();
             const auto read = VisitComposedGifFrames(path, [&](const ComposedGifVisit& visit) {
                 if (!HasFramesLeft(image))
                     return; // left out, with its frames
@@ -138,17 +164,20 @@ namespace
                     image.shapeId = 0;
                     RemoveAnimation(image.tags);
                     stage.emplace(visit.screen.width, visit.screen.height, kFirstAnimationDepth,
-                        movie.CompressionPool());
+                        movie->CompressionPool());
                 }
                 if (!HasIdsFor(CharactersFor(image)))
                     return; // left out, with its frames
                 stage->Show(image.tags, visit.canvas);
                 EndPicture(image,
-                    visit.onlyFrame ? project.ImageDelay
-                                    : MovieFramesForGifDelay(visit.delay, project.FrameRate));
+                    visit.onlyFrame ? pictureFrames
+                                    : MovieFramesForGifDelay(visit.delay, frameRate));
+                movie->Append(std::move(image.tags));
             });
-            if (!read)
+            if (!read) {
+                movie->DropPicture();
                 return ImageFailed(path, read.error());
+            }
             Commit(std::move(image), stage ? stage->Placed() : animationPlaced);
         }
 
@@ -165,7 +194,7 @@ namespace
         // are left out (and the run warns once), which also keeps a run of long delays small.
         bool HasFramesLeft(const ImageTags& image)
         {
-            if (framesShown + image.frames < FObjCollection::kMaxHeaderFrameCount)
+            if (framesShown + image.frames < FMovieWriter::kMaxHeaderFrameCount)
                 return true;
             framesCut = true;
             return false;
@@ -181,7 +210,7 @@ namespace
 
         // The link button comes once, after the first picture; then the picture's frames. A
         // movie without area has no room for it (its edges would have no length).
-        void EndPicture(ImageTags& image) { EndPicture(image, project.ImageDelay); }
+        void EndPicture(ImageTags& image) { EndPicture(image, pictureFrames); }
 
         void EndPicture(ImageTags& image, int frames)
         {
@@ -191,7 +220,7 @@ namespace
                         image.tags, movieWidth, movieHeight, project.Link, project.Target);
                 image.linkDone = true;
             }
-            const U32 left = FObjCollection::kMaxHeaderFrameCount - framesShown - image.frames;
+            const U32 left = FMovieWriter::kMaxHeaderFrameCount - framesShown - image.frames;
             const U32 shown = std::min(static_cast<U32>(std::max(frames, 0)), left);
             framesCut = framesCut || shown < static_cast<U32>(std::max(frames, 0));
             for (U32 i = 0; i < shown; ++i)
@@ -199,9 +228,13 @@ namespace
             image.frames += shown;
         }
 
+        // A GIF's frames taken back after an exception stopped it.
+        void ImageStopped() override { movie->DropPicture(); }
+
         void Commit(ImageTags&& image, std::vector<PlacedCharacter> placedAbove = {})
         {
-            movie.Append(std::move(image.tags));
+            movie->Append(std::move(image.tags));
+            movie->EndPicture();
             framesShown += image.frames;
             previousId = image.shapeId;
             linkDone = image.linkDone;
@@ -212,13 +245,15 @@ namespace
         {
             const std::string path = ResolveOutput();
             const bool problemsBefore = !report.Empty();
-            const auto saved = movie.Save(path, movieWidth, movieHeight, project.FrameRate);
+            const auto saved = movie->Save();
             if (!saved)
                 return MovieFailed(path, saved.Error());
             if (problemsBefore)
                 report.MovieCreatedWithErrors(path);
             else
                 report.MovieCreated(path, RunReportWriter::Stamp::Date);
+            if (frameRate != project.FrameRate)
+                report.FrameRateChosen(path, frameRate, RunReportWriter::Stamp::Date);
             WarnOfLeftOutPictures();
             if (linkDone && !HasArea())
                 report.LinkLeftOut();
@@ -226,10 +261,12 @@ namespace
                 report.TooManyFrames();
         }
 
-        MovieAssembly movie { CompressionPool() };
+        std::optional<MovieStream> movie; // once its size is known
         S32 movieWidth = 0; // twips
         S32 movieHeight = 0;
         S32 previousId = 0;
+        int frameRate = project.FrameRate;
+        int pictureFrames = project.ImageDelay; // for a photo or a still GIF
         bool linkDone = false;
         U32 framesShown = 0; // show-frame tags in the movie
         bool framesCut = false;

@@ -84,7 +84,7 @@ void PackingRun::ConvertImage(const std::string& path)
         }
     } catch (...) {
         const std::string detail = path + ": " + FCurrentExceptionText();
-        KeepCompletedMovies();
+        ImageStopped();
         ImageFailed(path, detail);
     }
 }
