@@ -11,25 +11,25 @@ inline double elapsedMs(const QElapsedTimer& timer)
     return double(timer.nsecsElapsed()) / 1e6;
 }
 
-// A field of /proc/self/status in KiB, -1 when it cannot be read.
-inline long statusKb(const QString& field)
+// A size in KiB from /proc/self/status ("VmHWM", "VmRSS"), -1 when it cannot be read.
+inline long statusKb(const char* field)
 {
     QFile status("/proc/self/status");
     if (!status.open(QIODevice::ReadOnly))
         return -1;
-    const auto match = QRegularExpression(field + R"(:\s+(\d+) kB)")
+    const auto match = QRegularExpression(QLatin1String(field) + QStringLiteral(R"(:\s+(\d+) kB)"))
                            .match(QString::fromLatin1(status.readAll()));
     return match.hasMatch() ? match.captured(1).toLong() : -1;
 }
 
-// The peak resident size in KiB (VmHWM), -1 when it cannot be read.
+// The peak resident size in KiB, -1 when it cannot be read.
 inline long peakResidentKb()
 {
-    return statusKb(QStringLiteral("VmHWM"));
+    return statusKb("VmHWM");
 }
 
-// The resident size now in KiB (VmRSS), -1 when it cannot be read.
+// The resident size now in KiB, -1 when it cannot be read.
 inline long residentKb()
 {
-    return statusKb(QStringLiteral("VmRSS"));
+    return statusKb("VmRSS");
 }

@@ -8,7 +8,6 @@
 #include <QDesktopServices>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QtConcurrent/QtConcurrentRun>
 #include <algorithm>
 #include <cmath>
 
@@ -61,10 +60,6 @@ void FlashPlayerWidget::unloadMovie()
 
 void FlashPlayerWidget::loadMovie(const QString& path)
 {
-    if (loading_) {
-        loading_->disconnect(this);
-        loading_->deleteLater();
-    }
     unloadMovie();
     content_ = QRectF();
     skipped_.clear();
@@ -73,18 +68,13 @@ void FlashPlayerWidget::loadMovie(const QString& path)
     unsetCursor();
     update();
 
-    loading_ = new QFutureWatcher<LoadedMovie>(this);
-    connect(
-        loading_, &QFutureWatcher<LoadedMovie>::finished, this, &FlashPlayerWidget::finishLoading);
-    loading_->setFuture(QtConcurrent::run([path] { return app::loadMovie(path); }));
+    loader_.start<LoadedMovie>(
+        [path](const BackgroundLoader::Load&) { return app::loadMovie(path); },
+        [this](const LoadedMovie& loaded) { finishLoading(loaded); });
 }
 
-void FlashPlayerWidget::finishLoading()
+void FlashPlayerWidget::finishLoading(const LoadedMovie& loaded)
 {
-    // Taken out of the future, so that the movie lives only as long as the widget shows it.
-    const LoadedMovie loaded = loading_->future().takeResult();
-    loading_->deleteLater();
-    loading_ = nullptr;
     if (!loaded.renderer)
         return fail(loaded.error); // no state 4 and no message, as a player does
     renderer_ = loaded.renderer;

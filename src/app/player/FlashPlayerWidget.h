@@ -1,8 +1,8 @@
 #pragma once
 
+#include "app/loading/BackgroundLoader.h"
 #include "app/player/MovieLoading.h"
 
-#include <QFutureWatcher>
 #include <QImage>
 #include <QTimer>
 #include <QWidget>
@@ -40,7 +40,7 @@ public:
     bool isPlaying() const { return clock_.isActive(); }
     // 0 while no movie is loaded or one is loading, 4 once it is completely loaded.
     int readyState() const;
-    bool isLoading() const { return loading_ != nullptr; }
+    bool isLoading() const { return loader_.isLoading(); }
     // Why the last movie asked for is not playing; empty while it loads or plays.
     QString error() const { return error_; }
 
@@ -73,7 +73,7 @@ protected:
     void leaveEvent(QEvent* event) override;
 
 private:
-    void finishLoading();
+    void finishLoading(const LoadedMovie& loaded);
     void fail(const QString& reason);
     // Lets the movie shown go, and the memory it held.
     void unloadMovie();
@@ -83,7 +83,7 @@ private:
     const swfread::SwfButton* buttonUnder(const QPointF& position) const;
     void openLinks(const swfread::SwfButton& button);
 
-    QFutureWatcher<LoadedMovie>* loading_ = nullptr;
+    BackgroundLoader loader_;
     std::shared_ptr<player::MovieRenderer> renderer_;
     QImage image_;
     QRectF content_;

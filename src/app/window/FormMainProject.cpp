@@ -20,7 +20,7 @@ ProjectLoadOutcome TFormMain::LoadProjectFile(const QString& path)
     LoadingProject = false;
     TitleMarked = false;
     if (!outcome.message.empty())
-        dialogs.showMessage(kApplicationTitle, QString::fromStdString(outcome.message));
+        dialogs.showMessage(QString::fromStdString(outcome.message));
     if (outcome.accepted())
         RememberRecentProject(path);
     return outcome;
@@ -31,7 +31,7 @@ bool TFormMain::SaveProjectFile(const QString& path)
     const FileWriteResult written
         = ::SaveProjectFile(path.toStdString(), CurrentProject, SavedProject);
     if (!written)
-        dialogs.showMessage(kApplicationTitle, QString::fromStdString(written.error));
+        dialogs.showMessage(QString::fromStdString(written.error));
     else
         RememberRecentProject(path);
     return written.ok();
@@ -73,7 +73,7 @@ void TFormMain::OpenRecentProject(const QString& path)
     if (IsProjectModified() && AskSaveChanges() != 1)
         return;
     if (!QFileInfo(path).isFile()) {
-        dialogs.showMessage(kApplicationTitle, QStringLiteral("Project File Not Found : ") + path);
+        dialogs.showMessage(QStringLiteral("Project File Not Found : ") + path);
         UserHistory::ForgetProject(path);
         FillRecentProjectsMenu();
         return;

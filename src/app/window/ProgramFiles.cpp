@@ -1,11 +1,18 @@
 #include "app/window/ProgramFiles.h"
 
+#include "project/WholeFileReader.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
 namespace brindlecast::app
 {
+namespace
+{
+    // Far above any tips file, low enough that a wrong file picked up cannot exhaust memory.
+    constexpr std::size_t kLargestTipFile = 16 * 1024 * 1024;
+} // namespace
 
 QString ProgramFolderFile(const QString& relativePath)
 {
@@ -21,6 +28,14 @@ QString ProgramDataFile(const QString& relativePath)
             return QDir::cleanPath(candidate);
     }
     return {};
+}
+
+std::optional<QByteArray> ReadTipFile(const QString& path)
+{
+    const FileReadResult file = ReadWholeFile(path.toStdString(), kLargestTipFile);
+    if (!file.ok())
+        return std::nullopt;
+    return QByteArray::fromStdString(file.bytes);
 }
 
 } // namespace brindlecast::app
