@@ -41,7 +41,22 @@ SwfReadResult<SwfShape> decodeShape(const SwfTag& tag)
 
 SwfReadResult<SwfLosslessBitmap> decodeLosslessBitmap(const SwfTag& tag)
 {
-    return decodeWith(tag, parseLosslessBitmap);
+    return decodeWith(tag, [](const SwfTag& bitmap) { return parseLosslessBitmap(bitmap); });
+}
+
+SwfReadResult<SwfLosslessBitmap> inflateLosslessBitmap(SwfLosslessBitmap bitmap)
+{
+    using Result = SwfReadResult<SwfLosslessBitmap>;
+    if (bitmap.compressed.empty())
+        return Result::success(std::move(bitmap));
+    try {
+        inflateBitmapData(bitmap);
+        return Result::success(std::move(bitmap));
+    } catch (const SwfFormatError& error) {
+        return Result::failure(error.what());
+    } catch (const std::bad_alloc&) {
+        return Result::failure("there is no memory to inflate it");
+    }
 }
 
 SwfReadResult<SwfJpegBitmap> decodeJpegBitmap(const SwfTag& tag)

@@ -16,6 +16,9 @@ namespace brindlecast::swfread
 // exactly; the error names the tag and what failed.
 SwfReadResult<SwfShape> decodeShape(const SwfTag& tag);
 SwfReadResult<SwfLosslessBitmap> decodeLosslessBitmap(const SwfTag& tag);
+// The colour table and pixels of a bitmap whose data a read kept compressed
+// (SwfReadMode::ForPlaying); a bitmap already inflated comes back as it is.
+SwfReadResult<SwfLosslessBitmap> inflateLosslessBitmap(SwfLosslessBitmap bitmap);
 SwfReadResult<SwfJpegBitmap> decodeJpegBitmap(const SwfTag& tag);
 SwfReadResult<SwfButton> decodeButton(const SwfTag& tag);
 SwfReadResult<SwfPlaceObject> decodePlaceObject(const SwfTag& tag);
