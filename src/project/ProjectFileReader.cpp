@@ -1,9 +1,9 @@
 #include "project/ProjectFileReader.h"
 
+#include "fileio/WholeFileReader.h"
 #include "project/ImageListReader.h"
 #include "project/ProjectFormat.h"
 #include "project/ProjectText.h"
-#include "project/WholeFileReader.h"
 
 namespace
 {
@@ -98,8 +98,12 @@ ProjectLoadOutcome ParseProjectText(
 ProjectLoadOutcome LoadProjectFile(
     const std::string& path, TBrindlecast& current, TBrindlecast& saved)
 {
-    FileReadResult file = ReadWholeFile(path, kProjectFileSizeLimit);
-    if (!file.ok())
-        return { ProjectLoadOutcome::Status::Unreadable, std::move(file.error) };
-    return ParseProjectText(file.bytes, path, current, saved);
+    const auto file = brindlecast::fileio::ReadWholeFile(path, kProjectFileSizeLimit);
+    if (!file)
+        return { ProjectLoadOutcome::Status::Unreadable,
+            "Could not read \"" + path + "\": " + file.error().detail };
+    const std::vector<std::uint8_t>& bytes = file.value();
+    return ParseProjectText(
+        std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), path, current,
+        saved);
 }

@@ -1,9 +1,9 @@
+#include "fileio/WholeFileReader.h"
 #include "swfread/SwfFile.h"
 #include "swfread/SwfFormatError.h"
 #include "swfread/SwfMovie.h"
 #include "swfread/SwfTagParsers.h"
 
-#include <fstream>
 #include <new>
 
 namespace brindlecast::swfread
@@ -100,19 +100,10 @@ SwfReadResult<SwfMovie> readSwfBytes(std::span<const uint8_t> bytes, const std::
 SwfReadResult<SwfMovie> readSwfFile(const std::filesystem::path& path)
 {
     const std::string name = path.string();
-    std::error_code error;
-    const auto size = std::filesystem::file_size(path, error);
-    if (error)
-        return SwfReadResult<SwfMovie>::failure(
-            name + ": cannot open the file (" + error.message() + ")");
-    if (size > kMaxMovieBytes)
-        return SwfReadResult<SwfMovie>::failure(name + ": the file holds " + std::to_string(size)
-            + " bytes, more than the limit of " + std::to_string(kMaxMovieBytes));
-    std::ifstream in(path, std::ios::binary);
-    std::vector<uint8_t> bytes(static_cast<size_t>(size));
-    if (!in || !in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size)))
-        return SwfReadResult<SwfMovie>::failure(name + ": cannot read the file");
-    return readSwfBytes(bytes, name);
+    const auto bytes = fileio::ReadWholeFile(path, kMaxMovieBytes);
+    if (!bytes)
+        return SwfReadResult<SwfMovie>::failure(fileio::NamingFile(name, bytes.error()).detail);
+    return readSwfBytes(bytes.value(), name);
 }
 
 } // namespace brindlecast::swfread

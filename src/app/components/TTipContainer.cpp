@@ -3,7 +3,7 @@
 #include "app/components/TFormTIPOFTHEDAY.h"
 #include "app/components/TipFileFormat.h"
 #include "app/dialogs/Dialogs.h"
-#include "project/WholeFileReader.h"
+#include "fileio/WholeFileReader.h"
 
 #include <QGuiApplication>
 #include <ctime>
@@ -60,12 +60,14 @@ int TTipContainer::LoadTipFile(const QString& path)
 {
     // Read like every other file the program reads: a pipe or device in its place is refused
     // at once instead of blocking the window.
-    const FileReadResult file = ReadWholeFile(path.toStdString(), kLargestTipFile);
-    if (!file.ok()) {
+    const auto file = fileio::ReadWholeFile(path.toStdString(), kLargestTipFile);
+    if (!file) {
         tell(QStringLiteral("Tip File Not Found :") + path);
         return -1;
     }
-    for (const QString& text : SplitTipFile(QByteArray::fromStdString(file.bytes)))
+    const std::vector<std::uint8_t>& bytes = file.value();
+    const QByteArray content(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size()));
+    for (const QString& text : SplitTipFile(content))
         AddItem(QString(), text, 0);
     return 0;
 }

@@ -1,5 +1,6 @@
 // TFormMain: the preference and layouts kept in the user's settings, the reset requests, the
 // close handling and the theme colours.
+#include "app/window/SettingsFile.h"
 #include "app/window/SettingsKeys.h"
 #include "app/window/TFormMain.h"
 
@@ -19,29 +20,30 @@ namespace
     constexpr quint32 kMenusMagic = 0x42434d4e; // "BCMN"
     constexpr quint8 kMenusVersion = 1;
 
-    QSettings openSettings()
-    {
-        return QSettings(QLatin1String(kSettingsOrganisation), QLatin1String(kSettingsApplication));
-    }
-
 } // namespace
 
 void TFormMain::LoadSettings()
 {
-    QSettings settings = openSettings();
+    const std::unique_ptr<QSettings> settings = OpenSettings();
+    // Without a usable file every value counts as absent.
+    const auto stored = [&settings](const char* key) {
+        return settings ? settings->value(QLatin1String(key)) : QVariant();
+    };
     // A value that is no integer counts as absent.
     bool isInteger = false;
-    const int tip = settings.value(QLatin1String(kTipOfTheDayKey)).toInt(&isInteger);
+    const int tip = stored(kTipOfTheDayKey).toInt(&isInteger);
     ShowTipsOnStartup = isInteger ? tip != 0 : true;
-    if (settings.contains(QLatin1String(kPanelsKey)))
-        panelLayoutRestored
-            = restoreState(settings.value(QLatin1String(kPanelsKey)).toByteArray(), kPanelsVersion);
-    RestoreMenuLayout();
+    if (const QVariant panels = stored(kPanelsKey); panels.isValid())
+        panelLayoutRestored = restoreState(panels.toByteArray(), kPanelsVersion);
+    RestoreMenuLayout(stored(kMenusKey).toByteArray());
 }
 
 void TFormMain::SaveSettings()
 {
-    QSettings settings = openSettings();
+    const std::unique_ptr<QSettings> opened = OpenSettings();
+    if (!opened)
+        return;
+    QSettings& settings = *opened;
     if (ResetMode == 3)
         settings.remove(QLatin1String(kTipOfTheDayKey));
     else
@@ -72,12 +74,12 @@ void TFormMain::StoreMenuLayout()
     QDataStream out(&layout, QIODevice::WriteOnly);
     out << kMenusMagic << kMenusVersion << qint32(toolBarArea(ToolBarMain))
         << !ToolBarMain->isHidden();
-    openSettings().setValue(QLatin1String(kMenusKey), layout);
+    if (const std::unique_ptr<QSettings> settings = OpenSettings())
+        settings->setValue(QLatin1String(kMenusKey), layout);
 }
 
-void TFormMain::RestoreMenuLayout()
+void TFormMain::RestoreMenuLayout(QByteArray layout)
 {
-    QByteArray layout = openSettings().value(QLatin1String(kMenusKey)).toByteArray();
     QDataStream in(&layout, QIODevice::ReadOnly);
     quint32 magic = 0;
     quint8 version = 0;

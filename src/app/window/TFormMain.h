@@ -169,7 +169,7 @@ private:
     // The file name the save dialog gives, or empty when cancelled.
     QString AskProjectFileName();
     void StoreMenuLayout();
-    void RestoreMenuLayout();
+    void RestoreMenuLayout(QByteArray layout);
     void ConversionFinished();
     void FocusOptionControl(FocusControl control);
     void ShowInfoOutcome(const imaging::Result<void>& outcome);

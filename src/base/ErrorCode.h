@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string_view>
+
+namespace brindlecast
+{
+
+// Every failure the core reports, each with its text: the code's name and the words a user
+// reads when nothing more specific is known. The validation texts are the messages shown as
+// they stand.
+#define BRINDLECAST_ERROR_CODES(X)                                                                 \
+    X(FileNotOpened, "cannot open the file")                                                       \
+    X(FileTooLarge, "the file is too large")                                                       \
+    X(FileNotRead, "cannot read the file")                                                         \
+    X(FileNotWritten, "cannot write the file")                                                     \
+    X(OutOfMemory, "out of memory")                                                                \
+    X(ImageDamaged, "the image cannot be decoded")                                                 \
+    X(ImageRefused, "the image exceeds the limits")                                                \
+    X(ImageNotWritten, "the image cannot be encoded")                                              \
+    X(MovieDamaged, "the movie cannot be read")                                                    \
+    X(ProjectRefused, "the file is not a project file")                                            \
+    X(NoImages, "Please add Images.")                                                              \
+    X(NoOutputName, "Please specify an Output name")                                               \
+    X(NoFrameRate, "Please specify a Frame Rate")                                                  \
+    X(NoImageDelay, "Please specify an Image Delay")                                               \
+    X(LinkTooLong, "Please specify a shorter Link and Target")
+
+enum class ErrorCode {
+#define BRINDLECAST_ERROR_ENUM(name, text) name,
+    BRINDLECAST_ERROR_CODES(BRINDLECAST_ERROR_ENUM)
+#undef BRINDLECAST_ERROR_ENUM
+};
+
+// The code's text from the table above.
+std::string_view ErrorText(ErrorCode code);
+
+// The code's name ("FileNotOpened"), for logs and test output.
+std::string_view ErrorName(ErrorCode code);
+
+} // namespace brindlecast
