@@ -5,9 +5,9 @@
 namespace brindlecast
 {
 
-// Every failure the core reports, each with its text: the code's name and the words a user
-// reads when nothing more specific is known. The validation texts are the messages shown as
-// they stand.
+// Every failure the core reports, each with its text: the words for the kind of failure, as
+// strerror gives them for a system error. The validation texts are the messages shown as they
+// stand.
 #define BRINDLECAST_ERROR_CODES(X)                                                                 \
     X(FileNotOpened, "cannot open the file")                                                       \
     X(FileTooLarge, "the file is too large")                                                       \
@@ -16,6 +16,7 @@ namespace brindlecast
     X(OutOfMemory, "out of memory")                                                                \
     X(ImageDamaged, "the image cannot be decoded")                                                 \
     X(ImageRefused, "the image exceeds the limits")                                                \
+    X(ImageUnsupported, "the kind of image is not supported")                                      \
     X(ImageNotWritten, "the image cannot be encoded")                                              \
     X(MovieDamaged, "the movie cannot be read")                                                    \
     X(ProjectRefused, "the file is not a project file")                                            \
@@ -33,8 +34,5 @@ enum class ErrorCode {
 
 // The code's text from the table above.
 std::string_view ErrorText(ErrorCode code);
-
-// The code's name ("FileNotOpened"), for logs and test output.
-std::string_view ErrorName(ErrorCode code);
 
 } // namespace brindlecast

@@ -15,9 +15,9 @@ namespace brindlecast
 int ConvertAndReport(
     const TBrindlecast& project, unsigned compressionThreads, JpegExtensions jpegExtensions)
 {
-    const auto problem = ValidateConversion(project);
-    if (!problem.Passed()) {
-        PrintMessage(problem.message);
+    const Result<void> valid = ValidateConversion(project);
+    if (!valid) {
+        PrintMessage(valid.error().detail);
         return kExitUsage;
     }
     CliHost host(CliHost::StampClock(), compressionThreads, jpegExtensions);

@@ -2,10 +2,10 @@
 
 #include "conversion/ImagePaths.h"
 
-class TBrindlecast;
-
 namespace brindlecast
 {
+
+class TBrindlecast;
 
 // Validates the project as "Start Conversion" does and runs its packing mode. The report lines
 // go to standard output, each ending in "\n"; a validation message goes to standard error.

@@ -62,7 +62,7 @@ int RunRenderCommand(const std::vector<std::string>& arguments)
 
     auto movie = swfread::readSwfFile(request.movie);
     if (!movie) {
-        PrintMessage(movie.error());
+        PrintMessage(movie.error().detail);
         return kExitErrorLines;
     }
     player::MovieRenderer renderer(std::move(movie).value());

@@ -66,13 +66,13 @@ int RunSplitCommand(const std::vector<std::string>& arguments)
     // One frame at a time, so that a long animation is never held whole.
     auto reader = imaging::GifFrameReader::open(request.source);
     if (!reader) {
-        PrintMessage(reader.error());
+        PrintMessage(reader.error().detail);
         return kExitErrorLines;
     }
     for (int number = 1;; ++number) {
         auto frame = reader.value().next();
         if (!frame) {
-            PrintMessage(frame.error());
+            PrintMessage(frame.error().detail);
             return kExitErrorLines;
         }
         if (!frame.value())
@@ -81,7 +81,7 @@ int RunSplitCommand(const std::vector<std::string>& arguments)
         const auto written
             = imaging::writeGifFrame(reader.value().screen(), *frame.value(), target);
         if (!written) {
-            PrintMessage(written.error());
+            PrintMessage(written.error().detail);
             return kExitErrorLines;
         }
         std::printf("%s successfully saved.\n", target.c_str());

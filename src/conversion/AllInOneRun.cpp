@@ -100,7 +100,7 @@ namespace
                 EndPicture(image);
             });
             if (!read)
-                return ImageFailed(path, read.error());
+                return ImageFailed(path, read.error().detail);
             Commit(std::move(image));
         }
 
@@ -108,7 +108,7 @@ namespace
         {
             auto picture = LoadJpegPicture(path);
             if (!picture)
-                return ImageFailed(path, picture.error());
+                return ImageFailed(path, picture.error().detail);
             ImageTags image { {}, previousId, linkDone };
             if (!HasIdsFor(CharactersFor(image)))
                 return;
@@ -143,7 +143,7 @@ namespace
                                     : MovieFramesForGifDelay(visit.delay, project.FrameRate));
             });
             if (!read)
-                return ImageFailed(path, read.error());
+                return ImageFailed(path, read.error().detail);
             Commit(std::move(image), stage ? stage->Placed() : animationPlaced);
         }
 
@@ -194,7 +194,7 @@ namespace
             const bool problemsBefore = !report.Empty();
             const auto saved = movie.Save(path, movieWidth, movieHeight, project.FrameRate);
             if (!saved)
-                return MovieFailed(path, saved.Error());
+                return MovieFailed(path, saved.error().detail);
             if (problemsBefore)
                 report.MovieCreatedWithErrors(path);
             else

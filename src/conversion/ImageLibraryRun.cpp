@@ -80,7 +80,7 @@ namespace
                     LibraryExportName(path, visit.number, severalFrames ? 2 : 1) });
             });
             if (!read)
-                return ImageFailed(path, read.error());
+                return ImageFailed(path, read.error().detail);
             Commit(std::move(image));
         }
 
@@ -101,7 +101,7 @@ namespace
                     LibraryExportName(path, visit.number, severalFrames ? 2 : 1) });
             });
             if (!read)
-                return ImageFailed(path, read.error());
+                return ImageFailed(path, read.error().detail);
             Commit(std::move(image));
         }
 
@@ -109,7 +109,7 @@ namespace
         {
             auto picture = LoadJpegPicture(path);
             if (!picture)
-                return ImageFailed(path, picture.error());
+                return ImageFailed(path, picture.error().detail);
             if (!HasIdsFor(kPictureCharacters))
                 return;
             ImageTags image { {}, previousId, {} };
@@ -132,16 +132,16 @@ namespace
         {
             const std::string path = ResolveOutput();
             // Making the last tags is part of writing the movie: a failure there is its error line.
-            FSaveResult saved = FSaveResult::Written();
+            Result<void> saved;
             try {
                 movie.Add(NewExportTag());
                 movie.Add(new FCTShowFrame());
                 saved = movie.Save(path, kStageTwips, kStageTwips, kFrameRate);
             } catch (...) {
-                saved = FSaveResult::Failed(path + ": " + FCurrentExceptionText());
+                saved = Error { ErrorCode::FileNotWritten, path + ": " + FCurrentExceptionText() };
             }
             if (!saved)
-                return MovieFailed(path, saved.Error());
+                return MovieFailed(path, saved.error().detail);
             report.MovieCreated(path, RunReportWriter::Stamp::DateAndTime);
             WarnOfLeftOutPictures();
         }

@@ -29,7 +29,8 @@ namespace
             return Error { ErrorCode::FileNotOpened, file.error() };
         if (file.size() > limit)
             return tooLarge(limit);
-        // The size at the open is the first guess; a file that grows meanwhile is read on.
+        // The size at the open is the first guess, allocated once; a file that grows meanwhile
+        // is read on.
         std::vector<std::uint8_t> bytes(
             static_cast<std::size_t>(std::min<std::uintmax_t>(file.size(), wanted)));
         std::size_t have = 0;
@@ -40,7 +41,15 @@ namespace
             have += static_cast<std::size_t>(got);
             if (have < bytes.size() || have == wanted)
                 break;
+            // Full: only a byte more makes room for more.
+            std::uint8_t next = 0;
+            const long more = file.read(&next, 1);
+            if (more < 0)
+                return Error { ErrorCode::FileNotRead, std::strerror(errno) };
+            if (more == 0)
+                break;
             bytes.resize(std::min(have + kGrowthStep, wanted));
+            bytes[have++] = next;
         }
         if (have > limit)
             return tooLarge(limit);

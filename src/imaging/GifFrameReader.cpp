@@ -1,6 +1,7 @@
 #include "imaging/GifFrameReader.h"
 
 #include "fileio/RegularFileReader.h"
+#include "fileio/WholeFileReader.h"
 #include "imaging/ImageLimits.h"
 
 #include <algorithm>
@@ -62,7 +63,7 @@ struct GifFrameReader::State {
     std::size_t position = 0;
     GifFileType* gif = nullptr;
     GifScreen screen;
-    std::optional<ImagingError> error;
+    std::optional<Error> error;
     bool descriptorPending = false;
     bool finished = false;
     std::vector<GifExtension> pendingExtensions;
@@ -101,13 +102,13 @@ struct GifFrameReader::State {
         return false;
     }
 
-    ImagingError fail(const std::string& what)
+    Error fail(const std::string& what)
     {
-        error = ImagingError { name + ": " + what };
+        error = Error { ErrorCode::ImageDamaged, name + ": " + what };
         return *error;
     }
 
-    ImagingError failFromLibrary(const std::string& what)
+    Error failFromLibrary(const std::string& what)
     {
         const char* reason = GifErrorString(gif->Error);
         return fail(what + ": " + (reason != nullptr ? reason : "unknown GIF error"));
@@ -152,7 +153,7 @@ Result<bool> GifFrameReader::State::advanceToDescriptor()
             return true;
         case EXTENSION_RECORD_TYPE:
             if (auto read = readExtension(); !read)
-                return ImagingError { read.error() };
+                return read.error();
             break;
         case TERMINATE_RECORD_TYPE:
             finished = true;
@@ -237,10 +238,10 @@ Result<GifFrameReader> GifFrameReader::open(const std::filesystem::path& path)
     state->name = path.string();
     fileio::RegularFileReader reader(path);
     if (!reader.isOpen())
-        return ImagingError { state->name + ": cannot open the file: " + reader.error() };
+        return fileio::NamingFile(state->name, { ErrorCode::FileNotOpened, reader.error() });
     state->file.reset(::fdopen(reader.release(), "rb"));
     if (!state->file)
-        return ImagingError { state->name + ": cannot open the file: " + std::strerror(errno) };
+        return fileio::NamingFile(state->name, { ErrorCode::FileNotOpened, std::strerror(errno) });
     return start(std::move(state));
 }
 
@@ -259,8 +260,9 @@ Result<GifFrameReader> GifFrameReader::start(std::unique_ptr<State> state)
     state->gif = DGifOpen(state.get(), State::readCallback, &error);
     if (state->gif == nullptr) {
         const char* reason = GifErrorString(error);
-        return ImagingError { state->name + ": cannot read the GIF header: "
-            + (reason != nullptr ? reason : "unknown GIF error") };
+        return Error { ErrorCode::ImageDamaged,
+            state->name + ": cannot read the GIF header: "
+                + (reason != nullptr ? reason : "unknown GIF error") };
     }
     GifScreen& screen = state->screen;
     screen.width = state->gif->SWidth;
@@ -312,7 +314,7 @@ Result<std::optional<GifFrame>> GifFrameReader::nextFrame(bool decode)
 {
     auto more = hasNext();
     if (!more)
-        return ImagingError { more.error() };
+        return more.error();
     if (!more.value())
         return std::optional<GifFrame> {};
 
@@ -339,7 +341,7 @@ Result<std::optional<GifFrame>> GifFrameReader::nextFrame(bool decode)
     auto raster = decode && frame.width > 0 && frame.height > 0 ? state.readRaster(frame)
                                                                 : state.skipRaster();
     if (!raster)
-        return ImagingError { raster.error() };
+        return raster.error();
     ++state.framesRead;
     return std::optional<GifFrame> { std::move(frame) };
 }

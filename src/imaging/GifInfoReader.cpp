@@ -38,12 +38,13 @@ Result<GifInfo> readGifInfo(const std::filesystem::path& path)
 {
     auto opened = GifFrameReader::open(path);
     if (!opened)
-        return ImagingError { opened.error() };
+        return opened.error();
     GifInfo info;
     std::error_code error;
     info.fileSize = std::filesystem::file_size(path, error);
     if (error)
-        return ImagingError { path.string() + ": cannot read the file size: " + error.message() };
+        return Error { ErrorCode::FileNotRead,
+            path.string() + ": cannot read the file size: " + error.message() };
     GifFrameReader& reader = opened.value();
     const GifScreen& screen = reader.screen();
     info.width = screen.width;
@@ -55,7 +56,7 @@ Result<GifInfo> readGifInfo(const std::filesystem::path& path)
         // None of the values needs a raster.
         auto frame = reader.nextWithoutRaster();
         if (!frame)
-            return ImagingError { frame.error() };
+            return frame.error();
         if (!frame.value())
             return info;
         const GifFrame& current = *frame.value();

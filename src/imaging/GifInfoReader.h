@@ -1,7 +1,7 @@
 #pragma once
 
+#include "base/Result.h"
 #include "imaging/ImageInfo.h"
-#include "imaging/Result.h"
 
 #include <filesystem>
 

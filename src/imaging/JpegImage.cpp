@@ -17,11 +17,11 @@ namespace
     constexpr std::size_t kHeaderReadBytes = 64 * 1024;
 
     Result<std::vector<std::uint8_t>> named(
-        brindlecast::Result<std::vector<std::uint8_t>> read, const std::filesystem::path& path)
+        Result<std::vector<std::uint8_t>> read, const std::filesystem::path& path)
     {
         if (!read)
-            return ImagingError { fileio::NamingFile(path.string(), read.error()).detail };
-        return std::move(read).value();
+            return fileio::NamingFile(path.string(), read.error());
+        return read;
     }
 
 } // namespace
@@ -37,7 +37,7 @@ Result<JpegImage> JpegImage::load(const std::filesystem::path& path)
 {
     auto bytes = named(fileio::ReadWholeFile(path, kMaxFileBytes), path);
     if (!bytes)
-        return ImagingError { bytes.error() };
+        return bytes.error();
     return loadBytes(std::move(bytes).value(), path.string());
 }
 
@@ -46,7 +46,7 @@ Result<JpegImage> JpegImage::loadBytes(std::vector<std::uint8_t> bytes, const st
     JpegDecompressor decompressor(bytes, name);
     auto header = decompressor.readHeader();
     if (!header)
-        return ImagingError { header.error() };
+        return header.error();
     return JpegImage(std::move(bytes), name, std::move(header).value());
 }
 
@@ -54,14 +54,14 @@ Result<JpegHeader> JpegImage::readHeader(const std::filesystem::path& path)
 {
     const auto start = named(fileio::ReadFileStart(path, kHeaderReadBytes, kMaxFileBytes), path);
     if (!start)
-        return ImagingError { start.error() };
+        return start.error();
     auto header = JpegDecompressor(start.value(), path.string()).readHeader();
     if (header || start.value().size() < kHeaderReadBytes)
         return header;
     // The markers run past the start, or the file is bad: a whole load tells which.
     auto image = load(path);
     if (!image)
-        return ImagingError { image.error() };
+        return image.error();
     return image.value().header();
 }
 
@@ -69,10 +69,10 @@ Result<DecodedJpeg> JpegImage::decode() const
 {
     JpegDecompressor decompressor(bytes_, name_);
     if (auto header = decompressor.readHeader(); !header)
-        return ImagingError { header.error() };
+        return header.error();
     auto image = decompressor.decodeRgba();
     if (!image)
-        return ImagingError { image.error() };
+        return image.error();
     return DecodedJpeg { std::move(image).value(), decompressor.warning() };
 }
 

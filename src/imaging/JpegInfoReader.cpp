@@ -9,7 +9,7 @@ Result<JpegInfo> readJpegInfo(const std::filesystem::path& path)
 {
     auto image = JpegImage::load(path);
     if (!image)
-        return ImagingError { image.error() };
+        return image.error();
     const JpegHeader& header = image.value().header();
     JpegInfo info;
     info.fileSize = image.value().bytes().size();

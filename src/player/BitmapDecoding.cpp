@@ -69,10 +69,10 @@ DecodedBitmap decodeJpegBitmap(const swfread::SwfJpegBitmap& bitmap)
 {
     auto jpeg = imaging::JpegImage::loadBytes(bitmap.jpeg, "its JPEG data");
     if (!jpeg)
-        return jpeg.error();
+        return jpeg.error().detail;
     auto decoded = jpeg.value().decode();
     if (!decoded)
-        return decoded.error();
+        return decoded.error().detail;
     const imaging::RgbaImage& rgba = decoded.value().image;
     const QImage view(
         rgba.pixels.data(), rgba.width, rgba.height, rgba.width * 4, QImage::Format_RGBA8888);

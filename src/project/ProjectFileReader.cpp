@@ -5,105 +5,112 @@
 #include "project/ProjectFormat.h"
 #include "project/ProjectText.h"
 
+namespace brindlecast
+{
 namespace
 {
 
-// Malformed delay text loads as 12, not as the record's default of 1, as project files have
-// always been read.
-constexpr std::int32_t kDelayWhenUnreadable = 12;
+    // Malformed delay text loads as 12, not as the record's default of 1, as project files have
+    // always been read.
+    constexpr std::int32_t kDelayWhenUnreadable = 12;
 
-std::string Element(std::string_view text, std::string_view name)
-{
-    return ExtractElementText(text, OpenTag(name), CloseTag(name));
-}
+    std::string Element(std::string_view text, std::string_view name)
+    {
+        return ExtractElementText(text, OpenTag(name), CloseTag(name));
+    }
 
-std::int32_t NumberElement(std::string_view text, std::string_view name, std::int32_t fallback)
-{
-    return TextToInteger(Element(text, name), fallback);
-}
+    std::int32_t NumberElement(std::string_view text, std::string_view name, std::int32_t fallback)
+    {
+        return TextToInteger(Element(text, name), fallback);
+    }
 
-// The program id and the version count as empty unless both of their tags occur.
-std::string HeaderElement(std::string_view source, std::string_view name)
-{
-    if (TextPosition(OpenTag(name), source) == 0 || TextPosition(CloseTag(name), source) == 0)
-        return {};
-    return Element(source, name);
-}
+    // The program id and the version count as empty unless both of their tags occur.
+    std::string HeaderElement(std::string_view source, std::string_view name)
+    {
+        if (TextPosition(OpenTag(name), source) == 0 || TextPosition(CloseTag(name), source) == 0)
+            return {};
+        return Element(source, name);
+    }
 
-std::string VersionMessage(std::string_view loadedVersion)
-{
-    return "The Version of the file you are trying to load does not match current version.\r\n"
-           "Unexpected results may occur.\r\n"
-           "Current File Format Version:"
-        + std::string(ProjectFormat::kFileFormatVersion)
-        + "\r\nLoaded File Format Version:" + std::string(loadedVersion);
-}
+    std::string VersionMessage(std::string_view loadedVersion)
+    {
+        return "The Version of the file you are trying to load does not match current version.\r\n"
+               "Unexpected results may occur.\r\n"
+               "Current File Format Version:"
+            + std::string(ProjectFormat::kFileFormatVersion)
+            + "\r\nLoaded File Format Version:" + std::string(loadedVersion);
+    }
 
-// Looked for only ahead of the image list: the element may be absent, and an image path
-// holding its text must not switch the option on.
-bool BrowserAnimationElement(std::string_view root)
-{
-    using namespace ProjectFormat;
-    const std::ptrdiff_t imageListAt = TextPosition(OpenTag(kImageListElement), root);
-    const std::string_view options
-        = imageListAt == 0 ? root : root.substr(0, static_cast<std::size_t>(imageListAt - 1));
-    return Element(options, kAnimationElement) == kBrowserAnimation;
-}
+    // Looked for only ahead of the image list: the element may be absent, and an image path
+    // holding its text must not switch the option on.
+    bool BrowserAnimationElement(std::string_view root)
+    {
+        using namespace ProjectFormat;
+        const std::ptrdiff_t imageListAt = TextPosition(OpenTag(kImageListElement), root);
+        const std::string_view options
+            = imageListAt == 0 ? root : root.substr(0, static_cast<std::size_t>(imageListAt - 1));
+        return Element(options, kAnimationElement) == kBrowserAnimation;
+    }
 
-TBrindlecast RecordFromRoot(std::string_view root)
-{
-    using namespace ProjectFormat;
-    const TBrindlecast defaults;
-    TBrindlecast record;
-    record.Name = Element(root, kNameElement);
-    record.Output = Element(root, kOutputElement);
-    record.ActionType = NumberElement(root, kTypeElement, defaults.ActionType);
-    record.FrameRate = NumberElement(root, kFrameRateElement, defaults.FrameRate);
-    record.ImageDelay = NumberElement(root, kDelayElement, kDelayWhenUnreadable);
-    record.Link = Element(root, kLinkElement);
-    record.Target = Element(root, kTargetElement);
-    record.BackgroundColor = NumberElement(root, kBackgroundColorElement, defaults.BackgroundColor);
-    record.BrowserAnimation = BrowserAnimationElement(root);
-    record.Images = ReadImageEntries(
-        SectionContent(root, OpenTag(kImageListElement), CloseTag(kImageListElement)));
-    return record;
-}
+    TBrindlecast RecordFromRoot(std::string_view root)
+    {
+        using namespace ProjectFormat;
+        const TBrindlecast defaults;
+        TBrindlecast record;
+        record.Name = Element(root, kNameElement);
+        record.Output = Element(root, kOutputElement);
+        record.ActionType = NumberElement(root, kTypeElement, defaults.ActionType);
+        record.FrameRate = NumberElement(root, kFrameRateElement, defaults.FrameRate);
+        record.ImageDelay = NumberElement(root, kDelayElement, kDelayWhenUnreadable);
+        record.Link = Element(root, kLinkElement);
+        record.Target = Element(root, kTargetElement);
+        record.BackgroundColor
+            = NumberElement(root, kBackgroundColorElement, defaults.BackgroundColor);
+        record.BrowserAnimation = BrowserAnimationElement(root);
+        record.Images = ReadImageEntries(
+            SectionContent(root, OpenTag(kImageListElement), CloseTag(kImageListElement)));
+        return record;
+    }
 
 } // namespace
 
-ProjectLoadOutcome ParseProjectText(
+Result<LoadedProject> ParseProjectText(
     std::string_view source, const std::string& path, TBrindlecast& current, TBrindlecast& saved)
 {
     using namespace ProjectFormat;
-    const ProjectLoadOutcome refused { ProjectLoadOutcome::Status::Refused,
-        "Invalid File Format :\r\n" + path };
     const std::string_view root
         = SectionContent(source, OpenTag(kRootElement), CloseTag(kRootElement));
     if (root.empty() || HeaderElement(source, kProgramIdElement) != kProgramId)
-        return refused;
+        return Error { ErrorCode::ProjectRefused, "Invalid File Format :\r\n" + path };
 
-    ProjectLoadOutcome outcome;
+    LoadedProject loadedProject;
     const std::string version = HeaderElement(source, kFileVersionElement);
     if (version != kFileFormatVersion)
-        outcome
-            = { ProjectLoadOutcome::Status::AcceptedAfterVersionMessage, VersionMessage(version) };
+        loadedProject.versionMessage = VersionMessage(version);
 
     const TBrindlecast loaded = RecordFromRoot(root);
     current.AssignFrom(loaded);
     current.Untouched = false;
     saved.AssignFrom(loaded);
-    return outcome;
+    return loadedProject;
 }
 
-ProjectLoadOutcome LoadProjectFile(
+Result<LoadedProject> LoadProjectFile(
     const std::string& path, TBrindlecast& current, TBrindlecast& saved)
 {
-    const auto file = brindlecast::fileio::ReadWholeFile(path, kProjectFileSizeLimit);
+    const auto file = fileio::ReadWholeFile(path, kProjectFileSizeLimit);
     if (!file)
-        return { ProjectLoadOutcome::Status::Unreadable,
+        return Error { file.error().code,
             "Could not read \"" + path + "\": " + file.error().detail };
     const std::vector<std::uint8_t>& bytes = file.value();
     return ParseProjectText(
         std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), path, current,
         saved);
 }
+
+const std::string& LoadMessage(const Result<LoadedProject>& load)
+{
+    return load ? load.value().versionMessage : load.error().detail;
+}
+
+} // namespace brindlecast

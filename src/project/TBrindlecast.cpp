@@ -1,5 +1,8 @@
 #include "project/TBrindlecast.h"
 
+namespace brindlecast
+{
+
 void TBrindlecast::AssignFrom(const TBrindlecast& source)
 {
     Name = source.Name;
@@ -13,3 +16,5 @@ void TBrindlecast::AssignFrom(const TBrindlecast& source)
     BrowserAnimation = source.BrowserAnimation;
     Images = source.Images;
 }
+
+} // namespace brindlecast

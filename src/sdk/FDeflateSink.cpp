@@ -6,18 +6,20 @@
 #include <algorithm>
 #include <limits>
 
+namespace brindlecast
+{
 namespace
 {
 
-thread_local bool threadSinkOpen = false;
+    thread_local bool threadSinkOpen = false;
 
-z_stream& ThreadMovieStream()
-{
-    thread_local FDeflateState state(9);
-    F_CHECK(!threadSinkOpen, "one compressed movie at a time per thread");
-    threadSinkOpen = true;
-    return state.Restart();
-}
+    z_stream& ThreadMovieStream()
+    {
+        thread_local FDeflateState state(9);
+        F_CHECK(!threadSinkOpen, "one compressed movie at a time per thread");
+        threadSinkOpen = true;
+        return state.Restart();
+    }
 
 } // namespace
 
@@ -82,3 +84,5 @@ int FDeflateSink::Deflate(int flush)
         failed = true;
     return result;
 }
+
+} // namespace brindlecast

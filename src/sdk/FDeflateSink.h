@@ -5,6 +5,9 @@
 #include <vector>
 #include <zlib.h>
 
+namespace brindlecast
+{
+
 // Compresses what it is given into another sink: the first storedLength bytes pass unchanged
 // (a movie's signature, version and length), everything after them becomes one zlib stream at
 // level 9, handed on in chunks of 32000 bytes. Finish ends the stream. Each thread keeps one
@@ -34,3 +37,5 @@ private:
     z_stream& zstream;
     bool failed = false;
 };
+
+} // namespace brindlecast

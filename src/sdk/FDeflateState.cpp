@@ -4,6 +4,9 @@
 
 #include <new>
 
+namespace brindlecast
+{
+
 FDeflateState::FDeflateState(int level)
 {
     const int ret = deflateInit(&stream, level);
@@ -24,3 +27,5 @@ z_stream& FDeflateState::Restart()
     F_CHECK(ret == Z_OK, "deflateReset == Z_OK");
     return stream;
 }
+
+} // namespace brindlecast

@@ -2,6 +2,9 @@
 
 #include <zlib.h>
 
+namespace brindlecast
+{
+
 // One zlib deflate stream at a fixed level, kept from one use to the next. A level-9 stream
 // holds about a quarter of a megabyte; allocating, zeroing and releasing that for every bitmap
 // or movie showed up as page faults and heap trimming when many small ones are written.
@@ -19,3 +22,5 @@ public:
 private:
     z_stream stream {};
 };
+
+} // namespace brindlecast

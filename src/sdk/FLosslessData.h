@@ -5,6 +5,9 @@
 #include <future>
 #include <vector>
 
+namespace brindlecast
+{
+
 class FCompressionPool;
 
 // The zlib stream of a lossless bitmap: its colour table (4 bytes an entry with alpha, else 3)
@@ -20,3 +23,5 @@ std::vector<U8> FCompressLosslessData(U8 format, U16 width, U16 height, U32 colo
 std::future<std::vector<U8>> FCompressLosslessDataLater(FCompressionPool& pool, U8 format,
     U16 width, U16 height, U32 colorTableSize, const void* colorTable, const void* pixels,
     U8 withAlpha);
+
+} // namespace brindlecast

@@ -9,32 +9,34 @@
 #include <algorithm>
 #include <cstring>
 
+namespace brindlecast
+{
 namespace
 {
 
-// Signature, version and file length stay outside the zlib stream of a "CWS" file.
-constexpr std::size_t kUncompressedPrefix = 8;
+    // Signature, version and file length stay outside the zlib stream of a "CWS" file.
+    constexpr std::size_t kUncompressedPrefix = 8;
 
-// Width of the header's frame rectangle fields: 16 whenever both sizes fit, else the smallest
-// wider field that holds them.
-U32 FrameRectBits(S32 widthTwips, S32 heightTwips)
-{
-    return std::max<U32>(16, FSWFStream::SignedBits(0, widthTwips, 0, heightTwips));
-}
-
-// The movie's bytes on their way to a file that replaces the target only when complete.
-class FReplacingFileSink : public FByteSink
-{
-public:
-    explicit FReplacingFileSink(brindlecast::fileio::ReplacingFile& file_)
-        : file(file_)
+    // Width of the header's frame rectangle fields: 16 whenever both sizes fit, else the smallest
+    // wider field that holds them.
+    U32 FrameRectBits(S32 widthTwips, S32 heightTwips)
     {
+        return std::max<U32>(16, FSWFStream::SignedBits(0, widthTwips, 0, heightTwips));
     }
-    bool Write(const U8* data, std::size_t length) override { return file.write(data, length); }
 
-private:
-    brindlecast::fileio::ReplacingFile& file;
-};
+    // The movie's bytes on their way to a file that replaces the target only when complete.
+    class FReplacingFileSink : public FByteSink
+    {
+    public:
+        explicit FReplacingFileSink(fileio::ReplacingFile& file_)
+            : file(file_)
+        {
+        }
+        bool Write(const U8* data, std::size_t length) override { return file.write(data, length); }
+
+    private:
+        fileio::ReplacingFile& file;
+    };
 
 } // namespace
 
@@ -65,7 +67,7 @@ void FObjCollection::Reserve(std::size_t count)
     objects.reserve(objects.size() + count);
 }
 
-FSaveResult FObjCollection::SaveMovie(
+Result<void> FObjCollection::SaveMovie(
     const char* fileName, U8 compressed, S32 widthTwips, S32 heightTwips, S32 frameRate)
 {
     // A failure while writing (memory included) is a movie not written, never an exception:
@@ -73,16 +75,17 @@ FSaveResult FObjCollection::SaveMovie(
     try {
         return WriteMovie(fileName, compressed, widthTwips, heightTwips, frameRate);
     } catch (...) {
-        return FSaveResult::Failed(std::string(fileName) + ": " + FCurrentExceptionText());
+        return Error { ErrorCode::FileNotWritten,
+            std::string(fileName) + ": " + FCurrentExceptionText() };
     }
 }
 
-FSaveResult FObjCollection::WriteMovie(
+Result<void> FObjCollection::WriteMovie(
     const char* fileName, U8 compressed, S32 widthTwips, S32 heightTwips, S32 frameRate)
 {
-    brindlecast::fileio::ReplacingFile file(fileName);
+    fileio::ReplacingFile file(fileName);
     if (!file.open())
-        return FSaveResult::Failed(file.error());
+        return Error { ErrorCode::FileNotWritten, file.error() };
     FReplacingFileSink sink(file);
 
     FSWFStream stream;
@@ -97,10 +100,10 @@ FSaveResult FObjCollection::WriteMovie(
         written = stream.WriteOut(sink);
     }
     if (written && file.commit())
-        return FSaveResult::Written();
+        return {};
     if (!file.error().empty())
-        return FSaveResult::Failed(file.error());
-    return FSaveResult::Failed(std::string("Could not compress ") + fileName);
+        return Error { ErrorCode::FileNotWritten, file.error() };
+    return Error { ErrorCode::FileNotWritten, std::string("Could not compress ") + fileName };
 }
 
 void FObjCollection::WriteBody(FSWFStream& stream, S32 widthTwips, S32 heightTwips, S32 frameRate)
@@ -136,3 +139,5 @@ void FObjCollection::WriteHeader(
     header.PutU8(static_cast<U32>(frameRate));
     header.PutU16(std::min(frameCount, kMaxHeaderFrameCount));
 }
+
+} // namespace brindlecast

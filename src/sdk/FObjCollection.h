@@ -1,11 +1,14 @@
 #pragma once
 
-#include "sdk/FSaveResult.h"
+#include "base/Result.h"
 #include "sdk/FTypes.h"
 
 #include <cstddef>
 #include <memory>
 #include <vector>
+
+namespace brindlecast
+{
 
 class FObj;
 class FSWFStream;
@@ -31,7 +34,7 @@ public:
     // Writes the movie file: "CWS" (zlib-compressed) when compressed is 1, else "FWS". The bytes
     // go to a new temporary file beside fileName, which replaces fileName only when complete; on
     // failure (memory included) an earlier file of that name stays as it was. Never throws.
-    FSaveResult SaveMovie(
+    Result<void> SaveMovie(
         const char* fileName, U8 compressed, S32 widthTwips, S32 heightTwips, S32 frameRate);
 
     U32 FrameCount() const { return frameCount; }
@@ -39,7 +42,7 @@ public:
     bool FrameCountClamped() const { return frameCount > kMaxHeaderFrameCount; }
 
 private:
-    FSaveResult WriteMovie(
+    Result<void> WriteMovie(
         const char* fileName, U8 compressed, S32 widthTwips, S32 heightTwips, S32 frameRate);
     void WriteBody(FSWFStream& stream, S32 widthTwips, S32 heightTwips, S32 frameRate);
     void WriteHeader(
@@ -48,3 +51,5 @@ private:
     U32 frameCount = 0;
     std::vector<std::unique_ptr<FObj>> objects;
 };
+
+} // namespace brindlecast

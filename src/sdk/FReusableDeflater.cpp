@@ -4,18 +4,20 @@
 
 #include <algorithm>
 
+namespace brindlecast
+{
 namespace
 {
 
-// avail_in and avail_out are 32 bits wide: larger buffers go through in parts.
-constexpr std::size_t kPart = std::size_t { 1 } << 30;
+    // avail_in and avail_out are 32 bits wide: larger buffers go through in parts.
+    constexpr std::size_t kPart = std::size_t { 1 } << 30;
 
-// Output room above this is released after use rather than kept for the next bitmap.
-constexpr std::size_t kKeptOutputBytes = std::size_t { 4 } << 20;
+    // Output room above this is released after use rather than kept for the next bitmap.
+    constexpr std::size_t kKeptOutputBytes = std::size_t { 4 } << 20;
 
-// The output buffer starts at the most a small input can need, at most this, and doubles when
-// full: a large bitmap that compresses well, as most do, never takes a buffer of its own size.
-constexpr std::size_t kFirstOutputBytes = std::size_t { 64 } << 10;
+    // The output buffer starts at the most a small input can need, at most this, and doubles when
+    // full: a large bitmap that compresses well, as most do, never takes a buffer of its own size.
+    constexpr std::size_t kFirstOutputBytes = std::size_t { 64 } << 10;
 
 } // namespace
 
@@ -74,3 +76,5 @@ std::size_t FReusableDeflater::Room(z_stream& zstream)
     }
     return output.size() - used;
 }
+
+} // namespace brindlecast

@@ -7,6 +7,9 @@
 #include <span>
 #include <vector>
 
+namespace brindlecast
+{
+
 // Compresses whole inputs into memory with one kept deflate stream. The output is compress2's
 // at the same level for the pieces laid end to end. Not shared between threads: each thread
 // keeps its own.
@@ -27,3 +30,5 @@ private:
     // Output room, grown as the output needs it and kept between calls while it is small.
     std::vector<U8> output;
 };
+
+} // namespace brindlecast

@@ -122,15 +122,14 @@ namespace
 
 } // namespace
 
-SwfReadResult<SwfFile> readSwfContainer(
-    std::span<const uint8_t> bytes, const std::string& sourceName)
+Result<SwfFile> readSwfContainer(std::span<const uint8_t> bytes, const std::string& sourceName)
 {
     try {
-        return SwfReadResult<SwfFile>::success(splitMovie(bytes));
+        return splitMovie(bytes);
     } catch (const SwfFormatError& error) {
-        return SwfReadResult<SwfFile>::failure(sourceName + ": " + error.what());
+        return Error { ErrorCode::MovieDamaged, sourceName + ": " + error.what() };
     } catch (const std::bad_alloc&) {
-        return SwfReadResult<SwfFile>::failure(sourceName + ": out of memory reading the movie");
+        return Error { ErrorCode::OutOfMemory, sourceName + ": out of memory reading the movie" };
     }
 }
 

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "base/Result.h"
 #include "swfread/SwfBitmaps.h"
 #include "swfread/SwfButton.h"
 #include "swfread/SwfControlTags.h"
 #include "swfread/SwfHeader.h"
-#include "swfread/SwfReadResult.h"
 #include "swfread/SwfShape.h"
 #include "swfread/SwfTag.h"
 #include "swfread/SwfTimeline.h"
@@ -44,8 +44,8 @@ struct SwfMovie {
 // Reads an "FWS" or "CWS" movie and decodes every tag it knows. Any fault of the file, of a
 // known tag's records or of a size beyond the reader's limits gives an error whose text starts
 // with `sourceName` (or the path) and names the tag and what failed.
-SwfReadResult<SwfMovie> readSwfBytes(
+Result<SwfMovie> readSwfBytes(
     std::span<const uint8_t> bytes, const std::string& sourceName = "movie");
-SwfReadResult<SwfMovie> readSwfFile(const std::filesystem::path& path);
+Result<SwfMovie> readSwfFile(const std::filesystem::path& path);
 
 } // namespace brindlecast::swfread

@@ -83,26 +83,26 @@ namespace
 
 } // namespace
 
-SwfReadResult<SwfMovie> readSwfBytes(std::span<const uint8_t> bytes, const std::string& sourceName)
+Result<SwfMovie> readSwfBytes(std::span<const uint8_t> bytes, const std::string& sourceName)
 {
-    SwfReadResult<SwfFile> file = readSwfContainer(bytes, sourceName);
+    Result<SwfFile> file = readSwfContainer(bytes, sourceName);
     if (!file)
-        return SwfReadResult<SwfMovie>::failure(file.error());
+        return file.error();
     try {
-        return SwfReadResult<SwfMovie>::success(decodeMovie(std::move(file).value()));
+        return decodeMovie(std::move(file).value());
     } catch (const SwfFormatError& error) {
-        return SwfReadResult<SwfMovie>::failure(sourceName + ": " + error.what());
+        return Error { ErrorCode::MovieDamaged, sourceName + ": " + error.what() };
     } catch (const std::bad_alloc&) {
-        return SwfReadResult<SwfMovie>::failure(sourceName + ": out of memory reading the movie");
+        return Error { ErrorCode::OutOfMemory, sourceName + ": out of memory reading the movie" };
     }
 }
 
-SwfReadResult<SwfMovie> readSwfFile(const std::filesystem::path& path)
+Result<SwfMovie> readSwfFile(const std::filesystem::path& path)
 {
     const std::string name = path.string();
     const auto bytes = fileio::ReadWholeFile(path, kMaxMovieBytes);
     if (!bytes)
-        return SwfReadResult<SwfMovie>::failure(fileio::NamingFile(name, bytes.error()).detail);
+        return fileio::NamingFile(name, bytes.error());
     return readSwfBytes(bytes.value(), name);
 }
 

@@ -85,17 +85,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             shows += planned.back().object->IsShowFrame() ? 1 : 0;
             movie.Add(planned.back().object);
         }
-        const FSaveResult saved = movie.SaveMovie(
+        const Result<void> saved = movie.SaveMovie(
             moviePath().c_str(), frame.compressed, frame.width, frame.height, frame.frameRate);
         if (!saved)
-            differs("the movie was not saved: " + saved.Error());
+            differs("the movie was not saved: " + saved.error().detail);
     }
 
     const std::vector<std::uint8_t> stored = fileBytes(moviePath());
     std::filesystem::remove(moviePath());
     const auto file = swfread::readSwfContainer(stored, moviePath().string());
     if (!file)
-        differs(file.error());
+        differs(file.error().detail);
     checkHeader(file.value().header, frame, shows, stored.size());
     const auto& tags = file.value().tags;
     if (tags.size() != planned.size() + 1 || tags.back().code != 0)

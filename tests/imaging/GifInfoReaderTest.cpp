@@ -97,7 +97,7 @@ namespace
             const std::vector<std::uint8_t> bytes = fixtures::encodeGif(infoCase.make());
             fixtures::writeFixtureBytes(path, bytes);
             auto info = readGifInfo(path);
-            ASSERT_TRUE(info) << info.error();
+            ASSERT_TRUE(info) << info.error().detail;
             EXPECT_EQ(info.value().fileSize, bytes.size());
             EXPECT_EQ(info.value().width, 10);
             EXPECT_EQ(info.value().height, 6);
@@ -127,7 +127,7 @@ namespace
         ASSERT_EQ(writer.close(), "");
 
         auto info = readGifInfo(folder / "white.gif");
-        ASSERT_TRUE(info) << info.error();
+        ASSERT_TRUE(info) << info.error().detail;
         EXPECT_EQ(info.value().backgroundColor, 16777215U);
     }
 
@@ -139,10 +139,11 @@ namespace
         fixtures::writeFixtureBytes(folder / "cut.gif", bytes);
         auto cut = readGifInfo(folder / "cut.gif");
         ASSERT_FALSE(cut);
-        EXPECT_NE(cut.error().find("cut.gif: "), std::string::npos) << cut.error();
+        EXPECT_NE(cut.error().detail.find("cut.gif: "), std::string::npos) << cut.error().detail;
         auto missing = readGifInfo(folder / "missing.gif");
         ASSERT_FALSE(missing);
-        EXPECT_NE(missing.error().find("missing.gif: "), std::string::npos) << missing.error();
+        EXPECT_NE(missing.error().detail.find("missing.gif: "), std::string::npos)
+            << missing.error().detail;
     }
 
 } // namespace

@@ -37,7 +37,7 @@ namespace
             ASSERT_EQ(fixtures::writeJpegFile(path, bytes), "");
 
             const auto info = readJpegInfo(path);
-            ASSERT_TRUE(info) << info.error();
+            ASSERT_TRUE(info) << info.error().detail;
             EXPECT_EQ(info.value().fileSize, bytes.size());
             EXPECT_EQ(info.value().width, file.fixture.width);
             EXPECT_EQ(info.value().height, file.fixture.height);
@@ -64,7 +64,8 @@ namespace
 
         const auto info = readJpegInfo(path);
         ASSERT_FALSE(info);
-        EXPECT_EQ(info.error(), path.string() + ": 20000 x 8 pixels is wider than 16384 pixels");
+        EXPECT_EQ(
+            info.error().detail, path.string() + ": 20000 x 8 pixels is wider than 16384 pixels");
     }
 
 } // namespace

@@ -8,13 +8,12 @@
 #include <gtest/gtest.h>
 #include <string>
 
+using namespace brindlecast;
 using brindlecast::testsupport::TempFolder;
 using brindlecast::testsupport::writeFile;
 
 namespace
 {
-
-using Status = ProjectLoadOutcome::Status;
 
 std::string Header(const std::string& version = "<filever>1.0</filever>\r\n")
 {
@@ -164,16 +163,13 @@ TEST(ProjectFileReader, AcceptedFilesFillBothRecords)
         TBrindlecast want = AllElementsMissing();
         c.expect(want);
 
-        const ProjectLoadOutcome outcome = LoadProjectFile(path, current, saved);
+        const Result<LoadedProject> loaded = LoadProjectFile(path, current, saved);
 
-        EXPECT_TRUE(outcome.accepted());
-        if (c.versionRead == "1.0") {
-            EXPECT_EQ(outcome.status, Status::Accepted);
-            EXPECT_EQ(outcome.message, "");
-        } else {
-            EXPECT_EQ(outcome.status, Status::AcceptedAfterVersionMessage);
-            EXPECT_EQ(outcome.message, kVersionMessageStart + c.versionRead);
-        }
+        ASSERT_TRUE(loaded.ok()) << loaded.error().detail;
+        if (c.versionRead == "1.0")
+            EXPECT_EQ(LoadMessage(loaded), "");
+        else
+            EXPECT_EQ(LoadMessage(loaded), kVersionMessageStart + c.versionRead);
         ExpectSameStoredFields(current, want);
         ExpectSameStoredFields(saved, want);
         EXPECT_FALSE(current.Untouched);
@@ -212,11 +208,11 @@ TEST(ProjectFileReader, RefusedFilesChangeNeitherRecord)
         current.Untouched = true;
         TBrindlecast saved;
 
-        const ProjectLoadOutcome outcome = LoadProjectFile(path, current, saved);
+        const Result<LoadedProject> loaded = LoadProjectFile(path, current, saved);
 
-        EXPECT_FALSE(outcome.accepted());
-        EXPECT_EQ(outcome.status, Status::Refused);
-        EXPECT_EQ(outcome.message, "Invalid File Format :\r\n" + path);
+        ASSERT_FALSE(loaded.ok());
+        EXPECT_EQ(loaded.error().code, ErrorCode::ProjectRefused);
+        EXPECT_EQ(LoadMessage(loaded), "Invalid File Format :\r\n" + path);
         TBrindlecast wantCurrent = DistinctRecord();
         wantCurrent.Untouched = true;
         ExpectSameRecord(current, wantCurrent);
@@ -232,20 +228,25 @@ TEST(ProjectFileReader, UnreadableFilesNameThePathAndChangeNeitherRecord)
     const struct {
         const char* name;
         std::string path;
+        ErrorCode code;
+        std::string cause;
     } cases[] = {
-        { "missing file", folder.file("missing.imx") },
-        { "folder", folder.path().string() },
-        { "larger than any project", tooLarge },
+        { "missing file", folder.file("missing.imx"), ErrorCode::FileNotOpened,
+            "No such file or directory" },
+        { "folder", folder.path().string(), ErrorCode::FileNotOpened, "it is a folder" },
+        { "larger than any project", tooLarge, ErrorCode::FileTooLarge,
+            "it is larger than " + std::to_string(kProjectFileSizeLimit) + " bytes" },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         TBrindlecast current = DistinctRecord();
         TBrindlecast saved = DistinctRecord();
 
-        const ProjectLoadOutcome outcome = LoadProjectFile(c.path, current, saved);
+        const Result<LoadedProject> loaded = LoadProjectFile(c.path, current, saved);
 
-        EXPECT_EQ(outcome.status, Status::Unreadable);
-        EXPECT_NE(outcome.message.find("\"" + c.path + "\""), std::string::npos) << outcome.message;
+        ASSERT_FALSE(loaded.ok());
+        EXPECT_EQ(loaded.error().code, c.code);
+        EXPECT_EQ(LoadMessage(loaded), "Could not read \"" + c.path + "\": " + c.cause);
         ExpectSameRecord(current, DistinctRecord());
         ExpectSameRecord(saved, DistinctRecord());
     }

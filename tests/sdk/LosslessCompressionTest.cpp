@@ -11,6 +11,7 @@
 #include <stdexcept>
 #include <zlib.h>
 
+using namespace brindlecast;
 using namespace sdktest;
 
 namespace

@@ -12,7 +12,7 @@ LoadedMovie loadMovie(const QString& path)
     LoadedMovie loaded;
     auto movie = swfread::readSwfFile(std::filesystem::path(path.toStdString()));
     if (!movie) {
-        loaded.error = QString::fromStdString(movie.error());
+        loaded.error = QString::fromStdString(movie.error().detail);
         return loaded;
     }
     loaded.renderer = std::make_shared<player::MovieRenderer>(std::move(movie).value());

@@ -35,7 +35,7 @@ bool FrameSaver::SaveFrame(int index, const QString& sourcePath, const QString& 
     const auto saved
         = imaging::saveGifFrame(sourcePath.toStdString(), index, targetPath.toStdString());
     if (!saved)
-        dialogs.showMessage(kApplicationTitle, QString::fromStdString(saved.error()));
+        dialogs.showMessage(kApplicationTitle, QString::fromStdString(saved.error().detail));
     return saved.ok();
 }
 

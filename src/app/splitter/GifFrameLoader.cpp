@@ -95,7 +95,7 @@ void GifFrameLoader::readEveryFrame(quint64 load, const std::string& path)
 {
     auto reader = imaging::GifFrameReader::open(path);
     if (!reader)
-        return reportFailure(load, reader.error());
+        return reportFailure(load, reader.error().detail);
     const imaging::GifScreen& screen = reader.value().screen();
     deliver(load,
         [this, width = screen.width, height = screen.height] { emit screenRead(width, height); });
@@ -104,11 +104,11 @@ void GifFrameLoader::readEveryFrame(quint64 load, const std::string& path)
         const int index = reader.value().framesRead();
         auto frame = reader.value().next();
         if (!frame)
-            return reportFailure(load, frame.error());
+            return reportFailure(load, frame.error().detail);
         if (!frame.value())
             break;
         if (auto held = tally.add(reader.value().name(), frame.value()->raster.size()); !held)
-            return reportFailure(load, held.error());
+            return reportFailure(load, held.error().detail);
         deliver(load, [this, index, picture = FramePicture(*frame.value(), screen.globalColorMap)] {
             emit frameLoaded(index, picture);
         });

@@ -148,7 +148,7 @@ void TFormMain::ListBoxImageListClick()
         return;
     const auto picture = LoadPicture(path, kind);
     if (!picture) {
-        dialogs.showMessage(kApplicationTitle, QString::fromStdString(picture.error()));
+        dialogs.showMessage(kApplicationTitle, QString::fromStdString(picture.error().detail));
         return;
     }
     ImagePreview->ShowPicture(picture.value());
@@ -187,10 +187,10 @@ void TFormMain::ShowJpegInfo(const QString& path)
     ShowInfoOutcome(InfoPanel->ShowJpegInfo(path));
 }
 
-void TFormMain::ShowInfoOutcome(const imaging::Result<void>& outcome)
+void TFormMain::ShowInfoOutcome(const Result<void>& outcome)
 {
     if (!outcome) {
-        dialogs.showMessage(kApplicationTitle, QString::fromStdString(outcome.error()));
+        dialogs.showMessage(kApplicationTitle, QString::fromStdString(outcome.error().detail));
         return;
     }
     showPanelInFront(dxDockPanelGIF_INFO);

@@ -152,14 +152,14 @@ void ImageInfoPanel::showBlock(const Block& block)
         each->panel->setVisible(each == &block);
 }
 
-imaging::Result<void> ImageInfoPanel::ShowGifInfo(const QString& path)
+Result<void> ImageInfoPanel::ShowGifInfo(const QString& path)
 {
     const auto info = imaging::readGifInfo(path.toStdString());
     if (!info)
-        return imaging::ImagingError { info.error() };
+        return info.error();
     const auto picture = LoadPicture(path, PictureKind::Gif);
     if (!picture)
-        return imaging::ImagingError { picture.error() };
+        return picture.error();
     ImageDET->ShowPicture(picture.value());
     fill(gifBlock, GifInfoLines(path.toStdString(), info.value()));
     gifBlock.values.front()->setToolTip(path);
@@ -171,14 +171,14 @@ imaging::Result<void> ImageInfoPanel::ShowGifInfo(const QString& path)
     return {};
 }
 
-imaging::Result<void> ImageInfoPanel::ShowJpegInfo(const QString& path)
+Result<void> ImageInfoPanel::ShowJpegInfo(const QString& path)
 {
     const auto info = imaging::readJpegInfo(path.toStdString());
     if (!info)
-        return imaging::ImagingError { info.error() };
+        return info.error();
     const auto picture = LoadPicture(path, PictureKind::Jpeg);
     if (!picture)
-        return imaging::ImagingError { picture.error() };
+        return picture.error();
     ImageDET->ShowPicture(picture.value());
     fill(jpegBlock, JpegInfoLines(path.toStdString(), info.value()));
     jpegBlock.values.front()->setToolTip(path);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "imaging/Result.h"
+#include "base/Result.h"
 
 #include <QWidget>
 #include <vector>
@@ -24,8 +24,8 @@ public:
 
     // Reads the file's information and picture; only when both succeed are the labels, the
     // picture and the blocks' visibility changed. The error names the file.
-    imaging::Result<void> ShowGifInfo(const QString& path);
-    imaging::Result<void> ShowJpegInfo(const QString& path);
+    Result<void> ShowGifInfo(const QString& path);
+    Result<void> ShowJpegInfo(const QString& path);
 
     QWidget* PanelGIFDetails = nullptr;
     QWidget* PanelJPGDetails = nullptr;

@@ -28,30 +28,31 @@ QImage ToQImage(const imaging::RgbaImage& picture)
     return view.copy();
 }
 
-imaging::Result<LoadedPicture> LoadPicture(const QString& path, PictureKind kind)
+Result<LoadedPicture> LoadPicture(const QString& path, PictureKind kind)
 {
     const std::filesystem::path file(path.toStdString());
     switch (kind) {
     case PictureKind::Gif: {
         auto gif = imaging::GifImage::load(file);
         if (!gif)
-            return imaging::ImagingError { gif.error() };
+            return gif.error();
         return LoadedPicture { std::make_shared<const imaging::GifImage>(std::move(gif).value()),
             {} };
     }
     case PictureKind::Jpeg: {
         const auto jpeg = imaging::JpegImage::load(file);
         if (!jpeg)
-            return imaging::ImagingError { jpeg.error() };
+            return jpeg.error();
         const auto decoded = jpeg.value().decode();
         if (!decoded)
-            return imaging::ImagingError { decoded.error() };
+            return decoded.error();
         return LoadedPicture { nullptr, ToQImage(decoded.value().image) };
     }
     case PictureKind::Other:
         break;
     }
-    return imaging::ImagingError { path.toStdString() + ": neither a GIF nor a JPEG file name" };
+    return Error { ErrorCode::ImageUnsupported,
+        path.toStdString() + ": neither a GIF nor a JPEG file name" };
 }
 
 } // namespace brindlecast::app

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "base/Result.h"
 #include "imaging/GifImage.h"
-#include "imaging/Result.h"
 #include "imaging/RgbaImage.h"
 
 #include <QImage>
@@ -24,7 +24,7 @@ struct LoadedPicture {
 };
 
 // Reads and decodes the file as `kind` through the imaging layer; the error names the file.
-imaging::Result<LoadedPicture> LoadPicture(const QString& path, PictureKind kind);
+Result<LoadedPicture> LoadPicture(const QString& path, PictureKind kind);
 
 // Wraps an RGBA picture of the imaging layer as a QImage of its own.
 QImage ToQImage(const imaging::RgbaImage& picture);

@@ -4,9 +4,9 @@
 #include "app/dialogs/Dialogs.h"
 #include "app/window/MainCommands.h"
 #include "app/window/WindowRunHost.h"
+#include "base/Result.h"
 #include "conversion/ConversionValidation.h"
-#include "imaging/Result.h"
-#include "project/ProjectLoadOutcome.h"
+#include "project/ProjectFileReader.h"
 #include "project/TBrindlecast.h"
 
 #include <QDateTime>
@@ -79,7 +79,7 @@ public:
 
     // Project files. Loading fills both records when the file is accepted and shows the
     // outcome's message. Saving shows why a write failed and gives false then.
-    ProjectLoadOutcome LoadProjectFile(const QString& path);
+    Result<LoadedProject> LoadProjectFile(const QString& path);
     bool SaveProjectFile(const QString& path);
 
     // Validates the options and starts the project's packing mode on a worker thread; the
@@ -172,7 +172,7 @@ private:
     void RestoreMenuLayout(QByteArray layout);
     void ConversionFinished();
     void FocusOptionControl(FocusControl control);
-    void ShowInfoOutcome(const imaging::Result<void>& outcome);
+    void ShowInfoOutcome(const Result<void>& outcome);
     // The movie path of the log's current line; a problem line is shown in a message instead.
     std::optional<QString> CurrentLogMoviePath();
     void ReplaceFlashPlayer();

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+using namespace brindlecast;
 using brindlecast::fixtures::GifFixture;
 using brindlecast::testsupport::TempFolder;
 

@@ -13,6 +13,7 @@
 #include <QSettings>
 #include <QTest>
 
+using namespace brindlecast;
 using namespace brindlecast::app;
 using namespace brindlecast::testsupport;
 
