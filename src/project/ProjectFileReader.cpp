@@ -5,6 +5,8 @@
 #include "project/ProjectFormat.h"
 #include "project/ProjectText.h"
 
+#include <filesystem>
+
 namespace brindlecast
 {
 namespace
@@ -41,15 +43,30 @@ namespace
             + "\r\nLoaded File Format Version:" + std::string(loadedVersion);
     }
 
-    // Looked for only ahead of the image list: the element may be absent, and an image path
-    // holding its text must not switch the option on.
-    bool BrowserAnimationElement(std::string_view root)
+    // An option element that is written only when the option is on. Looked for only ahead of the
+    // image list: the element may be absent, and an image path holding its text must not switch
+    // the option on.
+    bool OptionElementIsOn(std::string_view root, std::string_view name, std::string_view onValue)
     {
         using namespace ProjectFormat;
         const std::ptrdiff_t imageListAt = TextPosition(OpenTag(kImageListElement), root);
         const std::string_view options
             = imageListAt == 0 ? root : root.substr(0, static_cast<std::size_t>(imageListAt - 1));
-        return Element(options, kAnimationElement) == kBrowserAnimation;
+        return Element(options, name) == onValue;
+    }
+
+    // Relative entries joined to the folder of the project file; empty entries stay empty.
+    void ResolveImagePaths(TBrindlecast& record, const std::string& projectPath)
+    {
+        std::error_code ignored; // the working folder gone: the paths stay as written
+        const std::filesystem::path folder
+            = std::filesystem::absolute(projectPath, ignored).parent_path();
+        if (folder.empty())
+            return;
+        for (std::string& image : record.Images) {
+            if (!image.empty() && std::filesystem::path(image).is_relative())
+                image = (folder / image).string();
+        }
     }
 
     TBrindlecast RecordFromRoot(std::string_view root)
@@ -66,7 +83,8 @@ namespace
         record.Target = Element(root, kTargetElement);
         record.BackgroundColor
             = NumberElement(root, kBackgroundColorElement, defaults.BackgroundColor);
-        record.BrowserAnimation = BrowserAnimationElement(root);
+        record.BrowserAnimation = OptionElementIsOn(root, kAnimationElement, kBrowserAnimation);
+        record.ExactTiming = OptionElementIsOn(root, kTimingElement, kExactTiming);
         record.Images = ReadImageEntries(
             SectionContent(root, OpenTag(kImageListElement), CloseTag(kImageListElement)));
         return record;
@@ -103,9 +121,14 @@ Result<LoadedProject> LoadProjectFile(
         return Error { file.error().code,
             "Could not read \"" + path + "\": " + file.error().detail };
     const std::vector<std::uint8_t>& bytes = file.value();
-    return ParseProjectText(
+    Result<LoadedProject> loaded = ParseProjectText(
         std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), path, current,
         saved);
+    if (loaded) {
+        ResolveImagePaths(current, path);
+        ResolveImagePaths(saved, path);
+    }
+    return loaded;
 }
 
 const std::string& LoadMessage(const Result<LoadedProject>& load)

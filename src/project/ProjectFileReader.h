@@ -21,14 +21,16 @@ struct LoadedProject {
 };
 
 // Reads the project file at path into current and saved. They change only when the file is
-// accepted: then both hold the file's values and current is no longer Untouched. A file that is
-// no project gives ProjectRefused and "Invalid File Format :\r\n" + path; one that cannot be
-// read, a file error naming it. Nothing is shown; the caller shows LoadMessage and refreshes
-// its view.
+// accepted: then both hold the file's values and current is no longer Untouched. A relative
+// image path is taken from the project file's folder, so a project moved or shipped with its
+// pictures finds them from any working folder. A file that is no project gives ProjectRefused
+// and "Invalid File Format :\r\n" + path; one that cannot be read, a file error naming it.
+// Nothing is shown; the caller shows LoadMessage and refreshes its view.
 Result<LoadedProject> LoadProjectFile(
     const std::string& path, TBrindlecast& current, TBrindlecast& saved);
 
-// The same, for source already read from path (path only goes into messages).
+// The same, for source already read from path (path only goes into messages; image paths are
+// kept as written).
 Result<LoadedProject> ParseProjectText(
     std::string_view source, const std::string& path, TBrindlecast& current, TBrindlecast& saved);
 

@@ -18,6 +18,7 @@ inline void ExpectSameStoredFields(
     EXPECT_EQ(actual.Images, expected.Images);
     EXPECT_EQ(actual.BackgroundColor, expected.BackgroundColor);
     EXPECT_EQ(actual.BrowserAnimation, expected.BrowserAnimation);
+    EXPECT_EQ(actual.ExactTiming, expected.ExactTiming);
 }
 
 inline void ExpectSameRecord(
@@ -42,5 +43,6 @@ inline brindlecast::TBrindlecast DistinctRecord()
     record.Images = { "/home/ann/one.gif", "/home/ann/two.jpg" };
     record.BackgroundColor = 255;
     record.BrowserAnimation = true;
+    record.ExactTiming = true;
     return record;
 }
