@@ -1,12 +1,17 @@
+#include "app/dialogs/PicturePreview.h"
 #include "app/dialogs/QtDialogs.h"
 #include "app/dialogs/UnattendedDialogs.h"
 
 #include <QApplication>
+#include <QFileDialog>
+#include <QImage>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <sstream>
+#include <sys/stat.h>
 
 using namespace brindlecast::app;
 
@@ -39,6 +44,8 @@ private slots:
     void unattendedAnswersWithoutWaiting();
     void messageBoxes_data();
     void messageBoxes();
+    void picturePreviewShowsOnlyRegularFiles_data();
+    void picturePreviewShowsOnlyRegularFiles();
 };
 
 void DialogsTest::nameFilters_data()
@@ -109,6 +116,40 @@ void DialogsTest::messageBoxes()
     const int got = yesNoCancel ? int(dialogs.askYesNoCancel(text)) : int(dialogs.confirm(text));
     QCOMPARE(got, answer);
     QCOMPARE(seen, "Warning|Line one\nline two");
+}
+
+void DialogsTest::picturePreviewShowsOnlyRegularFiles_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("picture") << "p.png" << true;
+    QTest::newRow("pipe without a writer") << "pipe.gif" << false;
+    QTest::newRow("folder") << "folder.gif" << false;
+    QTest::newRow("missing") << "gone.gif" << false;
+}
+
+void DialogsTest::picturePreviewShowsOnlyRegularFiles()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, shown);
+    QTemporaryDir folder;
+    QImage picture(8, 6, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    QVERIFY(picture.save(folder.filePath("p.png")));
+    QCOMPARE(mkfifo(QFile::encodeName(folder.filePath("pipe.gif")).constData(), 0600), 0);
+    QVERIFY(QDir(folder.path()).mkdir("folder.gif"));
+    QFileDialog dialog;
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    PicturePreview::attachTo(dialog);
+    auto* preview = dialog.findChild<PicturePreview*>();
+    QVERIFY(preview != nullptr);
+    emit dialog.currentChanged(folder.filePath("p.png"));
+
+    emit dialog.currentChanged(folder.filePath(name));
+
+    QCOMPARE(!preview->pixmap().isNull(), shown);
+    if (shown)
+        QCOMPARE(preview->pixmap().size(), QSize(8, 6));
 }
 
 QTEST_MAIN(DialogsTest)
