@@ -73,10 +73,9 @@ CliHost::Clock CliHost::StampClock()
     return [] { return std::time(nullptr); };
 }
 
-CliHost::CliHost(Clock runClock, unsigned compressionThreads, JpegExtensions jpegExtensionsTaken)
+CliHost::CliHost(Clock runClock, unsigned compressionThreads)
     : clock(std::move(runClock))
     , threads(compressionThreads)
-    , jpegExtensions(jpegExtensionsTaken)
     , progressShown(isatty(STDERR_FILENO) == 1)
 {
 }

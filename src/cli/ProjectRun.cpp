@@ -12,15 +12,14 @@
 namespace brindlecast
 {
 
-int ConvertAndReport(
-    const TBrindlecast& project, unsigned compressionThreads, JpegExtensions jpegExtensions)
+int ConvertAndReport(const TBrindlecast& project, unsigned compressionThreads)
 {
     const Result<void> valid = ValidateConversion(project);
     if (!valid) {
         PrintMessage(valid.error().detail);
         return kExitUsage;
     }
-    CliHost host(CliHost::StampClock(), compressionThreads, jpegExtensions);
+    CliHost host(CliHost::StampClock(), compressionThreads);
     InstallCancelOnInterrupt();
     const RunReport report = ConvertProject(project, host);
     for (const auto& line : report.Lines())

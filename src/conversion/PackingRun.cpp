@@ -74,7 +74,7 @@ bool PackingRun::ConvertImages(RunProgress& progress)
 void PackingRun::ConvertImage(const std::string& path)
 {
     try {
-        switch (ImageKindOf(path, host.JpegExtensionsTaken())) {
+        switch (ImageKindOf(path)) {
         case ImageKind::Gif:
             return AddGif(path);
         case ImageKind::Jpeg:
@@ -84,7 +84,7 @@ void PackingRun::ConvertImage(const std::string& path)
         }
     } catch (...) {
         const std::string detail = path + ": " + FCurrentExceptionText();
-        KeepCompletedMovies();
+        ImageStopped();
         ImageFailed(path, detail);
     }
 }
@@ -99,13 +99,13 @@ std::string PackingRun::ResolveOutput()
 
 void PackingRun::ImageFailed(const std::string& path, const std::string& detail)
 {
-    report.ImageNotLoaded(path);
+    report.ImageNotLoaded(path, detail);
     host.ExplainFailure(detail);
 }
 
 void PackingRun::MovieFailed(const std::string& path, const std::string& detail)
 {
-    report.MovieNotWritten(path);
+    report.MovieNotWritten(path, detail);
     host.ExplainFailure(detail);
 }
 

@@ -3,6 +3,7 @@
 #include "base/Result.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -28,6 +29,10 @@ public:
     // symbolic link that someone else planted in a shared folder.
     [[nodiscard]] bool open();
     [[nodiscard]] bool write(const void* data, std::size_t length);
+    // Overwrites bytes already written, from `offset` on; later writes still append.
+    [[nodiscard]] bool writeAt(std::uint64_t offset, const void* data, std::size_t length);
+    // Drops everything written from `length` on; later writes follow what is left.
+    [[nodiscard]] bool cutTo(std::uint64_t length);
     // Flushes the data to disk and renames the file over the target.
     [[nodiscard]] bool commit();
 

@@ -2,6 +2,7 @@
 // the modification check with its save question.
 #include "app/window/ColourSwatch.h"
 #include "app/window/ImageListBox.h"
+#include "app/window/PictureBox.h"
 #include "app/window/ProjectFileNames.h"
 #include "app/window/ProjectOptionsPanel.h"
 #include "app/window/TFormMain.h"
@@ -34,6 +35,9 @@ void TFormMain::ProjectToControls()
         images.append(QString::fromStdString(image));
     ListBoxImageList->addItems(images);
     ListBoxImageList->setCurrentRow(-1);
+    // No entry is focused, so none is shown: a new or opened project never shows a picture of
+    // the one before.
+    ImagePreview->ShowBlank();
     UpdateCommandStates();
     LoadingProject = false;
 }
@@ -76,10 +80,10 @@ void TFormMain::LabelBACKGROUND_COLORDblClick()
 {
     if (!OptionsPanel->ColourPickable())
         return;
-    const std::optional<QColor> chosen = dialogs.chooseColour(lastChosenColour);
+    const std::optional<QColor> chosen
+        = dialogs.chooseColour(OptionsPanel->LabelBACKGROUND_COLOR->colour());
     if (!chosen)
         return;
-    lastChosenColour = *chosen;
     OptionsPanel->LabelBACKGROUND_COLOR->setColour(*chosen);
     EditFrameRateChange();
 }

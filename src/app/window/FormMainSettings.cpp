@@ -24,18 +24,23 @@ namespace
 
 void TFormMain::LoadSettings()
 {
-    const std::unique_ptr<QSettings> settings = OpenSettings();
-    // Without a usable file every value counts as absent.
-    const auto stored = [&settings](const char* key) {
-        return settings ? settings->value(QLatin1String(key)) : QVariant();
-    };
     // A value that is no integer counts as absent.
     bool isInteger = false;
-    const int tip = stored(kTipOfTheDayKey).toInt(&isInteger);
+    const int tip = StoredSetting(kTipOfTheDayKey).toInt(&isInteger);
     ShowTipsOnStartup = isInteger ? tip != 0 : true;
-    if (const QVariant panels = stored(kPanelsKey); panels.isValid())
-        panelLayoutRestored = restoreState(panels.toByteArray(), kPanelsVersion);
-    RestoreMenuLayout(stored(kMenusKey).toByteArray());
+    const QByteArray panels = StoredSetting(kPanelsKey).toByteArray();
+    if (restoreState(panels, kPanelsVersion))
+        restoredPanelLayout = panels;
+    RestoreMenuLayout(StoredSetting(kMenusKey).toByteArray());
+}
+
+// A layout restored before the window has its size loses the panels' sizes: the docks share the
+// width out afresh, which doubled the left column at every start. Applied again at the first
+// show, it gives back exactly what was saved.
+void TFormMain::ApplyRestoredPanelLayout()
+{
+    restoreState(restoredPanelLayout, kPanelsVersion);
+    HideOnDemandPanels();
 }
 
 void TFormMain::SaveSettings()
@@ -74,8 +79,7 @@ void TFormMain::StoreMenuLayout()
     QDataStream out(&layout, QIODevice::WriteOnly);
     out << kMenusMagic << kMenusVersion << qint32(toolBarArea(ToolBarMain))
         << !ToolBarMain->isHidden();
-    if (const std::unique_ptr<QSettings> settings = OpenSettings())
-        settings->setValue(QLatin1String(kMenusKey), layout);
+    StoreSetting(kMenusKey, layout);
 }
 
 void TFormMain::RestoreMenuLayout(QByteArray layout)

@@ -32,4 +32,16 @@ std::unique_ptr<QSettings> OpenSettings()
     return std::make_unique<QSettings>(path, QSettings::IniFormat);
 }
 
+QVariant StoredSetting(const char* key)
+{
+    const std::unique_ptr<QSettings> settings = OpenSettings();
+    return settings ? settings->value(QLatin1String(key)) : QVariant();
+}
+
+void StoreSetting(const char* key, const QVariant& value)
+{
+    if (const std::unique_ptr<QSettings> settings = OpenSettings())
+        settings->setValue(QLatin1String(key), value);
+}
+
 } // namespace brindlecast::app

@@ -16,4 +16,10 @@ QString SettingsFilePath();
 // error says so once.
 std::unique_ptr<QSettings> OpenSettings();
 
+// One value of the settings; none when it is absent or the file is not usable.
+QVariant StoredSetting(const char* key);
+
+// Stores one value, unless the file is not usable.
+void StoreSetting(const char* key, const QVariant& value);
+
 } // namespace brindlecast::app

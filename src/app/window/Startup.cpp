@@ -4,6 +4,7 @@
 #include "app/dialogs/UnattendedDialogs.h"
 #include "app/window/CommandIcons.h"
 #include "app/window/CommandLine.h"
+#include "app/window/ProgramInfo.h"
 #include "app/window/TFormMain.h"
 #include "fileio/TemporaryFileRegistry.h"
 
@@ -116,13 +117,20 @@ int RunBrindlecast(int argc, char* argv[])
     for (int i = 1; i < argc; ++i)
         arguments.append(QString::fromLocal8Bit(argv[i]));
     const CommandLine line = ParseCommandLine(arguments);
+    // Answered at once, without a window or a display.
+    if (line.info != InfoRequest::None) {
+        std::cout
+            << (line.info == InfoRequest::Help ? UsageText() : VersionText() + u'\n').toStdString()
+            << std::flush;
+        return 0;
+    }
     const bool needsWindow = line.code == kStartInteractive || line.code == kStartWithProject;
     if (!PreparePlatform(needsWindow))
         return 0;
 
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("brindlecast"));
-    QApplication::setApplicationVersion(QStringLiteral("1.0"));
+    QApplication::setApplicationVersion(ProgramVersion());
     QApplication::setWindowIcon(ProgramIcon());
     QGuiApplication::setDesktopFileName(QStringLiteral(BRINDLECAST_APP_ID));
     const bool headless = IsHeadlessPlatform();
