@@ -79,18 +79,23 @@ Result<JpegHeader> JpegDecompressor::readHeader()
         trap_.warning() };
 }
 
-Result<RgbaImage> JpegDecompressor::decodeRgba()
+Result<RgbaImage> JpegDecompressor::decodeRgba(unsigned scaleEighths)
 {
-    const auto width = static_cast<int>(cinfo_.image_width);
-    const auto height = static_cast<int>(cinfo_.image_height);
-    const std::size_t stride = static_cast<std::size_t>(width) * 4;
-    RgbaImage image { width, height, std::vector<std::uint8_t>(stride * cinfo_.image_height) };
-
     if (auto problem = workProblem())
         return *problem;
     // CMYK comes out as four samples a pixel as well, turned into RGBA afterwards.
     const bool cmyk = cinfo_.num_components == 4;
     cinfo_.out_color_space = cmyk ? JCS_CMYK : JCS_EXT_RGBA; // alpha comes out as 255
+    cinfo_.scale_num = std::clamp(scaleEighths, 1u, 8u);
+    cinfo_.scale_denom = 8;
+    auto measure = [this] { jpeg_calc_output_dimensions(&cinfo_); };
+    if (!trap_.run(measure))
+        return failure("cannot decode the JPEG");
+    const auto width = static_cast<int>(cinfo_.output_width);
+    const auto height = static_cast<int>(cinfo_.output_height);
+    const std::size_t stride = static_cast<std::size_t>(width) * 4;
+    RgbaImage image { width, height, std::vector<std::uint8_t>(stride * cinfo_.output_height) };
+
     std::uint8_t* const pixels = image.pixels.data();
     auto step = [this, pixels, stride] {
         jpeg_start_decompress(&cinfo_);

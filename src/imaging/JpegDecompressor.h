@@ -29,8 +29,10 @@ public:
     Result<JpegHeader> readHeader();
 
     // CMYK files come out as colour. Like readCoefficients, refuses files whose scans times
-    // pixels would take too long before decoding anything.
-    Result<RgbaImage> decodeRgba();
+    // pixels would take too long before decoding anything. `scaleEighths` (1 to 8) shrinks the
+    // picture while decoding, to that many eighths of its size (rounded up), which costs a
+    // fraction of the time and memory of the whole picture.
+    Result<RgbaImage> decodeRgba(unsigned scaleEighths = 8);
 
     // The quantised DCT coefficients of every component, owned by this object.
     Result<jvirt_barray_ptr*> readCoefficients();

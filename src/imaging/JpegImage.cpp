@@ -67,10 +67,23 @@ Result<JpegHeader> JpegImage::readHeader(const std::filesystem::path& path)
 
 Result<DecodedJpeg> JpegImage::decode() const
 {
+    return decodeToFit(width(), height());
+}
+
+Result<DecodedJpeg> JpegImage::decodeToFit(int boxWidth, int boxHeight) const
+{
+    // libjpeg rounds a shrunk size up.
+    const auto fits = [&](int eighths) {
+        return (std::int64_t { width() } * eighths + 7) / 8 <= boxWidth
+            && (std::int64_t { height() } * eighths + 7) / 8 <= boxHeight;
+    };
+    int eighths = 8;
+    while (eighths > 1 && !fits(eighths))
+        --eighths;
     JpegDecompressor decompressor(bytes_, name_);
     if (auto header = decompressor.readHeader(); !header)
         return header.error();
-    auto image = decompressor.decodeRgba();
+    auto image = decompressor.decodeRgba(static_cast<unsigned>(eighths));
     if (!image)
         return image.error();
     return DecodedJpeg { std::move(image).value(), decompressor.warning() };

@@ -10,9 +10,14 @@ Result<JpegInfo> readJpegInfo(const std::filesystem::path& path)
     auto image = JpegImage::load(path);
     if (!image)
         return image.error();
-    const JpegHeader& header = image.value().header();
+    return jpegInfoOf(image.value());
+}
+
+JpegInfo jpegInfoOf(const JpegImage& image)
+{
+    const JpegHeader& header = image.header();
     JpegInfo info;
-    info.fileSize = image.value().bytes().size();
+    info.fileSize = image.bytes().size();
     info.width = header.width;
     info.height = header.height;
     info.grey = header.grey();

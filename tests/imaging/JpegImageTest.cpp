@@ -113,6 +113,47 @@ namespace
             missing.error().detail, JpegImage::load(folder.path() / "gone.jpg").error().detail);
     }
 
+    // The largest eighth of the picture that fits the box, at least one eighth; libjpeg rounds
+    // a shrunk size up.
+    struct FitCase {
+        const char* name;
+        JpegFixture fixture;
+        int boxWidth, boxHeight;
+        int width, height;
+    };
+    const FitCase kFits[] = {
+        { "fits whole", { 100, 50, JpegColor::Rgb, { 90, false }, 0 }, 100, 50, 100, 50 },
+        { "half", { 100, 50, JpegColor::Rgb, { 90, false }, 0 }, 50, 40, 50, 25 },
+        { "two eighths, rounded up", { 100, 50, JpegColor::Rgb, { 90, false }, 0 }, 30, 30, 25,
+            13 },
+        { "height decides", { 40, 80, JpegColor::Grey, { 90, false }, 0 }, 400, 30, 15, 30 },
+        { "progressive, three eighths", { 64, 64, JpegColor::Rgb, { 90, true }, 0 }, 24, 24, 24,
+            24 },
+        { "no eighth fits: one eighth", { 100, 50, JpegColor::Rgb, { 90, false }, 0 }, 1, 1, 13,
+            7 },
+    };
+
+    TEST(JpegImage, DecodesShrunkToFitABox)
+    {
+        for (const FitCase& fit : kFits) {
+            SCOPED_TRACE(fit.name);
+            const auto pattern = fixtures::patternJpegPixels(
+                fit.fixture.width, fit.fixture.height, fit.fixture.color, fit.fixture.seed);
+            const auto image
+                = JpegImage::loadBytes(fixtures::encodeJpeg(pattern, fit.fixture.encoding));
+            ASSERT_TRUE(image) << image.error().detail;
+
+            const auto decoded = image.value().decodeToFit(fit.boxWidth, fit.boxHeight);
+            ASSERT_TRUE(decoded) << decoded.error().detail;
+            const RgbaImage& picture = decoded.value().image;
+            EXPECT_EQ(picture.width, fit.width);
+            EXPECT_EQ(picture.height, fit.height);
+            ASSERT_EQ(picture.pixels.size(), std::size_t(picture.width) * picture.height * 4);
+            for (std::size_t at = 3; at < picture.pixels.size(); at += 4)
+                ASSERT_EQ(picture.pixels[at], 255);
+        }
+    }
+
     TEST(JpegImage, DecodesToThePictureItWasMadeFrom)
     {
         for (const GoodCase& file : kGoodFiles) {

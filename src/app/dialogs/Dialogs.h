@@ -8,6 +8,9 @@
 namespace brindlecast::app
 {
 
+// "Brindlecast v1.0": the caption of every message box and the start of the window's caption.
+extern const QString kApplicationTitle;
+
 // One file dialog as the program asks for it. `filters` are Qt name filters
 // ("GIF Image (*.gif)"); `selectedFilter` indexes them.
 struct FileDialogRequest {
@@ -35,8 +38,8 @@ class Dialogs
 public:
     virtual ~Dialogs() = default;
 
-    // A plain message box with an OK button.
-    virtual void showMessage(const QString& caption, const QString& text) = 0;
+    // A plain message box with an OK button, captioned with the application title.
+    virtual void showMessage(const QString& text) = 0;
     // A box captioned "Warning" with OK and Cancel; true for OK.
     virtual bool confirm(const QString& text) = 0;
     // A box captioned "Warning" with Yes, No and Cancel; closing the box is Cancel.

@@ -11,6 +11,8 @@
 
 namespace brindlecast::app
 {
+
+const QString kApplicationTitle = QStringLiteral("Brindlecast v1.0");
 namespace
 {
 
@@ -72,9 +74,9 @@ void QtDialogs::setOwner(QWidget* window)
     owner = window;
 }
 
-void QtDialogs::showMessage(const QString& caption, const QString& text)
+void QtDialogs::showMessage(const QString& text)
 {
-    runMessageBox(owner, caption, text, QMessageBox::Ok, QMessageBox::Ok);
+    runMessageBox(owner, kApplicationTitle, text, QMessageBox::Ok, QMessageBox::Ok);
 }
 
 bool QtDialogs::confirm(const QString& text)

@@ -6,7 +6,6 @@
 #include <QDesktopServices>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QtConcurrent/QtConcurrentRun>
 #include <algorithm>
 #include <cmath>
 
@@ -44,10 +43,6 @@ FlashPlayerWidget::~FlashPlayerWidget() = default;
 void FlashPlayerWidget::loadMovie(const QString& path)
 {
     stop();
-    if (loading_) {
-        loading_->disconnect(this);
-        loading_->deleteLater();
-    }
     renderer_.reset();
     image_ = QImage();
     content_ = QRectF();
@@ -57,17 +52,13 @@ void FlashPlayerWidget::loadMovie(const QString& path)
     unsetCursor();
     update();
 
-    loading_ = new QFutureWatcher<LoadedMovie>(this);
-    connect(
-        loading_, &QFutureWatcher<LoadedMovie>::finished, this, &FlashPlayerWidget::finishLoading);
-    loading_->setFuture(QtConcurrent::run([path] { return app::loadMovie(path); }));
+    loader_.start<LoadedMovie>(
+        [path](const BackgroundLoader::Load&) { return app::loadMovie(path); },
+        [this](const LoadedMovie& loaded) { finishLoading(loaded); });
 }
 
-void FlashPlayerWidget::finishLoading()
+void FlashPlayerWidget::finishLoading(const LoadedMovie& loaded)
 {
-    const LoadedMovie loaded = loading_->result();
-    loading_->deleteLater();
-    loading_ = nullptr;
     if (!loaded.renderer)
         return; // a missing file or not a movie: no state 4 and no message, as a player does
     renderer_ = loaded.renderer;

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "app/loading/BackgroundLoader.h"
 #include "app/player/MovieLoading.h"
 
-#include <QFutureWatcher>
 #include <QImage>
 #include <QTimer>
 #include <QWidget>
@@ -39,7 +39,7 @@ public:
     bool isPlaying() const { return clock_.isActive(); }
     // 0 while no movie is loaded or one is loading, 4 once it is completely loaded.
     int readyState() const;
-    bool isLoading() const { return loading_ != nullptr; }
+    bool isLoading() const { return loader_.isLoading(); }
 
     // The width and height of the first frame's content in pixels, rounded.
     int contentWidth() const;
@@ -70,14 +70,14 @@ protected:
     void leaveEvent(QEvent* event) override;
 
 private:
-    void finishLoading();
+    void finishLoading(const LoadedMovie& loaded);
     void advanceFrame();
     void showFrame(int index);
     void noteSkipped(const std::vector<std::string>& reasons);
     const swfread::SwfButton* buttonUnder(const QPointF& position) const;
     void openLinks(const swfread::SwfButton& button);
 
-    QFutureWatcher<LoadedMovie>* loading_ = nullptr;
+    BackgroundLoader loader_;
     std::shared_ptr<player::MovieRenderer> renderer_;
     QImage image_;
     QRectF content_;

@@ -1,6 +1,5 @@
 #include "app/splitter/FrameSaver.h"
 
-#include "app/window/TFormMain.h"
 #include "conversion/ImagePaths.h"
 #include "imaging/GifFrameWriter.h"
 
@@ -35,7 +34,7 @@ bool FrameSaver::SaveFrame(int index, const QString& sourcePath, const QString& 
     const auto saved
         = imaging::saveGifFrame(sourcePath.toStdString(), index, targetPath.toStdString());
     if (!saved)
-        dialogs.showMessage(kApplicationTitle, QString::fromStdString(saved.error().detail));
+        dialogs.showMessage(QString::fromStdString(saved.error().detail));
     return saved.ok();
 }
 
@@ -51,7 +50,7 @@ void FrameSaver::TileSave(const FrameToSave& frame, const FrameSaveChoices& choi
     if (choices.addToProject)
         addImageFile(target);
     if (choices.showMessage)
-        dialogs.showMessage(kApplicationTitle,
+        dialogs.showMessage(
             QStringLiteral("Image saved in ") + target + QStringLiteral(" successfully"));
 }
 
@@ -70,7 +69,7 @@ void FrameSaver::SplitAll(const std::vector<FrameToSave>& frames, const FrameSav
         summary += target + QStringLiteral(" successfully saved.\r\n");
     }
     if (!summary.isEmpty() && choices.showMessage)
-        dialogs.showMessage(kApplicationTitle, summary);
+        dialogs.showMessage(summary);
 }
 
 } // namespace brindlecast::app

@@ -4,7 +4,6 @@
 #include "app/components/WindowPlacement.h"
 #include "app/splitter/GifFrameLoader.h"
 #include "app/splitter/SplitterIcon.h"
-#include "app/window/TFormMain.h"
 
 #include <QCheckBox>
 #include <QDockWidget>
@@ -200,7 +199,7 @@ void TFormTOOLS1::LoadFailed(const QString& message)
 {
     // Tiles of a file that cannot be read to its end cannot be saved either.
     ScrollBoxTiles->Clear();
-    dialogs.showMessage(kApplicationTitle, message);
+    dialogs.showMessage(message);
     emit framesLoaded();
 }
 

@@ -89,7 +89,7 @@ std::optional<QString> TFormMain::CurrentLogMoviePath()
     if (line == nullptr)
         return std::nullopt;
     if (OutputLog::IsProblemLine(line->text())) {
-        dialogs.showMessage(kApplicationTitle,
+        dialogs.showMessage(
             OutputLog::ProblemMessage(line->text(), line->data(kLineCauseRole).toString()));
         return std::nullopt;
     }
@@ -142,12 +142,11 @@ void TFormMain::ViewOutputonDefaultViewer1Click()
     // Many desktops have no program for Flash movies: then the panel keeps its movie, and the
     // user learns where to play it instead of seeing nothing happen.
     if (!OpenWithDefaultViewer(QUrl::fromLocalFile(*movie))) {
-        dialogs.showMessage(kApplicationTitle,
+        dialogs.showMessage(
             QStringLiteral("No program on this computer opens Flash movies (.swf files):\r\n")
-                + *movie
-                + QStringLiteral(
-                    "\r\n\r\nChoose \"View Output / Info\" or double-click the line to "
-                    "play it in the Output panel."));
+            + *movie
+            + QStringLiteral("\r\n\r\nChoose \"View Output / Info\" or double-click the line to "
+                             "play it in the Output panel."));
         return;
     }
     dxDockPanelSWFOutput->hide();
@@ -169,7 +168,7 @@ void TFormMain::SaveLog1Click()
     const Result<void> written = fileio::writeFileReplacing(
         chosen.toStdString(), std::string_view(bytes.constData(), std::size_t(bytes.size())));
     if (!written)
-        dialogs.showMessage(kApplicationTitle, QString::fromStdString(written.error().detail));
+        dialogs.showMessage(QString::fromStdString(written.error().detail));
 }
 
 void TFormMain::ClearLog1Click()

@@ -16,11 +16,7 @@ namespace brindlecast::app
 void TFormMain::ControlsToProject()
 {
     OptionsPanel->ReadOptions(CurrentProject);
-    std::vector<std::string> images;
-    images.reserve(std::size_t(ListBoxImageList->count()));
-    for (int row = 0; row < ListBoxImageList->count(); ++row)
-        images.push_back(ListBoxImageList->item(row)->text().toStdString());
-    CurrentProject.Images = std::move(images);
+    CurrentProject.Images = ListBoxImageList->ImagePaths();
 }
 
 void TFormMain::ProjectToControls()
@@ -80,11 +76,10 @@ void TFormMain::LabelBACKGROUND_COLORDblClick()
 {
     if (!OptionsPanel->ColourPickable())
         return;
-    const std::optional<QColor> chosen
-        = dialogs.chooseColour(OptionsPanel->LabelBACKGROUND_COLOR->colour());
+    const std::optional<QColor> chosen = dialogs.chooseColour(OptionsPanel->BackgroundColour());
     if (!chosen)
         return;
-    OptionsPanel->LabelBACKGROUND_COLOR->setColour(*chosen);
+    OptionsPanel->SetBackgroundColour(*chosen);
     EditFrameRateChange();
 }
 

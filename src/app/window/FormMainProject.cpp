@@ -20,7 +20,7 @@ Result<LoadedProject> TFormMain::LoadProjectFile(const QString& path)
     LoadingProject = false;
     TitleMarked = false;
     if (const std::string& message = LoadMessage(loaded); !message.empty())
-        dialogs.showMessage(kApplicationTitle, QString::fromStdString(message));
+        dialogs.showMessage(QString::fromStdString(message));
     if (loaded)
         RememberRecentProject(path);
     return loaded;
@@ -31,7 +31,7 @@ bool TFormMain::SaveProjectFile(const QString& path)
     const Result<void> written
         = brindlecast::SaveProjectFile(path.toStdString(), CurrentProject, SavedProject);
     if (!written)
-        dialogs.showMessage(kApplicationTitle, QString::fromStdString(written.error().detail));
+        dialogs.showMessage(QString::fromStdString(written.error().detail));
     else
         RememberRecentProject(path);
     return written.ok();
@@ -73,7 +73,7 @@ void TFormMain::OpenRecentProject(const QString& path)
     if (IsProjectModified() && AskSaveChanges() != 1)
         return;
     if (!QFileInfo(path).isFile()) {
-        dialogs.showMessage(kApplicationTitle, QStringLiteral("Project File Not Found : ") + path);
+        dialogs.showMessage(QStringLiteral("Project File Not Found : ") + path);
         UserHistory::ForgetProject(path);
         FillRecentProjectsMenu();
         return;

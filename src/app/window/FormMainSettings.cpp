@@ -117,7 +117,7 @@ void TFormMain::ResetLayoutClick(int mode)
 void TFormMain::closeEvent(QCloseEvent* event)
 {
     if (ConversionRunning()) {
-        dialogs.showMessage(kApplicationTitle,
+        dialogs.showMessage(
             QStringLiteral("A conversion is running. Wait for it to end, or cancel it in the "
                            "progress window, before closing."));
         event->ignore();

@@ -2,8 +2,6 @@
 
 #include "app/window/PictureBox.h"
 #include "conversion/ImageInfoTexts.h"
-#include "imaging/GifInfoReader.h"
-#include "imaging/JpegInfoReader.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -152,38 +150,26 @@ void ImageInfoPanel::showBlock(const Block& block)
         each->panel->setVisible(each == &block);
 }
 
-Result<void> ImageInfoPanel::ShowGifInfo(const QString& path)
+void ImageInfoPanel::ShowGifInfo(
+    const QString& path, const imaging::GifInfo& info, const LoadedPicture& picture)
 {
-    const auto info = imaging::readGifInfo(path.toStdString());
-    if (!info)
-        return info.error();
-    const auto picture = LoadPicture(path, PictureKind::Gif);
-    if (!picture)
-        return picture.error();
-    ImageDET->ShowPicture(picture.value());
-    fill(gifBlock, GifInfoLines(path.toStdString(), info.value()));
+    ImageDET->ShowPicture(picture);
+    fill(gifBlock, GifInfoLines(path.toStdString(), info));
     gifBlock.values.front()->setToolTip(path);
     QPalette bar = LabelBACKGROUNDCOLOR->palette();
-    bar.setColor(QPalette::Window, colourOf(info.value().backgroundColor));
+    bar.setColor(QPalette::Window, colourOf(info.backgroundColor));
     LabelBACKGROUNDCOLOR->setPalette(bar);
     LabelBACKGROUNDCOLOR->setText(kColourBarText);
     showBlock(gifBlock);
-    return {};
 }
 
-Result<void> ImageInfoPanel::ShowJpegInfo(const QString& path)
+void ImageInfoPanel::ShowJpegInfo(
+    const QString& path, const imaging::JpegInfo& info, const LoadedPicture& picture)
 {
-    const auto info = imaging::readJpegInfo(path.toStdString());
-    if (!info)
-        return info.error();
-    const auto picture = LoadPicture(path, PictureKind::Jpeg);
-    if (!picture)
-        return picture.error();
-    ImageDET->ShowPicture(picture.value());
-    fill(jpegBlock, JpegInfoLines(path.toStdString(), info.value()));
+    ImageDET->ShowPicture(picture);
+    fill(jpegBlock, JpegInfoLines(path.toStdString(), info));
     jpegBlock.values.front()->setToolTip(path);
     showBlock(jpegBlock);
-    return {};
 }
 
 } // namespace brindlecast::app

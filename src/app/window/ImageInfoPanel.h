@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/Result.h"
+#include "imaging/ImageInfo.h"
 
 #include <QWidget>
 #include <vector>
@@ -11,6 +11,7 @@ namespace brindlecast::app
 {
 
 class PictureBox;
+struct LoadedPicture;
 
 // The contents of the "Image Info" panel: the GIF and JPEG property blocks (exactly one shown
 // after an inspection) and the picture below them. The captions and value texts are the core's
@@ -22,10 +23,12 @@ class ImageInfoPanel final : public QWidget
 public:
     explicit ImageInfoPanel(QWidget* parent = nullptr);
 
-    // Reads the file's information and picture; only when both succeed are the labels, the
-    // picture and the blocks' visibility changed. The error names the file.
-    Result<void> ShowGifInfo(const QString& path);
-    Result<void> ShowJpegInfo(const QString& path);
+    // Shows the information and the picture of the file at `path` in the matching block, and
+    // hides the other block.
+    void ShowGifInfo(
+        const QString& path, const imaging::GifInfo& info, const LoadedPicture& picture);
+    void ShowJpegInfo(
+        const QString& path, const imaging::JpegInfo& info, const LoadedPicture& picture);
 
     QWidget* PanelGIFDetails = nullptr;
     QWidget* PanelJPGDetails = nullptr;

@@ -88,8 +88,8 @@ ProjectOptionsPanel::ProjectOptionsPanel(Dialogs& dialogs, QWidget* parent)
 {
     setObjectName(QStringLiteral("ProjectOptionsPanel"));
     ComboBoxACTION_TYPE->setObjectName(QStringLiteral("ComboBoxACTION_TYPE"));
-    ComboBoxACTION_TYPE->addItems({ QStringLiteral("All Gifs in 1 SWF"),
-        QStringLiteral("1 SWF For each Gif"), QStringLiteral("SWF Image Library") });
+    for (const PackingMode mode : kPackingModes)
+        ComboBoxACTION_TYPE->addItem(QString::fromUtf8(PackingModeName(mode)), ActionTypeOf(mode));
     ComboBoxACTION_TYPE->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     ComboBoxACTION_TYPE->setMinimumContentsLength(8);
     const int lineHeight = EditHttpLink->sizeHint().height();
@@ -163,11 +163,14 @@ ProjectOptionsPanel::ProjectOptionsPanel(Dialogs& dialogs, QWidget* parent)
         emit changed();
     });
     connect(CheckBoxExactTiming, &QCheckBox::toggled, this, &ProjectOptionsPanel::changed);
+    connect(LabelBACKGROUND_COLOR, &ColourSwatch::doubleClicked, this,
+        &ProjectOptionsPanel::backgroundColourDoubleClicked);
 }
 
 void ProjectOptionsPanel::ShowOptions(const TBrindlecast& project)
 {
-    ComboBoxACTION_TYPE->setCurrentIndex(project.ActionType);
+    // A number no mode has leaves the list without a current mode.
+    ComboBoxACTION_TYPE->setCurrentIndex(ComboBoxACTION_TYPE->findData(project.ActionType));
     FilePathEditOutput->SetFilePath(QString::fromStdString(project.Output));
     UpDownEditFrameRate->SetPosition(project.FrameRate);
     UpDownEditImageDelay->SetPosition(project.ImageDelay);
@@ -181,7 +184,8 @@ void ProjectOptionsPanel::ShowOptions(const TBrindlecast& project)
 
 void ProjectOptionsPanel::ReadOptions(TBrindlecast& project) const
 {
-    project.ActionType = ComboBoxACTION_TYPE->currentIndex();
+    const QVariant mode = ComboBoxACTION_TYPE->currentData();
+    project.ActionType = mode.isValid() ? mode.toInt() : -1;
     project.Output = FilePathEditOutput->EditBox->text().toStdString();
     project.FrameRate = UpDownEditFrameRate->Position();
     project.ImageDelay = UpDownEditImageDelay->Position();
@@ -214,6 +218,21 @@ void ProjectOptionsPanel::EnableExactTiming()
 {
     CheckBoxExactTiming->parentWidget()->setEnabled(
         CheckBoxBrowserAnimation->isEnabledTo(this) && CheckBoxBrowserAnimation->isChecked());
+}
+
+void ProjectOptionsPanel::SetOutputPath(const QString& path)
+{
+    FilePathEditOutput->SetFilePath(path);
+}
+
+QColor ProjectOptionsPanel::BackgroundColour() const
+{
+    return LabelBACKGROUND_COLOR->colour();
+}
+
+void ProjectOptionsPanel::SetBackgroundColour(const QColor& colour)
+{
+    LabelBACKGROUND_COLOR->setColour(colour);
 }
 
 void ProjectOptionsPanel::FocusControl(brindlecast::FocusControl control)

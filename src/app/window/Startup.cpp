@@ -102,7 +102,7 @@ bool TakeStartCourse(TFormMain& form, const CommandLine& line, Dialogs& dialogs,
         form.CreateSplitterWindow();
         return true;
     case kStartMissingProject:
-        dialogs.showMessage(kApplicationTitle, line.CommandLineError);
+        dialogs.showMessage(line.CommandLineError);
         return false;
     }
     return false;
@@ -165,7 +165,7 @@ int RunBrindlecast(int argc, char* argv[])
             application.exec();
         }
     } catch (const std::exception& error) {
-        dialogs->showMessage(kApplicationTitle, QString::fromLocal8Bit(error.what()));
+        dialogs->showMessage(QString::fromLocal8Bit(error.what()));
     }
     return 0;
 }

@@ -83,7 +83,7 @@ void DialogsTest::unattendedAnswersWithoutWaiting()
 {
     std::ostringstream err;
     UnattendedDialogs dialogs(err);
-    dialogs.showMessage("Brindlecast v1.0", "Invalid File Format :\r\n/tmp/a.imx");
+    dialogs.showMessage("Invalid File Format :\r\n/tmp/a.imx");
     QCOMPARE(dialogs.confirm("Are You Sure to Cancel the operation"), false);
     QCOMPARE(
         dialogs.askYesNoCancel("Do you want to save the changes you have made?"), SaveAnswer::No);

@@ -96,6 +96,7 @@ void ImageInfoPanelTest::inspect(WindowUnderTest& window, const QString& file)
     window.form->AddImageFile(file);
     window.imageList()->setCurrentRow(window.imageList()->count() - 1);
     window.form->ListBoxImageListDblClick();
+    window.waitForPictures();
 }
 
 void ImageInfoPanelTest::gifValues_data()
@@ -204,6 +205,7 @@ void ImageInfoPanelTest::aJpegAfterAGifSwapsTheBlocksAndThePicture()
     QCOMPARE(info.ImageDET->CurrentImage().size(), QSize(4, 4));
 
     window.form->ShowJpegInfo(path("photo.jpg"));
+    window.waitForPictures();
     QVERIFY(!info.PanelGIFDetails->isVisible());
     QVERIFY(info.PanelJPGDetails->isVisible());
     QCOMPARE(info.ImageDET->CurrentImage().size(), QSize(30, 20));
@@ -270,6 +272,7 @@ void ImageInfoPanelTest::doubleClickInspectsByExtension()
 
     const QPoint entry = list.visualItemRect(list.item(0)).center();
     doubleClickAt(list.viewport(), entry);
+    window.waitForPictures();
 
     QCOMPARE(window.panel("dxDockPanelGIF_INFO")->isVisible(), shown);
     QVERIFY(window.dialogs.messages().isEmpty());

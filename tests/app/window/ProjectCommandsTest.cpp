@@ -401,7 +401,7 @@ void ProjectCommandsTest::newAndOpenEmptyThePreview()
     const auto showFirstEntry = [&] {
         window.imageList()->setCurrentRow(0);
         form.ListBoxImageListClick();
-        QVERIFY(!window.preview()->IsBlank());
+        QTRY_VERIFY(!window.preview()->IsBlank());
     };
     window.addImageEntry(path("a.gif"));
     showFirstEntry();

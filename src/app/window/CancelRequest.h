@@ -5,13 +5,12 @@
 namespace brindlecast::app
 {
 
-// A run's cancel request: set by the progress dialog on the user-interface thread, cleared when
-// a run starts and polled by the run on whatever thread it works.
+// A run's cancel request: set on the user-interface thread when the user confirms the cancel,
+// polled by the run on its worker thread.
 class CancelRequest
 {
 public:
     void request() noexcept { requested.store(true); }
-    void clear() noexcept { requested.store(false); }
     bool isRequested() const noexcept { return requested.load(); }
 
 private:
