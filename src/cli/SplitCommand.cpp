@@ -5,6 +5,7 @@
 #include "imaging/GifFrameWriter.h"
 
 #include <cstdio>
+#include <new>
 
 namespace brindlecast
 {
@@ -51,6 +52,35 @@ namespace
         return request.source.empty() ? "expects one GIF file" : "";
     }
 
+    // Writes every frame, one at a time, so that a long animation is never held whole.
+    int SplitFrames(const SplitRequest& request)
+    {
+        auto reader = imaging::GifFrameReader::open(request.source);
+        if (!reader) {
+            PrintMessage(reader.error().detail);
+            return kExitErrorLines;
+        }
+        for (int number = 1;; ++number) {
+            auto frame = reader.value().next();
+            if (!frame) {
+                PrintMessage(frame.error().detail);
+                return kExitErrorLines;
+            }
+            if (!frame.value())
+                return FlushedOutputStatus(kExitSuccess);
+            const std::string target = FrameFileName(request, number);
+            const auto written
+                = imaging::writeGifFrame(reader.value().screen(), *frame.value(), target);
+            if (!written) {
+                PrintMessage(written.error().detail);
+                return kExitErrorLines;
+            }
+            std::printf("%s successfully saved.\n", target.c_str());
+            if (FlushedOutputStatus(kExitSuccess) != kExitSuccess)
+                return kExitErrorLines;
+        }
+    }
+
 } // namespace
 
 int RunSplitCommand(const std::vector<std::string>& arguments)
@@ -63,30 +93,11 @@ int RunSplitCommand(const std::vector<std::string>& arguments)
     if (const std::string problem = ParseSplitArguments(arguments, request); !problem.empty())
         return UsageError("split", problem);
 
-    // One frame at a time, so that a long animation is never held whole.
-    auto reader = imaging::GifFrameReader::open(request.source);
-    if (!reader) {
-        PrintMessage(reader.error().detail);
+    try {
+        return SplitFrames(request);
+    } catch (const std::bad_alloc&) {
+        PrintMessage(request.source + ": out of memory");
         return kExitErrorLines;
-    }
-    for (int number = 1;; ++number) {
-        auto frame = reader.value().next();
-        if (!frame) {
-            PrintMessage(frame.error().detail);
-            return kExitErrorLines;
-        }
-        if (!frame.value())
-            return FlushedOutputStatus(kExitSuccess);
-        const std::string target = FrameFileName(request, number);
-        const auto written
-            = imaging::writeGifFrame(reader.value().screen(), *frame.value(), target);
-        if (!written) {
-            PrintMessage(written.error().detail);
-            return kExitErrorLines;
-        }
-        std::printf("%s successfully saved.\n", target.c_str());
-        if (FlushedOutputStatus(kExitSuccess) != kExitSuccess)
-            return kExitErrorLines;
     }
 }
 

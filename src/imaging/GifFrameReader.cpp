@@ -71,6 +71,7 @@ struct GifFrameReader::State {
     std::unique_ptr<std::FILE, FileCloser> file;
     std::span<const std::uint8_t> bytes;
     std::size_t position = 0;
+    std::uintmax_t size = 0; // of the file when opened, or of the bytes
     GifFileType* gif = nullptr;
     GifScreen screen;
     std::optional<Error> error;
@@ -248,6 +249,7 @@ Result<GifFrameReader> GifFrameReader::open(const std::filesystem::path& path)
     fileio::RegularFileReader reader(path);
     if (!reader.isOpen())
         return fileio::NamingFile(state->name, { ErrorCode::FileNotOpened, reader.error() });
+    state->size = reader.size();
     state->file.reset(::fdopen(reader.release(), "rb"));
     if (!state->file)
         return fileio::NamingFile(state->name, { ErrorCode::FileNotOpened, std::strerror(errno) });
@@ -260,6 +262,7 @@ Result<GifFrameReader> GifFrameReader::openBytes(
     auto state = std::make_unique<State>();
     state->name = name;
     state->bytes = bytes;
+    state->size = bytes.size();
     return start(std::move(state));
 }
 
@@ -293,6 +296,19 @@ const std::string& GifFrameReader::name() const
 int GifFrameReader::framesRead() const
 {
     return state_->framesRead;
+}
+
+std::uintmax_t GifFrameReader::bytesRead() const
+{
+    if (!state_->file)
+        return state_->position;
+    const long position = std::ftell(state_->file.get());
+    return position < 0 ? 0 : std::min<std::uintmax_t>(std::uintmax_t(position), state_->size);
+}
+
+std::uintmax_t GifFrameReader::size() const
+{
+    return state_->size;
 }
 
 Result<bool> GifFrameReader::hasNext()

@@ -46,6 +46,9 @@ public:
     Result<bool> hasNext();
     // How many frames next() has handed over.
     int framesRead() const;
+    // How far reading has come, in bytes of size() (the file's size when it was opened).
+    std::uintmax_t bytesRead() const;
+    std::uintmax_t size() const;
 
 private:
     struct State;

@@ -25,5 +25,7 @@ inline constexpr size_t kMaxTagCount = size_t { 1 } << 22;
 
 // Reads "FWS" and "CWS" bytes. `sourceName` (usually the path) starts every error text.
 Result<SwfFile> readSwfContainer(std::span<const uint8_t> bytes, const std::string& sourceName);
+// The same, letting the bytes of a "CWS" file go once they are inflated.
+Result<SwfFile> readSwfContainer(std::vector<uint8_t>&& bytes, const std::string& sourceName);
 
 } // namespace brindlecast::swfread

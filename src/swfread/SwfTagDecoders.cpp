@@ -40,7 +40,21 @@ Result<SwfShape> decodeShape(const SwfTag& tag)
 
 Result<SwfLosslessBitmap> decodeLosslessBitmap(const SwfTag& tag)
 {
-    return decodeWith(tag, parseLosslessBitmap);
+    return decodeWith(tag, [](const SwfTag& bitmap) { return parseLosslessBitmap(bitmap); });
+}
+
+Result<SwfLosslessBitmap> inflateLosslessBitmap(SwfLosslessBitmap bitmap)
+{
+    if (bitmap.compressed.empty())
+        return bitmap;
+    try {
+        inflateBitmapData(bitmap);
+        return bitmap;
+    } catch (const SwfFormatError& error) {
+        return Error { ErrorCode::MovieDamaged, error.what() };
+    } catch (const std::bad_alloc&) {
+        return Error { ErrorCode::OutOfMemory, "there is no memory to inflate it" };
+    }
 }
 
 Result<SwfJpegBitmap> decodeJpegBitmap(const SwfTag& tag)

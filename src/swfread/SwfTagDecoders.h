@@ -16,6 +16,9 @@ namespace brindlecast::swfread
 // exactly; the error names the tag and what failed.
 Result<SwfShape> decodeShape(const SwfTag& tag);
 Result<SwfLosslessBitmap> decodeLosslessBitmap(const SwfTag& tag);
+// The colour table and pixels of a bitmap whose data a read kept compressed
+// (SwfReadMode::ForPlaying); a bitmap already inflated comes back as it is.
+Result<SwfLosslessBitmap> inflateLosslessBitmap(SwfLosslessBitmap bitmap);
 Result<SwfJpegBitmap> decodeJpegBitmap(const SwfTag& tag);
 Result<SwfButton> decodeButton(const SwfTag& tag);
 Result<SwfPlaceObject> decodePlaceObject(const SwfTag& tag);

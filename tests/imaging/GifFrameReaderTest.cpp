@@ -219,6 +219,8 @@ namespace
         auto opened = GifFrameReader::open(folder / "three_frames.gif");
         ASSERT_TRUE(opened) << opened.error().detail;
         GifFrameReader& reader = opened.value();
+        EXPECT_EQ(reader.size(), std::filesystem::file_size(folder / "three_frames.gif"));
+        std::uintmax_t readSoFar = reader.bytesRead();
         for (int k = 0; k < 3; ++k) {
             auto more = reader.hasNext();
             ASSERT_TRUE(more && more.value());
@@ -226,6 +228,8 @@ namespace
             ASSERT_TRUE(frame && frame.value()) << k;
             EXPECT_EQ(frame.value()->raster, fixtures::gifFixtureRaster(fixture, k));
             EXPECT_EQ(reader.framesRead(), k + 1);
+            EXPECT_GT(reader.bytesRead(), readSoFar) << k;
+            readSoFar = reader.bytesRead();
         }
         auto more = reader.hasNext();
         ASSERT_TRUE(more);
@@ -233,6 +237,7 @@ namespace
         auto end = reader.next();
         ASSERT_TRUE(end);
         EXPECT_FALSE(end.value().has_value());
+        EXPECT_EQ(reader.bytesRead(), reader.size());
     }
 
     TEST(GifFrameReader, FileThatEndsWithoutTrailerLosesNoFrame)

@@ -31,6 +31,8 @@ public:
     void endProgress();
 
     void ButtonCancelClick();
+    // Whether the question about cancelling is open.
+    bool Asking() const { return asking; }
 
     QLabel* const LabelPercent;
     QProgressBar* const ProgressBarPercent;

@@ -8,8 +8,9 @@
 namespace brindlecast::app
 {
 
-// The dialogs a person answers: Qt's message boxes and file, colour and folder dialogs, owned by
-// the window given (or by none while it is unset).
+// The dialogs a person answers: Qt's message boxes and file, colour and folder dialogs. Each
+// belongs to the window that asks (a file dialog's parent, else the modal window that is up,
+// else the owner given), so it comes up in front of that window, never behind it.
 class QtDialogs final : public Dialogs
 {
 public:
@@ -25,6 +26,8 @@ public:
     QString chooseFolder(const QString& caption, const QString& start) override;
 
 private:
+    QWidget* windowFor(QWidget* requested) const;
+
     QPointer<QWidget> owner;
 };
 

@@ -36,6 +36,8 @@ namespace
         panel->setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable
             | QDockWidget::DockWidgetFloatable);
         panel->setWidget(contents);
+        // Read out by the panel's caption.
+        contents->setAccessibleName(caption);
         return panel;
     }
 

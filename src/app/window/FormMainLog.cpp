@@ -1,5 +1,6 @@
 // TFormMain: the output log (reports, View, View on Default Viewer, Save Log, Clear Log) and
 // the player of the "Output" panel.
+#include "app/components/EnterNotifier.h"
 #include "app/player/FlashPlayerWidget.h"
 #include "app/window/OutputLog.h"
 #include "app/window/TFormMain.h"
@@ -40,16 +41,16 @@ void TFormMain::CreateLogPopup()
     MainCommands& c = commands;
     PopupMenuLOG = new QMenu(this);
     PopupMenuLOG->setObjectName(QStringLiteral("PopupMenuLOG"));
-    c.ViewOutputInfo1 = PopupMenuLOG->addAction(QStringLiteral("View Output / Info"));
+    c.ViewOutputInfo1 = PopupMenuLOG->addAction(QStringLiteral("&View Output / Info"));
     c.ViewOutputInfo1->setObjectName(QStringLiteral("ViewOutputInfo1"));
     PopupMenuLOG->setDefaultAction(c.ViewOutputInfo1);
     c.ViewOutputonDefaultViewer1
-        = PopupMenuLOG->addAction(QStringLiteral("View Output on Default Viewer"));
+        = PopupMenuLOG->addAction(QStringLiteral("View Output on &Default Viewer"));
     c.ViewOutputonDefaultViewer1->setObjectName(QStringLiteral("ViewOutputonDefaultViewer1"));
     PopupMenuLOG->addSeparator()->setObjectName(QStringLiteral("N1"));
-    c.ClearLog2 = PopupMenuLOG->addAction(QStringLiteral("Clear Log"));
+    c.ClearLog2 = PopupMenuLOG->addAction(QStringLiteral("&Clear Log"));
     c.ClearLog2->setObjectName(QStringLiteral("ClearLog2"));
-    c.SaveLog2 = PopupMenuLOG->addAction(QStringLiteral("Save Log"));
+    c.SaveLog2 = PopupMenuLOG->addAction(QStringLiteral("&Save Log"));
     c.SaveLog2->setObjectName(QStringLiteral("SaveLog2"));
 
     connect(c.ViewOutputInfo1, &QAction::triggered, this, &TFormMain::ViewOutputInfo1Click);
@@ -62,6 +63,7 @@ void TFormMain::CreateLogPopup()
     connect(ListBoxLogs, &QWidget::customContextMenuRequested, this,
         [this](QPoint at) { PopupMenuLOG->popup(ListBoxLogs->viewport()->mapToGlobal(at)); });
     connect(ListBoxLogs, &QListWidget::itemDoubleClicked, this, &TFormMain::ViewOutputInfo1Click);
+    EnterNotifier::attach(ListBoxLogs, [this] { ViewOutputInfo1Click(); });
 }
 
 void TFormMain::AppendRunReport(const QString& report, const QStringList& causes)
@@ -126,9 +128,12 @@ void TFormMain::FlashPlayerReadyStateChange(int state)
     if (state != FlashPlayerWidget::kReadyStateComplete || FlashPlayer == nullptr)
         return;
     FlashPlayer->resize(FlashPlayer->contentWidth(), FlashPlayer->contentHeight());
-    // The stage holds the movie with a margin all round, so a large movie scrolls.
+    // The stage holds the movie with a margin all round, so a large movie scrolls. It starts at
+    // this movie's size: a smaller least size alone would leave the last movie's room, and the
+    // scroll area widens it to the panel again.
     SwfStage->setMinimumSize(
         FlashPlayer->width() + 2 * kPlayerMargin, FlashPlayer->height() + 2 * kPlayerMargin);
+    SwfStage->resize(SwfStage->minimumSize());
     dxDockPanelSWFOutput->show();
     dxDockPanelSWFOutput->raise();
     FlashPlayer->update();

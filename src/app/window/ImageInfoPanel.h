@@ -36,20 +36,38 @@ public:
     // The colour bar of the GIF's background colour.
     QLabel* LabelBACKGROUNDCOLOR = nullptr;
 
+    // The blocks take at most `width` (at least what their captions and values need), however
+    // wide the picture below makes the panel.
+    void FitBlocksTo(int width);
+
+protected:
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
-    // One property block: caption and value labels in two columns.
+    // One property block: caption and value labels in two columns, or in one where the panel
+    // is too narrow for two. `cells` are what stands beside each caption: the value, or the
+    // colour bar with its value.
     struct Block {
         QWidget* panel = nullptr;
+        int leftRows = 0;
+        bool stacked = false;
+        std::vector<QLabel*> captions;
         std::vector<QLabel*> values;
+        std::vector<QWidget*> cells;
     };
 
     Block makeBlock(const char* name, const std::vector<const char*>& valueNames,
         const std::vector<std::string>& captions, int leftRows, int colourRow);
+    static int twoColumnWidth(const Block& block);
+    static void arrange(Block& block, bool stacked);
     static void fill(Block& block, const std::vector<std::pair<std::string, std::string>>& lines);
     void showBlock(const Block& block);
 
     Block gifBlock;
     Block jpegBlock;
+    // The visible width; unbounded outside a scroll area.
+    int availableWidth = QWIDGETSIZE_MAX;
 };
 
 } // namespace brindlecast::app

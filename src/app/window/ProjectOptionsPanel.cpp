@@ -7,6 +7,7 @@
 #include "project/ProjectOptions.h"
 #include "project/TBrindlecast.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
@@ -31,12 +32,44 @@ namespace
         return form;
     }
 
+    // Screen readers name each control, and each focusable part of a composite one, after its
+    // caption ("Output", "Output: browse").
+    void nameAfterCaptions(const QWidget* panel)
+    {
+        for (const QLabel* label : panel->findChildren<QLabel*>()) {
+            QWidget* control = label->buddy();
+            if (control == nullptr)
+                continue;
+            QString name = label->text().remove(QLatin1Char('&')).trimmed();
+            if (name.endsWith(QLatin1Char(':')))
+                name = name.chopped(1).trimmed();
+            control->setAccessibleName(name);
+            for (QWidget* part : control->findChildren<QWidget*>()) {
+                if (part->focusPolicy() == Qt::NoFocus || !part->accessibleName().isEmpty())
+                    continue;
+                const auto* button = qobject_cast<QAbstractButton*>(part);
+                if (button == nullptr)
+                    part->setAccessibleName(name);
+                else if (button->text() == QLatin1String("..."))
+                    part->setAccessibleName(name + QStringLiteral(": browse"));
+            }
+        }
+    }
+
     // A caption that wraps rather than widen the panel.
     QLabel* caption(const QString& text)
     {
         auto* label = new QLabel(text);
         label->setWordWrap(true);
         return label;
+    }
+
+    // A row of a caption and its control; the caption is the control's buddy, which names it.
+    void addCaptioned(QFormLayout* form, const QString& text, QWidget* control)
+    {
+        QLabel* label = caption(text);
+        label->setBuddy(control);
+        form->addRow(label, control);
     }
 
     // The path and number edits place their parts themselves: they take the height of a line
@@ -137,19 +170,19 @@ ProjectOptionsPanel::ProjectOptionsPanel(Dialogs& dialogs, QWidget* parent)
     auto* frameOptions = new QGroupBox(QStringLiteral("Frame Options :"));
     frameOptions->setObjectName(QStringLiteral("GroupBoxFrameOptions"));
     QFormLayout* frameForm = makeForm(frameOptions);
-    frameForm->addRow(caption(QStringLiteral("Frame Per Sec.")), UpDownEditFrameRate);
-    frameForm->addRow(
-        caption(QStringLiteral("Frame Count Between Images :")), UpDownEditImageDelay);
-    frameForm->addRow(caption(QStringLiteral("Http Link :")), EditHttpLink);
-    frameForm->addRow(caption(QStringLiteral("Location :")), EditTarget);
+    addCaptioned(frameForm, QStringLiteral("Frame Per Sec."), UpDownEditFrameRate);
+    addCaptioned(frameForm, QStringLiteral("Frame Count Between Images :"), UpDownEditImageDelay);
+    addCaptioned(frameForm, QStringLiteral("Http Link :"), EditHttpLink);
+    addCaptioned(frameForm, QStringLiteral("Location :"), EditTarget);
     frameForm->addRow(browserAnimationRow);
     frameForm->addRow(exactTimingRow);
 
     QFormLayout* form = makeForm(this);
-    form->addRow(caption(QStringLiteral("Action Type :")), ComboBoxACTION_TYPE);
-    form->addRow(caption(QStringLiteral("Output :")), FilePathEditOutput);
-    form->addRow(caption(QStringLiteral("Background Color :")), LabelBACKGROUND_COLOR);
+    addCaptioned(form, QStringLiteral("Action Type :"), ComboBoxACTION_TYPE);
+    addCaptioned(form, QStringLiteral("Output :"), FilePathEditOutput);
+    addCaptioned(form, QStringLiteral("Background Color :"), LabelBACKGROUND_COLOR);
     form->addRow(frameOptions);
+    nameAfterCaptions(this);
 
     connect(
         ComboBoxACTION_TYPE, &QComboBox::currentIndexChanged, this, &ProjectOptionsPanel::changed);

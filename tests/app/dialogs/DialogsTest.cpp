@@ -8,8 +8,10 @@
 #include <QHeaderView>
 #include <QImage>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -48,6 +50,8 @@ private slots:
     void unattendedAnswersWithoutWaiting();
     void messageBoxes_data();
     void messageBoxes();
+    void aMessageComesUpInFrontOfTheModalWindow();
+    void aLongMessageScrollsInADialogThatFitsTheScreen();
     void fileDialogs_data();
     void fileDialogs();
     void picturePreviewShowsOnlyRegularFiles_data();
@@ -122,6 +126,72 @@ void DialogsTest::messageBoxes()
     const int got = yesNoCancel ? int(dialogs.askYesNoCancel(text)) : int(dialogs.confirm(text));
     QCOMPARE(got, answer);
     QCOMPARE(seen, "Warning|Line one\nline two");
+}
+
+void DialogsTest::aMessageComesUpInFrontOfTheModalWindow()
+{
+    QWidget main;
+    main.show();
+    QtDialogs dialogs(&main);
+    QDialog tool(&main);
+    QWidget* messageParent = nullptr;
+    QTimer::singleShot(0, &tool, [&] {
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QVERIFY(box != nullptr);
+            messageParent = box->parentWidget();
+            box->button(QMessageBox::Ok)->click();
+        });
+        dialogs.showMessage("Image saved");
+        tool.accept();
+    });
+    tool.exec();
+    QCOMPARE(messageParent, &tool);
+
+    // With no modal window up, the owner.
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        QVERIFY(box != nullptr);
+        messageParent = box->parentWidget();
+        box->button(QMessageBox::Ok)->click();
+    });
+    dialogs.showMessage("Done");
+    QCOMPARE(messageParent, &main);
+}
+
+void DialogsTest::aLongMessageScrollsInADialogThatFitsTheScreen()
+{
+    QString summary;
+    for (int frame = 1; frame <= 300; ++frame)
+        summary += QStringLiteral("/home/user/art/walk_F%1.gif successfully saved.\r\n").arg(frame);
+    QtDialogs dialogs;
+    QRect frame;
+    QRect screen;
+    QString lines;
+    bool scrolls = false;
+    QTimer::singleShot(0, [&] {
+        QWidget* shown = QApplication::activeModalWidget();
+        QVERIFY(shown != nullptr);
+        QCOMPARE(shown->windowTitle(), QStringLiteral("Brindlecast v1.0"));
+        auto* list = shown->findChild<QPlainTextEdit*>(QStringLiteral("MessageLines"));
+        QVERIFY(list != nullptr);
+        QVERIFY(list->isReadOnly());
+        lines = list->toPlainText();
+        scrolls = list->verticalScrollBar()->maximum() > 0;
+        frame = shown->frameGeometry();
+        screen = shown->screen()->availableGeometry();
+        QTest::keyClick(shown, Qt::Key_Return);
+    });
+    dialogs.showMessage(summary);
+    QCOMPARE(lines.split(QLatin1Char('\n')).size(), 300);
+    QVERIFY(lines.endsWith(QLatin1String("walk_F300.gif successfully saved.")));
+    QVERIFY(scrolls);
+    QVERIFY2(screen.contains(frame),
+        qPrintable(QStringLiteral("%1,%2 %3x%4")
+                       .arg(frame.x())
+                       .arg(frame.y())
+                       .arg(frame.width())
+                       .arg(frame.height())));
 }
 
 void DialogsTest::fileDialogs_data()
