@@ -7,11 +7,11 @@
 #include "app/window/PictureBox.h"
 
 #include <QDockWidget>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QTest>
 #include <QThreadPool>
 #include <QTimer>
+#include <optional>
 
 using namespace brindlecast::app;
 using namespace brindlecast::testsupport;
@@ -103,14 +103,17 @@ void PictureLoadingTest::theWindowTurnsWhileALargePhotoIsRead()
     WindowUnderTest window;
     openList(window);
 
-    QElapsedTimer clock;
-    qint64 firedAfter = -1;
-    clock.start();
+    const auto photoShown = [&] {
+        const QImage shown = shownBy(window, reader).CurrentImage();
+        return !shown.isNull() && shown.width() * 2 == shown.height() * 3;
+    };
+    // A timer queued right after the selection fires before the photo arrives: the window's
+    // event loop turns while the photo is decoded, instead of waiting for it.
+    std::optional<bool> shownWhenTimerFired;
     select(window, reader, 0);
-    QTimer::singleShot(0, this, [&] { firedAfter = clock.elapsed(); });
-    QTRY_VERIFY(firedAfter >= 0);
-    QVERIFY2(
-        firedAfter < 50, qPrintable(QStringLiteral("the timer fired after %1 ms").arg(firedAfter)));
+    QTimer::singleShot(0, this, [&] { shownWhenTimerFired = photoShown(); });
+    QTRY_VERIFY(shownWhenTimerFired.has_value());
+    QVERIFY(!*shownWhenTimerFired);
     window.waitForPictures();
 
     QVERIFY(window.dialogs.messages().isEmpty());
