@@ -14,9 +14,9 @@ namespace brindlecast
 
 int ConvertAndReport(const TBrindlecast& project, unsigned compressionThreads)
 {
-    const auto problem = ValidateConversion(project);
-    if (!problem.Passed()) {
-        PrintMessage(problem.message);
+    const Result<void> valid = ValidateConversion(project);
+    if (!valid) {
+        PrintMessage(valid.error().detail);
         return kExitUsage;
     }
     CliHost host(CliHost::StampClock(), compressionThreads);

@@ -1,9 +1,9 @@
 #pragma once
 
-class TBrindlecast;
-
 namespace brindlecast
 {
+
+class TBrindlecast;
 
 // Validates the project as "Start Conversion" does and runs its packing mode. The report lines
 // go to standard output, each ending in "\n"; a validation message goes to standard error.

@@ -79,7 +79,7 @@ namespace
     {
         auto movie = swfread::readSwfFile(request.movie, swfread::SwfReadMode::ForPlaying);
         if (!movie) {
-            PrintMessage(movie.error());
+            PrintMessage(movie.error().detail);
             return kExitErrorLines;
         }
         player::MovieRenderer renderer(std::move(movie).value());

@@ -57,13 +57,13 @@ namespace
     {
         auto reader = imaging::GifFrameReader::open(request.source);
         if (!reader) {
-            PrintMessage(reader.error());
+            PrintMessage(reader.error().detail);
             return kExitErrorLines;
         }
         for (int number = 1;; ++number) {
             auto frame = reader.value().next();
             if (!frame) {
-                PrintMessage(frame.error());
+                PrintMessage(frame.error().detail);
                 return kExitErrorLines;
             }
             if (!frame.value())
@@ -72,7 +72,7 @@ namespace
             const auto written
                 = imaging::writeGifFrame(reader.value().screen(), *frame.value(), target);
             if (!written) {
-                PrintMessage(written.error());
+                PrintMessage(written.error().detail);
                 return kExitErrorLines;
             }
             std::printf("%s successfully saved.\n", target.c_str());

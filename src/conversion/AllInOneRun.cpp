@@ -126,7 +126,7 @@ namespace
             });
             if (!read) {
                 movie->DropPicture();
-                return ImageFailed(path, read.error());
+                return ImageFailed(path, read.error().detail);
             }
             Commit(std::move(image));
         }
@@ -135,7 +135,7 @@ namespace
         {
             auto picture = LoadJpegPicture(path);
             if (!picture)
-                return ImageFailed(path, picture.error());
+                return ImageFailed(path, picture.error().detail);
             ImageTags image { {}, previousId, linkDone };
             if (!HasFramesLeft(image) || !HasIdsFor(CharactersFor(image)))
                 return;
@@ -175,7 +175,7 @@ namespace
             });
             if (!read) {
                 movie->DropPicture();
-                return ImageFailed(path, read.error());
+                return ImageFailed(path, read.error().detail);
             }
             Commit(std::move(image), stage ? stage->Placed() : animationPlaced);
         }
@@ -246,7 +246,7 @@ namespace
             const bool problemsBefore = !report.Empty();
             const auto saved = movie->Save();
             if (!saved)
-                return MovieFailed(path, saved.Error());
+                return MovieFailed(path, saved.error().detail);
             if (problemsBefore)
                 report.MovieCreatedWithErrors(path);
             else

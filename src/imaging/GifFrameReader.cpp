@@ -1,6 +1,7 @@
 #include "imaging/GifFrameReader.h"
 
 #include "fileio/RegularFileReader.h"
+#include "fileio/WholeFileReader.h"
 #include "imaging/ImageLimits.h"
 
 #include <algorithm>
@@ -73,7 +74,7 @@ struct GifFrameReader::State {
     std::uintmax_t size = 0; // of the file when opened, or of the bytes
     GifFileType* gif = nullptr;
     GifScreen screen;
-    std::optional<ImagingError> error;
+    std::optional<Error> error;
     bool descriptorPending = false;
     bool finished = false;
     std::vector<GifExtension> pendingExtensions;
@@ -112,13 +113,13 @@ struct GifFrameReader::State {
         return false;
     }
 
-    ImagingError fail(const std::string& what)
+    Error fail(const std::string& what)
     {
-        error = ImagingError { name + ": " + what };
+        error = Error { ErrorCode::ImageDamaged, name + ": " + what };
         return *error;
     }
 
-    ImagingError failFromLibrary(const std::string& what)
+    Error failFromLibrary(const std::string& what)
     {
         return fail(what + ": " + gifReason(gif->Error));
     }
@@ -162,7 +163,7 @@ Result<bool> GifFrameReader::State::advanceToDescriptor()
             return true;
         case EXTENSION_RECORD_TYPE:
             if (auto read = readExtension(); !read)
-                return ImagingError { read.error() };
+                return read.error();
             break;
         case TERMINATE_RECORD_TYPE:
             finished = true;
@@ -247,11 +248,11 @@ Result<GifFrameReader> GifFrameReader::open(const std::filesystem::path& path)
     state->name = path.string();
     fileio::RegularFileReader reader(path);
     if (!reader.isOpen())
-        return ImagingError { state->name + ": cannot open the file: " + reader.error() };
+        return fileio::NamingFile(state->name, { ErrorCode::FileNotOpened, reader.error() });
     state->size = reader.size();
     state->file.reset(::fdopen(reader.release(), "rb"));
     if (!state->file)
-        return ImagingError { state->name + ": cannot open the file: " + std::strerror(errno) };
+        return fileio::NamingFile(state->name, { ErrorCode::FileNotOpened, std::strerror(errno) });
     return start(std::move(state));
 }
 
@@ -270,7 +271,8 @@ Result<GifFrameReader> GifFrameReader::start(std::unique_ptr<State> state)
     int error = 0;
     state->gif = DGifOpen(state.get(), State::readCallback, &error);
     if (state->gif == nullptr) {
-        return ImagingError { state->name + ": cannot read the GIF header: " + gifReason(error) };
+        return Error { ErrorCode::ImageDamaged,
+            state->name + ": cannot read the GIF header: " + gifReason(error) };
     }
     GifScreen& screen = state->screen;
     screen.width = state->gif->SWidth;
@@ -335,7 +337,7 @@ Result<std::optional<GifFrame>> GifFrameReader::nextFrame(bool decode)
 {
     auto more = hasNext();
     if (!more)
-        return ImagingError { more.error() };
+        return more.error();
     if (!more.value())
         return std::optional<GifFrame> {};
 
@@ -362,7 +364,7 @@ Result<std::optional<GifFrame>> GifFrameReader::nextFrame(bool decode)
     auto raster = decode && frame.width > 0 && frame.height > 0 ? state.readRaster(frame)
                                                                 : state.skipRaster();
     if (!raster)
-        return ImagingError { raster.error() };
+        return raster.error();
     ++state.framesRead;
     return std::optional<GifFrame> { std::move(frame) };
 }

@@ -57,11 +57,12 @@ Result<GifInfo> readGifInfo(const std::filesystem::path& path)
 {
     auto opened = GifFrameReader::open(path);
     if (!opened)
-        return ImagingError { opened.error() };
+        return opened.error();
     std::error_code error;
     const std::uintmax_t fileSize = std::filesystem::file_size(path, error);
     if (error)
-        return ImagingError { path.string() + ": cannot read the file size: " + error.message() };
+        return Error { ErrorCode::FileNotRead,
+            path.string() + ": cannot read the file size: " + error.message() };
     GifFrameReader& reader = opened.value();
     bool anyTable = false;
     GifInfo info = screenInfo(reader.screen(), fileSize, anyTable);
@@ -69,7 +70,7 @@ Result<GifInfo> readGifInfo(const std::filesystem::path& path)
         // None of the values needs a raster.
         auto frame = reader.nextWithoutRaster();
         if (!frame)
-            return ImagingError { frame.error() };
+            return frame.error();
         if (!frame.value())
             return info;
         countFrame(info, *frame.value(), anyTable);

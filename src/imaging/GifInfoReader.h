@@ -1,8 +1,8 @@
 #pragma once
 
+#include "base/Result.h"
 #include "imaging/GifImage.h"
 #include "imaging/ImageInfo.h"
-#include "imaging/Result.h"
 
 #include <filesystem>
 

@@ -66,12 +66,13 @@ Result<JpegHeader> JpegDecompressor::readHeader()
         return failure("cannot read the JPEG header");
 
     if (auto problem = imageSizeProblem(cinfo_.image_width, cinfo_.image_height))
-        return ImagingError { name_ + ": " + *problem };
+        return Error { ErrorCode::ImageRefused, name_ + ": " + *problem };
     const bool cmyk = (cinfo_.jpeg_color_space == JCS_CMYK || cinfo_.jpeg_color_space == JCS_YCCK)
         && cinfo_.num_components == 4;
     if (cinfo_.num_components != 1 && cinfo_.num_components != 3 && !cmyk)
-        return ImagingError { name_ + ": JPEG images with " + std::to_string(cinfo_.num_components)
-            + " colour channels are not supported" };
+        return Error { ErrorCode::ImageUnsupported,
+            name_ + ": JPEG images with " + std::to_string(cinfo_.num_components)
+                + " colour channels are not supported" };
 
     return JpegHeader { static_cast<int>(cinfo_.image_width), static_cast<int>(cinfo_.image_height),
         cinfo_.num_components, cinfo_.progressive_mode != 0, readJpegCoding(bytes_).baselineHuffman,
@@ -130,19 +131,20 @@ Result<void> JpegDecompressor::finish()
     return {};
 }
 
-ImagingError JpegDecompressor::failure(const char* what) const
+Error JpegDecompressor::failure(const char* what) const
 {
-    return ImagingError { name_ + ": " + what + ": " + trap_.failure() };
+    return Error { ErrorCode::ImageDamaged, name_ + ": " + what + ": " + trap_.failure() };
 }
 
-std::optional<ImagingError> JpegDecompressor::workProblem() const
+std::optional<Error> JpegDecompressor::workProblem() const
 {
     const int scans = readJpegCoding(bytes_).scans;
     if (!tooMuchWork(static_cast<std::uint64_t>(scans), cinfo_.image_width, cinfo_.image_height))
         return std::nullopt;
-    return ImagingError { name_ + ": refused: " + std::to_string(scans) + " scans over "
-        + std::to_string(cinfo_.image_width) + " x " + std::to_string(cinfo_.image_height)
-        + " pixels are more work than a picture may take" };
+    return Error { ErrorCode::ImageRefused,
+        name_ + ": refused: " + std::to_string(scans) + " scans over "
+            + std::to_string(cinfo_.image_width) + " x " + std::to_string(cinfo_.image_height)
+            + " pixels are more work than a picture may take" };
 }
 
 // A guard behind workProblem, with libjpeg's own count of the scans it reads.

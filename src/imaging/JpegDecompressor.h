@@ -1,8 +1,8 @@
 #pragma once
 
+#include "base/Result.h"
 #include "imaging/JpegErrorTrap.h"
 #include "imaging/JpegHeader.h"
-#include "imaging/Result.h"
 #include "imaging/RgbaImage.h"
 
 #include <cstdint>
@@ -43,8 +43,8 @@ public:
     std::string warning() const { return trap_.warning(); }
 
 private:
-    ImagingError failure(const char* what) const;
-    std::optional<ImagingError> workProblem() const;
+    Error failure(const char* what) const;
+    std::optional<Error> workProblem() const;
     static void checkScanCount(j_common_ptr cinfo);
 
     std::span<const std::uint8_t> bytes_;

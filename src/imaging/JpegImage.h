@@ -1,7 +1,7 @@
 #pragma once
 
+#include "base/Result.h"
 #include "imaging/JpegHeader.h"
-#include "imaging/Result.h"
 #include "imaging/RgbaImage.h"
 
 #include <cstdint>

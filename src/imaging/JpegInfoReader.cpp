@@ -46,7 +46,7 @@ Result<JpegInfo> readJpegInfo(const std::filesystem::path& path)
 {
     auto image = JpegImage::load(path);
     if (!image)
-        return ImagingError { image.error() };
+        return image.error();
     return jpegInfoOf(image.value());
 }
 

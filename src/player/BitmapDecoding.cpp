@@ -51,7 +51,7 @@ DecodedBitmap decodeLosslessBitmap(const swfread::SwfLosslessBitmap& stored)
     if (!stored.compressed.empty()) {
         auto read = swfread::inflateLosslessBitmap(stored);
         if (!read)
-            return read.error();
+            return read.error().detail;
         inflated = std::move(read).value();
     }
     const swfread::SwfLosslessBitmap& bitmap = inflated ? *inflated : stored;
@@ -79,10 +79,10 @@ DecodedBitmap decodeJpegBitmap(const swfread::SwfJpegBitmap& bitmap)
 {
     auto jpeg = imaging::JpegImage::loadBytes(bitmap.jpeg, "its JPEG data");
     if (!jpeg)
-        return jpeg.error();
+        return jpeg.error().detail;
     auto decoded = jpeg.value().decode();
     if (!decoded)
-        return decoded.error();
+        return decoded.error().detail;
     const imaging::RgbaImage& rgba = decoded.value().image;
     const QImage view(
         rgba.pixels.data(), rgba.width, rgba.height, rgba.width * 4, QImage::Format_RGBA8888);

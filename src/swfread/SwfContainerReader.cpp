@@ -123,28 +123,27 @@ namespace
         return file;
     }
 
-    SwfReadResult<SwfFile> readContainer(
+    Result<SwfFile> readContainer(
         std::span<const uint8_t> bytes, std::vector<uint8_t>* owner, const std::string& sourceName)
     {
         try {
-            return SwfReadResult<SwfFile>::success(splitMovie(bytes, owner));
+            return splitMovie(bytes, owner);
         } catch (const SwfFormatError& error) {
-            return SwfReadResult<SwfFile>::failure(sourceName + ": " + error.what());
+            return Error { ErrorCode::MovieDamaged, sourceName + ": " + error.what() };
         } catch (const std::bad_alloc&) {
-            return SwfReadResult<SwfFile>::failure(
-                sourceName + ": out of memory reading the movie");
+            return Error { ErrorCode::OutOfMemory,
+                sourceName + ": out of memory reading the movie" };
         }
     }
 
 } // namespace
 
-SwfReadResult<SwfFile> readSwfContainer(
-    std::span<const uint8_t> bytes, const std::string& sourceName)
+Result<SwfFile> readSwfContainer(std::span<const uint8_t> bytes, const std::string& sourceName)
 {
     return readContainer(bytes, nullptr, sourceName);
 }
 
-SwfReadResult<SwfFile> readSwfContainer(std::vector<uint8_t>&& bytes, const std::string& sourceName)
+Result<SwfFile> readSwfContainer(std::vector<uint8_t>&& bytes, const std::string& sourceName)
 {
     return readContainer(bytes, &bytes, sourceName);
 }

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "base/Result.h"
 #include "swfread/SwfBitmaps.h"
 #include "swfread/SwfButton.h"
 #include "swfread/SwfControlTags.h"
 #include "swfread/SwfHeader.h"
-#include "swfread/SwfReadResult.h"
 #include "swfread/SwfShape.h"
 #include "swfread/SwfTag.h"
 #include "swfread/SwfTimeline.h"
@@ -55,9 +55,9 @@ enum class SwfReadMode {
 // Reads an "FWS" or "CWS" movie and decodes every tag it knows. Any fault of the file, of a
 // known tag's records or of a size beyond the reader's limits gives an error whose text starts
 // with `sourceName` (or the path) and names the tag and what failed.
-SwfReadResult<SwfMovie> readSwfBytes(std::span<const uint8_t> bytes,
+Result<SwfMovie> readSwfBytes(std::span<const uint8_t> bytes,
     const std::string& sourceName = "movie", SwfReadMode mode = SwfReadMode::Everything);
-SwfReadResult<SwfMovie> readSwfFile(
+Result<SwfMovie> readSwfFile(
     const std::filesystem::path& path, SwfReadMode mode = SwfReadMode::Everything);
 
 } // namespace brindlecast::swfread

@@ -1,10 +1,11 @@
+#include "fileio/WholeFileReader.h"
 #include "swfread/SwfFile.h"
 #include "swfread/SwfFormatError.h"
 #include "swfread/SwfMovie.h"
 #include "swfread/SwfTagParsers.h"
 
-#include <fstream>
 #include <new>
+#include <optional>
 
 namespace brindlecast::swfread
 {
@@ -113,51 +114,42 @@ namespace
         return movie;
     }
 
-    SwfReadResult<SwfMovie> decodeFile(
-        SwfReadResult<SwfFile> file, const std::string& sourceName, SwfReadMode mode)
+    Result<SwfMovie> decodeFile(
+        Result<SwfFile> file, const std::string& sourceName, SwfReadMode mode)
     {
         if (!file)
-            return SwfReadResult<SwfMovie>::failure(file.error());
+            return file.error();
         try {
-            return SwfReadResult<SwfMovie>::success(decodeMovie(std::move(file).value(), mode));
+            return decodeMovie(std::move(file).value(), mode);
         } catch (const SwfFormatError& error) {
-            return SwfReadResult<SwfMovie>::failure(sourceName + ": " + error.what());
+            return Error { ErrorCode::MovieDamaged, sourceName + ": " + error.what() };
         } catch (const std::bad_alloc&) {
-            return SwfReadResult<SwfMovie>::failure(
-                sourceName + ": out of memory reading the movie");
+            return Error { ErrorCode::OutOfMemory,
+                sourceName + ": out of memory reading the movie" };
         }
     }
 
 } // namespace
 
-SwfReadResult<SwfMovie> readSwfBytes(
+Result<SwfMovie> readSwfBytes(
     std::span<const uint8_t> bytes, const std::string& sourceName, SwfReadMode mode)
 {
     return decodeFile(readSwfContainer(bytes, sourceName), sourceName, mode);
 }
 
-SwfReadResult<SwfMovie> readSwfFile(const std::filesystem::path& path, SwfReadMode mode)
+Result<SwfMovie> readSwfFile(const std::filesystem::path& path, SwfReadMode mode)
 {
     const std::string name = path.string();
-    std::error_code error;
-    const auto size = std::filesystem::file_size(path, error);
-    if (error)
-        return SwfReadResult<SwfMovie>::failure(
-            name + ": cannot open the file (" + error.message() + ")");
-    if (size > kMaxMovieBytes)
-        return SwfReadResult<SwfMovie>::failure(name + ": the file holds " + std::to_string(size)
-            + " bytes, more than the limit of " + std::to_string(kMaxMovieBytes));
-    std::vector<uint8_t> bytes;
+    std::optional<Result<std::vector<uint8_t>>> read;
     try {
-        bytes.resize(static_cast<size_t>(size));
+        read.emplace(fileio::ReadWholeFile(path, kMaxMovieBytes));
     } catch (const std::bad_alloc&) {
-        return SwfReadResult<SwfMovie>::failure(name + ": out of memory reading the movie");
+        return Error { ErrorCode::OutOfMemory, name + ": out of memory reading the movie" };
     }
-    std::ifstream in(path, std::ios::binary);
-    if (!in || !in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size)))
-        return SwfReadResult<SwfMovie>::failure(name + ": cannot read the file");
+    if (!*read)
+        return fileio::NamingFile(name, read->error());
     // The file's bytes go as soon as they are inflated.
-    return decodeFile(readSwfContainer(std::move(bytes), name), name, mode);
+    return decodeFile(readSwfContainer(std::move(*read).value(), name), name, mode);
 }
 
 } // namespace brindlecast::swfread

@@ -90,7 +90,7 @@ TEST(SplitCommand, WritesEveryFrameAsItsOwnGif)
         for (int k = 0; k < 3; ++k) {
             const auto written = brindlecast::imaging::GifImage::load(
                 folder.file(c.prefix + std::to_string(k + 1) + ".gif"));
-            ASSERT_TRUE(written.ok()) << written.error();
+            ASSERT_TRUE(written.ok()) << written.error().detail;
             ASSERT_EQ(written.value().frames.size(), 1u);
             EXPECT_EQ(
                 written.value().frames[0].raster, brindlecast::fixtures::gifFixtureRaster(anim, k));

@@ -97,10 +97,10 @@ namespace
             const std::vector<std::uint8_t> bytes = fixtures::encodeGif(infoCase.make());
             fixtures::writeFixtureBytes(path, bytes);
             auto read = readGifInfo(path);
-            ASSERT_TRUE(read) << read.error();
+            ASSERT_TRUE(read) << read.error().detail;
             // The values of a GIF already in memory are those read from its file.
             auto image = GifImage::loadBytes(bytes);
-            ASSERT_TRUE(image) << image.error();
+            ASSERT_TRUE(image) << image.error().detail;
             const GifInfo& fromFile = read.value();
             const GifInfo held = gifInfoOf(image.value(), bytes.size());
             for (const GifInfo* info : { &fromFile, &held }) {
@@ -135,7 +135,7 @@ namespace
         ASSERT_EQ(writer.close(), "");
 
         auto info = readGifInfo(folder / "white.gif");
-        ASSERT_TRUE(info) << info.error();
+        ASSERT_TRUE(info) << info.error().detail;
         EXPECT_EQ(info.value().backgroundColor, 16777215U);
     }
 
@@ -147,10 +147,10 @@ namespace
         fixtures::writeFixtureBytes(folder / "cut.gif", bytes);
         auto cut = readGifInfo(folder / "cut.gif");
         ASSERT_FALSE(cut);
-        EXPECT_NE(cut.error().find("cut.gif: "), std::string::npos) << cut.error();
+        EXPECT_NE(cut.error().detail.find("cut.gif: "), std::string::npos) << cut.error().detail;
         auto missing = readGifInfo(folder / "missing.gif");
         ASSERT_FALSE(missing);
-        EXPECT_NE(missing.error().find("missing.gif: "), std::string::npos) << missing.error();
+        EXPECT_NE(missing.error().detail.find("missing.gif: "), std::string::npos) << missing.error().detail;
     }
 
 } // namespace

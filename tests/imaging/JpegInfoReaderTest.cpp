@@ -38,7 +38,7 @@ namespace
             ASSERT_EQ(fixtures::writeJpegFile(path, bytes), "");
 
             const auto info = readJpegInfo(path);
-            ASSERT_TRUE(info) << info.error();
+            ASSERT_TRUE(info) << info.error().detail;
             EXPECT_EQ(info.value().fileSize, bytes.size());
             EXPECT_EQ(info.value().width, file.fixture.width);
             EXPECT_EQ(info.value().height, file.fixture.height);
@@ -84,7 +84,7 @@ namespace
             ASSERT_EQ(fixtures::writeJpegFile(path, fixtures::makeJpeg(file.fixture)), "");
 
             const auto info = readJpegInfo(path);
-            ASSERT_TRUE(info) << info.error();
+            ASSERT_TRUE(info) << info.error().detail;
             ASSERT_TRUE(info.value().quality.has_value());
             EXPECT_NEAR(*info.value().quality, file.fixture.encoding.quality, 2);
         }
@@ -131,7 +131,8 @@ namespace
 
         const auto info = readJpegInfo(path);
         ASSERT_FALSE(info);
-        EXPECT_EQ(info.error(), path.string() + ": 20000 x 8 pixels is wider than 16384 pixels");
+        EXPECT_EQ(
+            info.error().detail, path.string() + ": 20000 x 8 pixels is wider than 16384 pixels");
     }
 
 } // namespace

@@ -24,7 +24,7 @@ namespace
 player::MovieRenderer readRenderer(const std::string& path)
 {
     auto movie = swfread::readSwfFile(path);
-    EXPECT_TRUE(movie.ok()) << movie.error();
+    EXPECT_TRUE(movie.ok()) << movie.error().detail;
     return player::MovieRenderer(movie.ok() ? std::move(movie).value() : swfread::SwfMovie {});
 }
 

@@ -287,7 +287,7 @@ namespace
                         + " - WARNING: More than 65535 frames; players stop at 65535." }))
                 << run.describe();
             const auto read = swfread::readSwfFile(movie);
-            ASSERT_TRUE(read) << read.error();
+            ASSERT_TRUE(read) << read.error().detail;
             EXPECT_EQ(read.value().header.frameCount, 65535);
             EXPECT_EQ(read.value().timeline.frameCount(), 65535u);
         }

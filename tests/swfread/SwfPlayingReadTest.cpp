@@ -29,7 +29,7 @@ namespace
     {
         const Bytes fws = bitmapMovie(kGoodData);
         const auto everything = readSwfBytes(fws, "m");
-        ASSERT_TRUE(everything) << everything.error();
+        ASSERT_TRUE(everything) << everything.error().detail;
         const SwfLosslessBitmap* inflated = everything.value().character<SwfLosslessBitmap>(1);
         ASSERT_NE(inflated, nullptr);
         EXPECT_TRUE(inflated->compressed.empty());
@@ -37,7 +37,7 @@ namespace
         for (const Bytes& file : { fws, cwsMovie(fws) }) {
             SCOPED_TRACE(file[0] == 'C' ? "CWS" : "FWS");
             const auto playing = readSwfBytes(file, "m", SwfReadMode::ForPlaying);
-            ASSERT_TRUE(playing) << playing.error();
+            ASSERT_TRUE(playing) << playing.error().detail;
             const SwfMovie& movie = playing.value();
             const SwfLosslessBitmap* kept = movie.character<SwfLosslessBitmap>(1);
             ASSERT_NE(kept, nullptr);
@@ -45,7 +45,7 @@ namespace
             EXPECT_TRUE(kept->colorTable.empty());
             EXPECT_EQ(kept->compressed, zlibCompress(kGoodData));
             const auto later = inflateLosslessBitmap(*kept);
-            ASSERT_TRUE(later) << later.error();
+            ASSERT_TRUE(later) << later.error().detail;
             EXPECT_EQ(later.value(), *inflated);
 
             // The decoded tags let their bodies go; the unknown one keeps its own.
@@ -62,15 +62,15 @@ namespace
         const auto everything = readSwfBytes(fws, "m");
         ASSERT_FALSE(everything);
         EXPECT_TRUE(
-            contains(everything.error(), "inflates to 11 bytes instead of the expected 12"));
+            contains(everything.error().detail, "inflates to 11 bytes instead of the expected 12"));
 
         const auto playing = readSwfBytes(fws, "m", SwfReadMode::ForPlaying);
-        ASSERT_TRUE(playing) << playing.error();
+        ASSERT_TRUE(playing) << playing.error().detail;
         const auto inflated
             = inflateLosslessBitmap(*playing.value().character<SwfLosslessBitmap>(1));
         ASSERT_FALSE(inflated);
-        EXPECT_EQ(
-            inflated.error(), "the bitmap data inflates to 11 bytes instead of the expected 12");
+        EXPECT_EQ(inflated.error().detail,
+            "the bitmap data inflates to 11 bytes instead of the expected 12");
     }
 
     // Every byte as zlib's streaming inflater gives it, and the same error where it fails.

@@ -16,7 +16,7 @@ namespace
         auto movie = swfread::readSwfFile(
             std::filesystem::path(path.toStdString()), swfread::SwfReadMode::ForPlaying);
         if (!movie) {
-            loaded.error = QString::fromStdString(movie.error());
+            loaded.error = QString::fromStdString(movie.error().detail);
             return loaded;
         }
         loaded.renderer = std::make_shared<player::MovieRenderer>(std::move(movie).value());

@@ -73,7 +73,7 @@ void FrameSaver::TileSave(const FrameToSave& frame, const FrameSaveChoices& choi
     const auto saved
         = imaging::saveGifFrame(frame.sourcePath.toStdString(), frame.index, target.toStdString());
     if (!saved) {
-        dialogs.showMessage(QString::fromStdString(saved.error()));
+        dialogs.showMessage(QString::fromStdString(saved.error().detail));
         return;
     }
     if (choices.addToProject)

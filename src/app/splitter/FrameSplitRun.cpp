@@ -86,14 +86,16 @@ void FrameSplitRun::splitEveryFrame()
 {
     auto reader = imaging::GifFrameReader::open(source.toStdString());
     if (!reader) {
-        deliver([this, text = QString::fromStdString(reader.error())] { emit failed(text); });
+        deliver(
+            [this, text = QString::fromStdString(reader.error().detail)] { emit failed(text); });
         return;
     }
     while (!stopping()) {
         const int index = reader.value().framesRead();
         auto frame = reader.value().next();
         if (!frame) {
-            deliver([this, text = QString::fromStdString(frame.error())] { emit failed(text); });
+            deliver(
+                [this, text = QString::fromStdString(frame.error().detail)] { emit failed(text); });
             return;
         }
         if (!frame.value())
@@ -109,7 +111,9 @@ void FrameSplitRun::splitEveryFrame()
         const auto written = imaging::writeGifFrame(
             reader.value().screen(), *frame.value(), target->toStdString());
         if (!written) {
-            deliver([this, text = QString::fromStdString(written.error())] { emit failed(text); });
+            deliver([this, text = QString::fromStdString(written.error().detail)] {
+                emit failed(text);
+            });
             return;
         }
         deliver([this, index, saved = *target] { emit frameSaved(index, saved); });

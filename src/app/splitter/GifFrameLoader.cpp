@@ -49,7 +49,7 @@ std::string GifFrameLoader::readEveryFrame(
 {
     auto reader = imaging::GifFrameReader::open(path);
     if (!reader)
-        return reader.error();
+        return reader.error().detail;
     const imaging::GifScreen& screen = reader.value().screen();
     load.report([owner, width = screen.width, height = screen.height] {
         emit owner->screenRead(width, height);
@@ -59,11 +59,11 @@ std::string GifFrameLoader::readEveryFrame(
         const int index = reader.value().framesRead();
         auto frame = reader.value().next();
         if (!frame)
-            return frame.error();
+            return frame.error().detail;
         if (!frame.value())
             break;
         if (auto held = tally.add(reader.value().name(), frame.value()->raster.size()); !held)
-            return held.error();
+            return held.error().detail;
         load.report([owner, index, picture = FramePicture(*frame.value(), screen.globalColorMap)] {
             emit owner->frameLoaded(index, picture);
         });

@@ -26,10 +26,10 @@ void TFormMain::StartConversion()
         return;
     }
     ControlsToProject();
-    const ValidationProblem problem = ValidateConversion(CurrentProject);
-    if (!problem.Passed()) {
-        dialogs.showMessage(QString::fromStdString(problem.message));
-        FocusOptionControl(problem.focus);
+    const Result<void> valid = ValidateConversion(CurrentProject);
+    if (!valid) {
+        dialogs.showMessage(QString::fromStdString(valid.error().detail));
+        FocusOptionControl(FocusAfter(valid.error().code));
         return;
     }
 

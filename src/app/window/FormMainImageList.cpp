@@ -149,11 +149,11 @@ void TFormMain::ListBoxImageListClick()
         return;
     // A photo is decoded at the size the preview can show, not at its own.
     const QSize fit = ImagePreview->isVisible() ? ImagePreview->size() : QSize();
-    PreviewLoader->start<imaging::Result<LoadedPicture>>(
+    PreviewLoader->start<Result<LoadedPicture>>(
         [path, kind, fit](const BackgroundLoader::Load&) { return LoadPicture(path, kind, fit); },
-        [this](const imaging::Result<LoadedPicture>& picture) {
+        [this](const Result<LoadedPicture>& picture) {
             if (!picture)
-                dialogs.showMessage(QString::fromStdString(picture.error()));
+                dialogs.showMessage(QString::fromStdString(picture.error().detail));
             else
                 ImagePreview->ShowPicture(picture.value());
         });
@@ -200,11 +200,11 @@ void TFormMain::ShowJpegInfo(const QString& path)
 
 void TFormMain::Inspect(const QString& path, PictureKind kind)
 {
-    InfoLoader->start<imaging::Result<InspectedPicture>>(
+    InfoLoader->start<Result<InspectedPicture>>(
         [path, kind](const BackgroundLoader::Load&) { return InspectPicture(path, kind); },
-        [this, path](const imaging::Result<InspectedPicture>& inspected) {
+        [this, path](const Result<InspectedPicture>& inspected) {
             if (!inspected) {
-                dialogs.showMessage(QString::fromStdString(inspected.error()));
+                dialogs.showMessage(QString::fromStdString(inspected.error().detail));
                 return;
             }
             const InspectedPicture& shown = inspected.value();

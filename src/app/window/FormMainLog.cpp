@@ -170,10 +170,10 @@ void TFormMain::SaveLog1Click()
     for (int row = 0; row < ListBoxLogs->count(); ++row)
         lines.append(ListBoxLogs->item(row)->text());
     const QByteArray bytes = OutputLog::FileBytes(lines);
-    const std::string error = fileio::writeFileReplacing(
+    const Result<void> written = fileio::writeFileReplacing(
         chosen.toStdString(), std::string_view(bytes.constData(), std::size_t(bytes.size())));
-    if (!error.empty())
-        dialogs.showMessage(QString::fromStdString(error));
+    if (!written)
+        dialogs.showMessage(QString::fromStdString(written.error().detail));
 }
 
 void TFormMain::ClearLog1Click()

@@ -48,7 +48,7 @@ void TFormMain::EditFrameRateChange()
 
 bool TFormMain::IsProjectModified()
 {
-    return ::IsProjectModified(CurrentProject, SavedProject);
+    return brindlecast::IsProjectModified(CurrentProject, SavedProject);
 }
 
 int TFormMain::AskSaveChanges()

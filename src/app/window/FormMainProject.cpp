@@ -12,26 +12,26 @@
 namespace brindlecast::app
 {
 
-ProjectLoadOutcome TFormMain::LoadProjectFile(const QString& path)
+Result<LoadedProject> TFormMain::LoadProjectFile(const QString& path)
 {
     LoadingProject = true;
-    const ProjectLoadOutcome outcome
-        = ::LoadProjectFile(path.toStdString(), CurrentProject, SavedProject);
+    Result<LoadedProject> loaded
+        = brindlecast::LoadProjectFile(path.toStdString(), CurrentProject, SavedProject);
     LoadingProject = false;
     TitleMarked = false;
-    if (!outcome.message.empty())
-        dialogs.showMessage(QString::fromStdString(outcome.message));
-    if (outcome.accepted())
+    if (const std::string& message = LoadMessage(loaded); !message.empty())
+        dialogs.showMessage(QString::fromStdString(message));
+    if (loaded)
         RememberRecentProject(path);
-    return outcome;
+    return loaded;
 }
 
 bool TFormMain::SaveProjectFile(const QString& path)
 {
-    const FileWriteResult written
-        = ::SaveProjectFile(path.toStdString(), CurrentProject, SavedProject);
+    const Result<void> written
+        = brindlecast::SaveProjectFile(path.toStdString(), CurrentProject, SavedProject);
     if (!written)
-        dialogs.showMessage(QString::fromStdString(written.error));
+        dialogs.showMessage(QString::fromStdString(written.error().detail));
     else
         RememberRecentProject(path);
     return written.ok();

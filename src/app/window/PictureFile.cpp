@@ -66,35 +66,36 @@ namespace
         return LoadedPicture { std::make_shared<const imaging::GifImage>(std::move(gif)), {} };
     }
 
-    imaging::Result<LoadedPicture> picture(const imaging::JpegImage& jpeg, QSize fit)
+    Result<LoadedPicture> picture(const imaging::JpegImage& jpeg, QSize fit)
     {
         auto decoded = fit.isEmpty() ? jpeg.decode() : jpeg.decodeToFit(fit.width(), fit.height());
         if (!decoded)
-            return imaging::ImagingError { decoded.error() };
+            return decoded.error();
         return LoadedPicture { nullptr, ToQImage(std::move(decoded).value().image) };
     }
 
-    imaging::ImagingError notAPicture(const QString& path)
+    Error notAPicture(const QString& path)
     {
-        return { path.toStdString() + ": neither a GIF nor a JPEG file name" };
+        return { ErrorCode::ImageUnsupported,
+            path.toStdString() + ": neither a GIF nor a JPEG file name" };
     }
 
 } // namespace
 
-imaging::Result<LoadedPicture> LoadPicture(const QString& path, PictureKind kind, QSize fit)
+Result<LoadedPicture> LoadPicture(const QString& path, PictureKind kind, QSize fit)
 {
     const std::filesystem::path file(path.toStdString());
     switch (kind) {
     case PictureKind::Gif: {
         auto gif = imaging::GifImage::load(file);
         if (!gif)
-            return imaging::ImagingError { gif.error() };
+            return gif.error();
         return picture(std::move(gif).value());
     }
     case PictureKind::Jpeg: {
         const auto jpeg = imaging::JpegImage::load(file);
         if (!jpeg)
-            return imaging::ImagingError { jpeg.error() };
+            return jpeg.error();
         return picture(jpeg.value(), fit);
     }
     case PictureKind::Other:
@@ -103,29 +104,29 @@ imaging::Result<LoadedPicture> LoadPicture(const QString& path, PictureKind kind
     return notAPicture(path);
 }
 
-imaging::Result<InspectedPicture> InspectPicture(const QString& path, PictureKind kind)
+Result<InspectedPicture> InspectPicture(const QString& path, PictureKind kind)
 {
     const std::filesystem::path file(path.toStdString());
     switch (kind) {
     case PictureKind::Gif: {
         auto gif = imaging::GifImage::load(file);
         if (!gif)
-            return imaging::ImagingError { gif.error() };
+            return gif.error();
         std::error_code error;
         const std::uintmax_t size = std::filesystem::file_size(file, error);
         if (error)
-            return imaging::ImagingError { path.toStdString()
-                + ": cannot read the file size: " + error.message() };
+            return Error { ErrorCode::FileNotRead,
+                path.toStdString() + ": cannot read the file size: " + error.message() };
         const imaging::GifInfo info = imaging::gifInfoOf(gif.value(), size);
         return InspectedPicture { picture(std::move(gif).value()), info };
     }
     case PictureKind::Jpeg: {
         const auto jpeg = imaging::JpegImage::load(file);
         if (!jpeg)
-            return imaging::ImagingError { jpeg.error() };
+            return jpeg.error();
         auto shown = picture(jpeg.value(), QSize());
         if (!shown)
-            return imaging::ImagingError { shown.error() };
+            return shown.error();
         return InspectedPicture { std::move(shown).value(), imaging::jpegInfoOf(jpeg.value()) };
     }
     case PictureKind::Other:

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "base/Result.h"
 #include "imaging/GifImage.h"
 #include "imaging/ImageInfo.h"
-#include "imaging/Result.h"
 #include "imaging/RgbaImage.h"
 
 #include <QImage>
@@ -34,15 +34,14 @@ struct LoadedPicture {
 
 // Reads and decodes the file as `kind` through the imaging layer; the error names the file. A
 // JPEG is shrunk while decoding until it fits in `fit`, when `fit` is not empty.
-imaging::Result<LoadedPicture> LoadPicture(
-    const QString& path, PictureKind kind, QSize fit = QSize());
+Result<LoadedPicture> LoadPicture(const QString& path, PictureKind kind, QSize fit = QSize());
 
 // A picture with its information values, both from one reading of the file.
 struct InspectedPicture {
     LoadedPicture picture;
     std::variant<imaging::GifInfo, imaging::JpegInfo> info;
 };
-imaging::Result<InspectedPicture> InspectPicture(const QString& path, PictureKind kind);
+Result<InspectedPicture> InspectPicture(const QString& path, PictureKind kind);
 
 // An RGBA picture of the imaging layer as a QImage: the moved picture's pixels become the
 // image's own, without a copy; a picture given by reference is copied.

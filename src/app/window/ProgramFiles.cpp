@@ -1,6 +1,6 @@
 #include "app/window/ProgramFiles.h"
 
-#include "project/WholeFileReader.h"
+#include "fileio/WholeFileReader.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -32,10 +32,11 @@ QString ProgramDataFile(const QString& relativePath)
 
 std::optional<QByteArray> ReadTipFile(const QString& path)
 {
-    const FileReadResult file = ReadWholeFile(path.toStdString(), kLargestTipFile);
-    if (!file.ok())
+    const auto file = fileio::ReadWholeFile(path.toStdString(), kLargestTipFile);
+    if (!file)
         return std::nullopt;
-    return QByteArray::fromStdString(file.bytes);
+    const std::vector<std::uint8_t>& bytes = file.value();
+    return QByteArray(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size()));
 }
 
 } // namespace brindlecast::app

@@ -7,7 +7,10 @@
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
+namespace brindlecast
+{
 class TBrindlecast;
+}
 
 namespace brindlecast::app
 {

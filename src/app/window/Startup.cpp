@@ -61,7 +61,8 @@ namespace
     // A project file that cannot be read at all ends the start, after its message.
     bool LoadOrEnd(TFormMain& form, const QString& path)
     {
-        if (form.LoadProjectFile(path).status == ProjectLoadOutcome::Status::Unreadable)
+        const Result<LoadedProject> loaded = form.LoadProjectFile(path);
+        if (!loaded && loaded.error().code != ErrorCode::ProjectRefused)
             return false;
         form.ProjectToControls();
         return true;

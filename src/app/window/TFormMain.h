@@ -4,7 +4,7 @@
 #include "app/window/MainCommands.h"
 #include "app/window/UserHistory.h"
 #include "conversion/ConversionValidation.h"
-#include "project/ProjectLoadOutcome.h"
+#include "project/ProjectFileReader.h"
 #include "project/TBrindlecast.h"
 
 #include <QDateTime>
@@ -79,7 +79,7 @@ public:
 
     // Project files. Loading fills both records when the file is accepted and shows the
     // outcome's message. Saving shows why a write failed and gives false then.
-    ProjectLoadOutcome LoadProjectFile(const QString& path);
+    Result<LoadedProject> LoadProjectFile(const QString& path);
     bool SaveProjectFile(const QString& path);
 
     // Validates the options and starts the project's packing mode on a worker thread; the
@@ -181,7 +181,7 @@ private:
     void FillRecentProjectsMenu();
     void OpenRecentProject(const QString& path);
     void StoreMenuLayout();
-    void RestoreMenuLayout();
+    void RestoreMenuLayout(QByteArray layout);
     void ConnectRunDisplay(ConversionRun& shown);
     void ConversionFinished();
     void FocusOptionControl(FocusControl control);

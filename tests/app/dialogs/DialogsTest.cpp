@@ -1,3 +1,4 @@
+#include "app/dialogs/PicturePreview.h"
 #include "app/dialogs/QtDialogs.h"
 #include "app/dialogs/UnattendedDialogs.h"
 
@@ -5,6 +6,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QHeaderView>
+#include <QImage>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -15,6 +17,7 @@
 #include <QTimer>
 #include <QTreeView>
 #include <sstream>
+#include <sys/stat.h>
 
 using namespace brindlecast::app;
 
@@ -51,6 +54,8 @@ private slots:
     void aLongMessageScrollsInADialogThatFitsTheScreen();
     void fileDialogs_data();
     void fileDialogs();
+    void picturePreviewShowsOnlyRegularFiles_data();
+    void picturePreviewShowsOnlyRegularFiles();
 };
 
 void DialogsTest::nameFilters_data()
@@ -249,6 +254,40 @@ void DialogsTest::fileDialogs()
     QVERIFY2(shownSize.width() >= qMin(860, screen.width() * 9 / 10),
         qPrintable(QString::number(shownSize.width())));
     QVERIFY(columnsInView);
+}
+
+void DialogsTest::picturePreviewShowsOnlyRegularFiles_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("picture") << "p.png" << true;
+    QTest::newRow("pipe without a writer") << "pipe.gif" << false;
+    QTest::newRow("folder") << "folder.gif" << false;
+    QTest::newRow("missing") << "gone.gif" << false;
+}
+
+void DialogsTest::picturePreviewShowsOnlyRegularFiles()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, shown);
+    QTemporaryDir folder;
+    QImage picture(8, 6, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    QVERIFY(picture.save(folder.filePath("p.png")));
+    QCOMPARE(mkfifo(QFile::encodeName(folder.filePath("pipe.gif")).constData(), 0600), 0);
+    QVERIFY(QDir(folder.path()).mkdir("folder.gif"));
+    QFileDialog dialog;
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    PicturePreview::attachTo(dialog);
+    auto* preview = dialog.findChild<PicturePreview*>();
+    QVERIFY(preview != nullptr);
+    emit dialog.currentChanged(folder.filePath("p.png"));
+
+    emit dialog.currentChanged(folder.filePath(name));
+
+    QCOMPARE(!preview->pixmap().isNull(), shown);
+    if (shown)
+        QCOMPARE(preview->pixmap().size(), QSize(8, 6));
 }
 
 QTEST_MAIN(DialogsTest)

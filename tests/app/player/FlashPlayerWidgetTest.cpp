@@ -17,6 +17,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+using namespace brindlecast;
 using brindlecast::app::FlashPlayerWidget;
 using brindlecast::fixtures::GifFixture;
 

@@ -68,7 +68,7 @@ QStringList WalkNames(const TempFolder& folder, const QString& stem, int count)
 void ExpectSameFrame(const QString& written, const QString& source, int index)
 {
     const auto copy = imaging::GifImage::load(written.toStdString());
-    QVERIFY2(copy.ok(), copy.ok() ? "" : copy.error().c_str());
+    QVERIFY2(copy.ok(), copy.ok() ? "" : copy.error().detail.c_str());
     const auto original = imaging::GifImage::load(source.toStdString());
     QVERIFY(original.ok());
     const imaging::GifScreen& screen = copy.value().screen;

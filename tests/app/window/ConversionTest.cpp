@@ -11,6 +11,7 @@
 #include <QTest>
 #include <QTimer>
 
+using namespace brindlecast;
 using namespace brindlecast::app;
 using namespace brindlecast::testsupport;
 using brindlecast::fixtures::GifFixture;
@@ -61,7 +62,7 @@ void ConversionTest::openProject(WindowUnderTest& window, const TBrindlecast& pr
 {
     writeProject(path("p.imx"), project);
     window.form->Clock = [] { return QDateTime(QDate(2001, 9, 9), QTime(1, 46, 40)); };
-    QVERIFY(window.form->LoadProjectFile(path("p.imx")).accepted());
+    QVERIFY(window.form->LoadProjectFile(path("p.imx")).ok());
     window.form->ProjectToControls();
 }
 

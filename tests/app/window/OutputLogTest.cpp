@@ -14,6 +14,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+using namespace brindlecast;
 using namespace brindlecast::app;
 using namespace brindlecast::testsupport;
 using brindlecast::fixtures::GifFixture;
@@ -227,7 +228,7 @@ void OutputLogTest::convert(WindowUnderTest& window, const QStringList& images)
         project.Images.push_back(path(image).toStdString());
     project.Output = path("movie.swf").toStdString();
     writeProject(path("p.imx"), project);
-    QVERIFY(window.form->LoadProjectFile(path("p.imx")).accepted());
+    QVERIFY(window.form->LoadProjectFile(path("p.imx")).ok());
     window.form->ProjectToControls();
     window.form->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.form.get()));
