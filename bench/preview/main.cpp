@@ -7,13 +7,12 @@
 #include "app/loading/BackgroundLoader.h"
 #include "app/window/ImageListBox.h"
 #include "app/window/TFormMain.h"
+#include "support/InputGapProbe.h"
 #include "support/ProcessFigures.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QStandardPaths>
-#include <QTimer>
 #include <cstdio>
 #include <iostream>
 
@@ -25,31 +24,20 @@ namespace
 // Runs `step` and serves the window until `loader` has shown what it read.
 void measure(const char* name, BackgroundLoader& loader, const std::function<void()>& step)
 {
-    QElapsedTimer clock;
-    double lastTick = 0;
-    double widestGapMs = 0;
-    QTimer probe;
-    probe.setTimerType(Qt::PreciseTimer);
-    probe.setInterval(2);
-    QObject::connect(&probe, &QTimer::timeout, [&] {
-        const double now = elapsedMs(clock);
-        widestGapMs = std::max(widestGapMs, now - lastTick);
-        lastTick = now;
-    });
+    InputGapProbe probe;
     QEventLoop loop;
     QObject::connect(&loader, &BackgroundLoader::loaded, &loop, &QEventLoop::quit);
     const long before = residentKb();
-    clock.start();
     probe.start();
     step();
     if (loader.isLoading())
         loop.exec();
-    const double shownMs = elapsedMs(clock);
+    const double shownMs = probe.elapsed();
     // What the window keeps once the picture is shown, not what the read needed meanwhile.
     QApplication::processEvents();
     std::printf("%s\n", name);
     std::printf("  shown after    %8.1f ms\n", shownMs);
-    std::printf("  widest gap     %8.1f ms between input checks\n", widestGapMs);
+    std::printf("  widest gap     %8.1f ms between input checks\n", probe.widestGapMs());
     std::printf("  resident       %8ld KiB before, %ld KiB after (%.1f MB)\n", before, residentKb(),
         double(residentKb()) * 1024 / 1e6);
 }

@@ -3,19 +3,13 @@
 #include "app/components/TImgPathEdit.h"
 #include "app/dialogs/UnattendedDialogs.h"
 #include "app/splitter/TFormTOOLS1.h"
+#include "support/InputGapProbe.h"
 #include "support/ProcessFigures.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QLineEdit>
-#include <QTimer>
 #include <cstdio>
 #include <iostream>
-
-namespace
-{
-
-} // namespace
 
 int main(int argc, char* argv[])
 {
@@ -29,20 +23,9 @@ int main(int argc, char* argv[])
     splitter.show();
     QApplication::processEvents();
 
-    // A probe ticks every 2 ms on the window's thread: the widest gap between two ticks is
-    // the longest that a key press or a click would have waited.
-    QElapsedTimer clock;
     double firstTileMs = -1;
     double firstRowMs = -1;
-    double lastTick = 0;
-    double widestGapMs = 0;
-    QTimer probe;
-    probe.setTimerType(Qt::PreciseTimer);
-    probe.setInterval(2);
-    QObject::connect(&probe, &QTimer::timeout, [&] {
-        const double now = elapsedMs(clock);
-        widestGapMs = std::max(widestGapMs, now - lastTick);
-        lastTick = now;
+    InputGapProbe probe([&](double now) {
         const std::size_t tiles = splitter.FramePanels().size();
         if (tiles >= 1 && firstTileMs < 0)
             firstTileMs = now;
@@ -52,12 +35,11 @@ int main(int argc, char* argv[])
     QObject::connect(&splitter, &brindlecast::app::TFormTOOLS1::framesLoaded, [&] {
         std::printf("first tile     %8.1f ms\n", firstTileMs);
         std::printf("first row      %8.1f ms\n", firstRowMs);
-        std::printf("all %5zu tiles %8.1f ms\n", splitter.FramePanels().size(), elapsedMs(clock));
-        std::printf("widest gap     %8.1f ms between input checks\n", widestGapMs);
+        std::printf("all %5zu tiles %8.1f ms\n", splitter.FramePanels().size(), probe.elapsed());
+        std::printf("widest gap     %8.1f ms between input checks\n", probe.widestGapMs());
         std::printf("peak resident  %8ld KiB\n", peakResidentKb());
         QApplication::quit();
     });
-    clock.start();
     probe.start();
     splitter.ImgPathEditANIMATED_GIF->EditBox->setText(QString::fromLocal8Bit(argv[1]));
     return QApplication::exec();
