@@ -8,19 +8,28 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 
 namespace brindlecast
 {
 
-int ConvertAndReport(
-    const TBrindlecast& project, unsigned compressionThreads, JpegExtensions jpegExtensions)
+ProjectPlace PlaceOfProjectFile(const std::string& path)
+{
+    std::error_code error;
+    const std::filesystem::path absolute = std::filesystem::absolute(path, error);
+    const std::string file = error ? path : absolute.lexically_normal().string();
+    return { FolderPart(file), file };
+}
+
+int ConvertAndReport(const TBrindlecast& project, const ProjectPlace& place,
+    unsigned compressionThreads, JpegExtensions jpegExtensions)
 {
     const auto problem = ValidateConversion(project);
     if (!problem.Passed()) {
         PrintMessage(problem.message);
         return kExitUsage;
     }
-    CliHost host(CliHost::StampClock(), compressionThreads, jpegExtensions);
+    CliHost host(CliHost::StampClock(), place, compressionThreads, jpegExtensions);
     InstallCancelOnInterrupt();
     const RunReport report = ConvertProject(project, host);
     for (const auto& line : report.Lines())

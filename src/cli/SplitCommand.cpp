@@ -1,6 +1,7 @@
 #include "cli/CliCommands.h"
 #include "cli/CliUsage.h"
 #include "conversion/ImagePaths.h"
+#include "fileio/ProtectedFiles.h"
 #include "imaging/GifFrameReader.h"
 #include "imaging/GifFrameWriter.h"
 
@@ -69,6 +70,8 @@ int RunSplitCommand(const std::vector<std::string>& arguments)
         PrintMessage(reader.error());
         return kExitErrorLines;
     }
+    fileio::ProtectedFiles source;
+    source.add(request.source, "it is the GIF split");
     for (int number = 1;; ++number) {
         auto frame = reader.value().next();
         if (!frame) {
@@ -78,6 +81,10 @@ int RunSplitCommand(const std::vector<std::string>& arguments)
         if (!frame.value())
             return FlushedOutputStatus(kExitSuccess);
         const std::string target = FrameFileName(request, number);
+        if (const std::string refusal = source.refusal(target); !refusal.empty()) {
+            PrintMessage(refusal);
+            return kExitErrorLines;
+        }
         const auto written
             = imaging::writeGifFrame(reader.value().screen(), *frame.value(), target);
         if (!written) {

@@ -191,6 +191,8 @@ namespace
         void SaveMovie()
         {
             const std::string path = ResolveOutput();
+            if (RefusedOverInput(path))
+                return;
             const bool problemsBefore = !report.Empty();
             const auto saved = movie.Save(path, movieWidth, movieHeight, project.FrameRate);
             if (!saved)

@@ -131,6 +131,8 @@ namespace
         void SaveMovie()
         {
             const std::string path = ResolveOutput();
+            if (RefusedOverInput(path))
+                return;
             // Making the last tags is part of writing the movie: a failure there is its error line.
             FSaveResult saved = FSaveResult::Written();
             try {

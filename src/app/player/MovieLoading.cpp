@@ -1,5 +1,6 @@
 #include "app/player/MovieLoading.h"
 
+#include "app/paths/PathText.h"
 #include "swfread/SwfMovie.h"
 
 #include <filesystem>
@@ -10,9 +11,9 @@ namespace brindlecast::app
 LoadedMovie loadMovie(const QString& path)
 {
     LoadedMovie loaded;
-    auto movie = swfread::readSwfFile(std::filesystem::path(path.toStdString()));
+    auto movie = swfread::readSwfFile(std::filesystem::path(PathBytes(path)));
     if (!movie) {
-        loaded.error = QString::fromStdString(movie.error());
+        loaded.error = PathText(movie.error());
         return loaded;
     }
     loaded.renderer = std::make_shared<player::MovieRenderer>(std::move(movie).value());

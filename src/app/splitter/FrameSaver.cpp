@@ -1,5 +1,6 @@
 #include "app/splitter/FrameSaver.h"
 
+#include "app/paths/PathText.h"
 #include "app/window/TFormMain.h"
 #include "conversion/ImagePaths.h"
 #include "imaging/GifFrameWriter.h"
@@ -9,7 +10,7 @@ namespace brindlecast::app
 
 QString DefaultFrameFileName(const QString& sourcePath, int index)
 {
-    return QString::fromStdString(SplitFrameName(sourcePath.toStdString(), index + 1));
+    return PathText(SplitFrameName(PathBytes(sourcePath), index + 1));
 }
 
 FrameSaver::FrameSaver(Dialogs& dialogsToAsk, std::function<void(const QString&)> addImage)
@@ -32,10 +33,9 @@ QString FrameSaver::TargetName(const QString& defaultName, const FrameSaveChoice
 
 bool FrameSaver::SaveFrame(int index, const QString& sourcePath, const QString& targetPath)
 {
-    const auto saved
-        = imaging::saveGifFrame(sourcePath.toStdString(), index, targetPath.toStdString());
+    const auto saved = imaging::saveGifFrame(PathBytes(sourcePath), index, PathBytes(targetPath));
     if (!saved)
-        dialogs.showMessage(kApplicationTitle, QString::fromStdString(saved.error()));
+        dialogs.showMessage(kApplicationTitle, PathText(saved.error()));
     return saved.ok();
 }
 
@@ -44,8 +44,7 @@ void FrameSaver::TileSave(const FrameToSave& frame, const FrameSaveChoices& choi
     const QString chosen = TargetName(DefaultFrameFileName(frame.sourcePath, frame.index), choices);
     if (chosen.isEmpty())
         return;
-    const QString target
-        = QString::fromStdString(WithoutExtension(chosen.toStdString())) + QStringLiteral(".gif");
+    const QString target = PathText(WithoutExtension(PathBytes(chosen))) + QStringLiteral(".gif");
     if (!SaveFrame(frame.index, frame.sourcePath, target))
         return;
     if (choices.addToProject)

@@ -1,5 +1,6 @@
 #include "app/splitter/GifFrameLoader.h"
 
+#include "app/paths/PathText.h"
 #include "app/splitter/FramePicture.h"
 #include "imaging/GifFrameReader.h"
 #include "imaging/GifImage.h"
@@ -76,7 +77,7 @@ template <typename Report> void GifFrameLoader::deliver(quint64 load, Report rep
 
 void GifFrameLoader::reportFailure(quint64 load, const std::string& message)
 {
-    deliver(load, [this, text = QString::fromStdString(message)] {
+    deliver(load, [this, text = PathText(message)] {
         endRunning();
         emit loadFailed(text);
     });
@@ -85,9 +86,9 @@ void GifFrameLoader::reportFailure(quint64 load, const std::string& message)
 void GifFrameLoader::readFrames(quint64 load, const QString& path)
 {
     try {
-        readEveryFrame(load, path.toStdString());
+        readEveryFrame(load, PathBytes(path));
     } catch (const std::bad_alloc&) {
-        reportFailure(load, path.toStdString() + ": out of memory");
+        reportFailure(load, PathBytes(path) + ": out of memory");
     }
 }
 

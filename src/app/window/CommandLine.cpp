@@ -1,6 +1,8 @@
 #include "app/window/CommandLine.h"
 
-#include <QFileInfo>
+#include "app/paths/PathText.h"
+
+#include <filesystem>
 
 namespace brindlecast::app
 {
@@ -38,7 +40,8 @@ CommandLine ParseCommandLine(const QStringList& arguments)
     }
     if (line.CommandLineFile.isEmpty())
         line.code = kStartInteractive;
-    else if (QFileInfo(line.CommandLineFile).isFile())
+    else if (std::error_code error;
+             std::filesystem::is_regular_file(PathBytes(line.CommandLineFile), error))
         line.code = line.Automation ? kStartUnattended : kStartWithProject;
     else {
         line.CommandLineError = QStringLiteral("Invalid Parameter argument -f\r\nFile Not Found : ")

@@ -2,7 +2,9 @@
 // the window keeps repainting and the progress dialog's Cancel is answered at once.
 #include "app/components/TFilePathEdit.h"
 #include "app/components/TFormProgressBarPercent.h"
+#include "app/paths/PathText.h"
 #include "app/window/ProjectOptionsPanel.h"
+#include "app/window/RunPlace.h"
 #include "app/window/TFormMain.h"
 #include "conversion/ConversionModes.h"
 #include "conversion/ConversionValidation.h"
@@ -33,8 +35,8 @@ void TFormMain::StartConversion()
 
     WindowRunHost::Settings settings;
     settings.hideProgress = HideProgress;
-    settings.programFolder
-        = (QCoreApplication::applicationDirPath() + QLatin1Char('/')).toStdString();
+    settings.outputFolder = OutputFolderOf(ProjectFile);
+    settings.projectFile = ProjectFile;
     settings.locale = QLocale::system();
     settings.clock = Clock;
     runOutcome = std::make_shared<RunOutcome>();
@@ -68,14 +70,14 @@ void TFormMain::ConversionFinished()
         std::cerr << "brindlecast: " << detail << '\n';
     if (!outcome->outputPath.empty()) {
         // Through the control, whose change handler stores it as the project's Output.
-        OptionsPanel->FilePathEditOutput->SetFilePath(QString::fromStdString(outcome->outputPath));
+        OptionsPanel->FilePathEditOutput->SetFilePath(PathText(outcome->outputPath));
         ProjectToControls();
     }
-    const QString report = QString::fromStdString(outcome->reportText);
+    const QString report = PathText(outcome->reportText);
     AppendRunReport(report);
     if (!outcome->stopped.empty())
         dialogs.showMessage(kApplicationTitle,
-            QStringLiteral("The conversion stopped: ") + QString::fromStdString(outcome->stopped));
+            QStringLiteral("The conversion stopped: ") + PathText(outcome->stopped));
     emit conversionFinished(report);
 }
 

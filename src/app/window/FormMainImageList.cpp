@@ -1,5 +1,6 @@
 // TFormMain: the image list's commands and gestures, the preview of the focused entry and the
 // image information panel.
+#include "app/paths/PathText.h"
 #include "app/window/ImageInfoPanel.h"
 #include "app/window/ImageListBox.h"
 #include "app/window/ImageListRules.h"
@@ -148,7 +149,7 @@ void TFormMain::ListBoxImageListClick()
         return;
     const auto picture = LoadPicture(path, kind);
     if (!picture) {
-        dialogs.showMessage(kApplicationTitle, QString::fromStdString(picture.error()));
+        dialogs.showMessage(kApplicationTitle, PathText(picture.error()));
         return;
     }
     ImagePreview->ShowPicture(picture.value());
@@ -190,7 +191,7 @@ void TFormMain::ShowJpegInfo(const QString& path)
 void TFormMain::ShowInfoOutcome(const imaging::Result<void>& outcome)
 {
     if (!outcome) {
-        dialogs.showMessage(kApplicationTitle, QString::fromStdString(outcome.error()));
+        dialogs.showMessage(kApplicationTitle, PathText(outcome.error()));
         return;
     }
     showPanelInFront(dxDockPanelGIF_INFO);

@@ -3,6 +3,7 @@
 #include "app/components/TOLEDropFileArea.h"
 #include "app/components/TVAQTip.h"
 #include "app/components/TipPicture.h"
+#include "app/paths/PathText.h"
 #include "app/window/ColourSwatch.h"
 #include "app/window/ImageInfoPanel.h"
 #include "app/window/ImageListBox.h"
@@ -208,7 +209,7 @@ void TFormMain::SetCaption()
 
 QString TFormMain::ProjectName() const
 {
-    return QString::fromStdString(CurrentProject.Name);
+    return PathText(CurrentProject.Name);
 }
 
 } // namespace brindlecast::app

@@ -1,5 +1,6 @@
 // TFormMain: the output log (reports, View, View on Default Viewer, Save Log, Clear Log) and
 // the player of the "Output" panel.
+#include "app/paths/PathText.h"
 #include "app/player/FlashPlayerWidget.h"
 #include "app/window/OutputLog.h"
 #include "app/window/TFormMain.h"
@@ -130,7 +131,9 @@ void TFormMain::ViewOutputonDefaultViewer1Click()
     // Nobody sees the hidden panel's movie any more.
     if (FlashPlayer != nullptr)
         FlashPlayer->stop();
-    QDesktopServices::openUrl(QUrl::fromLocalFile(*movie));
+    // Built from the name's bytes, which a local file name of QUrl's would not keep.
+    QDesktopServices::openUrl(QUrl::fromEncoded(
+        "file://" + QByteArray::fromStdString(PathBytes(*movie)).toPercentEncoding("/")));
 }
 
 void TFormMain::SaveLog1Click()
@@ -144,9 +147,9 @@ void TFormMain::SaveLog1Click()
         lines.append(ListBoxLogs->item(row)->text());
     const QByteArray bytes = OutputLog::FileBytes(lines);
     const std::string error = fileio::writeFileReplacing(
-        chosen.toStdString(), std::string_view(bytes.constData(), std::size_t(bytes.size())));
+        PathBytes(chosen), std::string_view(bytes.constData(), std::size_t(bytes.size())));
     if (!error.empty())
-        dialogs.showMessage(kApplicationTitle, QString::fromStdString(error));
+        dialogs.showMessage(kApplicationTitle, PathText(error));
 }
 
 void TFormMain::ClearLog1Click()

@@ -1,5 +1,6 @@
 // TFormMain: the binding between the option controls, the image list and CurrentProject, and
 // the modification check with its save question.
+#include "app/paths/PathText.h"
 #include "app/window/ColourSwatch.h"
 #include "app/window/ImageListBox.h"
 #include "app/window/ProjectFileNames.h"
@@ -18,7 +19,7 @@ void TFormMain::ControlsToProject()
     std::vector<std::string> images;
     images.reserve(std::size_t(ListBoxImageList->count()));
     for (int row = 0; row < ListBoxImageList->count(); ++row)
-        images.push_back(ListBoxImageList->item(row)->text().toStdString());
+        images.push_back(PathBytes(ListBoxImageList->item(row)->text()));
     CurrentProject.Images = std::move(images);
 }
 
@@ -31,7 +32,7 @@ void TFormMain::ProjectToControls()
     QStringList images;
     images.reserve(qsizetype(CurrentProject.Images.size()));
     for (const std::string& image : CurrentProject.Images)
-        images.append(QString::fromStdString(image));
+        images.append(PathText(image));
     ListBoxImageList->addItems(images);
     ListBoxImageList->setCurrentRow(-1);
     UpdateCommandStates();

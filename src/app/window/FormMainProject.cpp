@@ -1,5 +1,6 @@
 // TFormMain: the project commands New, Open, Save, Save As and Exit, and the project file's
 // reading and writing with their messages.
+#include "app/paths/PathText.h"
 #include "app/window/ProjectFileNames.h"
 #include "app/window/TFormMain.h"
 #include "project/ProjectFileReader.h"
@@ -12,20 +13,24 @@ ProjectLoadOutcome TFormMain::LoadProjectFile(const QString& path)
 {
     LoadingProject = true;
     const ProjectLoadOutcome outcome
-        = ::LoadProjectFile(path.toStdString(), CurrentProject, SavedProject);
+        = ::LoadProjectFile(PathBytes(path), CurrentProject, SavedProject);
     LoadingProject = false;
+    if (outcome.accepted())
+        ProjectFile = PathBytes(path);
     TitleMarked = false;
     if (!outcome.message.empty())
-        dialogs.showMessage(kApplicationTitle, QString::fromStdString(outcome.message));
+        dialogs.showMessage(kApplicationTitle, PathText(outcome.message));
     return outcome;
 }
 
 bool TFormMain::SaveProjectFile(const QString& path)
 {
     const FileWriteResult written
-        = ::SaveProjectFile(path.toStdString(), CurrentProject, SavedProject);
+        = ::SaveProjectFile(PathBytes(path), CurrentProject, SavedProject);
     if (!written)
-        dialogs.showMessage(kApplicationTitle, QString::fromStdString(written.error));
+        dialogs.showMessage(kApplicationTitle, PathText(written.error));
+    else
+        ProjectFile = PathBytes(path);
     return written.ok();
 }
 
@@ -45,6 +50,7 @@ void TFormMain::New1Click()
         return;
     }
     CurrentProject = TBrindlecast();
+    ProjectFile.clear();
     TitleMarked = false;
     SavedProject.AssignFrom(CurrentProject);
     ProjectToControls();
@@ -82,7 +88,7 @@ void TFormMain::SaveAs1Click()
     if (chosen.isEmpty())
         return;
     ControlsToProject();
-    CurrentProject.Name = chosen.toStdString();
+    CurrentProject.Name = PathBytes(chosen);
     SaveProjectFile(chosen);
     ProjectToControls();
 }

@@ -1,5 +1,6 @@
 #include "app/window/ImageInfoPanel.h"
 
+#include "app/paths/PathText.h"
 #include "app/window/PictureBox.h"
 #include "conversion/ImageInfoTexts.h"
 #include "imaging/GifInfoReader.h"
@@ -154,14 +155,14 @@ void ImageInfoPanel::showBlock(const Block& block)
 
 imaging::Result<void> ImageInfoPanel::ShowGifInfo(const QString& path)
 {
-    const auto info = imaging::readGifInfo(path.toStdString());
+    const auto info = imaging::readGifInfo(PathBytes(path));
     if (!info)
         return imaging::ImagingError { info.error() };
     const auto picture = LoadPicture(path, PictureKind::Gif);
     if (!picture)
         return imaging::ImagingError { picture.error() };
     ImageDET->ShowPicture(picture.value());
-    fill(gifBlock, GifInfoLines(path.toStdString(), info.value()));
+    fill(gifBlock, GifInfoLines(PathBytes(path), info.value()));
     gifBlock.values.front()->setToolTip(path);
     QPalette bar = LabelBACKGROUNDCOLOR->palette();
     bar.setColor(QPalette::Window, colourOf(info.value().backgroundColor));
@@ -173,14 +174,14 @@ imaging::Result<void> ImageInfoPanel::ShowGifInfo(const QString& path)
 
 imaging::Result<void> ImageInfoPanel::ShowJpegInfo(const QString& path)
 {
-    const auto info = imaging::readJpegInfo(path.toStdString());
+    const auto info = imaging::readJpegInfo(PathBytes(path));
     if (!info)
         return imaging::ImagingError { info.error() };
     const auto picture = LoadPicture(path, PictureKind::Jpeg);
     if (!picture)
         return imaging::ImagingError { picture.error() };
     ImageDET->ShowPicture(picture.value());
-    fill(jpegBlock, JpegInfoLines(path.toStdString(), info.value()));
+    fill(jpegBlock, JpegInfoLines(PathBytes(path), info.value()));
     jpegBlock.values.front()->setToolTip(path);
     showBlock(jpegBlock);
     return {};

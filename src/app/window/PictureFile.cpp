@@ -1,5 +1,6 @@
 #include "app/window/PictureFile.h"
 
+#include "app/paths/PathText.h"
 #include "imaging/JpegImage.h"
 
 #include <QFileInfo>
@@ -30,7 +31,7 @@ QImage ToQImage(const imaging::RgbaImage& picture)
 
 imaging::Result<LoadedPicture> LoadPicture(const QString& path, PictureKind kind)
 {
-    const std::filesystem::path file(path.toStdString());
+    const std::filesystem::path file(PathBytes(path));
     switch (kind) {
     case PictureKind::Gif: {
         auto gif = imaging::GifImage::load(file);
@@ -51,7 +52,7 @@ imaging::Result<LoadedPicture> LoadPicture(const QString& path, PictureKind kind
     case PictureKind::Other:
         break;
     }
-    return imaging::ImagingError { path.toStdString() + ": neither a GIF nor a JPEG file name" };
+    return imaging::ImagingError { PathBytes(path) + ": neither a GIF nor a JPEG file name" };
 }
 
 } // namespace brindlecast::app

@@ -58,6 +58,9 @@ public:
     bool LoadingProject = false;
     TBrindlecast CurrentProject;
     TBrindlecast SavedProject;
+    // The file the project was last read from or saved to, empty for a new project: relative
+    // output names are taken from its folder, and no run writes a movie over it.
+    std::string ProjectFile;
     // Set by the progress dialog, read by the run on its worker thread.
     CancelRequest CancelRequested;
     // The time that stamps report lines.

@@ -45,7 +45,8 @@ class WindowRunHost final : public ConversionHost
 public:
     struct Settings {
         bool hideProgress = false;
-        std::string programFolder;
+        std::string outputFolder; // ending in "/"
+        std::string projectFile; // empty for a project without a file
         QLocale locale;
         std::function<QDateTime()> clock;
     };
@@ -62,7 +63,8 @@ public:
     bool CancelRequested() override { return cancelRequested.isRequested(); }
     std::string DateStamp() override;
     std::string DateTimeStamp() override;
-    std::string ProgramFolder() override { return settings.programFolder; }
+    std::string OutputFolder() override { return settings.outputFolder; }
+    std::string ProjectFile() override { return settings.projectFile; }
     void OutputPathChanged(const std::string& path) override { outcome.outputPath = path; }
     void ExplainFailure(const std::string& detail) override { outcome.details.push_back(detail); }
 
