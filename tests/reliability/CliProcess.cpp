@@ -84,7 +84,7 @@ namespace
             std::signal(signal, SIG_DFL);
         if (folder != nullptr && chdir(folder) != 0)
             _exit(126);
-        if (!restrictChild(call.fileSizeLimit, call.addressSpaceLimit))
+        if (!restrictChild(call.fileSizeLimit, call.addressSpaceLimit, call.descriptorLimit))
             _exit(126);
         execve(program, argv, envp);
         _exit(127);
