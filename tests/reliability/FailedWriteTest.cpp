@@ -1,6 +1,6 @@
 // Writes that cannot succeed, for each kind of file the system writes: a movie (convert), a
-// split frame (split), a rendered frame (render) and a project file. The failure is reported, an earlier file of the same
-// name stays byte for byte, and no temporary file is left.
+// split frame (split), a rendered frame (render) and a project file. The failure is reported, an
+// earlier file of the same name stays byte for byte, and no temporary file is left.
 #include "ChildRestrictions.h"
 #include "CliProcess.h"
 #include "FullDisk.h"
@@ -245,8 +245,8 @@ namespace
                 sourceFolder / "walk.gif", fixtures::GifFixture::animation(400, 300, 2, 256));
             sources.walk = (sourceFolder / "walk.gif").string();
             sources.movie = (sourceFolder / "photo1.swf").string();
-            const CliOutcome made = runCli({ .arguments = { "make", "-o", sources.movie, "-l", "",
-                                                 sources.photo1 } });
+            const CliOutcome made = runCli(
+                { .arguments = { "make", "-o", sources.movie, "-l", "", sources.photo1 } });
             ASSERT_EQ(made.exitStatus, 0) << made.describe();
         }
 
@@ -347,7 +347,8 @@ namespace
                     makeShared(area);
                 const fs::path folder = plantFolderLink(area, target.fileName, link.owner);
 
-                const Attempt attempt = target.attempt(sources, folder / target.fileName, std::nullopt);
+                const Attempt attempt
+                    = target.attempt(sources, folder / target.fileName, std::nullopt);
 
                 EXPECT_FALSE(attempt.failed) << attempt.shown;
                 EXPECT_GT(fs::file_size(folder / target.fileName), kRoomLeft);
