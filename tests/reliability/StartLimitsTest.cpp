@@ -30,10 +30,10 @@ namespace
         // Large enough that Qt converts its frames on threads of its own.
         const std::string photo = writeGoodJpeg(folder / "photo.jpg", 1000, 800);
         const std::string walk = writeGoodGif(folder / "walk.gif", 40, 30, 3);
-        writeProject(folder / "p.imx",
-            makeProject({ photo, walk }, (folder / "movie.swf").string()));
-        const CliOutcome made = runCli({ .arguments = { "make", "-o",
-                                             (folder / "photo.swf").string(), photo } });
+        writeProject(
+            folder / "p.imx", makeProject({ photo, walk }, (folder / "movie.swf").string()));
+        const CliOutcome made
+            = runCli({ .arguments = { "make", "-o", (folder / "photo.swf").string(), photo } });
         ASSERT_EQ(made.exitStatus, 0) << made.describe();
         const std::string program = "-f:" + (folder / "p.imx").string();
 
@@ -49,8 +49,8 @@ namespace
         };
         for (const std::uint64_t limit : kTightLimits) {
             for (const StartRow& row : rows) {
-                SCOPED_TRACE(std::string(row.name) + " with " + std::to_string(limit)
-                    + " descriptors");
+                SCOPED_TRACE(
+                    std::string(row.name) + " with " + std::to_string(limit) + " descriptors");
                 const CliOutcome run = runCli({ .arguments = row.arguments,
                     .descriptorLimit = limit,
                     .environment = { "DISPLAY=", "WAYLAND_DISPLAY=", "QT_QPA_PLATFORM=",
