@@ -68,7 +68,7 @@ int TFormMain::AskSaveChanges()
         const QString chosen = AskProjectFileName();
         if (chosen.isEmpty())
             return -1;
-        CurrentProject.Name = chosen.toStdString();
+        CurrentProject.Name = PathBytes(chosen);
     }
     return SaveProjectFile(ProjectName()) ? 1 : -1;
 }
