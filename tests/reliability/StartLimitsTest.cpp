@@ -17,6 +17,14 @@ namespace
     // Standard input, output and error, and two more: where Qt's threads ran out before.
     constexpr std::uint64_t kTightLimits[] = { 4, 5, 8 };
 
+#ifdef BRINDLECAST_SANITIZED
+    // The sanitizers test memory through a pipe of their own and, without one, report errors
+    // that are not there.
+    constexpr std::uint64_t kSanitizerDescriptors = 2;
+#else
+    constexpr std::uint64_t kSanitizerDescriptors = 0;
+#endif
+
     struct StartRow {
         const char* name;
         std::string program;
@@ -52,7 +60,7 @@ namespace
                 SCOPED_TRACE(
                     std::string(row.name) + " with " + std::to_string(limit) + " descriptors");
                 const CliOutcome run = runCli({ .arguments = row.arguments,
-                    .descriptorLimit = limit,
+                    .descriptorLimit = limit + kSanitizerDescriptors,
                     .environment = { "DISPLAY=", "WAYLAND_DISPLAY=", "QT_QPA_PLATFORM=",
                         "XDG_CONFIG_HOME=" + (folder / "config").string() },
                     .program = row.program });
