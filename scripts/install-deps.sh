@@ -4,19 +4,19 @@
 #                           [icons]                                      (default: build qt)
 # qt: Qt 6 for the desktop program and the player (the build needs it), with a font so that
 # text shows on a machine without a desktop; desktop: an X server for what a person sees, and
-# the tools that check the desktop entry, the MIME type and the manual pages; package: what
-# cpack needs for the Debian package and what scripts/package.sh checks it with; icons: the
-# SVG renderer of scripts/make-icons.sh.
+# the tools that check the desktop entry, the metainfo, the MIME type and the manual pages;
+# package: what cpack needs for the Debian package and what scripts/package.sh checks it with
+# (lintian among them); icons: the SVG renderer of scripts/make-icons.sh.
 set -euo pipefail
 
 declare -A groups=(
     [build]="build-essential cmake ninja-build pkg-config zlib1g-dev libgif-dev libjpeg62-turbo-dev libgtest-dev libgmock-dev"
     [qt]="qt6-base-dev fonts-dejavu-core"
-    [desktop]="xvfb xauth desktop-file-utils shared-mime-info libxml2-utils man-db groff-base"
+    [desktop]="xvfb xauth desktop-file-utils shared-mime-info libxml2-utils man-db groff-base appstream"
     [fuzz]="clang libclang-rt-14-dev"
     [valgrind]="valgrind"
     [conformance]="chromium nodejs"
-    [package]="dpkg-dev file desktop-file-utils shared-mime-info man-db"
+    [package]="dpkg-dev file desktop-file-utils shared-mime-info man-db lintian"
     [icons]="librsvg2-bin"
 )
 

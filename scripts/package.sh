@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Builds the Debian package from the release preset and checks it on this machine: installs it
-# with apt-get, runs both programs from /usr/bin, checks that the desktop and MIME caches know
-# the entry and the project file type, then purges it and checks that nothing of it is left.
+# Builds the Debian package from the release preset and checks it on this machine: lintian
+# must find no error in it (its warnings are listed), then it is installed with apt-get, both
+# programs run from /usr/bin, the desktop and MIME caches must know the entry and the project
+# file type, and after purging nothing of it may be left.
 #   scripts/package.sh        (installs what it needs; uses sudo when not root)
 # The package ends up in build/package/. On a failure the package is purged as well.
 set -euo pipefail
@@ -31,6 +32,15 @@ debs=(build/package/brindlecast_*.deb)
 deb=$PWD/${debs[0]}
 dpkg-deb --field "$deb" Package Version Architecture Section Depends Recommends
 contents=$(dpkg-deb --contents "$deb")
+
+step "checking the package with lintian"
+# Info and pedantic tags are not shown; errors fail, warnings are listed.
+lintian_out=$(lintian --tag-display-limit 0 "$deb" 2>&1) || true
+[ -z "$lintian_out" ] || echo "$lintian_out" >&2
+if grep -q "^E: " <<<"$lintian_out"; then
+    fail "lintian found errors in $(basename "$deb")"
+fi
+echo "lintian: $(grep -c "^W: " <<<"$lintian_out" || true) warnings, no errors" >&2
 
 work=$(mktemp -d)
 installed=""
@@ -100,15 +110,17 @@ fi
 
 step "checking the desktop entry, the MIME type, the icon, the manual pages and the completion"
 type=application/x-brindlecast-project
-desktop-file-validate /usr/share/applications/brindlecast.desktop || fail "desktop entry invalid"
-grep -qx "$type=brindlecast.desktop;" /usr/share/applications/mimeinfo.cache ||
+id=com.example.Brindlecast
+desktop-file-validate /usr/share/applications/$id.desktop || fail "desktop entry invalid"
+grep -qx "$type=$id.desktop;" /usr/share/applications/mimeinfo.cache ||
     fail "update-desktop-database did not record the entry for $type"
 grep -q "^50:$type:\*\.imx$" /usr/share/mime/globs2 || fail "update-mime-database lacks *.imx"
 [ -f /usr/share/mime/$type.xml ] || fail "update-mime-database lacks $type"
 for size in 16x16 22x22 24x24 32x32 48x48 64x64 128x128 256x256 scalable; do
-    grep -q "/usr/share/icons/hicolor/$size/apps/brindlecast\.\(png\|svg\)$" "$work/files" ||
+    grep -q "/usr/share/icons/hicolor/$size/apps/$id\.\(png\|svg\)$" "$work/files" ||
         fail "no $size icon"
 done
+grep -qx "/usr/share/metainfo/$id.metainfo.xml" "$work/files" || fail "no metainfo"
 for page in brindlecast brindlecast-cli; do
     grep -q "/usr/share/man/man1/$page\.1" <<<"$contents" || fail "no manual page $page(1)"
 done

@@ -85,10 +85,12 @@ namespace
             if (!NamesAFile(value))
                 return "--output needs a file name, not a folder: " + value;
             project.Output = Absolute(value, currentFolder);
+        } else if (option == "--frame-rate" && value == "auto") {
+            project.ExactTiming = true;
         } else if (option == "--frame-rate") {
             const auto rate = ParseInRange(value, kFrameRateRange);
             if (!rate)
-                return RangeError(option, kFrameRateRange);
+                return RangeError(option, kFrameRateRange) + ", or auto";
             project.FrameRate = *rate;
         } else if (option == "--delay") {
             const auto delay = ParseInRange(value, kImageDelayRange);
@@ -169,6 +171,9 @@ MakeRequest ParseMakeArguments(
     }
     if (request.project.Images.empty())
         request.usageError = "no images given";
+    else if (request.project.ExactTiming && !request.project.BrowserAnimation)
+        request.usageError
+            = "--frame-rate auto times the GIFs' own delays: add --animation browser";
     return request;
 }
 

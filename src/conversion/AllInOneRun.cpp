@@ -1,3 +1,4 @@
+#include "conversion/AnimationDelays.h"
 #include "conversion/AnimationStage.h"
 #include "conversion/ComposedGifVisitor.h"
 #include "conversion/ConversionModes.h"
@@ -18,6 +19,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -52,6 +54,7 @@ namespace
             RunProgress progress(
                 host, static_cast<int>(project.Images.size()), "Automation on progress.");
             MeasureMovie();
+            ChooseFrameRate();
             movie.Add(new FCTSetBackgroundColor(NewBackgroundColor(project.BackgroundColor)));
             if (ConvertImages(progress)) {
                 report.Cancelled(kCancelledAllInOne, RunReportWriter::Stamp::Date);
@@ -81,6 +84,20 @@ namespace
                     movieHeight = std::max(movieHeight, 20 * size->height);
                 }
             }
+        }
+
+        // With exact timing, the rate at which every delay of the movie's animated GIFs is a
+        // whole number of frames; the other pictures stay as long as at the project's rate.
+        void ChooseFrameRate()
+        {
+            if (project.BrowserAnimation && project.ExactTiming) {
+                std::set<int> delays;
+                for (const auto& path : project.Images)
+                    if (ImageKindOf(path, host.JpegExtensionsTaken()) == ImageKind::Gif)
+                        delays.merge(ReadAnimationDelays(path));
+                frameRate = ExactFrameRate(delays, project.FrameRate);
+            }
+            pictureFrames = FramesAtRate(project.ImageDelay, project.FrameRate, frameRate);
         }
 
         void AddGif(const std::string& path) override
@@ -139,8 +156,8 @@ namespace
                     return; // left out, with its frames
                 stage->Show(image.tags, visit.canvas);
                 EndPicture(image,
-                    visit.onlyFrame ? project.ImageDelay
-                                    : MovieFramesForGifDelay(visit.delay, project.FrameRate));
+                    visit.onlyFrame ? pictureFrames
+                                    : MovieFramesForGifDelay(visit.delay, frameRate));
             });
             if (!read)
                 return ImageFailed(path, read.error());
@@ -166,7 +183,7 @@ namespace
 
         // The link button comes once, after the first picture; then the picture's frames. A
         // movie without area has no room for it (its edges would have no length).
-        void EndPicture(ImageTags& image) { EndPicture(image, project.ImageDelay); }
+        void EndPicture(ImageTags& image) { EndPicture(image, pictureFrames); }
 
         void EndPicture(ImageTags& image, int frames)
         {
@@ -194,13 +211,15 @@ namespace
             if (RefusedOverInput(path))
                 return;
             const bool problemsBefore = !report.Empty();
-            const auto saved = movie.Save(path, movieWidth, movieHeight, project.FrameRate);
+            const auto saved = movie.Save(path, movieWidth, movieHeight, frameRate);
             if (!saved)
                 return MovieFailed(path, saved.Error());
             if (problemsBefore)
                 report.MovieCreatedWithErrors(path);
             else
                 report.MovieCreated(path, RunReportWriter::Stamp::Date);
+            if (frameRate != project.FrameRate)
+                report.FrameRateChosen(path, frameRate, RunReportWriter::Stamp::Date);
             WarnOfLeftOutPictures();
             if (linkDone && !HasArea())
                 report.LinkLeftOut();
@@ -212,6 +231,8 @@ namespace
         S32 movieWidth = 0; // twips
         S32 movieHeight = 0;
         S32 previousId = 0;
+        int frameRate = project.FrameRate;
+        int pictureFrames = project.ImageDelay; // for a photo or a still GIF
         bool linkDone = false;
         // The pictures of the last GIF shown as in a browser, above previousId's depth.
         std::vector<PlacedCharacter> animationPlaced;

@@ -1,9 +1,11 @@
+#include "conversion/AnimationDelays.h"
 #include "conversion/ComposedGifVisitor.h"
 #include "conversion/CompositeBitmap.h"
 #include "conversion/ConversionModes.h"
 #include "conversion/GifFrameBitmap.h"
 #include "conversion/GifFrameBuilder.h"
 #include "conversion/GifFrameVisitor.h"
+#include "conversion/GifTiming.h"
 #include "conversion/ImagePaths.h"
 #include "conversion/JpegImageBuilder.h"
 #include "conversion/MovieAssembly.h"
@@ -56,6 +58,7 @@ namespace
             std::string path;
             int width; // pixels
             int height;
+            int frameRate = kFrameRate;
         };
 
         void AddGif(const std::string& path) override
@@ -82,9 +85,14 @@ namespace
                 ImageFailed(path, read.error());
         }
 
-        // Each frame's movie shows the whole screen as a browser shows it at that frame.
+        // Each frame's movie shows the whole screen as a browser shows it at that frame. With
+        // exact timing the movies of an animated GIF take the rate at which each of its delays
+        // is a whole number of frames.
         void AddComposedGif(const std::string& path)
         {
+            const int frameRate = project.ExactTiming
+                ? ExactFrameRate(ReadAnimationDelays(path), kFrameRate)
+                : kFrameRate;
             const auto read = VisitComposedGifFrames(path, [&](const ComposedGifVisit& visit) {
                 auto movie = NewMovie();
                 const PixelRect screen = WholeImage(visit.canvas);
@@ -97,7 +105,7 @@ namespace
                 }
                 const int frameCount = visit.onlyFrame ? 1 : 2;
                 Queue({ std::move(movie), EachImageMovieName(path, visit.number, frameCount),
-                    visit.screen.width, visit.screen.height });
+                    visit.screen.width, visit.screen.height, frameRate });
             });
             SaveWaitingMovies();
             if (!read)
@@ -152,12 +160,15 @@ namespace
             const std::string path = UnwrittenName(waiting.path);
             if (RefusedOverInput(path))
                 return;
-            const auto saved
-                = waiting.movie->Save(path, 20 * waiting.width, 20 * waiting.height, kFrameRate);
+            const auto saved = waiting.movie->Save(
+                path, 20 * waiting.width, 20 * waiting.height, waiting.frameRate);
             if (!saved)
                 return MovieFailed(path, saved.Error());
             writtenNames.insert(path);
             report.MovieCreated(path, RunReportWriter::Stamp::DateAndTime);
+            if (waiting.frameRate != kFrameRate)
+                report.FrameRateChosen(
+                    path, waiting.frameRate, RunReportWriter::Stamp::DateAndTime);
         }
 
         // Two pictures may name the same movie ("irix.gif" and "irix.jpg", frame 1 of "c.gif"

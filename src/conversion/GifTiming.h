@@ -1,5 +1,7 @@
 #pragma once
 
+#include <set>
+
 namespace brindlecast
 {
 
@@ -7,5 +9,14 @@ namespace brindlecast
 // second: rounded to the nearest, at least one. A delay of 0 or 1 is taken as 10, as browsers
 // show such frames.
 int MovieFramesForGifDelay(int delay, int frameRate);
+
+// The smallest whole frame rate from `lowestRate` up to 100 at which each of `delays`
+// (hundredths of a second, 0 and 1 taken as 10) lasts a whole number of frames; 100 when no
+// rate below does, as every delay is whole there. A lowest rate above 100 is kept.
+int ExactFrameRate(const std::set<int>& delays, int lowestRate);
+
+// Frames that keep a picture on screen as long at `movieRate` as `frames` frames do at
+// `projectRate`: scaled and rounded to the nearest, at least one; unchanged at the same rate.
+int FramesAtRate(int frames, int projectRate, int movieRate);
 
 } // namespace brindlecast

@@ -36,6 +36,13 @@ void RunReportWriter::MovieCreatedWithErrors(const std::string& moviePath)
     Add(Stamp::Date, NormalPath(moviePath) + " has been created with errors.");
 }
 
+void RunReportWriter::FrameRateChosen(const std::string& moviePath, int frameRate, Stamp stamp)
+{
+    Add(stamp,
+        NormalPath(moviePath) + " plays at " + std::to_string(frameRate)
+            + " frames per second, so that every GIF frame keeps its delay.");
+}
+
 void RunReportWriter::MovieNotWritten(const std::string& moviePath)
 {
     Add(Stamp::Date, "ERROR:400 Could Not Write Movie." + NormalPath(moviePath));

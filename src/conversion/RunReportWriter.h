@@ -23,6 +23,8 @@ public:
     void MovieCreated(const std::string& moviePath, Stamp stamp);
     void MovieCreatedWithErrors(const std::string& moviePath);
     void MovieNotWritten(const std::string& moviePath);
+    // The frame rate that times every GIF frame exactly, when it is not the project's.
+    void FrameRateChosen(const std::string& moviePath, int frameRate, Stamp stamp);
     void TooManyFrames();
     // Pictures left out because the movie's character ids were used up.
     void TooManyCharacters();

@@ -6,7 +6,8 @@ bool ProjectsDiffer(const TBrindlecast& current, const TBrindlecast& saved)
         || current.ImageDelay != saved.ImageDelay || current.Images.size() != saved.Images.size()
         || current.Link != saved.Link || current.Output != saved.Output
         || current.Target != saved.Target || current.BackgroundColor != saved.BackgroundColor
-        || current.BrowserAnimation != saved.BrowserAnimation || current.Images != saved.Images;
+        || current.BrowserAnimation != saved.BrowserAnimation
+        || current.ExactTiming != saved.ExactTiming || current.Images != saved.Images;
 }
 
 bool IsProjectModified(TBrindlecast& current, const TBrindlecast& saved)

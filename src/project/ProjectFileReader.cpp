@@ -5,6 +5,8 @@
 #include "project/ProjectText.h"
 #include "project/WholeFileReader.h"
 
+#include <filesystem>
+
 namespace
 {
 
@@ -39,15 +41,30 @@ std::string VersionMessage(std::string_view loadedVersion)
         + "\r\nLoaded File Format Version:" + std::string(loadedVersion);
 }
 
-// Looked for only ahead of the image list: the element may be absent, and an image path
-// holding its text must not switch the option on.
-bool BrowserAnimationElement(std::string_view root)
+// An option element that is written only when the option is on. Looked for only ahead of the
+// image list: the element may be absent, and an image path holding its text must not switch
+// the option on.
+bool OptionElementIsOn(std::string_view root, std::string_view name, std::string_view onValue)
 {
     using namespace ProjectFormat;
     const std::ptrdiff_t imageListAt = TextPosition(OpenTag(kImageListElement), root);
     const std::string_view options
         = imageListAt == 0 ? root : root.substr(0, static_cast<std::size_t>(imageListAt - 1));
-    return Element(options, kAnimationElement) == kBrowserAnimation;
+    return Element(options, name) == onValue;
+}
+
+// Relative entries joined to the folder of the project file; empty entries stay empty.
+void ResolveImagePaths(TBrindlecast& record, const std::string& projectPath)
+{
+    std::error_code ignored; // the working folder gone: the paths stay as written
+    const std::filesystem::path folder
+        = std::filesystem::absolute(projectPath, ignored).parent_path();
+    if (folder.empty())
+        return;
+    for (std::string& image : record.Images) {
+        if (!image.empty() && std::filesystem::path(image).is_relative())
+            image = (folder / image).string();
+    }
 }
 
 TBrindlecast RecordFromRoot(std::string_view root)
@@ -63,7 +80,8 @@ TBrindlecast RecordFromRoot(std::string_view root)
     record.Link = Element(root, kLinkElement);
     record.Target = Element(root, kTargetElement);
     record.BackgroundColor = NumberElement(root, kBackgroundColorElement, defaults.BackgroundColor);
-    record.BrowserAnimation = BrowserAnimationElement(root);
+    record.BrowserAnimation = OptionElementIsOn(root, kAnimationElement, kBrowserAnimation);
+    record.ExactTiming = OptionElementIsOn(root, kTimingElement, kExactTiming);
     record.Images = ReadImageEntries(
         SectionContent(root, OpenTag(kImageListElement), CloseTag(kImageListElement)));
     return record;
@@ -101,5 +119,10 @@ ProjectLoadOutcome LoadProjectFile(
     FileReadResult file = ReadWholeFile(path, kProjectFileSizeLimit);
     if (!file.ok())
         return { ProjectLoadOutcome::Status::Unreadable, std::move(file.error) };
-    return ParseProjectText(file.bytes, path, current, saved);
+    ProjectLoadOutcome outcome = ParseProjectText(file.bytes, path, current, saved);
+    if (outcome.accepted()) {
+        ResolveImagePaths(current, path);
+        ResolveImagePaths(saved, path);
+    }
+    return outcome;
 }

@@ -45,6 +45,8 @@ std::string ProjectFileText(const TBrindlecast& record)
     AppendElement(text, kBackgroundColorElement, record.BackgroundColor);
     if (record.BrowserAnimation)
         AppendElement(text, kAnimationElement, kBrowserAnimation);
+    if (record.ExactTiming)
+        AppendElement(text, kTimingElement, kExactTiming);
     AppendLine(text, OpenTag(kImageListElement));
     for (const std::string& image : record.Images)
         AppendElement(text, kImageElement, image);

@@ -27,6 +27,9 @@ inline constexpr std::string_view kBackgroundColorElement = "backgroundcolor";
 // project keeps the file it always had; files without it read as before.
 inline constexpr std::string_view kAnimationElement = "animation";
 inline constexpr std::string_view kBrowserAnimation = "browser";
+// Written, like the animation element, only when the option is on.
+inline constexpr std::string_view kTimingElement = "timing";
+inline constexpr std::string_view kExactTiming = "exact";
 inline constexpr std::string_view kImageListElement = "imagelist";
 inline constexpr std::string_view kImageElement = "image";
 

@@ -11,5 +11,6 @@ void TBrindlecast::AssignFrom(const TBrindlecast& source)
     Output = source.Output;
     BackgroundColor = source.BackgroundColor;
     BrowserAnimation = source.BrowserAnimation;
+    ExactTiming = source.ExactTiming;
     Images = source.Images;
 }

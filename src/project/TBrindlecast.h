@@ -27,6 +27,9 @@ public:
     // Animated GIFs as a browser shows them (frames composited on the screen, each for its own
     // delay) instead of each frame alone for ImageDelay frames.
     bool BrowserAnimation = false;
+    // With BrowserAnimation: the movie's frame rate is raised until every GIF delay is a whole
+    // number of frames, so animations last exactly as long as in a browser.
+    bool ExactTiming = false;
 
     // Copies every field but Untouched, replacing this record's image list by the source's.
     void AssignFrom(const TBrindlecast& source);

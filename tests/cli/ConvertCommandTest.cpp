@@ -63,6 +63,43 @@ TEST_F(ConvertCommand, ProjectsOptionToPlayGifsAsInABrowserIsHonoured)
     EXPECT_EQ(readMovie(folder.file("movie.swf")).header.frameCount, 3 + 20);
 }
 
+// The project's exact timing reaches the movie: from the project's 10 frames a second, 25
+// hundredths first make whole frames at 12.
+TEST_F(ConvertCommand, ProjectsExactTimingIsHonoured)
+{
+    GifFixture timed = GifFixture::animation(8, 8, 2, 4);
+    timed.frames[0].delay = 25;
+    timed.frames[1].delay = 200;
+    TBrindlecast project;
+    project.Images = { folder.writeGif("timed.gif", timed) };
+    project.Output = folder.file("movie.swf");
+    project.FrameRate = 10;
+    project.BrowserAnimation = true;
+    project.ExactTiming = true;
+    const CliRun run = runCli({ "convert", writeProject(project) }, folder.path());
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    const auto header = readMovie(folder.file("movie.swf")).header;
+    EXPECT_EQ(header.frameRate, 12 << 8);
+    EXPECT_EQ(header.frameCount, 3 + 24);
+}
+
+// A project that names its pictures relative to itself converts from any working folder.
+TEST_F(ConvertCommand, RelativeImagePathsAreTakenFromTheProjectsFolder)
+{
+    std::filesystem::create_directories(folder.path() / "show" / "pics");
+    std::filesystem::create_directories(folder.path() / "elsewhere");
+    folder.writeGif("show/pics/b.gif", GifFixture::animation(8, 8, 1, 4));
+    TBrindlecast project;
+    project.Images = { "../a.gif", "pics/b.gif" };
+    project.Output = folder.file("movie.swf");
+    TBrindlecast saved;
+    ASSERT_TRUE(SaveProjectFile(folder.file("show/p.imx"), project, saved).ok());
+
+    const CliRun run = runCli({ "convert", "../show/p.imx" }, folder.path() / "elsewhere");
+    EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
+    EXPECT_EQ(readMovie(folder.file("movie.swf")).header.frameCount, 3);
+}
+
 TEST_F(ConvertCommand, ValidationMessagesGoToStandardError)
 {
     const struct {

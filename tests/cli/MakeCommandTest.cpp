@@ -115,6 +115,9 @@ TEST_F(MakeCommand, UsageErrorsStopBeforeAnythingIsWritten)
         { { "make", "--mode", "-1", "anim.gif" }, "--mode takes all, each or library" },
         { { "make", "--size", "3", "anim.gif" }, "unknown option --size" },
         { { "make", "--animation", "Browser", "anim.gif" }, "--animation takes browser or frames" },
+        { { "make", "-r", "Auto", "--animation", "browser", "anim.gif" },
+            "--frame-rate takes a whole number from 1 to 100, or auto" },
+        { { "make", "-r", "auto", "anim.gif" }, "add --animation browser" },
         { { "make", "--threads", "0", "anim.gif" }, "--threads takes a whole number from 1 to 64" },
         { { "make", "--threads=65", "anim.gif" }, "--threads takes a whole number from 1 to 64" },
         { { "make", "--threads", "two", "anim.gif" },
@@ -156,6 +159,35 @@ TEST_F(MakeCommand, AnimationChoosesHowGifFramesPlay)
         else if (c.animation.back() == "frames")
             EXPECT_EQ(readFile(folder.file("untitled.swf")), defaultMovie);
     }
+}
+
+// The rate rises until every delay is whole: 50, 10 (for 0) and 100 hundredths at 20 frames a
+// second; the photo stays 6 frames at 12, half a second, so 10 frames at 20. The report says so.
+TEST_F(MakeCommand, AutoFrameRateTimesEveryGifDelayExactly)
+{
+    GifFixture slow = GifFixture::animation(12, 8, 3, 4);
+    slow.frames[0].delay = 50;
+    slow.frames[2].delay = 100;
+    folder.writeGif("slow.gif", slow);
+    const CliRun run = runCli({ "make", "--animation", "browser", "-r", "auto", "-d", "6", "-o",
+                                  "show", "slow.gif", "photo.jpg" },
+        folder.path());
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    const std::string movie = folder.file("show.swf");
+    EXPECT_EQ(run.out,
+        "09/09/01 - " + movie + " has been created successfully.\n" + "09/09/01 - " + movie
+            + " plays at 20 frames per second, so that every GIF frame keeps its delay.\n");
+    const auto header = readMovie(movie).header;
+    EXPECT_EQ(header.frameRate, 20 << 8);
+    EXPECT_EQ(header.frameCount, 10 + 2 + 20 + 10);
+
+    // A rate that already times every delay stays, and the report says nothing of it.
+    const CliRun kept = runCli(
+        { "make", "--animation", "browser", "-r", "auto", "-r", "50", "-o", "kept", "slow.gif" },
+        folder.path());
+    EXPECT_EQ(
+        kept.out, "09/09/01 - " + folder.file("kept.swf") + " has been created successfully.\n");
+    EXPECT_EQ(readMovie(folder.file("kept.swf")).header.frameRate, 50 << 8);
 }
 
 TEST_F(MakeCommand, LibraryModeExportsByFileName)

@@ -99,18 +99,21 @@ describe("one movie of all pictures, animations as in a browser", () => {
       makeMovies(makeArguments("all", c.options, sources, "movie.swf"), dir);
       const movie = await browser.load(readFileSync(join(dir, "movie.swf")));
 
-      // An animation shows its composed screens, each for its delay; other pictures stay `delay`.
+      // An animation shows its composed screens, each for its delay; other pictures stay `delay`
+      // frames at the project's rate, however many that makes at the movie's.
+      const rate = c.movieRate ?? options.frameRate;
+      const pictureFrames = Math.max(1, Math.round((options.delay * rate) / options.frameRate));
       const shown = sources.flatMap((source) => {
         if (source.fixture.type !== "gif" || source.fixture.frames === 1) {
-          return source.pictures.map((picture) => ({ source, picture, frames: options.delay }));
+          return source.pictures.map((picture) => ({ source, picture, frames: pictureFrames }));
         }
         const { screens, delays } = composedScreens(source.path, scratch);
-        return screens.map((picture, k) => ({ source, picture, frames: framesForDelay(delays[k], options.frameRate) }));
+        return screens.map((picture, k) => ({ source, picture, frames: framesForDelay(delays[k], rate) }));
       });
       const width = Math.max(...sources.map((s) => s.width));
       const height = Math.max(...sources.map((s) => s.height));
       const total = shown.reduce((sum, { frames }) => sum + frames, 0);
-      assert.deepEqual(stageFacts(movie.metadata), { width, height, frameRate: options.frameRate, numFrames: total });
+      assert.deepEqual(stageFacts(movie.metadata), { width, height, frameRate: rate, numFrames: total });
 
       const problems = [];
       let first = 1;

@@ -9,7 +9,8 @@ type=application/x-brindlecast-project
 data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
 mkdir -p "$data/applications" "$data/mime/packages"
-cp "$entry" "$data/applications/brindlecast.desktop"
+entry_name=$(basename "$entry")
+cp "$entry" "$data/applications/$entry_name"
 cp "$mime" "$data/mime/packages/brindlecast.xml"
 
 fail() {
@@ -28,6 +29,6 @@ grep -aq "<brindlecastproject>" "$data/mime/magic" || fail "no magic for the roo
 messages=$(update-desktop-database "$data/applications" 2>&1) ||
     fail "update-desktop-database: $messages"
 [[ -z $messages ]] || fail "update-desktop-database complained: $messages"
-grep -qx "$type=brindlecast.desktop;" "$data/applications/mimeinfo.cache" ||
+grep -qx "$type=$entry_name;" "$data/applications/mimeinfo.cache" ||
     fail "mimeinfo.cache lacks the entry: $(cat "$data/applications/mimeinfo.cache")"
 echo "desktop databases: the entry opens $type, which *.imx files are"

@@ -57,6 +57,8 @@ check brindlecast-cli make --mode = :: all each library
 check brindlecast-cli make --mode = e :: each
 check brindlecast-cli make --target _b :: _blank
 check brindlecast-cli make --animation "" :: browser frames
+check brindlecast-cli make --frame-rate "" :: auto
+check brindlecast-cli make --frame-rate = a :: auto
 check brindlecast-cli make --delay "" ::
 check brindlecast-cli convert --threads "" ::
 check brindlecast-cli render show.swf --frames "" ::

@@ -255,3 +255,59 @@ TEST_F(PackingModeTest, ComposedAreasOfManyColoursStayExact)
     EXPECT_EQ(
         imageDifference(drawn.image, pictureOnStage(canvas, { 20, 15 }, kBackgroundColor)), "");
 }
+
+// With exact timing every GIF frame stays exactly its delay: the movie, drawn frame by frame,
+// is the browser's sequence of screens sampled at the chosen rate, and one loop of it lasts as
+// long as the GIF's delays add up to, within one frame.
+TEST_F(PackingModeTest, ExactTimingPlaysTheBrowsersSequenceAtTheChosenRate)
+{
+    const struct {
+        const char* name;
+        std::vector<int> delays; // of the frames in turn, repeated
+        int rate;
+    } cases[] = {
+        { "spinner", { 2, 3, 2, 5 }, 100 },
+        { "uneven", { 4, 6 }, 50 },
+        { "browser minimum", { 0, 1, 10, 30 }, 20 },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int count = 5;
+        const GifFixture gif = sprite(count, 9, { 1, 2 }, c.delays);
+        const std::string path = folder.writeGif(std::string(c.name) + ".gif", gif);
+        project.Images = { path };
+        project.Output = folder.file(std::string(c.name) + ".swf");
+        project.Link = "";
+        project.BrowserAnimation = true;
+        project.ExactTiming = true;
+        ConvertAllInOne(project, host);
+        ASSERT_TRUE(host.failures.empty()) << host.failures.front();
+
+        // When each screen starts, in hundredths of a second, as a browser shows them.
+        const auto screens = composedScreens(path);
+        ASSERT_EQ(screens.size(), static_cast<size_t>(count + 1));
+        std::vector<int> starts { 0 };
+        for (const GifFixtureFrame& frame : gif.frames)
+            starts.push_back(starts.back() + (frame.delay <= 1 ? 10 : frame.delay));
+        const int loop = starts.back();
+
+        auto movie = swfread::readSwfFile(project.Output);
+        ASSERT_TRUE(movie.ok()) << movie.error();
+        player::MovieRenderer renderer(std::move(movie).value());
+        EXPECT_EQ(renderer.frameRate(), c.rate);
+        const auto frames = static_cast<int>(renderer.frameCount());
+        EXPECT_LE(std::abs(frames * 100 - loop * c.rate), 100) << frames << " frames";
+        for (int frame = 0; frame < frames; ++frame) {
+            // The screen a browser shows at the movie frame's time.
+            size_t shown = 0;
+            while (shown + 1 < screens.size() && starts[shown + 1] * c.rate <= frame * 100)
+                ++shown;
+            const player::RenderedFrame drawn = renderer.render(static_cast<size_t>(frame));
+            ASSERT_TRUE(drawn.error.empty()) << drawn.error;
+            EXPECT_EQ(imageDifference(drawn.image,
+                          pictureOnStage(screens[shown], drawn.image.size(), Qt::white)),
+                "")
+                << "frame " << frame + 1 << " shows screen " << shown + 1;
+        }
+    }
+}

@@ -17,6 +17,7 @@ inline void ExpectSameStoredFields(const TBrindlecast& actual, const TBrindlecas
     EXPECT_EQ(actual.Images, expected.Images);
     EXPECT_EQ(actual.BackgroundColor, expected.BackgroundColor);
     EXPECT_EQ(actual.BrowserAnimation, expected.BrowserAnimation);
+    EXPECT_EQ(actual.ExactTiming, expected.ExactTiming);
 }
 
 inline void ExpectSameRecord(const TBrindlecast& actual, const TBrindlecast& expected)
@@ -40,5 +41,6 @@ inline TBrindlecast DistinctRecord()
     record.Images = { "/home/ann/one.gif", "/home/ann/two.jpg" };
     record.BackgroundColor = 255;
     record.BrowserAnimation = true;
+    record.ExactTiming = true;
     return record;
 }

@@ -3,10 +3,14 @@
 #include "FileBytes.h"
 #include "ProjectExpectations.h"
 #include "TempFolder.h"
+#include "project/ProjectComparison.h"
 
+#include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
+#include <set>
 #include <string>
+#include <vector>
 
 using brindlecast::testsupport::TempFolder;
 using brindlecast::testsupport::writeFile;
@@ -140,6 +144,21 @@ const AcceptedCase kAccepted[] = {
             r.BackgroundColor = 255;
             r.BrowserAnimation = true;
         } },
+    { "exact timing as written",
+        Project("<animation>browser</animation>\r\n<timing>exact</timing>\r\n"
+                "<imagelist>\r\n</imagelist>\r\n"),
+        [](TBrindlecast& r) {
+            r.BrowserAnimation = true;
+            r.ExactTiming = true;
+        } },
+    { "exact timing is read without browser animation too", Project("<timing>exact</timing>"),
+        [](TBrindlecast& r) { r.ExactTiming = true; } },
+    { "any other timing value is the default",
+        Project("<timing>Exact</timing><timing>exact</timing><animation>browser</animation>"),
+        [](TBrindlecast& r) { r.BrowserAnimation = true; } },
+    { "timing text inside an image path leaves the option off",
+        Project("<imagelist><image>/p/<timing>exact</timing>.gif</image></imagelist>"),
+        [](TBrindlecast& r) { r.Images = { "/p/<timing>exact</timing>.gif" }; } },
     { "any other animation value is the default",
         Project("<animation>Browser</animation><animation>browser</animation>"),
         [](TBrindlecast&) {} },
@@ -163,6 +182,10 @@ TEST(ProjectFileReader, AcceptedFilesFillBothRecords)
         TBrindlecast saved = DistinctRecord();
         TBrindlecast want = AllElementsMissing();
         c.expect(want);
+        // Relative entries are taken from the project's folder (tested on their own below).
+        for (std::string& image : want.Images)
+            if (!image.empty() && image.front() != '/')
+                image = folder.file(image);
 
         const ProjectLoadOutcome outcome = LoadProjectFile(path, current, saved);
 
@@ -249,4 +272,84 @@ TEST(ProjectFileReader, UnreadableFilesNameThePathAndChangeNeitherRecord)
         ExpectSameRecord(current, DistinctRecord());
         ExpectSameRecord(saved, DistinctRecord());
     }
+}
+
+namespace
+{
+
+// Works in `folder` until the end of the scope.
+class WorkingFolder
+{
+public:
+    explicit WorkingFolder(const std::filesystem::path& folder)
+        : before(std::filesystem::current_path())
+    {
+        std::filesystem::current_path(folder);
+    }
+    ~WorkingFolder() { std::filesystem::current_path(before); }
+    WorkingFolder(const WorkingFolder&) = delete;
+    WorkingFolder& operator=(const WorkingFolder&) = delete;
+
+private:
+    std::filesystem::path before;
+};
+
+} // namespace
+
+// A project moved or shipped with its pictures finds them wherever the program was started,
+// also when the project itself is named relative to the working folder.
+TEST(ProjectFileReader, RelativeImagePathsComeFromTheProjectFolder)
+{
+    TempFolder folder;
+    std::filesystem::create_directories(folder / "work");
+    std::filesystem::create_directories(folder / "shows");
+    writeFile(folder.file("shows/p.imx"),
+        Project("<imagelist>\r\n<image>a.gif</image>\r\n<image>pics/b b.jpg</image>\r\n"
+                "<image>../c.gif</image>\r\n<image>/abs/d.gif</image>\r\n<image></image>\r\n"
+                "</imagelist>\r\n"));
+    // The folder as the project was named, joined to the working folder when relative.
+    const struct {
+        std::string projectPath;
+        std::string folder;
+    } cases[] = { { folder.file("shows/p.imx"), folder.file("shows/") },
+        { "../shows/p.imx", folder.file("work/../shows/") } };
+    for (const auto& [projectPath, projectFolder] : cases) {
+        SCOPED_TRACE(projectPath);
+        const std::vector<std::string> want = { projectFolder + "a.gif",
+            projectFolder + "pics/b b.jpg", projectFolder + "../c.gif", "/abs/d.gif", "" };
+        const WorkingFolder working(folder / "work");
+        TBrindlecast current;
+        TBrindlecast saved;
+        ASSERT_TRUE(LoadProjectFile(projectPath, current, saved).accepted());
+        EXPECT_EQ(current.Images, want);
+        EXPECT_EQ(saved.Images, want);
+        EXPECT_FALSE(IsProjectModified(current, saved));
+    }
+}
+
+// The project shipped with the sample images names each of them, relative to itself.
+TEST(ProjectFileReader, SampleProjectFindsEveryPictureFromAnotherFolder)
+{
+    const std::filesystem::path samples = BRINDLECAST_SAMPLES_DIR;
+    std::set<std::filesystem::path> pictures;
+    for (const auto& entry : std::filesystem::directory_iterator(samples))
+        if (entry.path().extension() == ".gif" || entry.path().extension() == ".jpg")
+            pictures.insert(entry.path());
+    ASSERT_FALSE(pictures.empty());
+
+    TempFolder elsewhere;
+    const WorkingFolder working(elsewhere.path());
+    TBrindlecast current;
+    TBrindlecast saved;
+    ASSERT_EQ(LoadProjectFile((samples / "samples.imx").string(), current, saved).status,
+        Status::Accepted);
+    std::set<std::filesystem::path> named;
+    for (const std::string& image : current.Images) {
+        EXPECT_TRUE(std::filesystem::is_regular_file(image)) << image;
+        named.insert(std::filesystem::weakly_canonical(image));
+    }
+    std::set<std::filesystem::path> wanted;
+    for (const auto& picture : pictures)
+        wanted.insert(std::filesystem::weakly_canonical(picture));
+    EXPECT_EQ(named, wanted);
 }

@@ -46,6 +46,23 @@ TEST(ProjectFileWriter, BrowserAnimationAddsOneElementBeforeTheImageList)
         "</brindlecastproject>\r\n");
 }
 
+// Exact timing adds its own line after the animation element, again only when it is on.
+TEST(ProjectFileWriter, ExactTimingAddsOneElementAfterTheAnimation)
+{
+    TBrindlecast record;
+    record.BrowserAnimation = true;
+    record.ExactTiming = true;
+    const std::string text = ProjectFileText(record);
+    EXPECT_NE(text.find("<backgroundcolor>16777215</backgroundcolor>\r\n"
+                        "<animation>browser</animation>\r\n"
+                        "<timing>exact</timing>\r\n"
+                        "<imagelist>\r\n"),
+        std::string::npos)
+        << text;
+    record.ExactTiming = false;
+    EXPECT_EQ(ProjectFileText(record).find("<timing>"), std::string::npos);
+}
+
 TEST(ProjectFileWriter, WritesTextsUnescapedAndNumbersSigned)
 {
     TBrindlecast record;

@@ -37,9 +37,11 @@ public:
         record.Output = Text();
         record.BackgroundColor = Number();
         const int images = Between(0, 12);
+        // Absolute, as the program adds them: a relative one is taken from the project's folder.
         for (int i = 0; i < images; ++i)
-            record.Images.push_back(Text());
+            record.Images.push_back("/" + Text());
         record.BrowserAnimation = Between(0, 1) == 1;
+        record.ExactTiming = Between(0, 1) == 1;
         return record;
     }
 

@@ -359,7 +359,7 @@ QIcon ProgramIcon()
     QIcon shipped;
     for (int size : { 16, 22, 24, 32, 48, 64, 128, 256 })
         shipped.addFile(QStringLiteral(":/icons/%1x%1/brindlecast.png").arg(size));
-    return QIcon::fromTheme(QStringLiteral("brindlecast"), shipped);
+    return QIcon::fromTheme(QStringLiteral(BRINDLECAST_APP_ID), shipped);
 }
 
 } // namespace brindlecast::app

@@ -49,6 +49,23 @@ namespace
         edit->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     }
 
+    // A check box with a wrapping caption beside it, which a check box's own text cannot be; a
+    // click on the caption toggles the box all the same. `indent` sets the row in under the
+    // option it depends on.
+    QWidget* checkBoxRow(QCheckBox* box, const QString& text, const QString& name, int indent = 0)
+    {
+        auto* row = new QWidget;
+        row->setObjectName(name);
+        auto* rowCaption = caption(text);
+        rowCaption->setBuddy(box);
+        ClickNotifier::attach(rowCaption, [box] { box->toggle(); });
+        auto* rowLayout = new QHBoxLayout(row);
+        rowLayout->setContentsMargins(indent, 0, 0, 0);
+        rowLayout->addWidget(box, 0, Qt::AlignTop);
+        rowLayout->addWidget(rowCaption, 1);
+        return row;
+    }
+
     void setRange(TUpDownEdit* edit, OptionRange range)
     {
         edit->SetMin(range.min);
@@ -68,6 +85,7 @@ ProjectOptionsPanel::ProjectOptionsPanel(Dialogs& dialogs, QWidget* parent)
     , EditHttpLink(new QLineEdit)
     , EditTarget(new QLineEdit)
     , CheckBoxBrowserAnimation(new QCheckBox)
+    , CheckBoxExactTiming(new QCheckBox)
 {
     setObjectName(QStringLiteral("ProjectOptionsPanel"));
     ComboBoxACTION_TYPE->setObjectName(QStringLiteral("ComboBoxACTION_TYPE"));
@@ -106,18 +124,15 @@ ProjectOptionsPanel::ProjectOptionsPanel(Dialogs& dialogs, QWidget* parent)
     CheckBoxBrowserAnimation->setToolTip(QStringLiteral(
         "Each GIF frame shows what a web browser shows: drawn at its place over the earlier "
         "frames, for its own delay"));
-
-    // A wrapping caption beside the box, which a check box's own text cannot be; a click on it
-    // toggles the box all the same.
-    auto* browserAnimationRow = new QWidget;
-    browserAnimationRow->setObjectName(QStringLiteral("BrowserAnimationRow"));
-    auto* browserCaption = caption(QStringLiteral("GIF animation as in a browser"));
-    browserCaption->setBuddy(CheckBoxBrowserAnimation);
-    ClickNotifier::attach(browserCaption, [this] { CheckBoxBrowserAnimation->toggle(); });
-    auto* rowLayout = new QHBoxLayout(browserAnimationRow);
-    rowLayout->setContentsMargins(0, 0, 0, 0);
-    rowLayout->addWidget(CheckBoxBrowserAnimation, 0, Qt::AlignTop);
-    rowLayout->addWidget(browserCaption, 1);
+    CheckBoxExactTiming->setObjectName(QStringLiteral("CheckBoxExactTiming"));
+    CheckBoxExactTiming->setToolTip(QStringLiteral(
+        "The movie's frame rate rises until every GIF delay is a whole number of frames, so "
+        "animations last as long as in a browser; photos and still GIFs keep their time"));
+    auto* browserAnimationRow = checkBoxRow(CheckBoxBrowserAnimation,
+        QStringLiteral("GIF animation as in a browser"), QStringLiteral("BrowserAnimationRow"));
+    auto* exactTimingRow = checkBoxRow(CheckBoxExactTiming, QStringLiteral("exact timing"),
+        QStringLiteral("ExactTimingRow"), CheckBoxExactTiming->sizeHint().width());
+    exactTimingRow->setEnabled(false);
 
     auto* frameOptions = new QGroupBox(QStringLiteral("Frame Options :"));
     frameOptions->setObjectName(QStringLiteral("GroupBoxFrameOptions"));
@@ -128,6 +143,7 @@ ProjectOptionsPanel::ProjectOptionsPanel(Dialogs& dialogs, QWidget* parent)
     frameForm->addRow(caption(QStringLiteral("Http Link :")), EditHttpLink);
     frameForm->addRow(caption(QStringLiteral("Location :")), EditTarget);
     frameForm->addRow(browserAnimationRow);
+    frameForm->addRow(exactTimingRow);
 
     QFormLayout* form = makeForm(this);
     form->addRow(caption(QStringLiteral("Action Type :")), ComboBoxACTION_TYPE);
@@ -142,7 +158,11 @@ ProjectOptionsPanel::ProjectOptionsPanel(Dialogs& dialogs, QWidget* parent)
     connect(UpDownEditImageDelay, &TUpDownEdit::OnChange, this, &ProjectOptionsPanel::changed);
     connect(EditHttpLink, &QLineEdit::textChanged, this, &ProjectOptionsPanel::changed);
     connect(EditTarget, &QLineEdit::textChanged, this, &ProjectOptionsPanel::changed);
-    connect(CheckBoxBrowserAnimation, &QCheckBox::toggled, this, &ProjectOptionsPanel::changed);
+    connect(CheckBoxBrowserAnimation, &QCheckBox::toggled, this, [this] {
+        EnableExactTiming();
+        emit changed();
+    });
+    connect(CheckBoxExactTiming, &QCheckBox::toggled, this, &ProjectOptionsPanel::changed);
 }
 
 void ProjectOptionsPanel::ShowOptions(const TBrindlecast& project)
@@ -155,6 +175,7 @@ void ProjectOptionsPanel::ShowOptions(const TBrindlecast& project)
     EditHttpLink->setText(PathText(project.Link));
     EditTarget->setText(PathText(project.Target));
     CheckBoxBrowserAnimation->setChecked(project.BrowserAnimation);
+    CheckBoxExactTiming->setChecked(project.ExactTiming);
     LabelBACKGROUND_COLOR->setColourValue(project.BackgroundColor);
     LabelBACKGROUND_COLOR->resetCaption();
 }
@@ -168,6 +189,7 @@ void ProjectOptionsPanel::ReadOptions(TBrindlecast& project) const
     project.Link = PathBytes(EditHttpLink->text());
     project.Target = PathBytes(EditTarget->text());
     project.BrowserAnimation = CheckBoxBrowserAnimation->isChecked();
+    project.ExactTiming = CheckBoxExactTiming->isChecked();
     project.BackgroundColor = LabelBACKGROUND_COLOR->colourValue();
     LabelBACKGROUND_COLOR->resetCaption();
 }
@@ -185,7 +207,14 @@ void ProjectOptionsPanel::ApplyActionType(int actionType)
     EditTarget->setEnabled(oneMovie);
     // The library exports whole pictures; the option times and places frames in movies.
     CheckBoxBrowserAnimation->parentWidget()->setEnabled(*mode != PackingMode::ImageLibrary);
+    EnableExactTiming();
     colourPickable = oneMovie;
+}
+
+void ProjectOptionsPanel::EnableExactTiming()
+{
+    CheckBoxExactTiming->parentWidget()->setEnabled(
+        CheckBoxBrowserAnimation->isEnabledTo(this) && CheckBoxBrowserAnimation->isChecked());
 }
 
 void ProjectOptionsPanel::FocusControl(brindlecast::FocusControl control)

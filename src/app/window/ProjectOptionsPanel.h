@@ -34,6 +34,7 @@ public:
     QLineEdit* const EditHttpLink;
     QLineEdit* const EditTarget;
     QCheckBox* const CheckBoxBrowserAnimation;
+    QCheckBox* const CheckBoxExactTiming; // offered only with browser animation
 
     // The record's options into the controls (its image list and name are not options).
     void ShowOptions(const TBrindlecast& project);
@@ -49,6 +50,8 @@ signals:
     void changed();
 
 private:
+    void EnableExactTiming();
+
     bool colourPickable = true;
 };
 

@@ -138,6 +138,7 @@ int RunBrindlecast(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("brindlecast"));
     QApplication::setApplicationVersion(QStringLiteral("1.0"));
     QApplication::setWindowIcon(ProgramIcon());
+    QGuiApplication::setDesktopFileName(QStringLiteral(BRINDLECAST_APP_ID));
     const bool headless = IsHeadlessPlatform();
     if (headless && needsWindow) {
         SayNoDisplay();

@@ -74,6 +74,27 @@ TEST_F(UnattendedStart, WritesTheMovieTheCommandLineToolWrites)
     EXPECT_EQ(settings.find("Panels"), std::string::npos) << settings;
 }
 
+// A project naming its pictures relative to itself, opened from another working folder, makes
+// the movie the same project with full paths makes.
+TEST_F(UnattendedStart, RelativeImagePathsAreTakenFromTheProjectsFolder)
+{
+    writeProject("full.imx");
+    const CliRun cli = runCli({ "convert", "full.imx" }, folder.path(), kCli);
+    ASSERT_EQ(cli.exitCode, 0) << cli.err;
+    const std::string expected = readFile(folder.file("movie.swf"));
+    std::filesystem::remove(folder / "movie.swf");
+
+    std::filesystem::create_directories(folder / "show/deep");
+    std::filesystem::create_directories(folder / "elsewhere");
+    project.Images = { "../../a.gif", "../../b.jpg" };
+    writeProject("show/deep/p.imx");
+    const CliRun run = runCli(
+        { "-f:../show/deep/p.imx", "-auto", "-hide", "-shutdown" }, folder / "elsewhere", kProgram);
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(readFile(folder.file("movie.swf")), expected);
+}
+
 TEST_F(UnattendedStart, WithoutShutdownEndsAfterTheRunForWantOfADisplay)
 {
     writeProject("p.imx");

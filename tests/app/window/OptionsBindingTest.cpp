@@ -6,6 +6,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -32,8 +33,8 @@ void typeInto(const TFormMain& form, const QString& name, const QString& text)
         control<QComboBox>(form, "ComboBoxACTION_TYPE")->setCurrentIndex(text.toInt());
     else if (name == QLatin1String("FilePathEditOutput"))
         control<TFilePathEdit>(form, "FilePathEditOutput")->EditBox->setText(text);
-    else if (name == QLatin1String("CheckBoxBrowserAnimation"))
-        control<QCheckBox>(form, "CheckBoxBrowserAnimation")->setChecked(text == "1");
+    else if (name.startsWith(QLatin1String("CheckBox")))
+        form.findChild<QCheckBox*>(name)->setChecked(text == "1");
     else if (name.startsWith(QLatin1String("UpDownEdit")))
         form.findChild<TUpDownEdit*>(name)->EditBox->setText(text);
     else
@@ -51,6 +52,7 @@ private slots:
     void aChangeAndItsUndo();
     void enableTable_data();
     void enableTable();
+    void exactTimingIsOfferedWithBrowserAnimation();
     void colourDialogRemembersItsOwnColour();
     void validationNamesTheControl_data();
     void validationNamesTheControl();
@@ -112,6 +114,9 @@ void OptionsBindingTest::aChangeAndItsUndo_data()
     QTest::newRow("GIF animation as in a browser") << "CheckBoxBrowserAnimation"
                                                    << "1"
                                                    << "0";
+    QTest::newRow("exact timing") << "CheckBoxExactTiming"
+                                  << "1"
+                                  << "0";
 }
 
 void OptionsBindingTest::aChangeAndItsUndo()
@@ -175,6 +180,43 @@ void OptionsBindingTest::enableTable()
     QTest::mouseDClick(control<ColourSwatch>(form, "LabelBACKGROUND_COLOR"), Qt::LeftButton);
     QVERIFY(window.dialogs.allAnswersUsed());
     QCOMPARE(window.dialogs.calls().size(), colour ? 1 : 0);
+}
+
+// The box and its caption follow browser animation and the mode; a box turned off keeps its
+// tick, and what the project holds is what the box shows.
+void OptionsBindingTest::exactTimingIsOfferedWithBrowserAnimation()
+{
+    WindowUnderTest window;
+    TFormMain& form = *window.form;
+    auto* exact = control<QCheckBox>(form, "CheckBoxExactTiming");
+    auto* caption = control<QWidget>(form, "ExactTimingRow");
+    QVERIFY(!exact->isEnabledTo(&form));
+
+    typeInto(form, QStringLiteral("CheckBoxBrowserAnimation"), QStringLiteral("1"));
+    QVERIFY(exact->isEnabledTo(&form));
+    QTest::mouseClick(caption->findChild<QLabel*>(), Qt::LeftButton);
+    QVERIFY(exact->isChecked());
+    QVERIFY(form.CurrentProject.ExactTiming);
+
+    const struct {
+        int actionType;
+        bool browserAnimation;
+        bool offered;
+    } states[] = { { 2, true, false }, { 1, true, true }, { 0, false, false }, { 0, true, true } };
+    for (const auto& state : states) {
+        typeInto(form, QStringLiteral("ComboBoxACTION_TYPE"), QString::number(state.actionType));
+        typeInto(form, QStringLiteral("CheckBoxBrowserAnimation"),
+            state.browserAnimation ? QStringLiteral("1") : QStringLiteral("0"));
+        QCOMPARE(exact->isEnabledTo(&form), state.offered);
+        QVERIFY(exact->isChecked());
+    }
+
+    TBrindlecast loaded;
+    loaded.BrowserAnimation = true;
+    loaded.ExactTiming = false;
+    form.CurrentProject.AssignFrom(loaded);
+    form.ProjectToControls();
+    QVERIFY(!exact->isChecked());
 }
 
 void OptionsBindingTest::colourDialogRemembersItsOwnColour()

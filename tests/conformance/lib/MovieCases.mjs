@@ -79,6 +79,21 @@ export const BROWSER_ANIMATION = [
     },
     options: { frameRate: 20, delay: 3, background: "#E0C010", animation: "browser" },
   },
+  // Exact timing: 2, 4, 6 and 0 (taken as 10) hundredths are whole numbers of frames from 50
+  // frames a second; the photo and the still GIF stay half a second, as 6 frames at 12.
+  {
+    name: "an optimised GIF timed exactly, between a photo and a still GIF",
+    images: {
+      "photo.jpg": jpeg(20, 12, { seed: 8 }),
+      "spin.gif": gif(24, 18, {
+        frames: 6, colors: 16, localColors: 32, frameSize: [9, 7], offsetStep: [5, 3], transparent: 3,
+        delays: [2, 4, 6, 0], disposals: [1, 2, 3],
+      }),
+      "logo.gif": gif(7, 9, { colors: 4 }),
+    },
+    options: { frameRate: 12, delay: 6, background: "#20324A", animation: "browser", exactTiming: true },
+    movieRate: 50,
+  },
 ];
 
 // Movie frames a GIF frame stays when played as in a browser: its delay (0 and 1 hundredths
@@ -98,6 +113,7 @@ export function makeArguments(mode, options, sources, output) {
   if (options.link !== undefined) args.push("--link", options.link);
   if (options.target !== undefined) args.push("--target", options.target);
   if (options.animation !== undefined) args.push("--animation", options.animation);
+  if (options.exactTiming) args.push("--frame-rate", "auto");
   return [...args, ...sources.map((s) => s.path)];
 }
 
