@@ -1,10 +1,12 @@
 #!/usr/bin/env python3
-"""Times brindlecast-cli against the floor of the work on the benchmark corpus.
+"""Times brindlecast-cli against the floor of the work and the peer on the benchmark corpus.
 
 In one run: builds the release programs, generates the corpus if it is missing, runs the
-floor and `brindlecast-cli make` in mode 0 on every set (and modes 1 and 2 on one set)
-several times each, and prints the median wall time, peak memory, output size and the ratio
-to the floor. Run it by hand from anywhere in the repository:
+floor, `brindlecast-cli make` in mode 0 with the default threads and with one (and modes 1 and
+2 on one set) and, when ffmpeg is installed, ffmpeg's SWF video of the same pictures, several
+times each, and prints the median wall time, peak memory, output size and the ratios to the
+floor and to ffmpeg, with the machine's capacity. Run it by hand from anywhere in the
+repository:
 
     bench/run.py [--runs 3] [--corpus build/bench-corpus] [--sets frames-1,frames-10]
 """
@@ -27,10 +29,14 @@ ROOT = Path(__file__).resolve().parent.parent
 DEFAULT_BUILD = ROOT / "build" / "release"
 DEFAULT_CORPUS = ROOT / "build" / "bench-corpus"
 MODES_SET = "anim-320x240"
+CAPACITY_SET = "anim-320x240"
 SETS_FILE = "sets.txt"
 IMAGE_SUFFIXES = (".gif", ".jpg")
 MB = 1024 * 1024
 TIME = "/usr/bin/time"
+PEER = "ffmpeg"
+# Our rows and the peer's row each is measured against.
+PEER_OF = {"cli mode 0": "ffmpeg", "cli 1 thread": "ffmpeg 1 thread"}
 
 
 @dataclass
@@ -197,15 +203,39 @@ def mode_outputs(folder, pattern):
     return lambda: sorted(folder.glob(pattern))
 
 
+def peer_entries(name, images, peer, scratch):
+    """ffmpeg's SWF video of the pictures in order, 12 frames a second, with its default threads
+    and with one."""
+    listing = scratch / f"{name}-peer.txt"
+    listing.write_text("".join(f"file '{image}'\n" for image in images))
+    entries = []
+    for program, threads in (("ffmpeg", []), ("ffmpeg 1 thread", ["-threads", "1"])):
+        movie = scratch / f"{name}-{program.replace(' ', '-')}.swf"
+        global_threads = ["-filter_threads", "1"] if threads else []
+        command = ([peer, "-nostdin", "-y", "-loglevel", "error"] + global_threads + threads
+                   + ["-f", "concat", "-safe", "0", "-i", str(listing),
+                      "-vf", "setpts=N/(12*TB)", "-r", "12", "-c:v", "flv1", "-q:v", "2"]
+                   + threads + [str(movie)])
+        entries.append((Row(name, program, 0), command, mode_outputs(scratch, movie.name)))
+    return entries
+
+
 def benchmark_set(name, images, tools, scratch, runs, cli_args, with_modes, browser):
     sources = [str(p) for p in images]
     entries = [(Row(name, "floor", len(images)), [str(tools["floor"])] + sources, lambda: [])]
     if "cli" in tools:
         movie = scratch / f"{name}.swf"
+        alone = scratch / f"{name}-1-thread.swf"
         make = [str(tools["cli"]), "make"] + cli_args
         entries.append((Row(name, "cli mode 0", 0),
                         make + ["--mode", "0", "--output", str(movie)] + sources,
                         mode_outputs(scratch, movie.name)))
+        entries.append((Row(name, "cli 1 thread", 0),
+                        make + ["--threads", "1", "--mode", "0", "--output", str(alone)]
+                        + sources,
+                        mode_outputs(scratch, alone.name)))
+    if "peer" in tools:
+        entries += peer_entries(name, images, tools["peer"], scratch)
     if "cli" in tools and browser:
         composed = scratch / f"{name}-browser.swf"
         entries.append((Row(name, "browser 0", 0),
@@ -249,13 +279,15 @@ def ratio_text(value, floor):
 
 def table(rows):
     floors = {row.set_name: row for row in rows if row.program == "floor" and row.runs}
-    header = (f"{'set':<18} {'program':<11} {'pics':>5} {'median s':>9} {'ms/pic':>7} "
+    peers = {(row.set_name, row.program): row for row in rows
+             if row.program in PEER_OF.values() and row.runs}
+    header = (f"{'set':<18} {'program':<15} {'pics':>5} {'median s':>9} {'ms/pic':>7} "
               f"{'cpu s':>7} {'peak MB':>8} {'movie MB':>9} {'output bytes':>13} "
-              f"{'x floor':>8} {'cpu x':>6}")
+              f"{'x floor':>8} {'cpu x':>6} {'x ffmpeg':>9}")
     lines = [header, "-" * len(header)]
     for row in rows:
         if not row.runs:
-            lines.append(f"{row.set_name:<18} {row.program:<11} failed (see above)")
+            lines.append(f"{row.set_name:<18} {row.program:<15} failed (see above)")
             continue
         seconds = row.median("seconds")
         per_picture = 1000 * seconds / row.pictures if row.pictures else 0
@@ -265,10 +297,27 @@ def table(rows):
         cpu_ratio = ratio_text(cpu, floor.median("cpu_seconds") if floor else 0)
         movie = f"{row.median('movie_bytes') / MB:.1f}" if row.program != "floor" else "-"
         output = f"{int(row.median('output_bytes'))}" if row.program != "floor" else "-"
-        lines.append(f"{row.set_name:<18} {row.program:<11} {row.pictures:>5} {seconds:>9.3f} "
+        peer = peers.get((row.set_name, PEER_OF.get(row.program)))
+        peer_ratio = ratio_text(seconds, peer.median("seconds")) if peer else "-"
+        lines.append(f"{row.set_name:<18} {row.program:<15} {row.pictures:>5} {seconds:>9.3f} "
                      f"{per_picture:>7.2f} {cpu:>7.2f} {row.median('peak_kb') / 1024:>8.1f} "
-                     f"{movie:>9} {output:>13} {ratio:>8} {cpu_ratio:>6}")
+                     f"{movie:>9} {output:>13} {ratio:>8} {cpu_ratio:>6} {peer_ratio:>9}")
     return lines
+
+
+def capacity(floor, images):
+    """Cores the machine gives now: the floor's work twice, at once, against once alone. Two
+    free cores run the pair in the time of one run; a shared machine takes longer."""
+    command = [str(floor)] + [str(p) for p in images]
+    started = time.perf_counter()
+    subprocess.run(command, check=True, capture_output=True)
+    alone = time.perf_counter() - started
+    started = time.perf_counter()
+    pair = [subprocess.Popen(command, stdout=subprocess.DEVNULL) for _ in range(2)]
+    for process in pair:
+        process.wait()
+    together = time.perf_counter() - started
+    return 2 * alone / together, alone, together
 
 
 def browser_ratios(rows):
@@ -301,6 +350,8 @@ def parse_arguments():
     parser.add_argument("--browser-animation", action="store_true",
                         help="also time mode 0 with --animation browser on every set")
     parser.add_argument("--json", type=Path, help="also write every run's figures to this file")
+    parser.add_argument("--no-peer", action="store_true",
+                        help=f"do not run {PEER} even when it is installed")
     arguments = parser.parse_args()
     if arguments.runs < 1:
         parser.error("--runs must be at least 1")
@@ -312,6 +363,7 @@ def main():
     build_dir = arguments.build_dir.resolve()
     programs = {"floor": "brindlecast-bench-floor", "corpus": "brindlecast-bench-corpus",
                 "cli": "brindlecast-cli"}
+    peer = shutil.which(PEER)
     if not os.access(TIME, os.X_OK):
         sys.exit(f"bench: {TIME} is missing (apt-get install time)")
     # A program that failed to build is left out rather than timed as an older build.
@@ -323,6 +375,10 @@ def main():
             sys.exit(f"bench: {programs[needed]} is not built in {build_dir}")
     if "cli" not in tools:
         log("brindlecast-cli is not built: timing the floor only")
+    if peer and not arguments.no_peer:
+        tools["peer"] = peer
+    elif not arguments.no_peer:
+        log(f"{PEER} is not installed: no comparison with it")
 
     corpus = arguments.corpus.resolve()
     sets = ensure_corpus(corpus, tools["corpus"], arguments.seed)
@@ -332,6 +388,7 @@ def main():
         if unknown:
             sys.exit(f"bench: no such set: {', '.join(sorted(unknown))}")
 
+    capacity_set = next((images for name, _, images in sets if name == CAPACITY_SET), sets[0][2])
     rows = []
     with tempfile.TemporaryDirectory(prefix="brindlecast-bench-") as scratch:
         for name, description, images in sets:
@@ -342,11 +399,16 @@ def main():
                                   arguments.cli_arg, name == arguments.modes_set,
                                   arguments.browser_animation)
 
+    cores, alone, together = capacity(tools["floor"], capacity_set)
     load = os.getloadavg()[0]
     print(f"median of {arguments.runs} runs; cpu s = user + system; movie MB = uncompressed "
           f"movie length from the header (largest file in mode 1); x floor = median wall time / "
           f"the floor's, cpu x = the same for cpu time; load average {load:.1f} on "
           f"{os.cpu_count()} cores")
+    print(f"machine capacity: {cores:.2f} cores (two floor runs on {CAPACITY_SET} at once took "
+          f"{together:.2f} s, one alone {alone:.2f} s); x ffmpeg = median wall time / ffmpeg's "
+          f"with the same threads (cli mode 0 against ffmpeg, cli 1 thread against ffmpeg "
+          f"-threads 1 -filter_threads 1)")
     if load > 0.5 * (os.cpu_count() or 1):
         print("warning: the machine is busy, so wall times are inflated; cpu times hold better")
     print("\n".join(table(rows)))
@@ -363,7 +425,8 @@ def main():
                         "peak_kb": run.peak_kb,
                         "output_bytes": run.output_bytes, "movie_bytes": run.movie_bytes}
                        for run in row.runs]} for row in rows], indent=1))
-    return 1 if any(row.error for row in rows) else 0
+    # The peer may refuse a set (pictures of different sizes): that is no failure of ours.
+    return 1 if any(row.error for row in rows if row.program not in PEER_OF.values()) else 0
 
 
 if __name__ == "__main__":

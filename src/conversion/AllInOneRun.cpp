@@ -6,9 +6,10 @@
 #include "conversion/GifFrameBuilder.h"
 #include "conversion/GifFrameVisitor.h"
 #include "conversion/GifTiming.h"
+#include "conversion/ImagePaths.h"
 #include "conversion/JpegImageBuilder.h"
 #include "conversion/LinkButtonBuilder.h"
-#include "conversion/MovieAssembly.h"
+#include "conversion/MovieStream.h"
 #include "conversion/PackingRun.h"
 #include "conversion/PictureSize.h"
 #include "conversion/Placement.h"
@@ -39,8 +40,9 @@ namespace
     // Animated GIFs shown as in a browser stand above the link button's depth.
     constexpr U16 kFirstAnimationDepth = kLinkButtonDepth + 1;
 
-    // One run of "All Gifs in 1 SWF". Each image's tags join the movie only once the whole
-    // image has been read, so a file that fails half-way adds nothing.
+    // One run of "All Gifs in 1 SWF". The movie is written while the images are read: a GIF's
+    // frames go into it as they are made, and a file that fails half-way is taken back out, so
+    // that it adds nothing.
     class AllInOneRun : public PackingRun
     {
     public:
@@ -55,7 +57,9 @@ namespace
                 host, static_cast<int>(project.Images.size()), "Automation on progress.");
             MeasureMovie();
             ChooseFrameRate();
-            movie.Add(new FCTSetBackgroundColor(NewBackgroundColor(project.BackgroundColor)));
+            movie.emplace(ResolveOutputPath(project.Output, host.ProgramFolder()), movieWidth,
+                movieHeight, frameRate, CompressionPool());
+            movie->Add(new FCTSetBackgroundColor(NewBackgroundColor(project.BackgroundColor)));
             if (ConvertImages(progress)) {
                 report.Cancelled(kCancelledAllInOne, RunReportWriter::Stamp::Date);
             } else {
@@ -105,19 +109,23 @@ namespace
             if (project.BrowserAnimation)
                 return AddComposedGif(path);
             ImageTags image { {}, previousId, linkDone };
+            movie->BeginPicture();
             const auto read = VisitGifFrames(path, [&](const GifFrameVisit& visit) {
                 if (visit.frame.yieldsBitmap()) {
                     if (!HasIdsFor(CharactersFor(image)))
                         return; // left out, with its frames
                     image.shapeId = BuildGifFrame(image.tags,
                         MakeGifFrameBitmap(visit.frame, visit.screen.globalColorMap), image.shapeId,
-                        movie.CompressionPool());
+                        movie->CompressionPool());
                     image.tags.Add(NewPlacement(static_cast<U16>(image.shapeId), kPictureDepth));
                 }
                 EndPicture(image);
+                movie->Append(std::move(image.tags));
             });
-            if (!read)
+            if (!read) {
+                movie->DropPicture();
                 return ImageFailed(path, read.error());
+            }
             Commit(std::move(image));
         }
 
@@ -142,6 +150,7 @@ namespace
         {
             ImageTags image { {}, previousId, linkDone };
             std::optional<AnimationStage> stage;
+            movie->BeginPicture();
             const auto read = VisitComposedGifFrames(path, [&](const ComposedGifVisit& visit) {
                 if (!stage) {
                     if (image.shapeId != 0)
@@ -150,7 +159,7 @@ namespace
                     image.shapeId = 0;
                     RemoveAnimation(image.tags);
                     stage.emplace(visit.screen.width, visit.screen.height, kFirstAnimationDepth,
-                        movie.CompressionPool());
+                        movie->CompressionPool());
                 }
                 if (!HasIdsFor(CharactersFor(image)))
                     return; // left out, with its frames
@@ -158,9 +167,12 @@ namespace
                 EndPicture(image,
                     visit.onlyFrame ? pictureFrames
                                     : MovieFramesForGifDelay(visit.delay, frameRate));
+                movie->Append(std::move(image.tags));
             });
-            if (!read)
+            if (!read) {
+                movie->DropPicture();
                 return ImageFailed(path, read.error());
+            }
             Commit(std::move(image), stage ? stage->Placed() : animationPlaced);
         }
 
@@ -197,9 +209,13 @@ namespace
                 image.tags.Add(new FCTShowFrame());
         }
 
+        // A GIF's frames taken back after an exception stopped it.
+        void ImageStopped() override { movie->DropPicture(); }
+
         void Commit(ImageTags&& image, std::vector<PlacedCharacter> placedAbove = {})
         {
-            movie.Append(std::move(image.tags));
+            movie->Append(std::move(image.tags));
+            movie->EndPicture();
             previousId = image.shapeId;
             linkDone = image.linkDone;
             animationPlaced = std::move(placedAbove);
@@ -211,7 +227,7 @@ namespace
             if (RefusedOverInput(path))
                 return;
             const bool problemsBefore = !report.Empty();
-            const auto saved = movie.Save(path, movieWidth, movieHeight, frameRate);
+            const auto saved = movie->Save();
             if (!saved)
                 return MovieFailed(path, saved.Error());
             if (problemsBefore)
@@ -223,11 +239,11 @@ namespace
             WarnOfLeftOutPictures();
             if (linkDone && !HasArea())
                 report.LinkLeftOut();
-            if (movie.FrameCountClamped())
+            if (movie->FrameCountClamped())
                 report.TooManyFrames();
         }
 
-        MovieAssembly movie { CompressionPool() };
+        std::optional<MovieStream> movie; // once its size is known
         S32 movieWidth = 0; // twips
         S32 movieHeight = 0;
         S32 previousId = 0;

@@ -137,7 +137,7 @@ namespace
         }
 
         // The frames of a GIF stopped half-way keep their movies, as when its file is cut.
-        void KeepCompletedMovies() override { SaveWaitingMovies(); }
+        void ImageStopped() override { SaveWaitingMovies(); }
 
         void Queue(WaitingMovie waiting)
         {

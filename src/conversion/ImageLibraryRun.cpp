@@ -6,7 +6,7 @@
 #include "conversion/GifFrameVisitor.h"
 #include "conversion/ImagePaths.h"
 #include "conversion/JpegImageBuilder.h"
-#include "conversion/MovieAssembly.h"
+#include "conversion/MovieStream.h"
 #include "conversion/PackingRun.h"
 #include "conversion/Placement.h"
 #include "project/TBrindlecast.h"
@@ -17,6 +17,7 @@
 #include "sdk/FString.h"
 
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -29,8 +30,8 @@ namespace
     constexpr S32 kStageTwips = 2000;
     constexpr S32 kFrameRate = 12;
 
-    // One run of "SWF Image Library". Like the one-movie mode, an image's tags and exports
-    // join the movie only once the whole image has been read.
+    // One run of "SWF Image Library". Like the one-movie mode, the movie is written while the
+    // images are read, and a file that fails half-way adds neither tags nor exports.
     class ImageLibraryRun : public PackingRun
     {
     public:
@@ -41,7 +42,9 @@ namespace
 
         RunReport Run()
         {
-            movie.Add(new FCTSetBackgroundColor(new FColorZell(255, 255, 255)));
+            movie.emplace(ResolveOutputPath(project.Output, host.ProgramFolder()), kStageTwips,
+                kStageTwips, kFrameRate, CompressionPool());
+            movie->Add(new FCTSetBackgroundColor(new FColorZell(255, 255, 255)));
             RunProgress progress(host, static_cast<int>(project.Images.size()));
             if (ConvertImages(progress))
                 report.Cancelled(kCancelledLibrary, RunReportWriter::Stamp::DateAndTime);
@@ -69,18 +72,22 @@ namespace
                 return AddComposedGif(path);
             ImageTags image { {}, previousId, {} };
             bool severalFrames = false;
+            movie->BeginPicture();
             const auto read = VisitGifFrames(path, [&](const GifFrameVisit& visit) {
                 severalFrames = severalFrames || !visit.onlyFrame;
                 if (!visit.frame.yieldsBitmap() || !HasIdsFor(kPictureCharacters))
                     return;
                 image.shapeId = BuildGifFrame(image.tags,
                     MakeGifFrameBitmap(visit.frame, visit.screen.globalColorMap), image.shapeId,
-                    movie.CompressionPool());
+                    movie->CompressionPool());
                 image.exported.push_back({ image.shapeId,
                     LibraryExportName(path, visit.number, severalFrames ? 2 : 1) });
+                movie->Append(std::move(image.tags));
             });
-            if (!read)
+            if (!read) {
+                movie->DropPicture();
                 return ImageFailed(path, read.error());
+            }
             Commit(std::move(image));
         }
 
@@ -90,18 +97,22 @@ namespace
         {
             ImageTags image { {}, previousId, {} };
             bool severalFrames = false;
+            movie->BeginPicture();
             const auto read = VisitComposedGifFrames(path, [&](const ComposedGifVisit& visit) {
                 severalFrames = severalFrames || !visit.onlyFrame;
                 const PixelRect screen = WholeImage(visit.canvas);
                 if (screen.Empty())
                     return;
-                image.shapeId = BuildCompositePicture(
-                    image.tags, MakeCompositeBitmap(visit.canvas, screen), movie.CompressionPool());
+                image.shapeId = BuildCompositePicture(image.tags,
+                    MakeCompositeBitmap(visit.canvas, screen), movie->CompressionPool());
                 image.exported.push_back({ image.shapeId,
                     LibraryExportName(path, visit.number, severalFrames ? 2 : 1) });
+                movie->Append(std::move(image.tags));
             });
-            if (!read)
+            if (!read) {
+                movie->DropPicture();
                 return ImageFailed(path, read.error());
+            }
             Commit(std::move(image));
         }
 
@@ -118,11 +129,15 @@ namespace
             Commit(std::move(image));
         }
 
+        // A GIF's frames taken back after an exception stopped it.
+        void ImageStopped() override { movie->DropPicture(); }
+
         void Commit(ImageTags&& image)
         {
             // Room first, so that a failure leaves neither tags nor exports of the picture.
             exports.reserve(exports.size() + image.exported.size());
-            movie.Append(std::move(image.tags));
+            movie->Append(std::move(image.tags));
+            movie->EndPicture();
             previousId = image.shapeId;
             for (auto& item : image.exported)
                 exports.push_back(std::move(item));
@@ -136,9 +151,9 @@ namespace
             // Making the last tags is part of writing the movie: a failure there is its error line.
             FSaveResult saved = FSaveResult::Written();
             try {
-                movie.Add(NewExportTag());
-                movie.Add(new FCTShowFrame());
-                saved = movie.Save(path, kStageTwips, kStageTwips, kFrameRate);
+                movie->Add(NewExportTag());
+                movie->Add(new FCTShowFrame());
+                saved = movie->Save();
             } catch (...) {
                 saved = FSaveResult::Failed(path + ": " + FCurrentExceptionText());
             }
@@ -157,7 +172,7 @@ namespace
             return tag.release();
         }
 
-        MovieAssembly movie { CompressionPool() };
+        std::optional<MovieStream> movie; // made when the run starts
         std::vector<Export> exports; // of the pictures in the movie
         S32 previousId = 0;
     };

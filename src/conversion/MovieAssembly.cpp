@@ -32,7 +32,7 @@ FSaveResult MovieAssembly::Save(
     const std::string& path, S32 widthTwips, S32 heightTwips, S32 frameRate)
 {
     // Movies are always written compressed ("CWS").
-    return movie.SaveMovie(path.c_str(), 1, widthTwips, heightTwips, frameRate);
+    return movie.SaveMovie(path.c_str(), 1, widthTwips, heightTwips, frameRate, pool);
 }
 
 } // namespace brindlecast

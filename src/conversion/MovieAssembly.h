@@ -17,8 +17,8 @@ namespace brindlecast
 class MovieAssembly
 {
 public:
-    // Lossless bitmaps are compressed on `pool` when there is one, else each as it is made.
-    // The movie's bytes are the same either way.
+    // Lossless bitmaps, and the movie when it is written, are compressed on `pool` when there is
+    // one, else each as it is made. The movie's bytes are the same either way.
     explicit MovieAssembly(FCompressionPool* pool = nullptr);
 
     // Where the lossless bitmaps of this movie are compressed; null for the run's own thread.

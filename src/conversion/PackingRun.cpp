@@ -89,7 +89,7 @@ void PackingRun::ConvertImage(const std::string& path)
         }
     } catch (...) {
         const std::string detail = path + ": " + FCurrentExceptionText();
-        KeepCompletedMovies();
+        ImageStopped();
         ImageFailed(path, detail);
     }
 }

@@ -52,9 +52,10 @@ protected:
 
     virtual void AddGif(const std::string& path) = 0;
     virtual void AddJpeg(const std::string& path) = 0;
-    // After an exception stopped an image, before its error line: a mode that writes movies
-    // while it reads an image writes those it completed.
-    virtual void KeepCompletedMovies() { }
+    // After an exception stopped an image, before its error line: a mode that writes while it
+    // reads an image settles what it wrote (the movies completed are kept, a picture's tags in
+    // a movie taken back).
+    virtual void ImageStopped() { }
 
     const TBrindlecast project;
     ConversionHost& host;

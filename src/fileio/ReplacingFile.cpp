@@ -145,11 +145,13 @@ bool ReplacingFile::open()
         temporary_ = folderOf(target_)
             / ("." + shortName(target_) + "." + std::to_string(::getpid()) + "."
                 + std::to_string(counter++) + ".tmp");
+        // Registered before it exists, so that a signal right after its creation removes it too
+        // (the name holds our process id: nobody else's file can bear it).
+        registrySlot_ = registerTemporaryFile(temporary_.c_str());
         descriptor_ = ::open(temporary_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (descriptor_ >= 0) {
-            registrySlot_ = registerTemporaryFile(temporary_.c_str());
+        if (descriptor_ >= 0)
             return true;
-        }
+        unregisterTemporaryFile(std::exchange(registrySlot_, -1)); // leaves errno alone
         if (errno != EEXIST)
             break;
     }
@@ -173,6 +175,35 @@ bool ReplacingFile::write(const void* data, std::size_t length)
         bytes += written;
         length -= static_cast<std::size_t>(written);
     }
+    return true;
+}
+
+bool ReplacingFile::writeAt(std::uint64_t offset, const void* data, std::size_t length)
+{
+    if (!error_.empty() || descriptor_ < 0)
+        return false;
+    const auto* bytes = static_cast<const char*>(data);
+    while (length > 0) {
+        const ssize_t written = ::pwrite(descriptor_, bytes, length, static_cast<off_t>(offset));
+        if (written < 0) {
+            if (errno == EINTR)
+                continue;
+            return fail("cannot write", errno);
+        }
+        bytes += written;
+        offset += static_cast<std::uint64_t>(written);
+        length -= static_cast<std::size_t>(written);
+    }
+    return true;
+}
+
+bool ReplacingFile::cutTo(std::uint64_t length)
+{
+    if (!error_.empty() || descriptor_ < 0)
+        return false;
+    if (::ftruncate(descriptor_, static_cast<off_t>(length)) != 0
+        || ::lseek(descriptor_, static_cast<off_t>(length), SEEK_SET) < 0)
+        return fail("cannot write", errno);
     return true;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -27,6 +28,10 @@ public:
     // to it.
     [[nodiscard]] bool open();
     [[nodiscard]] bool write(const void* data, std::size_t length);
+    // Overwrites bytes already written, from `offset` on; later writes still append.
+    [[nodiscard]] bool writeAt(std::uint64_t offset, const void* data, std::size_t length);
+    // Drops everything written from `length` on; later writes follow what is left.
+    [[nodiscard]] bool cutTo(std::uint64_t length);
     // Flushes the data to disk and renames the file over the target.
     [[nodiscard]] bool commit();
 

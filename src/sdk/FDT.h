@@ -12,6 +12,9 @@ public:
     virtual ~FObj() = default;
     virtual void Write(FSWFStream& stream) = 0;
     virtual bool IsShowFrame() { return false; }
+    // False while data the tag writes is still being made elsewhere (a bitmap compressed on
+    // another thread): Write would wait for it.
+    virtual bool IsReady() { return true; }
 };
 
 // Definition tag: defines a character with a 16-bit id.

@@ -28,6 +28,12 @@ const std::vector<U8>& FDTDefineBitsLosslessBaseZell::CompressedData()
     return compressedData;
 }
 
+bool FDTDefineBitsLosslessBaseZell::IsReady()
+{
+    using namespace std::chrono_literals;
+    return !pendingData.valid() || pendingData.wait_for(0s) == std::future_status::ready;
+}
+
 void FDTDefineBitsLosslessBaseZell::Write(FSWFStream& stream)
 {
     const std::vector<U8>& data = CompressedData();

@@ -19,6 +19,7 @@ public:
         const void* colorTable, const void* pixels, U8 withAlpha, FCompressionPool* pool = nullptr);
     U16 CharacterId() override { return characterId; }
     void Write(FSWFStream& stream) override;
+    bool IsReady() override;
 
 private:
     const std::vector<U8>& CompressedData();

@@ -1,84 +1,158 @@
 #include "sdk/FDeflateSink.h"
 
 #include "sdk/FCheck.h"
-#include "sdk/FDeflateState.h"
+#include "sdk/FCompressionPool.h"
+#include "sdk/FDeflateChunk.h"
+#include "sdk/FOutputFile.h"
 
 #include <algorithm>
-#include <limits>
+#include <array>
+#include <libdeflate.h>
+#include <zlib.h>
 
 namespace
 {
 
-thread_local bool threadSinkOpen = false;
+// Deflate with a 32 KB window at the highest level (the header's level field is informational).
+constexpr std::array<U8, 2> kZlibHeader { 0x78, 0xDA };
 
-z_stream& ThreadMovieStream()
+// A stored block that is not the last: its 3 header bits padded to a byte, then the length and
+// its complement.
+std::array<U8, 5> StoredBlockHeader(std::size_t length)
 {
-    thread_local FDeflateState state(9);
-    F_CHECK(!threadSinkOpen, "one compressed movie at a time per thread");
-    threadSinkOpen = true;
-    return state.Restart();
+    const auto stored = static_cast<std::uint16_t>(length);
+    const auto complement = static_cast<std::uint16_t>(~stored);
+    return { 0x00, static_cast<U8>(stored), static_cast<U8>(stored >> 8),
+        static_cast<U8>(complement), static_cast<U8>(complement >> 8) };
 }
 
 } // namespace
 
-FDeflateSink::FDeflateSink(FByteSink& target_, std::size_t storedLength)
-    : target(target_)
-    , storedLeft(storedLength)
-    , chunk(kChunkSize)
-    , zstream(ThreadMovieStream())
+FDeflateSink::FDeflateSink(
+    FOutputFile& file_, std::size_t headLength, FCompressionPool* pool_, std::size_t chunkBytes_)
+    : file(file_)
+    , pool(pool_)
+    , chunkBytes(std::max<std::size_t>(chunkBytes_, 1))
+    , headOffset(file_.Size() + kZlibHeader.size() + (headLength > 0 ? 5 : 0))
 {
+    F_CHECK(headLength <= 0xFFFF, "headLength fits one stored block");
+    bool ok = file.Write(kZlibHeader.data(), kZlibHeader.size());
+    if (headLength > 0) {
+        const auto blockHeader = StoredBlockHeader(headLength);
+        const std::vector<U8> placeholder(headLength, 0);
+        ok = ok && file.Write(blockHeader.data(), blockHeader.size())
+            && file.Write(placeholder.data(), placeholder.size());
+    }
+    failed = !ok;
 }
 
-FDeflateSink::~FDeflateSink()
-{
-    threadSinkOpen = false;
-}
+FDeflateSink::~FDeflateSink() = default;
 
 bool FDeflateSink::Write(const U8* data, std::size_t length)
 {
     if (failed)
         return false;
-    const std::size_t stored = std::min(storedLeft, length);
-    if (stored > 0) {
-        storedLeft -= stored;
-        if (!target.Write(data, stored))
-            return !(failed = true);
-        data += stored;
-        length -= stored;
-    }
+    state.adler = libdeflate_adler32(state.adler, data, length);
+    state.length += length;
     while (length > 0) {
-        // avail_in is 32 bits wide; feed larger pieces in parts.
-        const auto piece
-            = static_cast<uInt>(std::min<std::size_t>(length, std::numeric_limits<uInt>::max()));
-        zstream.next_in = const_cast<U8*>(data);
-        zstream.avail_in = piece;
-        while (zstream.avail_in > 0 && !failed)
-            Deflate(Z_NO_FLUSH);
-        if (failed)
-            return false;
-        data += piece;
-        length -= piece;
+        const std::size_t taken = std::min(length, chunkBytes - pending.size());
+        pending.insert(pending.end(), data, data + taken);
+        data += taken;
+        length -= taken;
+        if (pending.size() == chunkBytes)
+            SubmitPending(false);
     }
+    return WriteFinished(false);
+}
+
+void FDeflateSink::SubmitPending(bool last)
+{
+    // The piece's input is its window and its own bytes; the next piece's window follows.
+    std::vector<U8> input;
+    input.reserve(state.window.size() + pending.size());
+    input.insert(input.end(), state.window.begin(), state.window.end());
+    input.insert(input.end(), pending.begin(), pending.end());
+    const std::size_t dictionaryLength = state.window.size();
+    const std::size_t kept = std::min(input.size(), kDeflateWindow);
+    state.window.assign(input.end() - static_cast<std::ptrdiff_t>(kept), input.end());
+    pending.clear();
+    ++piecesSubmitted;
+
+    auto compress = [dictionaryLength, last](const std::vector<U8>& bytes) {
+        const std::span<const U8> all(bytes);
+        return FDeflateChunk(all.first(dictionaryLength), all.subspan(dictionaryLength), last);
+    };
+    if (pool == nullptr || pool->Threads() == 0) {
+        std::promise<std::vector<U8>> done;
+        done.set_value(compress(input));
+        compressing.push_back(done.get_future());
+        return;
+    }
+    const std::size_t inputBytes = input.size();
+    compressing.push_back(pool->Submit(inputBytes, [&]() -> FCompressionPool::Job {
+        return [input = std::move(input), compress] { return compress(input); };
+    }));
+}
+
+bool FDeflateSink::WriteFinished(bool wait)
+{
+    using namespace std::chrono_literals;
+    while (!failed && !compressing.empty()
+        && (wait || compressing.front().wait_for(0s) == std::future_status::ready)) {
+        const std::vector<U8> bytes = compressing.front().get();
+        compressing.pop_front();
+        failed = !WritePiece(bytes);
+    }
+    return !failed;
+}
+
+bool FDeflateSink::WritePiece(const std::vector<U8>& bytes)
+{
+    if (!file.Write(bytes.data(), bytes.size()))
+        return false;
+    ++piecesWritten;
+    NoteRewindFileSize();
     return true;
 }
 
-bool FDeflateSink::Finish()
+void FDeflateSink::NoteRewindFileSize()
 {
-    zstream.next_in = nullptr;
-    zstream.avail_in = 0;
-    int result = Z_OK;
-    while (!failed && result == Z_OK)
-        result = Deflate(Z_FINISH);
-    return !failed && result == Z_STREAM_END;
+    if (rewindPoint && !rewindPoint->fileSize && piecesWritten == rewindPoint->piecesBefore)
+        rewindPoint->fileSize = file.Size();
 }
 
-int FDeflateSink::Deflate(int flush)
+void FDeflateSink::SetRewindPoint()
 {
-    zstream.next_out = chunk.data();
-    zstream.avail_out = static_cast<uInt>(chunk.size());
-    const int result = deflate(&zstream, flush);
-    const std::size_t produced = chunk.size() - zstream.avail_out;
-    if (result == Z_STREAM_ERROR || (produced > 0 && !target.Write(chunk.data(), produced)))
-        failed = true;
-    return result;
+    if (!pending.empty())
+        SubmitPending(false);
+    rewindPoint = RewindPoint { state, piecesSubmitted, std::nullopt };
+    NoteRewindFileSize();
+}
+
+bool FDeflateSink::Rewind()
+{
+    F_CHECK(rewindPoint.has_value(), "SetRewindPoint before Rewind");
+    // The pieces after the point still compressing are written first, then cut off with the rest.
+    if (!WriteFinished(true) || !file.CutTo(*rewindPoint->fileSize))
+        return !(failed = true);
+    state = rewindPoint->state;
+    pending.clear();
+    piecesSubmitted = piecesWritten = rewindPoint->piecesBefore;
+    return true;
+}
+
+bool FDeflateSink::Finish(std::span<const U8> head)
+{
+    if (failed)
+        return false;
+    SubmitPending(true);
+    if (!WriteFinished(true))
+        return false;
+    const uLong headAdler = adler32(1, head.data(), static_cast<uInt>(head.size()));
+    const uLong adler = adler32_combine(headAdler, state.adler, static_cast<z_off_t>(state.length));
+    const std::array<U8, 4> trailer { static_cast<U8>(adler >> 24), static_cast<U8>(adler >> 16),
+        static_cast<U8>(adler >> 8), static_cast<U8>(adler) };
+    failed = !file.Write(trailer.data(), trailer.size())
+        || (!head.empty() && !file.WriteAt(headOffset, head.data(), head.size()));
+    return !failed;
 }

@@ -4,13 +4,13 @@
 
 #include <new>
 
-FDeflateState::FDeflateState(int level)
+FDeflateState::FDeflateState(int level, int windowBits)
 {
-    const int ret = deflateInit(&stream, level);
+    const int ret = deflateInit2(&stream, level, Z_DEFLATED, windowBits, 8, Z_DEFAULT_STRATEGY);
     // Memory can run out at any time; the other results are misuse.
     if (ret == Z_MEM_ERROR)
         throw std::bad_alloc();
-    F_CHECK(ret == Z_OK, "deflateInit(level) == Z_OK");
+    F_CHECK(ret == Z_OK, "deflateInit2(level) == Z_OK");
 }
 
 FDeflateState::~FDeflateState()

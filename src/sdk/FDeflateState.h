@@ -2,13 +2,19 @@
 
 #include <zlib.h>
 
+// Window sizes for FDeflateState: a zlib stream (header and Adler-32 trailer), or bare deflate
+// data whose framing the caller writes.
+constexpr int kZlibFormat = 15;
+constexpr int kRawDeflate = -15;
+
 // One zlib deflate stream at a fixed level, kept from one use to the next. A level-9 stream
 // holds about a quarter of a megabyte; allocating, zeroing and releasing that for every bitmap
-// or movie showed up as page faults and heap trimming when many small ones are written.
+// or piece of a movie showed up as page faults and heap trimming when many small ones are
+// written.
 class FDeflateState
 {
 public:
-    explicit FDeflateState(int level);
+    FDeflateState(int level, int windowBits);
     ~FDeflateState();
     FDeflateState(const FDeflateState&) = delete;
     FDeflateState& operator=(const FDeflateState&) = delete;

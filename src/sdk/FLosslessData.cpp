@@ -2,7 +2,7 @@
 
 #include "sdk/FCheck.h"
 #include "sdk/FCompressionPool.h"
-#include "sdk/FReusableDeflater.h"
+#include "sdk/FWholeBufferDeflater.h"
 
 #include <span>
 
@@ -28,10 +28,10 @@ LosslessInput Input(U8 format, U16 width, U16 height, U32 colorTableSize, const 
         { static_cast<const U8*>(pixels), pixelBytes } };
 }
 
-// Each thread keeps one zlib stream for all the bitmaps it compresses.
-FReusableDeflater& ThreadDeflater()
+// Each thread keeps one compressor for all the bitmaps it compresses.
+FWholeBufferDeflater& ThreadDeflater()
 {
-    thread_local FReusableDeflater deflater(Z_DEFAULT_COMPRESSION);
+    thread_local FWholeBufferDeflater deflater(kLosslessDeflateLevel);
     return deflater;
 }
 
@@ -42,7 +42,6 @@ std::vector<U8> FCompressLosslessData(U8 format, U16 width, U16 height, U32 colo
 {
     const LosslessInput input
         = Input(format, width, height, colorTableSize, colorTable, pixels, withAlpha);
-    // Table and pixels go in as one zlib input without being copied together first.
     return ThreadDeflater().Compress({ input.table, input.pixels });
 }
 

@@ -7,7 +7,13 @@
 
 class FCompressionPool;
 
-// The zlib stream of a lossless bitmap: its colour table (4 bytes an entry with alpha, else 3)
+// The level at which lossless bitmaps are deflated: of the levels of the whole-buffer
+// compressor, the fastest whose movies of the benchmark corpus are no larger than zlib's
+// default level made them.
+constexpr int kLosslessDeflateLevel = 6;
+
+// The zlib stream of a lossless bitmap (it inflates to the same bytes whatever the deflate
+// implementation): its colour table (4 bytes an entry with alpha, else 3)
 // followed by its pixels ((width x height x 2^format + 7) / 8 bytes). Reads its inputs only
 // while it runs and touches no shared state, so any thread may run it.
 std::vector<U8> FCompressLosslessData(U8 format, U16 width, U16 height, U32 colorTableSize,

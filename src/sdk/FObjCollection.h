@@ -1,5 +1,6 @@
 #pragma once
 
+#include "sdk/FMovieWriter.h"
 #include "sdk/FSaveResult.h"
 #include "sdk/FTypes.h"
 
@@ -7,17 +8,15 @@
 #include <memory>
 #include <vector>
 
+class FCompressionPool;
 class FObj;
-class FSWFStream;
 
 // One movie: the tags in file order. The collection owns every object added and destroys
 // them, first to last, with itself.
 class FObjCollection
 {
 public:
-    // The header's frame count is 16 bits wide; longer movies are written with this count and
-    // players stop there.
-    static constexpr U32 kMaxHeaderFrameCount = 65535;
+    static constexpr U32 kMaxHeaderFrameCount = FMovieWriter::kMaxHeaderFrameCount;
 
     FObjCollection();
     ~FObjCollection();
@@ -30,21 +29,16 @@ public:
 
     // Writes the movie file: "CWS" (zlib-compressed) when compressed is 1, else "FWS". The bytes
     // go to a new temporary file beside fileName, which replaces fileName only when complete; on
-    // failure (memory included) an earlier file of that name stays as it was. Never throws.
-    FSaveResult SaveMovie(
-        const char* fileName, U8 compressed, S32 widthTwips, S32 heightTwips, S32 frameRate);
+    // failure (memory included) an earlier file of that name stays as it was. Given a pool, the
+    // compression runs on its threads; the bytes are the same. Never throws.
+    FSaveResult SaveMovie(const char* fileName, U8 compressed, S32 widthTwips, S32 heightTwips,
+        S32 frameRate, FCompressionPool* pool = nullptr);
 
     U32 FrameCount() const { return frameCount; }
     // True when the header cannot hold the frame count and a player will stop early.
     bool FrameCountClamped() const { return frameCount > kMaxHeaderFrameCount; }
 
 private:
-    FSaveResult WriteMovie(
-        const char* fileName, U8 compressed, S32 widthTwips, S32 heightTwips, S32 frameRate);
-    void WriteBody(FSWFStream& stream, S32 widthTwips, S32 heightTwips, S32 frameRate);
-    void WriteHeader(
-        FSWFStream& header, U32 fileLength, S32 widthTwips, S32 heightTwips, S32 frameRate) const;
-
     U32 frameCount = 0;
     std::vector<std::unique_ptr<FObj>> objects;
 };

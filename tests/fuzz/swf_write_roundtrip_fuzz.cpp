@@ -1,7 +1,8 @@
 // Random movies written by the SWF writer and read back by the SWF reader: the header and every
-// tag must read back as planned. A difference ends the process with its description.
+// tag must read back as planned, whatever the size of the compressed stream's pieces and with
+// tags taken back on the way. A difference ends the process with its description.
 #include "sdk/FDT.h"
-#include "sdk/FObjCollection.h"
+#include "sdk/FMovieWriter.h"
 #include "swf_write_roundtrip/FuzzBytes.h"
 #include "swf_write_roundtrip/RandomTags.h"
 #include "swfread/SwfFile.h"
@@ -14,6 +15,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <unistd.h>
 
 namespace
@@ -78,15 +80,32 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::KeptBytes kept;
     std::vector<fuzz::PlannedTag> planned;
     std::uint32_t shows = 0;
+    // Pieces of the compressed stream from one byte up, so that their joints fall anywhere.
+    const std::size_t chunkBytes = 1 + bytes.below(1u << 17);
+    std::vector<std::unique_ptr<FObj>> owned;
     {
-        FObjCollection movie;
+        ResetCharacterIds();
+        FMovieWriter writer(moviePath().c_str(), frame.compressed, frame.width, frame.height,
+            frame.frameRate, nullptr, chunkBytes);
+        bool rewound = false;
         while (!bytes.empty() && planned.size() < 64) {
+            // Once, a few tags written and taken back: the movie must read as if they never came.
+            if (!rewound && bytes.below(16) == 0) {
+                rewound = true;
+                writer.SetRewindPoint();
+                for (std::uint32_t n = bytes.below(4); n > 0 && !bytes.empty(); --n) {
+                    owned.emplace_back(fuzz::planRandomTag(bytes, kept).object);
+                    writer.Write(*owned.back());
+                }
+                writer.Rewind();
+                continue;
+            }
             planned.push_back(fuzz::planRandomTag(bytes, kept));
-            shows += planned.back().object->IsShowFrame() ? 1 : 0;
-            movie.Add(planned.back().object);
+            owned.emplace_back(planned.back().object);
+            shows += owned.back()->IsShowFrame() ? 1 : 0;
+            writer.Write(*owned.back());
         }
-        const FSaveResult saved = movie.SaveMovie(
-            moviePath().c_str(), frame.compressed, frame.width, frame.height, frame.frameRate);
+        const FSaveResult saved = writer.Finish();
         if (!saved)
             differs("the movie was not saved: " + saved.Error());
     }

@@ -1,6 +1,7 @@
 // A run ended by a signal while it writes its movie: the hidden temporary file goes with it and
 // an earlier movie of the same name stays byte for byte.
 #include "CliProcess.h"
+#include "GifFixture.h"
 #include "JpegFixture.h"
 #include "ScratchFolder.h"
 
@@ -30,11 +31,31 @@ namespace
         return path.string();
     }
 
-    bool temporaryFileIn(const fs::path& folder)
+    // The one-movie mode writes its movie while it reads the pictures: a long first picture
+    // keeps the run inside it while the signals come, so that a first Ctrl+C cannot end the run
+    // (by cancelling before the next picture) before the second arrives.
+    std::string writeNoiseAnimation(const fs::path& path)
     {
-        for (const std::string& name : ScratchFolder::listing(folder))
-            if (name.rfind(".movie.swf.", 0) == 0)
+        fixtures::GifFixture gif = fixtures::GifFixture::animation(1024, 1024, 12, 256);
+        std::mt19937 random(7);
+        for (auto& frame : gif.frames) {
+            frame.indices.resize(1024 * 1024);
+            for (auto& index : frame.indices)
+                index = static_cast<std::uint8_t>(random());
+        }
+        fixtures::writeGif(path, gif);
+        return path.string();
+    }
+
+    // Whether the movie's temporary file holds some pictures by now: the run is inside the
+    // first one, not before it (where a first Ctrl+C would end it by cancelling).
+    bool picturesBeingWritten(const fs::path& folder)
+    {
+        for (const std::string& name : ScratchFolder::listing(folder)) {
+            std::error_code error;
+            if (name.rfind(".movie.swf.", 0) == 0 && fs::file_size(folder / name, error) > 65536)
                 return true;
+        }
         return false;
     }
 
@@ -48,7 +69,7 @@ namespace
     {
         ScratchFolder scratch;
         const fs::path sources = scratch.makeFolder("sources");
-        std::vector<std::string> photos;
+        std::vector<std::string> photos { writeNoiseAnimation(sources / "noise.gif") };
         for (int i = 0; i < 4; ++i)
             photos.push_back(writeNoisePhoto(sources / ("noise" + std::to_string(i) + ".jpg"), i));
 
@@ -70,7 +91,7 @@ namespace
             CliProcess process({ .arguments = arguments });
             bool seen = false;
             while (!seen && !process.finished()) {
-                seen = temporaryFileIn(folder);
+                seen = picturesBeingWritten(folder);
                 std::this_thread::sleep_for(std::chrono::microseconds(500));
             }
             ASSERT_TRUE(seen) << "the run ended before its movie was seen being written";

@@ -5,6 +5,7 @@
 #include "sdk/FLosslessData.h"
 #include "sdk/FSWFStream.h"
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <memory>
@@ -28,14 +29,12 @@ Bytes Picture(std::size_t n, std::uint32_t seed)
     return bytes;
 }
 
-// What the bitmap's data must be: compress2 at the default level over table then pixels.
-Bytes Reference(const Bytes& table, const Bytes& pixels)
+// The bytes a bitmap's data must inflate to: the table, then the pixels.
+Bytes Inflated(const Bytes& compressed, std::size_t expectedSize)
 {
-    const Bytes input = concat({ table, pixels });
-    uLongf length = compressBound(input.size());
-    Bytes out(length);
-    EXPECT_EQ(
-        compress2(out.data(), &length, input.data(), input.size(), Z_DEFAULT_COMPRESSION), Z_OK);
+    uLongf length = expectedSize;
+    Bytes out(std::max<std::size_t>(expectedSize, 1));
+    EXPECT_EQ(uncompress(out.data(), &length, compressed.data(), compressed.size()), Z_OK);
     out.resize(length);
     return out;
 }
@@ -71,6 +70,13 @@ Bytes Pixels(const LosslessCase& c)
     return Picture((std::size_t { c.width } * c.height * (1u << c.format) + 7) / 8, c.height + 1u);
 }
 
+// The bitmap's data made on the calling thread, without a pool: what every path must give.
+Bytes Reference(const LosslessCase& c, const Bytes& table, const Bytes& pixels)
+{
+    return FCompressLosslessData(
+        c.format, c.width, c.height, c.tableEntries, table.data(), pixels.data(), c.withAlpha);
+}
+
 constexpr std::size_t kAnyBytes = std::size_t { 1 } << 40;
 
 // A job that owns what it needs, counted as `inputBytes`.
@@ -80,16 +86,36 @@ std::future<Bytes> SubmitJob(
     return pool.Submit(inputBytes, [&job] { return std::move(job); });
 }
 
-TEST(LosslessCompression, EqualsCompress2OverTableThenPixels)
+TEST(LosslessCompression, IsAZlibStreamOfTableThenPixels)
 {
-    // One compressor serves every case in turn: each runs on a stream used before, and the
-    // last ones after the large output room has been released.
+    // One compressor serves every case in turn: each runs after others, and the last ones after
+    // the large buffers have been released.
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.name);
         const Bytes table = Table(c), pixels = Pixels(c);
-        EXPECT_TRUE(sameBytes(FCompressLosslessData(c.format, c.width, c.height, c.tableEntries,
-                                  table.data(), pixels.data(), c.withAlpha),
-            Reference(table, pixels)));
+        const Bytes input = concat({ table, pixels });
+        const Bytes compressed = Reference(c, table, pixels);
+        EXPECT_TRUE(sameBytes(Inflated(compressed, input.size()), input));
+        EXPECT_TRUE(sameBytes(Reference(c, table, pixels), compressed)) << "made again";
+    }
+}
+
+TEST(LosslessCompression, LargeBitmapsCompressWhetherOrNotTheyShrink)
+{
+    // Over the size kept between calls, a first try uses a quarter of the worst case: noise
+    // needs the second, a plain picture does not.
+    const LosslessCase c { "4096 x 2048", 3, 4096, 2048, 256, 1 };
+    const Bytes table = Table(c);
+    for (const bool noise : { true, false }) {
+        SCOPED_TRACE(noise ? "noise" : "plain");
+        Bytes pixels(4096 * 2048, 7);
+        std::uint32_t state = 1;
+        for (U8& byte : pixels)
+            if (noise)
+                byte = static_cast<U8>((state = state * 1664525u + 1013904223u) >> 24);
+        const Bytes compressed = Reference(c, table, pixels);
+        EXPECT_TRUE(sameBytes(
+            Inflated(compressed, table.size() + pixels.size()), concat({ table, pixels })));
     }
 }
 
@@ -100,7 +126,7 @@ TEST(LosslessCompression, PoolGivesTheSameBytesAfterTheCallerFreedItsBuffers)
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.name);
         Bytes table = Table(c), pixels = Pixels(c);
-        const Bytes want = Reference(table, pixels);
+        const Bytes want = Reference(c, table, pixels);
         auto later = FCompressLosslessDataLater(pool, c.format, c.width, c.height, c.tableEntries,
             table.data(), pixels.data(), c.withAlpha);
         Bytes().swap(table);
@@ -297,7 +323,7 @@ TEST(LosslessCompression, BitmapOverThePoolsBudgetIsCompressedAtOnceOnTheCalling
     held.release.set_value();
     auto result = later.get();
     EXPECT_EQ(result.wait_for(std::chrono::seconds(0)), std::future_status::ready);
-    EXPECT_TRUE(sameBytes(result.get(), Reference(table, pixels)));
+    EXPECT_TRUE(sameBytes(result.get(), Reference(c, table, pixels)));
     EXPECT_EQ(busy.get(), Bytes { 1 });
 }
 

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "conversion/TagList.h"
+#include "sdk/FMovieWriter.h"
+#include "sdk/FSaveResult.h"
+
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <string>
+#include <vector>
+
+class FCompressionPool;
+class FObj;
+
+namespace brindlecast
+{
+
+// One movie written while it is assembled: each tag goes into the file as soon as it and every
+// tag before it are ready (a lossless bitmap once its compression has finished), so memory holds
+// the tags in flight rather than the movie. Its characters number from 1. The file replaces the
+// target only on Save; a movie abandoned before (a cancelled run) leaves an earlier file alone.
+class MovieStream
+{
+public:
+    // Lossless bitmaps, and the movie itself, are compressed on `pool` when there is one.
+    MovieStream(const std::string& path, S32 widthTwips, S32 heightTwips, S32 frameRate,
+        FCompressionPool* pool);
+    ~MovieStream();
+    MovieStream(const MovieStream&) = delete;
+    MovieStream& operator=(const MovieStream&) = delete;
+
+    FCompressionPool* CompressionPool() { return pool; }
+
+    void Add(FObj* tag); // takes ownership
+    // Takes over tags and the bytes they point to.
+    void Append(TagList&& tags);
+
+    // A picture whose tags are appended while it is read: when it fails half-way, DropPicture
+    // takes back every tag appended since BeginPicture, written or not. EndPicture keeps them.
+    void BeginPicture();
+    void EndPicture();
+    void DropPicture();
+
+    // Writes the tags still waiting, ends the movie and puts it in place. Never throws: any
+    // failure, also one while the tags were written, is a movie not written.
+    FSaveResult Save();
+
+    U32 FrameCount() const { return writer.FrameCount(); }
+    bool FrameCountClamped() const
+    {
+        return writer.FrameCount() > FMovieWriter::kMaxHeaderFrameCount;
+    }
+
+private:
+    struct Waiting {
+        std::unique_ptr<FObj> tag; // none for the start of a picture
+        // Bytes the tags up to this one point to, released once it is written.
+        std::vector<std::vector<std::uint8_t>> kept;
+    };
+
+    void Queue(Waiting waiting);
+    // Writes the waiting tags from the first up to one still being made; all when `wait`.
+    void WriteReady(bool wait);
+
+    FCompressionPool* pool;
+    FMovieWriter writer;
+    std::deque<Waiting> waiting;
+    bool pictureOpen = false;
+    // The open picture's start while it waits; a deque keeps its entries in place.
+    const Waiting* pictureStart = nullptr;
+};
+
+} // namespace brindlecast
