@@ -1,11 +1,11 @@
 // File names are bytes: the window keeps them exactly through its QStrings, and a project whose
 // picture and output names are not valid UTF-8 converts in the window under those bytes.
 #include "app/paths/PathText.h"
-#include "project/ProjectFileWriter.h"
 
 #include "GifFixture.h"
 #include "TempFolder.h"
 #include "WindowTestSupport.h"
+#include "project/ProjectFileWriter.h"
 
 #include <QSignalSpy>
 #include <QTest>
