@@ -20,7 +20,7 @@ namespace
 #ifdef BRINDLECAST_SANITIZED
     // The sanitizers test memory through a pipe of their own and, without one, report errors
     // that are not there.
-    constexpr std::uint64_t kSanitizerDescriptors = 2;
+    constexpr std::uint64_t kSanitizerDescriptors = 4;
 #else
     constexpr std::uint64_t kSanitizerDescriptors = 0;
 #endif
