@@ -62,12 +62,10 @@ CliHost::Clock CliHost::StampClock()
     return [] { return std::time(nullptr); };
 }
 
-CliHost::CliHost(Clock runClock, ProjectPlace runPlace, unsigned compressionThreads,
-    JpegExtensions jpegExtensionsTaken)
+CliHost::CliHost(Clock runClock, ProjectPlace runPlace, unsigned compressionThreads)
     : clock(std::move(runClock))
     , place(std::move(runPlace))
     , threads(compressionThreads)
-    , jpegExtensions(jpegExtensionsTaken)
     , progressShown(isatty(STDERR_FILENO) == 1)
 {
 }

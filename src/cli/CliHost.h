@@ -20,8 +20,7 @@ public:
 
     // `clock` gives the time that stamps report lines; `compressionThreads` 0 takes the
     // machine's count.
-    CliHost(Clock clock, ProjectPlace place, unsigned compressionThreads = 0,
-        JpegExtensions jpegExtensions = JpegExtensions::JpgOnly);
+    CliHost(Clock clock, ProjectPlace place, unsigned compressionThreads = 0);
 
     // The current time, or SOURCE_DATE_EPOCH when that is set, so that scripts and tests can
     // fix the stamps. A value that is no usable time is ignored with a warning on standard
@@ -42,7 +41,6 @@ public:
     void OutputPathChanged(const std::string& path) override;
     void ExplainFailure(const std::string& detail) override;
     unsigned CompressionThreads() override;
-    JpegExtensions JpegExtensionsTaken() const override { return jpegExtensions; }
 
 private:
     void DrawProgress(int position);
@@ -51,7 +49,6 @@ private:
     Clock clock;
     ProjectPlace place;
     unsigned threads;
-    JpegExtensions jpegExtensions;
     bool progressShown;
     int progressMaximum = 0;
     std::string status;

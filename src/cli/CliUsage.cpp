@@ -71,7 +71,7 @@ std::string MakeUsage()
     return R"(Usage: brindlecast-cli make [OPTIONS] IMAGE...
 
 Converts GIF (.gif) and JPEG (.jpg, .jpeg, .jpe, .jfif) images, in the order given, without a
-project file. (Projects take .gif and .jpg alone, as in the program.)
+project file, as projects and the program take them.
 
 Options (defaults are those of a new project):
   -m, --mode MODE          all: every picture in one timed movie (default)

@@ -34,7 +34,7 @@ namespace
     // The information lines of one file, or none after a message on standard error.
     std::optional<InfoLines> ReadImageInfo(const std::string& path)
     {
-        switch (ImageKindOf(path, JpegExtensions::AllCommon)) {
+        switch (ImageKindOf(path)) {
         case ImageKind::Gif: {
             const auto info = imaging::readGifInfo(path);
             if (!info) {

@@ -21,8 +21,7 @@ int RunMakeCommand(const std::vector<std::string>& arguments)
     }
     if (!request.usageError.empty())
         return UsageError("make", request.usageError);
-    return ConvertAndReport(
-        request.project, { currentFolder, {} }, request.threads, JpegExtensions::AllCommon);
+    return ConvertAndReport(request.project, { currentFolder, {} }, request.threads);
 }
 
 } // namespace brindlecast

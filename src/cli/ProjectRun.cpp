@@ -4,6 +4,7 @@
 #include "cli/CliHost.h"
 #include "conversion/ConversionModes.h"
 #include "conversion/ConversionValidation.h"
+#include "conversion/ImagePaths.h"
 #include "project/TBrindlecast.h"
 
 #include <algorithm>
@@ -21,15 +22,15 @@ ProjectPlace PlaceOfProjectFile(const std::string& path)
     return { FolderPart(file), file };
 }
 
-int ConvertAndReport(const TBrindlecast& project, const ProjectPlace& place,
-    unsigned compressionThreads, JpegExtensions jpegExtensions)
+int ConvertAndReport(
+    const TBrindlecast& project, const ProjectPlace& place, unsigned compressionThreads)
 {
     const auto problem = ValidateConversion(project);
     if (!problem.Passed()) {
         PrintMessage(problem.message);
         return kExitUsage;
     }
-    CliHost host(CliHost::StampClock(), place, compressionThreads, jpegExtensions);
+    CliHost host(CliHost::StampClock(), place, compressionThreads);
     InstallCancelOnInterrupt();
     const RunReport report = ConvertProject(project, host);
     for (const auto& line : report.Lines())

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "conversion/ImagePaths.h"
-
 #include <string>
 
 class TBrindlecast;
@@ -23,7 +21,7 @@ ProjectPlace PlaceOfProjectFile(const std::string& path);
 // go to standard output, each ending in "\n"; a validation message goes to standard error.
 // Returns the exit status: 0 without error lines, 1 with them, 2 when validation refused.
 // `compressionThreads` 0 takes the machine's count.
-int ConvertAndReport(const TBrindlecast& project, const ProjectPlace& place,
-    unsigned compressionThreads, JpegExtensions jpegExtensions = JpegExtensions::JpgOnly);
+int ConvertAndReport(
+    const TBrindlecast& project, const ProjectPlace& place, unsigned compressionThreads);
 
 } // namespace brindlecast

@@ -82,8 +82,7 @@ namespace
         void MeasureMovie()
         {
             for (const auto& path : project.Images) {
-                if (const auto size
-                    = ReadPictureSize(path, ImageKindOf(path, host.JpegExtensionsTaken()))) {
+                if (const auto size = ReadPictureSize(path, ImageKindOf(path))) {
                     movieWidth = std::max(movieWidth, 20 * size->width);
                     movieHeight = std::max(movieHeight, 20 * size->height);
                 }
@@ -97,7 +96,7 @@ namespace
             if (project.BrowserAnimation && project.ExactTiming) {
                 std::set<int> delays;
                 for (const auto& path : project.Images)
-                    if (ImageKindOf(path, host.JpegExtensionsTaken()) == ImageKind::Gif)
+                    if (ImageKindOf(path) == ImageKind::Gif)
                         delays.merge(ReadAnimationDelays(path));
                 frameRate = ExactFrameRate(delays, project.FrameRate);
             }

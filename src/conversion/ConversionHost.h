@@ -57,9 +57,6 @@ public:
     // Why an image or a movie failed, naming the file, beside the report's fixed line for it.
     virtual void ExplainFailure(const std::string& detail) = 0;
 
-    // The extensions taken as JPEG files; the others are skipped with a warning.
-    virtual JpegExtensions JpegExtensionsTaken() const { return JpegExtensions::JpgOnly; }
-
     // Threads that compress the lossless bitmaps of a movie while the run goes on; 1 compresses
     // each bitmap on the run's own thread as it is made. Every count writes the same bytes.
     virtual unsigned CompressionThreads()

@@ -28,17 +28,17 @@ namespace
 
 } // namespace
 
-ImageKind ImageKindOf(const std::string& path, JpegExtensions jpegExtensions)
+ImageKind ImageKindOf(const std::string& path)
 {
     std::string extension = path.substr(ExtensionStart(path));
     std::transform(extension.begin(), extension.end(), extension.begin(),
-        [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    if (extension == ".GIF")
+        [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    const auto named = [&extension](const auto& extensions) {
+        return std::find(extensions.begin(), extensions.end(), extension) != extensions.end();
+    };
+    if (named(kGifExtensions))
         return ImageKind::Gif;
-    if (extension == ".JPG")
-        return ImageKind::Jpeg;
-    if (jpegExtensions == JpegExtensions::AllCommon
-        && (extension == ".JPEG" || extension == ".JPE" || extension == ".JFIF"))
+    if (named(kJpegExtensions))
         return ImageKind::Jpeg;
     return ImageKind::Unsupported;
 }

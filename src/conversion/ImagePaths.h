@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 
 namespace brindlecast
@@ -10,13 +11,14 @@ namespace brindlecast
 
 enum class ImageKind { Gif, Jpeg, Unsupported };
 
-// Which extensions name a JPEG: the program and its project files take ".JPG" alone;
-// brindlecast-cli make also takes ".JPEG", ".JPE" and ".JFIF".
-enum class JpegExtensions { JpgOnly, AllCommon };
+// The extensions of the picture files taken, in lower case: what the file dialogs offer, the
+// image list takes and the conversions, the preview and the information read.
+inline constexpr std::array<const char*, 1> kGifExtensions { ".gif" };
+inline constexpr std::array<const char*, 4> kJpegExtensions { ".jpg", ".jpeg", ".jpe", ".jfif" };
 
-// ".GIF" and the JPEG extensions, compared in upper case; every other extension is unsupported.
-ImageKind ImageKindOf(
-    const std::string& path, JpegExtensions jpegExtensions = JpegExtensions::JpgOnly);
+// The one place that tells a picture's kind: by its file name's extension, without regard to
+// case; every other extension is unsupported.
+ImageKind ImageKindOf(const std::string& path);
 
 std::string FolderPart(const std::string& path); // with the trailing "/", or empty
 std::string FileNamePart(const std::string& path);

@@ -79,7 +79,7 @@ bool PackingRun::ConvertImages(RunProgress& progress)
 void PackingRun::ConvertImage(const std::string& path)
 {
     try {
-        switch (ImageKindOf(path, host.JpegExtensionsTaken())) {
+        switch (ImageKindOf(path)) {
         case ImageKind::Gif:
             return AddGif(path);
         case ImageKind::Jpeg:
@@ -113,13 +113,13 @@ bool PackingRun::RefusedOverInput(const std::string& moviePath)
 
 void PackingRun::ImageFailed(const std::string& path, const std::string& detail)
 {
-    report.ImageNotLoaded(path);
+    report.ImageNotLoaded(path, detail);
     host.ExplainFailure(detail);
 }
 
 void PackingRun::MovieFailed(const std::string& path, const std::string& detail)
 {
-    report.MovieNotWritten(path);
+    report.MovieNotWritten(path, detail);
     host.ExplainFailure(detail);
 }
 

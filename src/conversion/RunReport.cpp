@@ -5,9 +5,15 @@
 namespace brindlecast
 {
 
-RunReport::RunReport(std::vector<std::string> reportLines)
+RunReport::RunReport(std::vector<std::string> reportLines, std::vector<std::string> lineCauses)
     : lines(std::move(reportLines))
+    , causes(std::move(lineCauses))
 {
+}
+
+std::string RunReport::Cause(std::size_t index) const
+{
+    return index < causes.size() ? causes[index] : std::string();
 }
 
 std::string RunReport::Text() const

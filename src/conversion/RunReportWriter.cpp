@@ -10,15 +10,16 @@ RunReportWriter::RunReportWriter(ConversionHost& runHost)
 {
 }
 
-void RunReportWriter::Add(Stamp stamp, const std::string& rest)
+void RunReportWriter::Add(Stamp stamp, const std::string& rest, const std::string& cause)
 {
     const std::string when = stamp == Stamp::Date ? host.DateStamp() : host.DateTimeStamp();
     lines.push_back(when + " - " + rest);
+    causes.push_back(cause);
 }
 
-void RunReportWriter::ImageNotLoaded(const std::string& imagePath)
+void RunReportWriter::ImageNotLoaded(const std::string& imagePath, const std::string& cause)
 {
-    Add(Stamp::Date, "ERROR:500 File Not Found." + NormalPath(imagePath));
+    Add(Stamp::Date, "ERROR:500 File Not Found." + NormalPath(imagePath), cause);
 }
 
 void RunReportWriter::UnsupportedImageType(const std::string& imagePath)
@@ -43,9 +44,9 @@ void RunReportWriter::FrameRateChosen(const std::string& moviePath, int frameRat
             + " frames per second, so that every GIF frame keeps its delay.");
 }
 
-void RunReportWriter::MovieNotWritten(const std::string& moviePath)
+void RunReportWriter::MovieNotWritten(const std::string& moviePath, const std::string& cause)
 {
-    Add(Stamp::Date, "ERROR:400 Could Not Write Movie." + NormalPath(moviePath));
+    Add(Stamp::Date, "ERROR:400 Could Not Write Movie." + NormalPath(moviePath), cause);
 }
 
 void RunReportWriter::TooManyFrames()

@@ -18,11 +18,12 @@ public:
 
     explicit RunReportWriter(ConversionHost& host);
 
-    void ImageNotLoaded(const std::string& imagePath);
+    // `cause` names the file and what failed; the line's own text stays fixed.
+    void ImageNotLoaded(const std::string& imagePath, const std::string& cause);
     void UnsupportedImageType(const std::string& imagePath);
     void MovieCreated(const std::string& moviePath, Stamp stamp);
     void MovieCreatedWithErrors(const std::string& moviePath);
-    void MovieNotWritten(const std::string& moviePath);
+    void MovieNotWritten(const std::string& moviePath, const std::string& cause);
     // The frame rate that times every GIF frame exactly, when it is not the project's.
     void FrameRateChosen(const std::string& moviePath, int frameRate, Stamp stamp);
     void TooManyFrames();
@@ -34,13 +35,14 @@ public:
     void Cancelled(const std::string& text, Stamp stamp);
 
     bool Empty() const { return lines.empty(); }
-    RunReport Report() const { return RunReport(lines); }
+    RunReport Report() const { return RunReport(lines, causes); }
 
 private:
-    void Add(Stamp stamp, const std::string& rest);
+    void Add(Stamp stamp, const std::string& rest, const std::string& cause = {});
 
     ConversionHost& host;
     std::vector<std::string> lines;
+    std::vector<std::string> causes;
 };
 
 // Cancel lines of "All Gifs in 1 SWF", "1 SWF For each Gif" and "SWF Image Library".

@@ -20,6 +20,16 @@ namespace
     // millions of tiny blocks from costing many times its size in memory.
     constexpr int kMaxExtensionPiecesPerFrame = 65536;
 
+    // giflib's words for a file that stops short ("Failed to read from given file") do not say
+    // what a user can act on: the file is incomplete.
+    std::string gifReason(int code)
+    {
+        if (code == D_GIF_ERR_READ_FAILED || code == D_GIF_ERR_NO_SCRN_DSCR)
+            return "the file ends too early (truncated)";
+        const char* reason = GifErrorString(code);
+        return reason != nullptr ? reason : "unknown GIF error";
+    }
+
     struct FileCloser {
         void operator()(std::FILE* file) const { std::fclose(file); }
     };
@@ -109,8 +119,7 @@ struct GifFrameReader::State {
 
     ImagingError failFromLibrary(const std::string& what)
     {
-        const char* reason = GifErrorString(gif->Error);
-        return fail(what + ": " + (reason != nullptr ? reason : "unknown GIF error"));
+        return fail(what + ": " + gifReason(gif->Error));
     }
 
     std::string frameName() const { return "frame " + std::to_string(framesRead + 1); }
@@ -258,9 +267,7 @@ Result<GifFrameReader> GifFrameReader::start(std::unique_ptr<State> state)
     int error = 0;
     state->gif = DGifOpen(state.get(), State::readCallback, &error);
     if (state->gif == nullptr) {
-        const char* reason = GifErrorString(error);
-        return ImagingError { state->name + ": cannot read the GIF header: "
-            + (reason != nullptr ? reason : "unknown GIF error") };
+        return ImagingError { state->name + ": cannot read the GIF header: " + gifReason(error) };
     }
     GifScreen& screen = state->screen;
     screen.width = state->gif->SWidth;

@@ -4,7 +4,7 @@
 
 using namespace brindlecast;
 
-TEST(ImagePaths, KindComesFromTheFileNameExtensionInUpperCase)
+TEST(ImagePaths, KindComesFromTheFileNameExtensionInAnyCase)
 {
     const struct {
         const char* path;
@@ -14,7 +14,11 @@ TEST(ImagePaths, KindComesFromTheFileNameExtensionInUpperCase)
         { "/a/b.GiF", ImageKind::Gif },
         { "/a/b.jpg", ImageKind::Jpeg },
         { "/a/b.JPG", ImageKind::Jpeg },
-        { "/a/b.jpeg", ImageKind::Unsupported },
+        { "/a/b.jpeg", ImageKind::Jpeg },
+        { "/a/b.JPE", ImageKind::Jpeg },
+        { "/a/b.jfif", ImageKind::Jpeg },
+        { "/a/b.jpgx", ImageKind::Unsupported },
+        { "/a/b.jp", ImageKind::Unsupported },
         { "/a/b.png", ImageKind::Unsupported },
         { "/a/b", ImageKind::Unsupported },
         { "/a.gif/b", ImageKind::Unsupported }, // a dot in a folder name does not count

@@ -11,12 +11,12 @@ TEST(RunReport, LinesCarryTheirStampAndExactTexts)
     RecordingHost host;
     RunReportWriter report(host);
     EXPECT_TRUE(report.Empty());
-    report.ImageNotLoaded("/p/a.gif");
+    report.ImageNotLoaded("/p/a.gif", "/p/a.gif: cannot open the file: Permission denied");
     report.UnsupportedImageType("/p/b.png");
     report.MovieCreated("/p/m.swf", RunReportWriter::Stamp::Date);
     report.MovieCreated("/p/n.swf", RunReportWriter::Stamp::DateAndTime);
     report.MovieCreatedWithErrors("/p/m.swf");
-    report.MovieNotWritten("/ro/m.swf");
+    report.MovieNotWritten("/ro/m.swf", "/ro/m.swf: cannot create a file in its folder");
     report.TooManyFrames();
     report.Cancelled(kCancelledAllInOne, RunReportWriter::Stamp::Date);
     report.Cancelled(kCancelledEachImage, RunReportWriter::Stamp::Date);
@@ -32,6 +32,13 @@ TEST(RunReport, LinesCarryTheirStampAndExactTexts)
         "D - ERROR:300 Automation Cancelled By User.\r\n"
         "D - ERROR:300 Automation Cancelled By User\r\n"
         "D T - ERROR:300 Automation cancelled by user.\r\n");
+    // The causes stay beside their lines, whose texts scripts read unchanged.
+    const RunReport written = report.Report();
+    EXPECT_EQ(written.Cause(0), "/p/a.gif: cannot open the file: Permission denied");
+    EXPECT_EQ(written.Cause(1), "");
+    EXPECT_EQ(written.Cause(5), "/ro/m.swf: cannot create a file in its folder");
+    EXPECT_EQ(written.Cause(6), "");
+    EXPECT_EQ(written.Cause(99), "");
 }
 
 TEST(RunReport, ErrorAndProblemLinesAreToldApart)

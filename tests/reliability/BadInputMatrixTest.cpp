@@ -252,12 +252,10 @@ namespace
             { "WARNING: Unsupported image type skipped.{entry}",
                 "{movie} has been created with errors." },
             0, {} },
-        // Projects keep ".gif" and ".jpg" alone; only brindlecast-cli make takes more.
+        // Projects take every JPEG extension, as the window and brindlecast-cli make do.
         { "jpeg_extension_in_a_project",
             [](const fs::path& folder) { return writeGoodJpeg(folder / "photo.jpeg", 12, 8); },
-            { "WARNING: Unsupported image type skipped.{entry}",
-                "{movie} has been created with errors." },
-            0, {} },
+            kConverted, 0, { "jpeg 12x8" } },
     };
 
     std::string replaced(std::string text, const std::string& name, const std::string& value)

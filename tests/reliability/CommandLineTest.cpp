@@ -326,7 +326,7 @@ namespace
         }
     }
 
-    // make takes the JPEG extensions cameras and other programs use; projects do not (see the
+    // make takes the JPEG extensions cameras and other programs use, as projects do (see the
     // bad input matrix).
     TEST(CommandLine, MakeTakesEveryCommonJpegExtension)
     {

@@ -38,9 +38,14 @@ void TFileOpenPathEdit::ButtonOnClick()
     // Open where the current path points, a convenience the text already carries.
     if (request.fileName.isEmpty())
         request.fileName = EditBox->text();
-    const QStringList chosen = dialogs.openFiles(request, false);
+    const QString chosen = AskForPath(dialogs, request);
     if (!chosen.isEmpty())
-        EditBox->setText(chosen.constFirst());
+        EditBox->setText(chosen);
+}
+
+QString TFileOpenPathEdit::AskForPath(Dialogs& fileDialogs, const FileDialogRequest& request)
+{
+    return fileDialogs.openFiles(request, false).value(0);
 }
 
 void TFileOpenPathEdit::EditOnChange()

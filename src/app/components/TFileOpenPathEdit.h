@@ -6,8 +6,9 @@
 namespace brindlecast::app
 {
 
-// A path edit whose "..." button opens a file open dialog. The owner window sets the dialog's
-// filters and default extension in `FileDialog` and may use `EditBox` directly. `OnChange`
+// A path edit whose "..." button opens a file dialog, to open an existing file unless a
+// subclass asks for another kind. The owner window sets the dialog's filters and default
+// extension in `FileDialog` and may use `EditBox` directly. `OnChange`
 // follows every change of the text (typed, pasted, written or chosen) and `OnClick` a click in
 // the box; their sender is always the inner edit box.
 class TFileOpenPathEdit : public TEditWithButton
@@ -29,6 +30,8 @@ protected:
     QString path() const { return PathText; }
     void setPath(const QString& value);
     void ButtonOnClick() override;
+    // The path the dialog gives, empty when the user cancels.
+    virtual QString AskForPath(Dialogs& fileDialogs, const FileDialogRequest& request);
 
 private:
     void EditOnChange();

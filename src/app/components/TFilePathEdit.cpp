@@ -9,6 +9,12 @@ namespace brindlecast::app
 TFilePathEdit::TFilePathEdit(Dialogs& fileDialogs, QWidget* parent)
     : TFileOpenPathEdit(fileDialogs, parent)
 {
+    FileDialog.caption = QStringLiteral("Save As");
+}
+
+QString TFilePathEdit::AskForPath(Dialogs& fileDialogs, const FileDialogRequest& request)
+{
+    return fileDialogs.saveFile(request);
 }
 
 bool TFilePathEdit::CNTEnabled() const

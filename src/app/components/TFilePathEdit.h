@@ -5,8 +5,9 @@
 namespace brindlecast::app
 {
 
-// The output movie's name in the option panel: a path edit with a file open dialog, and
-// `CNTEnabled` to grey out the box and the button together.
+// The output movie's name in the option panel: a path edit whose dialog names a file to write,
+// new or existing (asking before an existing one is replaced), and `CNTEnabled` to grey out the
+// box and the button together.
 class TFilePathEdit final : public TFileOpenPathEdit
 {
     Q_OBJECT
@@ -19,6 +20,9 @@ public:
 
     bool CNTEnabled() const;
     void SetCNTEnabled(bool enabled);
+
+protected:
+    QString AskForPath(Dialogs& fileDialogs, const FileDialogRequest& request) override;
 };
 
 } // namespace brindlecast::app

@@ -15,7 +15,9 @@ struct FileDialogRequest {
     QStringList filters;
     int selectedFilter = 0;
     QString defaultSuffix;
-    // The name the dialog opens with, as a full path or a bare name.
+    // The folder the dialog opens in; empty for the dialog's own choice.
+    QString directory;
+    // The name the dialog opens with, as a full path or a bare name (in `directory`).
     QString fileName;
     // Save dialogs only: ask before replacing an existing file.
     bool confirmOverwrite = true;

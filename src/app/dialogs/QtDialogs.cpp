@@ -4,7 +4,10 @@
 
 #include <QColorDialog>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QMessageBox>
+#include <QScreen>
+#include <QTreeView>
 
 namespace brindlecast::app
 {
@@ -29,9 +32,26 @@ namespace
         return box.exec();
     }
 
+    // Wide enough for the name, size, type and date columns, as far as the screen allows.
+    void giveRoomForTheColumns(QFileDialog& dialog)
+    {
+        QSize size = dialog.sizeHint().expandedTo(QSize(860, 520));
+        if (const QScreen* screen = dialog.screen())
+            size = size.boundedTo(screen->availableGeometry().size() * 9 / 10);
+        dialog.resize(size);
+        // On a small or scaled screen the name gives way, so that size and date stay in view.
+        if (auto* list = dialog.findChild<QTreeView*>()) {
+            list->header()->setStretchLastSection(false);
+            list->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+        }
+    }
+
     void configure(QFileDialog& dialog, const FileDialogRequest& request)
     {
         dialog.setOption(QFileDialog::DontUseNativeDialog);
+        giveRoomForTheColumns(dialog);
+        if (!request.directory.isEmpty())
+            dialog.setDirectory(request.directory);
         dialog.setNameFilters(request.filters);
         if (request.selectedFilter >= 0 && request.selectedFilter < request.filters.size())
             dialog.selectNameFilter(request.filters[request.selectedFilter]);

@@ -1,6 +1,7 @@
 #include "app/window/AboutBox.h"
 
 #include "app/window/CommandIcons.h"
+#include "app/window/ProgramInfo.h"
 #include "app/window/TFormMain.h"
 
 #include <QDialogButtonBox>
@@ -28,8 +29,15 @@ AboutBox::AboutBox(QWidget* parent)
     large.setPointSizeF(large.pointSizeF() * 1.5);
     large.setBold(true);
     product->setFont(large);
-    auto* version = new QLabel(QStringLiteral("v1.0"));
+    auto* version = new QLabel(QStringLiteral("Version ") + ProgramVersion());
     version->setObjectName(QStringLiteral("Version"));
+    auto* licence = new QLabel(ProgramLicence());
+    licence->setObjectName(QStringLiteral("Licence"));
+    // What a bug report needs: the libraries that read, write and show the pictures.
+    auto* libraries
+        = new QLabel(QStringLiteral("Uses ") + LibraryVersions().join(QStringLiteral(", ")));
+    libraries->setObjectName(QStringLiteral("Libraries"));
+    libraries->setTextInteractionFlags(Qt::TextSelectableByMouse);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok);
     buttons->button(QDialogButtonBox::Ok)->setDefault(true);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::hide);
@@ -38,10 +46,13 @@ AboutBox::AboutBox(QWidget* parent)
     layout->setSizeConstraint(QLayout::SetFixedSize);
     layout->setHorizontalSpacing(18);
     layout->setContentsMargins(18, 18, 18, 12);
-    layout->addWidget(picture, 0, 0, 2, 1, Qt::AlignTop);
+    layout->setVerticalSpacing(6);
+    layout->addWidget(picture, 0, 0, 4, 1, Qt::AlignTop);
     layout->addWidget(product, 0, 1);
-    layout->addWidget(version, 1, 1, Qt::AlignTop);
-    layout->addWidget(buttons, 2, 0, 1, 2);
+    layout->addWidget(version, 1, 1);
+    layout->addWidget(licence, 2, 1);
+    layout->addWidget(libraries, 3, 1, Qt::AlignTop);
+    layout->addWidget(buttons, 4, 0, 1, 2);
 }
 
 void AboutBox::present()

@@ -5,8 +5,8 @@
 namespace brindlecast::app
 {
 
-// The About box: the program's icon, name and version over an OK button that hides it. It is
-// modeless and stays on top.
+// The About box: the program's icon, name, version and licence and the versions of the libraries
+// in use, over an OK button that hides it. It is modeless and stays on top.
 class AboutBox final : public QDialog
 {
     Q_OBJECT

@@ -22,16 +22,37 @@ namespace
         return text.mid(first, last - first);
     }
 
+    // A plain argument as file managers pass it: an existing file, or a project file's name (so
+    // that a missing one is reported). Other words, "/hide" among them, stay ignored.
+    bool namesAProject(const QString& word)
+    {
+        if (word.isEmpty() || word.startsWith(QLatin1Char('-')))
+            return false;
+        std::error_code error;
+        return word.endsWith(QLatin1String(".imx"), Qt::CaseInsensitive)
+            || std::filesystem::is_regular_file(PathBytes(word), error);
+    }
+
 } // namespace
 
 CommandLine ParseCommandLine(const QStringList& arguments)
 {
     CommandLine line;
+    bool plainPath = false;
     for (const QString& argument : arguments) {
         const QString word = trimmed(argument);
-        if (word.startsWith(QLatin1String("-f:")))
+        if (word.startsWith(QLatin1String("-f:"))) {
             line.CommandLineFile = argument.mid(3);
-        else if (word == QLatin1String("-hide"))
+            plainPath = false;
+        } else if (namesAProject(word)) {
+            line.CommandLineFile = argument;
+            plainPath = true;
+        } else if (word == QLatin1String("--help")) {
+            line.info = InfoRequest::Help;
+        } else if (word == QLatin1String("--version")) {
+            if (line.info == InfoRequest::None)
+                line.info = InfoRequest::Version;
+        } else if (word == QLatin1String("-hide"))
             line.HideProgress = true;
         else if (word == QLatin1String("-shutdown"))
             line.ShutdownAfterRun = true;
@@ -44,7 +65,9 @@ CommandLine ParseCommandLine(const QStringList& arguments)
              std::filesystem::is_regular_file(PathBytes(line.CommandLineFile), error))
         line.code = line.Automation ? kStartUnattended : kStartWithProject;
     else {
-        line.CommandLineError = QStringLiteral("Invalid Parameter argument -f\r\nFile Not Found : ")
+        line.CommandLineError = (plainPath ? QStringLiteral("Project File Not Found : ")
+                                           : QStringLiteral("Invalid Parameter argument -f\r\n"
+                                                            "File Not Found : "))
             + line.CommandLineFile;
         line.code = kStartMissingProject;
     }

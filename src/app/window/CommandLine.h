@@ -14,6 +14,9 @@ enum StartCode : int {
     kStartMissingProject = 500, // the "-f:" file does not exist: a message, then the end
 };
 
+// What the program prints instead of starting.
+enum class InfoRequest { None, Help, Version };
+
 struct CommandLine {
     StartCode code = kStartInteractive;
     QString CommandLineFile;
@@ -21,11 +24,14 @@ struct CommandLine {
     bool HideProgress = false;
     bool ShutdownAfterRun = false;
     bool Automation = false;
+    InfoRequest info = InfoRequest::None;
 };
 
-// Reads the arguments (program name excluded) from first to last: "-f:PATH" (a later one wins,
-// PATH taken as given, relative to the current folder when it is relative), "-hide",
-// "-shutdown" and "-auto", compared exactly after blanks are trimmed; anything else is ignored.
+// Reads the arguments (program name excluded) from first to last: "-f:PATH" or a plain PATH as
+// file managers pass it (an existing file or a name ending in ".imx"; a later one wins, PATH
+// taken as given, relative to the current folder when it is relative), "-hide", "-shutdown" and
+// "-auto", compared exactly after blanks are trimmed, and "--help" and "--version", which win over
+// everything; anything else is ignored.
 CommandLine ParseCommandLine(const QStringList& arguments);
 
 } // namespace brindlecast::app

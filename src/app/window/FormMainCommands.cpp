@@ -122,6 +122,11 @@ void TFormMain::CreateCommands()
     file->addAction(c.New1);
     file->addSeparator();
     file->addAction(c.LoadProject1);
+    MenuOpenRecent = file->addMenu(QStringLiteral("Open Recent"));
+    MenuOpenRecent->setObjectName(QStringLiteral("MenuOpenRecent"));
+    // Another instance may have opened or saved a project meanwhile.
+    connect(file, &QMenu::aboutToShow, this, &TFormMain::FillRecentProjectsMenu);
+    FillRecentProjectsMenu();
     file->addSeparator();
     file->addActions({ c.SaveProject1, c.SaveAs1 });
     file->addSeparator();
@@ -196,6 +201,8 @@ void TFormMain::CreateCommands()
     connect(c.About1, &QAction::triggered, this, &TFormMain::About1Click);
     connect(
         ListBoxImageList, &QListWidget::currentRowChanged, this, &TFormMain::UpdateCommandStates);
+    connect(ListBoxImageList->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+        &TFormMain::UpdateCommandStates);
     CreateImageListPopup();
     CreateLogPopup();
 }
@@ -207,10 +214,12 @@ void TFormMain::UpdateCommandStates()
     setBothEnabled(
         c.StartConversion1, c.ToolButtonStart, !CurrentProject.Images.empty() && !running);
 
-    const bool focused = ListBoxImageList->currentRow() >= 0;
-    setBothEnabled(c.RemoveImages1, c.ToolButtonRemoveImages, focused);
-    c.DuplicateImage1->setEnabled(focused);
-    c.ViewImage1->setEnabled(focused);
+    // Remove and Duplicate act on the selection, however it was made (a click, the keyboard,
+    // Select All, Invert Selection); View Image shows the focused entry.
+    const bool chosen = ListBoxImageList->HasChosenEntries();
+    setBothEnabled(c.RemoveImages1, c.ToolButtonRemoveImages, chosen);
+    c.DuplicateImage1->setEnabled(chosen);
+    c.ViewImage1->setEnabled(ListBoxImageList->currentRow() >= 0);
 
     const bool hasLog = ListBoxLogs->count() > 0;
     setBothEnabled(c.SaveLog1, c.SaveLog2, hasLog);

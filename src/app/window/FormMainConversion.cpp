@@ -46,7 +46,7 @@ void TFormMain::StartConversion()
             // The core turns what a run meets into report lines; should anything still escape,
             // the window says so rather than end.
             try {
-                outcome->reportText = ConvertProject(project, host).Text();
+                outcome->report = ConvertProject(project, host);
             } catch (const std::exception& error) {
                 outcome->stopped = error.what();
             } catch (...) {
@@ -73,8 +73,11 @@ void TFormMain::ConversionFinished()
         OptionsPanel->FilePathEditOutput->SetFilePath(PathText(outcome->outputPath));
         ProjectToControls();
     }
-    const QString report = PathText(outcome->reportText);
-    AppendRunReport(report);
+    const QString report = PathText(outcome->report.Text());
+    QStringList causes;
+    for (std::size_t line = 0; line < outcome->report.Lines().size(); ++line)
+        causes << PathText(outcome->report.Cause(line));
+    AppendRunReport(report, causes);
     if (!outcome->stopped.empty())
         dialogs.showMessage(kApplicationTitle,
             QStringLiteral("The conversion stopped: ") + PathText(outcome->stopped));

@@ -7,6 +7,7 @@
 #include "app/window/PictureBox.h"
 #include "app/window/PictureFile.h"
 #include "app/window/TFormMain.h"
+#include "app/window/UserHistory.h"
 
 #include <QDockWidget>
 #include <QFileInfo>
@@ -21,9 +22,8 @@ namespace
     {
         FileDialogRequest request;
         request.caption = QStringLiteral("Add Image(s)");
-        request.filters = NameFiltersFromPairs(QStringLiteral(
-            "GIF Image (*.gif)|*.gif|JPEG Image (*.jpg)|*.jpg|All Image Formats|*.gif;*.jpg"));
-        request.selectedFilter = 2;
+        request.filters = PictureNameFilters();
+        request.selectedFilter = kAllPicturesFilter;
         request.defaultSuffix = QStringLiteral("gif");
         request.picturePreview = true;
         return request;
@@ -78,7 +78,8 @@ void TFormMain::AddImageFile(const QString& path)
 
 void TFormMain::AddImages1Click()
 {
-    const QStringList chosen = dialogs.openFiles(AddImagesDialog(), true);
+    const QStringList chosen
+        = AskForFilesToOpen(AddImagesDialog(), UserHistory::DialogFolder::Images, true);
     if (chosen.isEmpty())
         return;
     // Appending leaves the focused entry where it was.
@@ -104,7 +105,7 @@ void TFormMain::RemoveImages1Click()
         return;
     if (!dialogs.confirm(QStringLiteral("Are You Sure To Remove the Selected Files ?")))
         return;
-    if (ListBoxImageList->currentRow() < 0 || ListBoxImageList->count() == 0) {
+    if (!ListBoxImageList->HasChosenEntries()) {
         dialogs.showMessage(
             kApplicationTitle, QStringLiteral("Please select Images to be removed."));
     } else {

@@ -81,7 +81,12 @@ TFormMain::TFormMain(Dialogs& dialogsToUse, QWidget* parent)
     TitleMarked = false;
     ProjectToControls();
     SetCaption();
-    // Shown on demand by the image information and the movie output.
+    HideOnDemandPanels();
+}
+
+void TFormMain::HideOnDemandPanels()
+{
+    // Shown by the image information and the movie output when they have something to show.
     dxDockPanelGIF_INFO->hide();
     dxDockPanelSWFOutput->hide();
 }
@@ -180,11 +185,12 @@ void TFormMain::showEvent(QShowEvent* event)
     for (QDockWidget* panel :
         { dxDockPanelPREVIEW, dxDockPanelIMAGES, dxDockPanelOPTIONS, dxDockPanelOutput })
         panel->toggleViewAction()->setChecked(!panel->isHidden());
-    // The panels take their design sizes once the window has its own, unless the user's
-    // layout was restored.
+    // The panels take the user's layout, or their design sizes, once the window has its own.
     if (!panelSizesSettled) {
         panelSizesSettled = true;
-        if (!panelLayoutRestored)
+        if (!restoredPanelLayout.isEmpty())
+            ApplyRestoredPanelLayout();
+        else
             QTimer::singleShot(0, this, [this] {
                 resizeDocks({ dxDockPanelPREVIEW, dxDockPanelIMAGES }, { 200, width() - 200 },
                     Qt::Horizontal);

@@ -21,6 +21,9 @@ namespace
     // The player's place in the "Output" panel, from its left and top edges.
     constexpr int kPlayerMargin = 16;
 
+    // Where a log line keeps the cause behind it: the line's text stays as scripts read it.
+    constexpr int kLineCauseRole = Qt::UserRole;
+
     FileDialogRequest SaveLogDialog()
     {
         FileDialogRequest request;
@@ -62,12 +65,21 @@ void TFormMain::CreateLogPopup()
     connect(ListBoxLogs, &QListWidget::itemDoubleClicked, this, &TFormMain::ViewOutputInfo1Click);
 }
 
-void TFormMain::AppendRunReport(const QString& report)
+void TFormMain::AppendRunReport(const QString& report, const QStringList& causes)
 {
     // Checked once a run, so a log may pass the limit by the lines of one run.
     if (OutputLog::NeedsClearing(ListBoxLogs->count()))
         ListBoxLogs->clear();
-    ListBoxLogs->addItems(OutputLog::ReportLines(report));
+    const QStringList lines = OutputLog::ReportLines(report);
+    const int first = ListBoxLogs->count();
+    ListBoxLogs->addItems(lines);
+    // A path holding a line break would shift the lines against their causes: then none is kept.
+    if (causes.size() == lines.size()) {
+        for (int line = 0; line < lines.size(); ++line) {
+            if (!causes[line].isEmpty())
+                ListBoxLogs->item(first + line)->setData(kLineCauseRole, causes[line]);
+        }
+    }
     ListBoxLogs->scrollToBottom();
     UpdateCommandStates();
 }
@@ -78,7 +90,8 @@ std::optional<QString> TFormMain::CurrentLogMoviePath()
     if (line == nullptr)
         return std::nullopt;
     if (OutputLog::IsProblemLine(line->text())) {
-        dialogs.showMessage(kApplicationTitle, line->text());
+        dialogs.showMessage(kApplicationTitle,
+            OutputLog::ProblemMessage(line->text(), line->data(kLineCauseRole).toString()));
         return std::nullopt;
     }
     return OutputLog::ExtractMoviePath(line->text());
@@ -127,13 +140,24 @@ void TFormMain::ViewOutputonDefaultViewer1Click()
     const std::optional<QString> movie = CurrentLogMoviePath();
     if (!movie)
         return;
+    // Many desktops have no program for Flash movies: then the panel keeps its movie, and the
+    // user learns where to play it instead of seeing nothing happen.
+    // Built from the name's bytes, which a local file name of QUrl's would not keep.
+    const QUrl url = QUrl::fromEncoded(
+        "file://" + QByteArray::fromStdString(PathBytes(*movie)).toPercentEncoding("/"));
+    if (!OpenWithDefaultViewer(url)) {
+        dialogs.showMessage(kApplicationTitle,
+            QStringLiteral("No program on this computer opens Flash movies (.swf files):\r\n")
+                + *movie
+                + QStringLiteral(
+                    "\r\n\r\nChoose \"View Output / Info\" or double-click the line to "
+                    "play it in the Output panel."));
+        return;
+    }
     dxDockPanelSWFOutput->hide();
     // Nobody sees the hidden panel's movie any more.
     if (FlashPlayer != nullptr)
         FlashPlayer->stop();
-    // Built from the name's bytes, which a local file name of QUrl's would not keep.
-    QDesktopServices::openUrl(QUrl::fromEncoded(
-        "file://" + QByteArray::fromStdString(PathBytes(*movie)).toPercentEncoding("/")));
 }
 
 void TFormMain::SaveLog1Click()

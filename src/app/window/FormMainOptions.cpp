@@ -3,6 +3,7 @@
 #include "app/paths/PathText.h"
 #include "app/window/ColourSwatch.h"
 #include "app/window/ImageListBox.h"
+#include "app/window/PictureBox.h"
 #include "app/window/ProjectFileNames.h"
 #include "app/window/ProjectOptionsPanel.h"
 #include "app/window/TFormMain.h"
@@ -35,6 +36,9 @@ void TFormMain::ProjectToControls()
         images.append(PathText(image));
     ListBoxImageList->addItems(images);
     ListBoxImageList->setCurrentRow(-1);
+    // No entry is focused, so none is shown: a new or opened project never shows a picture of
+    // the one before.
+    ImagePreview->ShowBlank();
     UpdateCommandStates();
     LoadingProject = false;
 }
@@ -77,10 +81,10 @@ void TFormMain::LabelBACKGROUND_COLORDblClick()
 {
     if (!OptionsPanel->ColourPickable())
         return;
-    const std::optional<QColor> chosen = dialogs.chooseColour(lastChosenColour);
+    const std::optional<QColor> chosen
+        = dialogs.chooseColour(OptionsPanel->LabelBACKGROUND_COLOR->colour());
     if (!chosen)
         return;
-    lastChosenColour = *chosen;
     OptionsPanel->LabelBACKGROUND_COLOR->setColour(*chosen);
     EditFrameRateChange();
 }

@@ -3,8 +3,12 @@
 #include "app/paths/PathText.h"
 #include "app/window/ProjectFileNames.h"
 #include "app/window/TFormMain.h"
+#include "app/window/UserHistory.h"
 #include "project/ProjectFileReader.h"
 #include "project/ProjectFileWriter.h"
+
+#include <QFileInfo>
+#include <QMenu>
 
 namespace brindlecast::app
 {
@@ -20,6 +24,8 @@ ProjectLoadOutcome TFormMain::LoadProjectFile(const QString& path)
     TitleMarked = false;
     if (!outcome.message.empty())
         dialogs.showMessage(kApplicationTitle, PathText(outcome.message));
+    if (outcome.accepted())
+        RememberRecentProject(path);
     return outcome;
 }
 
@@ -27,17 +33,77 @@ bool TFormMain::SaveProjectFile(const QString& path)
 {
     const FileWriteResult written
         = ::SaveProjectFile(PathBytes(path), CurrentProject, SavedProject);
-    if (!written)
+    if (!written) {
         dialogs.showMessage(kApplicationTitle, PathText(written.error));
-    else
-        ProjectFile = PathBytes(path);
-    return written.ok();
+        return false;
+    }
+    ProjectFile = PathBytes(path);
+    RememberRecentProject(path);
+    return true;
 }
 
 QString TFormMain::AskProjectFileName()
 {
-    const QString chosen = dialogs.saveFile(ProjectFileDialog(QStringLiteral("Save Project As")));
+    const QString chosen = AskForFile(
+        ProjectFileDialog(QStringLiteral("Save Project As")), UserHistory::DialogFolder::Projects);
     return chosen.isEmpty() ? chosen : WithProjectExtension(chosen);
+}
+
+void TFormMain::RememberRecentProject(const QString& path)
+{
+    UserHistory::RememberProject(path);
+    FillRecentProjectsMenu();
+}
+
+void TFormMain::FillRecentProjectsMenu()
+{
+    MenuOpenRecent->clear();
+    const QStringList projects = UserHistory::RecentProjects();
+    for (int index = 0; index < projects.size(); ++index) {
+        const QString shown
+            = QString(projects[index]).replace(QLatin1Char('&'), QLatin1String("&&"));
+        QAction* item
+            = MenuOpenRecent->addAction(QStringLiteral("&%1 %2").arg(index + 1).arg(shown));
+        item->setData(projects[index]);
+        connect(item, &QAction::triggered, this,
+            [this, path = projects[index]] { OpenRecentProject(path); });
+    }
+    MenuOpenRecent->setEnabled(!projects.isEmpty());
+}
+
+void TFormMain::OpenRecentProject(const QString& path)
+{
+    if (ConversionRunning())
+        return;
+    if (IsProjectModified() && AskSaveChanges() != 1)
+        return;
+    if (!QFileInfo(path).isFile()) {
+        dialogs.showMessage(kApplicationTitle, QStringLiteral("Project File Not Found : ") + path);
+        UserHistory::ForgetProject(path);
+        FillRecentProjectsMenu();
+        return;
+    }
+    (void)LoadProjectFile(path);
+    ProjectToControls();
+}
+
+QString TFormMain::AskForFile(FileDialogRequest request, UserHistory::DialogFolder folder)
+{
+    request.directory = UserHistory::LastFolder(folder);
+    const QString chosen = dialogs.saveFile(request);
+    if (!chosen.isEmpty())
+        UserHistory::RememberFolderOf(folder, chosen);
+    return chosen;
+}
+
+QStringList TFormMain::AskForFilesToOpen(
+    FileDialogRequest request, UserHistory::DialogFolder folder, bool multiple)
+{
+    request.directory = UserHistory::LastFolder(folder);
+    const QStringList chosen = dialogs.openFiles(request, multiple);
+    if (!chosen.isEmpty())
+        UserHistory::RememberFolderOf(folder, chosen.constFirst());
+    return chosen;
 }
 
 void TFormMain::New1Click()
@@ -63,8 +129,8 @@ void TFormMain::LoadProject1Click()
         return;
     if (IsProjectModified() && AskSaveChanges() != 1)
         return;
-    const QStringList chosen
-        = dialogs.openFiles(ProjectFileDialog(QStringLiteral("Open Project")), false);
+    const QStringList chosen = AskForFilesToOpen(ProjectFileDialog(QStringLiteral("Open Project")),
+        UserHistory::DialogFolder::Projects, false);
     if (chosen.isEmpty())
         return;
     (void)LoadProjectFile(chosen.first());

@@ -33,10 +33,19 @@ void TFormMain::LoadSettings()
     bool isInteger = false;
     const int tip = settings.value(QLatin1String(kTipOfTheDayKey)).toInt(&isInteger);
     ShowTipsOnStartup = isInteger ? tip != 0 : true;
-    if (settings.contains(QLatin1String(kPanelsKey)))
-        panelLayoutRestored
-            = restoreState(settings.value(QLatin1String(kPanelsKey)).toByteArray(), kPanelsVersion);
+    const QByteArray panels = settings.value(QLatin1String(kPanelsKey)).toByteArray();
+    if (restoreState(panels, kPanelsVersion))
+        restoredPanelLayout = panels;
     RestoreMenuLayout();
+}
+
+// A layout restored before the window has its size loses the panels' sizes: the docks share the
+// width out afresh, which doubled the left column at every start. Applied again at the first
+// show, it gives back exactly what was saved.
+void TFormMain::ApplyRestoredPanelLayout()
+{
+    restoreState(restoredPanelLayout, kPanelsVersion);
+    HideOnDemandPanels();
 }
 
 void TFormMain::SaveSettings()

@@ -78,6 +78,11 @@ std::vector<int> ImageListBox::SelectedRows() const
     return rows;
 }
 
+bool ImageListBox::HasChosenEntries() const
+{
+    return currentRow() >= 0 || selectionModel()->hasSelection();
+}
+
 std::optional<int> ImageListBox::RemoveSelectedEntries()
 {
     const std::vector<int> rows = SelectedRows();

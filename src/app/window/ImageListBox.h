@@ -25,6 +25,9 @@ public:
     void AppendEntries(const QStringList& paths);
     // The selected rows in ascending order.
     std::vector<int> SelectedRows() const;
+    // Whether the edits of the selection have something to act on: a focused or a selected
+    // entry.
+    bool HasChosenEntries() const;
 
     // Deletes every selected entry, keeping the others in their order. Gives the focused index
     // as it stood just before the last deletion, or none when no entry was selected (then

@@ -26,6 +26,11 @@ bool IsProblemLine(const QString& line)
     return line.contains(QLatin1String("ERROR:")) || line.contains(QLatin1String("WARNING:"));
 }
 
+QString ProblemMessage(const QString& line, const QString& cause)
+{
+    return cause.isEmpty() ? line : line + kLineEnd + kLineEnd + cause;
+}
+
 QString ExtractMoviePath(const QString& line)
 {
     const QString separator = QStringLiteral(" - ");

@@ -20,6 +20,9 @@ namespace OutputLog
     // Lines that tell of a problem ("ERROR:" or "WARNING:" anywhere, case-sensitive); every
     // other line tells of a written movie.
     bool IsProblemLine(const QString& line);
+    // What the message box of a problem line says: the line, then the cause behind it (the file
+    // and what failed) when the run gave one.
+    QString ProblemMessage(const QString& line, const QString& cause);
     // The movie path of a movie line: the text after the first " - ", cut just after the first
     // ".swf" (case-sensitive), without leading and trailing blanks.
     QString ExtractMoviePath(const QString& line);

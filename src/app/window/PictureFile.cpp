@@ -1,23 +1,44 @@
 #include "app/window/PictureFile.h"
 
 #include "app/paths/PathText.h"
+#include "conversion/ImagePaths.h"
 #include "imaging/JpegImage.h"
-
-#include <QFileInfo>
 
 namespace brindlecast::app
 {
+namespace
+{
+
+    template <std::size_t N> QString patterns(const std::array<const char*, N>& extensions)
+    {
+        QStringList named;
+        for (const char* extension : extensions)
+            named << QLatin1Char('*') + QLatin1String(extension);
+        return named.join(QLatin1Char(' '));
+    }
+
+} // namespace
 
 PictureKind PictureKindOf(const QString& path)
 {
-    const QString name = QFileInfo(path).fileName();
-    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
-    const QString extension = dot < 0 ? QString() : name.mid(dot).toUpper();
-    if (extension == QLatin1String(".GIF"))
+    switch (ImageKindOf(PathBytes(path))) {
+    case ImageKind::Gif:
         return PictureKind::Gif;
-    if (extension == QLatin1String(".JPG"))
+    case ImageKind::Jpeg:
         return PictureKind::Jpeg;
+    case ImageKind::Unsupported:
+        break;
+    }
     return PictureKind::Other;
+}
+
+QStringList PictureNameFilters()
+{
+    const QString gif = patterns(kGifExtensions);
+    const QString jpeg = patterns(kJpegExtensions);
+    return { QStringLiteral("GIF Image (%1)").arg(gif), QStringLiteral("JPEG Image (%1)").arg(jpeg),
+        QStringLiteral("All Image Formats (%1 %2)").arg(gif, jpeg),
+        QStringLiteral("All Files (*)") };
 }
 
 QImage ToQImage(const imaging::RgbaImage& picture)

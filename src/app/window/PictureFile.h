@@ -6,15 +6,21 @@
 
 #include <QImage>
 #include <QString>
+#include <QStringList>
 #include <memory>
 
 namespace brindlecast::app
 {
 
-// The picture kinds the image list shows and inspects, told by the file name's extension
-// without regard to case: ".GIF" and ".JPG"; every other name is `Other`.
+// The picture kinds the image list shows and inspects, told by the file name's extension as the
+// conversions tell it (`ImageKindOf`); every other name is `Other`.
 enum class PictureKind { Other, Gif, Jpeg };
 PictureKind PictureKindOf(const QString& path);
+
+// The name filters of a dialog that picks pictures: GIF, JPEG, all pictures (chosen at
+// opening, `kAllPicturesFilter`) and all files.
+QStringList PictureNameFilters();
+inline constexpr int kAllPicturesFilter = 2;
 
 // A picture ready for display: a GIF with all its frames (an animation when it has several),
 // or the decoded still of a JPEG.

@@ -103,6 +103,7 @@ ProjectOptionsPanel::ProjectOptionsPanel(Dialogs& dialogs, QWidget* parent)
     FilePathEditOutput->FileDialog.filters
         = NameFiltersFromPairs(QStringLiteral("Flash Movie Files (*.swf) | *.swf"));
     FilePathEditOutput->FileDialog.defaultSuffix = QStringLiteral("swf");
+    FilePathEditOutput->FileDialog.caption = QStringLiteral("Save Movie As");
     LabelBACKGROUND_COLOR->setObjectName(QStringLiteral("LabelBACKGROUND_COLOR"));
     // The 56 blanks must not widen the narrow panel.
     LabelBACKGROUND_COLOR->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);

@@ -5,6 +5,7 @@
 #include "app/paths/PathText.h"
 #include "app/window/CommandIcons.h"
 #include "app/window/CommandLine.h"
+#include "app/window/ProgramInfo.h"
 #include "app/window/TFormMain.h"
 #include "fileio/FreeDescriptors.h"
 #include "fileio/TemporaryFileRegistry.h"
@@ -122,6 +123,13 @@ int RunBrindlecast(int argc, char* argv[])
     for (int i = 1; i < argc; ++i)
         arguments.append(PathText(argv[i]));
     const CommandLine line = ParseCommandLine(arguments);
+    // Answered at once, without a window or a display.
+    if (line.info != InfoRequest::None) {
+        std::cout
+            << (line.info == InfoRequest::Help ? UsageText() : VersionText() + u'\n').toStdString()
+            << std::flush;
+        return 0;
+    }
     const bool needsWindow = line.code == kStartInteractive || line.code == kStartWithProject;
     if (!PreparePlatform(needsWindow))
         return 0;
@@ -136,7 +144,7 @@ int RunBrindlecast(int argc, char* argv[])
 
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("brindlecast"));
-    QApplication::setApplicationVersion(QStringLiteral("1.0"));
+    QApplication::setApplicationVersion(ProgramVersion());
     QApplication::setWindowIcon(ProgramIcon());
     QGuiApplication::setDesktopFileName(QStringLiteral(BRINDLECAST_APP_ID));
     const bool headless = IsHeadlessPlatform();

@@ -3,6 +3,7 @@
 #include "app/components/CancelRequest.h"
 #include "app/dialogs/Dialogs.h"
 #include "app/window/MainCommands.h"
+#include "app/window/UserHistory.h"
 #include "app/window/WindowRunHost.h"
 #include "conversion/ConversionValidation.h"
 #include "imaging/Result.h"
@@ -10,7 +11,9 @@
 #include "project/TBrindlecast.h"
 
 #include <QDateTime>
+#include <QDesktopServices>
 #include <QMainWindow>
+#include <QUrl>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -65,6 +68,9 @@ public:
     CancelRequest CancelRequested;
     // The time that stamps report lines.
     std::function<QDateTime()> Clock = [] { return QDateTime::currentDateTime(); };
+    // Hands a movie to the desktop's program for it; false when none took it.
+    std::function<bool(const QUrl&)> OpenWithDefaultViewer
+        = [](const QUrl& movie) { return QDesktopServices::openUrl(movie); };
 
     // Re-evaluates every enable rule and the caption's modified mark.
     void UpdateCommandStates();
@@ -113,7 +119,8 @@ public:
     void ShowJpegInfo(const QString& path);
 
     // Output log: appends the report's lines, first emptying a log of more than 10000 lines.
-    void AppendRunReport(const QString& report);
+    // `causes`, one per line where given, are what the message of a problem line names.
+    void AppendRunReport(const QString& report, const QStringList& causes = {});
     void ViewOutputInfo1Click();
     void ViewOutputonDefaultViewer1Click();
     void SaveLog1Click();
@@ -167,10 +174,21 @@ private:
     void CreateLogPopup();
     void CreateStatusBar();
     void PlaceOnScreen();
+    void HideOnDemandPanels();
+    void ApplyRestoredPanelLayout();
     void SetCaption();
     QString ProjectName() const;
     // The file name the save dialog gives, or empty when cancelled.
     QString AskProjectFileName();
+    // A save or an open dialog that starts in the folder its kind was last used in and
+    // remembers the folder chosen.
+    QString AskForFile(FileDialogRequest request, UserHistory::DialogFolder folder);
+    QStringList AskForFilesToOpen(
+        FileDialogRequest request, UserHistory::DialogFolder folder, bool multiple);
+    // File > Open Recent: the last projects opened or saved, newest first.
+    void RememberRecentProject(const QString& path);
+    void FillRecentProjectsMenu();
+    void OpenRecentProject(const QString& path);
     void StoreMenuLayout();
     void RestoreMenuLayout();
     void ConversionFinished();
@@ -190,7 +208,8 @@ private:
     MainCommands commands;
     bool storeMenuLayout = true;
     bool endingWithoutSettings = false;
-    bool panelLayoutRestored = false;
+    // The panel layout the settings held, applied again once the window has its size.
+    QByteArray restoredPanelLayout;
     bool panelSizesSettled = false;
 
     QDockWidget* dxDockPanelPREVIEW = nullptr;
@@ -211,6 +230,7 @@ private:
     QListWidget* ListBoxLogs = nullptr;
     QMenu* PopupMenuImageList = nullptr;
     QMenu* PopupMenuLOG = nullptr;
+    QMenu* MenuOpenRecent = nullptr;
     QToolBar* ToolBarMain = nullptr;
     QLabel* StatusText = nullptr;
     AboutBox* aboutBox = nullptr;
@@ -219,8 +239,6 @@ private:
     TFormProgressBarPercent* FormProgressBarPercent = nullptr;
     TVAQTip* VAQTip = nullptr;
     TOLEDropFileArea* DropFileArea = nullptr;
-    // The colour dialog opens with the colour it gave last, black at first.
-    QColor lastChosenColour = Qt::black;
     QThread* runThread = nullptr;
     std::shared_ptr<RunOutcome> runOutcome;
 };

@@ -2,6 +2,7 @@
 
 #include "app/components/CancelRequest.h"
 #include "conversion/ConversionHost.h"
+#include "conversion/RunReport.h"
 
 #include <QDateTime>
 #include <QLocale>
@@ -27,7 +28,7 @@ public:
 
 // Everything a run leaves for the window once it has ended.
 struct RunOutcome {
-    std::string reportText;
+    RunReport report;
     // The completed output name, empty when the run kept the project's.
     std::string outputPath;
     // Why images or the movie failed, beside the report's lines for them.

@@ -171,8 +171,10 @@ void PathEditTest::fileButtonFillsTheBox_data()
     QTest::addColumn<QStringList>("chosen");
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("changes");
-    QTest::newRow("file chosen") << EditKind::File << QStringList { "/movies/show.swf" }
-                                 << "/movies/show.swf" << 1;
+    // The movie's name may be a new file: the file edit asks with a save dialog, which asks
+    // before it replaces an existing file; the picture edit opens an existing file.
+    QTest::newRow("new movie named")
+        << EditKind::File << QStringList { "/movies/new show.swf" } << "/movies/new show.swf" << 1;
     QTest::newRow("file dialog cancelled") << EditKind::File << QStringList {} << "/old.swf" << 0;
     QTest::newRow("picture chosen")
         << EditKind::Image << QStringList { "/pictures/a b.gif" } << "/pictures/a b.gif" << 1;
@@ -193,13 +195,21 @@ void PathEditTest::fileButtonFillsTheBox()
     fileEdit->FileDialog.defaultSuffix = "swf";
     edit->EditBox->setText("/old.swf");
     QSignalSpy spy(fileEdit, &TFileOpenPathEdit::OnChange);
-    dialogs.answerOpenFiles(chosen);
+    const bool saving = kind == EditKind::File;
+    if (saving)
+        dialogs.answerSaveFile(chosen.value(0));
+    else
+        dialogs.answerOpenFiles(chosen);
 
     QTest::mouseClick(edit->BrowseButton, Qt::LeftButton);
     QCOMPARE(edit->EditBox->text(), text);
     QCOMPARE(spy.size(), changes);
     QCOMPARE(dialogs.calls().size(), 1);
+    QVERIFY(dialogs.allAnswersUsed());
+    QCOMPARE(dialogs.calls()[0].kind,
+        saving ? ScriptedDialogs::Kind::SaveFile : ScriptedDialogs::Kind::OpenFiles);
     const FileDialogRequest& request = dialogs.calls()[0].request;
+    QCOMPARE(request.confirmOverwrite, true);
     QCOMPARE(request.filters, QStringList { "Flash Movie Files (*.swf)" });
     QCOMPARE(request.defaultSuffix, "swf");
     QCOMPARE(request.fileName, "/old.swf");

@@ -2,10 +2,16 @@
 #include "app/dialogs/UnattendedDialogs.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QHeaderView>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QTreeView>
 #include <sstream>
 
 using namespace brindlecast::app;
@@ -39,6 +45,8 @@ private slots:
     void unattendedAnswersWithoutWaiting();
     void messageBoxes_data();
     void messageBoxes();
+    void fileDialogs_data();
+    void fileDialogs();
 };
 
 void DialogsTest::nameFilters_data()
@@ -109,6 +117,68 @@ void DialogsTest::messageBoxes()
     const int got = yesNoCancel ? int(dialogs.askYesNoCancel(text)) : int(dialogs.confirm(text));
     QCOMPARE(got, answer);
     QCOMPARE(seen, "Warning|Line one\nline two");
+}
+
+void DialogsTest::fileDialogs_data()
+{
+    QTest::addColumn<bool>("saving");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("chosen"); // in the folder
+    QTest::newRow("save: a new name gets the default suffix") << true << "new show"
+                                                              << "new show.swf";
+    QTest::newRow("open: an existing file") << false << "old.swf"
+                                            << "old.swf";
+}
+
+// The file dialogs open in the folder asked for, wide enough for the size and date columns, and
+// a save dialog takes a name that does not exist yet.
+void DialogsTest::fileDialogs()
+{
+    QFETCH(bool, saving);
+    QFETCH(QString, typed);
+    QFETCH(QString, chosen);
+    QTemporaryDir folder;
+    QFile old(folder.filePath("old.swf"));
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.close();
+    FileDialogRequest request;
+    request.caption = "Movie";
+    request.filters = QStringList { "Flash Movie Files (*.swf)" };
+    request.defaultSuffix = "swf";
+    request.directory = folder.path();
+    request.fileName = "untitled.swf";
+
+    QString shownFolder;
+    QSize shownSize;
+    bool columnsInView = false;
+    QFileDialog::AcceptMode mode = QFileDialog::AcceptOpen;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        QVERIFY(dialog != nullptr);
+        shownFolder = dialog->directory().absolutePath();
+        shownSize = dialog->size();
+        // The name gives way, so that the size, type and date columns stay in view.
+        const auto* list = dialog->findChild<QTreeView*>();
+        QVERIFY(list != nullptr);
+        const QHeaderView* header = list->header();
+        const int last = header->logicalIndexAt(header->length() - 1);
+        columnsInView = header->count() >= 4 && last == header->count() - 1
+            && header->length() <= list->viewport()->width();
+        mode = dialog->acceptMode();
+        dialog->selectFile(typed);
+        QMetaObject::invokeMethod(dialog, "accept");
+    });
+    QtDialogs dialogs;
+    const QString answer
+        = saving ? dialogs.saveFile(request) : dialogs.openFiles(request, false).value(0);
+
+    QCOMPARE(answer, folder.filePath(chosen));
+    QCOMPARE(mode, saving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    QCOMPARE(shownFolder, QDir(folder.path()).absolutePath());
+    const QSize screen = QApplication::primaryScreen()->availableGeometry().size();
+    QVERIFY2(shownSize.width() >= qMin(860, screen.width() * 9 / 10),
+        qPrintable(QString::number(shownSize.width())));
+    QVERIFY(columnsInView);
 }
 
 QTEST_MAIN(DialogsTest)

@@ -74,6 +74,40 @@ TEST_F(UnattendedStart, WritesTheMovieTheCommandLineToolWrites)
     EXPECT_EQ(settings.find("Panels"), std::string::npos) << settings;
 }
 
+// File managers and scripts pass the project's path alone.
+TEST_F(UnattendedStart, APlainPathIsTheProject)
+{
+    writeProject("p.imx");
+    const CliRun run = runCli({ "-auto", "-hide", "p.imx", "-shutdown" }, folder.path(), kProgram);
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.err, "");
+    EXPECT_TRUE(std::filesystem::exists(folder / "movie.swf"));
+
+    const CliRun missing = runCli({ "gone.imx", "-auto" }, folder.path(), kProgram);
+    EXPECT_EQ(missing.exitCode, 0);
+    EXPECT_EQ(missing.err, "Project File Not Found : gone.imx\n");
+}
+
+// --help and --version answer at once, whatever else is given, with no display needed.
+TEST_F(UnattendedStart, HelpAndVersionPrintAndEnd)
+{
+    writeProject("p.imx");
+    const CliRun version
+        = runCli({ "-f:p.imx", "-auto", "-shutdown", "--version" }, folder.path(), kProgram);
+    EXPECT_EQ(version.exitCode, 0);
+    EXPECT_EQ(version.out, "brindlecast " BRINDLECAST_VERSION "\n");
+    EXPECT_EQ(version.err, "");
+    EXPECT_FALSE(std::filesystem::exists(folder / "movie.swf"));
+
+    const CliRun help = runCli({ "--help" }, folder.path(), kProgram);
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_EQ(help.out.rfind("Usage: brindlecast [PROJECT.imx | -f:PROJECT.imx]", 0), 0u)
+        << help.out;
+    for (const char* option : { "-auto", "-hide", "-shutdown", "--version" })
+        EXPECT_NE(help.out.find(option), std::string::npos) << option;
+    EXPECT_EQ(help.err, "");
+}
+
 // A project naming its pictures relative to itself, opened from another working folder, makes
 // the movie the same project with full paths makes.
 TEST_F(UnattendedStart, RelativeImagePathsAreTakenFromTheProjectsFolder)

@@ -14,6 +14,9 @@ private slots:
     void initTestCase();
     void startCodes_data();
     void startCodes();
+    void aMissingPlainPathIsNamed();
+    void helpAndVersion_data();
+    void helpAndVersion();
 
 private:
     QTemporaryDir folder;
@@ -23,7 +26,7 @@ void CommandLineTest::initTestCase()
 {
     QVERIFY(folder.isValid());
     QVERIFY(QDir::setCurrent(folder.path()));
-    for (const char* name : { "proj.imx", "other.imx", " spaced.imx" }) {
+    for (const char* name : { "proj.imx", "other.imx", " spaced.imx", "notes.txt" }) {
         QFile file(folder.filePath(QString::fromLatin1(name)));
         QVERIFY(file.open(QIODevice::WriteOnly));
     }
@@ -68,7 +71,47 @@ void CommandLineTest::startCodes_data()
     QTest::newRow("a folder is no project file")
         << QStringList { "-f:sub.imx" } << 500 << "sub.imx" << false << false;
     QTest::newRow("unknown arguments are ignored")
-        << QStringList { "proj.imx", "--help", "-f", "-hide" } << 0 << "" << true << false;
+        << QStringList { "-help", "-f", "--verbose", "-hide", "/auto" } << 0 << "" << true << false;
+    // File managers pass the file's path alone.
+    QTest::newRow("a plain path opens the project")
+        << QStringList { "proj.imx" } << 200 << "proj.imx" << false << false;
+    QTest::newRow("a plain path with options")
+        << QStringList { "-auto", QDir::currentPath() + "/other.imx", "-shutdown" } << 300
+        << QDir::currentPath() + "/other.imx" << false << true;
+    QTest::newRow("a plain path keeps its blanks")
+        << QStringList { " spaced.imx" } << 200 << " spaced.imx" << false << false;
+    QTest::newRow("plain paths and -f: paths: the last wins")
+        << QStringList { "-f:missing.imx", "proj.imx" } << 200 << "proj.imx" << false << false;
+    QTest::newRow("an existing file of another name is a project too")
+        << QStringList { "notes.txt" } << 200 << "notes.txt" << false << false;
+}
+
+void CommandLineTest::aMissingPlainPathIsNamed()
+{
+    const CommandLine line = ParseCommandLine({ "gone.IMX" });
+    QCOMPARE(int(line.code), int(kStartMissingProject));
+    QCOMPARE(line.CommandLineFile, "gone.IMX");
+    QCOMPARE(line.CommandLineError, "Project File Not Found : gone.IMX");
+}
+
+void CommandLineTest::helpAndVersion_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("info");
+    QTest::newRow("none") << QStringList { "-auto" } << int(InfoRequest::None);
+    QTest::newRow("--help") << QStringList { "--help" } << int(InfoRequest::Help);
+    QTest::newRow("--version") << QStringList { "--version" } << int(InfoRequest::Version);
+    QTest::newRow("--help wins, in any order")
+        << QStringList { "--version", "-f:proj.imx", "--help" } << int(InfoRequest::Help);
+    QTest::newRow("with a missing project")
+        << QStringList { "-f:gone.imx", "--version" } << int(InfoRequest::Version);
+}
+
+void CommandLineTest::helpAndVersion()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, info);
+    QCOMPARE(int(ParseCommandLine(arguments).info), info);
 }
 
 void CommandLineTest::startCodes()

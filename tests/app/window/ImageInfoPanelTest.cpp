@@ -247,7 +247,10 @@ void ImageInfoPanelTest::doubleClickInspectsByExtension_data()
     QTest::addColumn<bool>("shown");
     QTest::newRow("A.Gif") << "A.Gif" << true;
     QTest::newRow("B.jpg") << "B.jpg" << true;
-    QTest::newRow("c.jpeg is ignored") << "c.jpeg" << false;
+    QTest::newRow("c.jpeg") << "c.jpeg" << true;
+    QTest::newRow("d.JPE") << "d.JPE" << true;
+    QTest::newRow("e.jfif") << "e.jfif" << true;
+    QTest::newRow("notes.txt is ignored") << "notes.txt" << false;
 }
 
 void ImageInfoPanelTest::doubleClickInspectsByExtension()
@@ -257,7 +260,8 @@ void ImageInfoPanelTest::doubleClickInspectsByExtension()
     writeGif(path("A.Gif").toStdString(), GifFixture::animation(6, 5, 1, 4));
     const auto jpeg = makeJpeg(jpegOf(8, 8));
     writeFixtureBytes(path("B.jpg").toStdString(), jpeg);
-    writeFixtureBytes(path("c.jpeg").toStdString(), jpeg);
+    for (const char* other : { "c.jpeg", "d.JPE", "e.jfif", "notes.txt" })
+        writeFixtureBytes(path(other).toStdString(), jpeg);
     WindowUnderTest window;
     window.form->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.form.get()));
@@ -269,6 +273,10 @@ void ImageInfoPanelTest::doubleClickInspectsByExtension()
 
     QCOMPARE(window.panel("dxDockPanelGIF_INFO")->isVisible(), shown);
     QVERIFY(window.dialogs.messages().isEmpty());
+    if (shown && name != QLatin1String("A.Gif")) {
+        QCOMPARE(panel(window).ImageDET->CurrentImage().size(), QSize(8, 8));
+        QCOMPARE(label(window, "LabelJPGFILENAME"), path(name));
+    }
 }
 
 QTEST_MAIN(ImageInfoPanelTest)

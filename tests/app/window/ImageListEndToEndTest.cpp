@@ -5,11 +5,13 @@
 #include "app/components/TUpDownEdit.h"
 #include "app/player/FlashPlayerWidget.h"
 #include "app/window/ImageListBox.h"
+#include "app/window/PictureBox.h"
 #include "app/window/PictureFile.h"
 #include "imaging/GifAnimationComposer.h"
 
 #include <QComboBox>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QSignalSpy>
@@ -44,6 +46,7 @@ class ImageListEndToEndTest : public QObject
     Q_OBJECT
 private slots:
     void dropReorderConvertPlaySaveAndReopen();
+    void jpegFilesOfEveryNameGoThroughListPreviewInfoAndRun();
 };
 
 void ImageListEndToEndTest::dropReorderConvertPlaySaveAndReopen()
@@ -121,6 +124,53 @@ void ImageListEndToEndTest::dropReorderConvertPlaySaveAndReopen()
     QCOMPARE(form.CurrentProject.Images, saved.Images);
     QVERIFY(!form.windowTitle().endsWith(" * "));
     QVERIFY(window.dialogs.allAnswersUsed());
+    QVERIFY(window.dialogs.messages().isEmpty());
+}
+
+// Cameras and other programs name JPEG files .jpeg, .jpe or .jfif; they are pictures like .jpg.
+void ImageListEndToEndTest::jpegFilesOfEveryNameGoThroughListPreviewInfoAndRun()
+{
+    QTemporaryDir folder;
+    const auto path = [&](const QString& name) { return folder.filePath(name); };
+    const QStringList names { "photo.jpeg", "PHOTO.JPE", "photo.jfif" };
+    for (const QString& name : names)
+        QVERIFY(QFile::copy(QStringLiteral(BRINDLECAST_SAMPLES_DIR "/meadow.jpg"), path(name)));
+    const QImage sample(QStringLiteral(BRINDLECAST_SAMPLES_DIR "/meadow.jpg"));
+    QVERIFY(!sample.isNull());
+
+    WindowUnderTest window;
+    TFormMain& form = *window.form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    ImageListBox& list = *window.imageList();
+    QStringList chosen;
+    for (const QString& name : names)
+        chosen << path(name);
+    window.dialogs.answerOpenFiles(chosen);
+    window.command("AddImages1")->trigger();
+    QCOMPARE(window.imageEntries(), chosen);
+
+    for (int row = 0; row < names.size(); ++row) {
+        QTest::mouseClick(
+            list.viewport(), Qt::LeftButton, {}, list.visualItemRect(list.item(row)).center());
+        QCOMPARE(window.preview()->CurrentImage().size(), sample.size());
+        doubleClickAt(list.viewport(), list.visualItemRect(list.item(row)).center());
+        QVERIFY(window.panel("dxDockPanelGIF_INFO")->isVisible());
+        QCOMPARE(form.findChild<QLabel*>(QStringLiteral("LabelJPGWIDTH"))->text(),
+            QString::number(sample.width()));
+        QCOMPARE(form.findChild<QLabel*>(QStringLiteral("LabelJPGFILENAME"))->text(), chosen[row]);
+    }
+
+    typeInto(form.findChild<TFilePathEdit*>(QStringLiteral("FilePathEditOutput"))->EditBox,
+        path("photos.swf"));
+    QSignalSpy finished(&form, &TFormMain::conversionFinished);
+    window.command("StartConversion1")->trigger();
+    QVERIFY(finished.wait(30000));
+    // Every picture went in: no line skips one.
+    QCOMPARE(window.log()->count(), 1);
+    QVERIFY2(window.log()->item(0)->text().endsWith(
+                 path("photos.swf") + " has been created successfully."),
+        qPrintable(window.log()->item(0)->text()));
     QVERIFY(window.dialogs.messages().isEmpty());
 }
 

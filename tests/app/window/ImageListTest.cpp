@@ -50,7 +50,7 @@ private slots:
     void removeAndDuplicate();
     void dragReordersOneEntry_data();
     void dragReordersOneEntry();
-    void dropTakesOnlyGifAndJpgFiles();
+    void dropTakesOnlyPictureFiles();
     void rightPress_data();
     void rightPress();
     void previewFollowsTheFocusedEntry_data();
@@ -59,6 +59,8 @@ private slots:
     void keysOfTheList();
     void addAppendsTheChosenFilesAndShowsTheImages();
     void selectAllAndInvertLeaveFocusPreviewAndProject();
+    void commandsFollowEverySelection_data();
+    void commandsFollowEverySelection();
 
 private:
     QString path(const QString& name) const { return folder->filePath(name); }
@@ -239,7 +241,7 @@ void ImageListTest::dragReordersOneEntry()
     QVERIFY(window.dialogs.messages().isEmpty());
 }
 
-void ImageListTest::dropTakesOnlyGifAndJpgFiles()
+void ImageListTest::dropTakesOnlyPictureFiles()
 {
     WindowUnderTest window;
     window.form->show();
@@ -247,18 +249,19 @@ void ImageListTest::dropTakesOnlyGifAndJpgFiles()
     QVERIFY(QDir(folder->path()).mkdir(QStringLiteral("pictures.gif")));
     QVERIFY(QDir(folder->path()).mkdir(QStringLiteral("holiday")));
     const QStringList dropped { path("photo.jpeg"), path("A.Gif"), path("holiday"),
-        path("pictures.gif"), path("b.JPG") };
+        path("pictures.gif"), path("b.JPG"), path("notes.txt"), path("c.jfif") };
 
     dropFiles(list, dropped);
 
     // Names are taken as they are: the files need not exist yet.
-    QCOMPARE(window.imageEntries(), (QStringList { path("A.Gif"), path("b.JPG") }));
+    QCOMPARE(window.imageEntries(),
+        (QStringList { path("photo.jpeg"), path("A.Gif"), path("b.JPG"), path("c.jfif") }));
     const QString refused
         = QStringLiteral("You can add only gif or jpg formatted images!\r\nFile : ");
     QCOMPARE(window.dialogs.messages(),
-        (QStringList { refused + path("photo.jpeg"), refused + path("holiday"),
-            refused + path("pictures.gif") }));
-    QCOMPARE(window.form->CurrentProject.Images.size(), std::size_t(2));
+        (QStringList { refused + path("holiday"), refused + path("pictures.gif"),
+            refused + path("notes.txt") }));
+    QCOMPARE(window.form->CurrentProject.Images.size(), std::size_t(4));
     QCOMPARE(list.currentRow(), -1);
 }
 
@@ -317,8 +320,12 @@ void ImageListTest::previewFollowsTheFocusedEntry_data()
                                     << "gif";
     QTest::newRow("b.JPG is a JPEG") << "b.JPG"
                                      << "jpeg";
-    QTest::newRow("a .jpeg name is ignored") << "c.jpeg"
-                                             << "kept";
+    QTest::newRow("c.jpeg is a JPEG") << "c.jpeg"
+                                      << "jpeg";
+    QTest::newRow("d.JFIF is a JPEG") << "d.JFIF"
+                                      << "jpeg";
+    QTest::newRow("any other name is ignored") << "notes.txt"
+                                               << "kept";
     QTest::newRow("a missing GIF") << "missing.gif"
                                    << "message";
     QTest::newRow("a damaged JPEG") << "damaged.jpg"
@@ -339,7 +346,8 @@ void ImageListTest::previewFollowsTheFocusedEntry()
     photo.height = 10;
     const auto jpeg = brindlecast::fixtures::makeJpeg(photo);
     brindlecast::fixtures::writeFixtureBytes(path("b.JPG").toStdString(), jpeg);
-    brindlecast::fixtures::writeFixtureBytes(path("c.jpeg").toStdString(), jpeg);
+    for (const char* other : { "c.jpeg", "d.JFIF", "notes.txt" })
+        brindlecast::fixtures::writeFixtureBytes(path(other).toStdString(), jpeg);
     brindlecast::fixtures::writeFixtureBytes(
         path("damaged.jpg").toStdString(), { 0xFF, 0xD8, 0xFF, 0xE0, 0x00 });
 
@@ -439,8 +447,8 @@ void ImageListTest::addAppendsTheChosenFilesAndShowsTheImages()
 
     const auto& request = window.dialogs.calls().last().request;
     QCOMPARE(request.filters,
-        (QStringList {
-            "GIF Image (*.gif)", "JPEG Image (*.jpg)", "All Image Formats (*.gif *.jpg)" }));
+        (QStringList { "GIF Image (*.gif)", "JPEG Image (*.jpg *.jpeg *.jpe *.jfif)",
+            "All Image Formats (*.gif *.jpg *.jpeg *.jpe *.jfif)", "All Files (*)" }));
     QCOMPARE(request.selectedFilter, 2);
     QCOMPARE(request.defaultSuffix, QStringLiteral("gif"));
     QVERIFY(request.picturePreview);
@@ -478,6 +486,59 @@ void ImageListTest::selectAllAndInvertLeaveFocusPreviewAndProject()
     QCOMPARE(list.currentRow(), 1);
     QVERIFY(window.preview()->IsBlank());
     QVERIFY(!window.form->windowTitle().endsWith(" * "));
+}
+
+void ImageListTest::commandsFollowEverySelection_data()
+{
+    // The gesture, from a list of four entries with no entry focused or selected.
+    QTest::addColumn<QString>("gesture");
+    QTest::addColumn<bool>("enabled");
+    QTest::addColumn<QList<int>>("left"); // after Remove, confirmed
+    QTest::newRow("Select All") << "select all" << true << QList<int> {};
+    QTest::newRow("Invert Selection") << "invert" << true << QList<int> {};
+    QTest::newRow("Invert Selection twice") << "invert twice" << false << QList<int> {};
+    QTest::newRow("keyboard: Home, Shift+Down") << "shift down" << true << QList<int> { 2, 3 };
+    QTest::newRow("keyboard: Ctrl+A in the list") << "ctrl a" << true << QList<int> {};
+}
+
+// Remove and Duplicate follow the selection however it was made, as they follow a click.
+void ImageListTest::commandsFollowEverySelection()
+{
+    QFETCH(QString, gesture);
+    QFETCH(bool, enabled);
+    QFETCH(QList<int>, left);
+    WindowUnderTest window;
+    fillList(window, 4);
+    ImageListBox& list = *window.imageList();
+    QCOMPARE(list.currentRow(), -1);
+    QVERIFY(!window.command("RemoveImages1")->isEnabled());
+    QVERIFY(!window.command("DuplicateImage1")->isEnabled());
+
+    if (gesture == QLatin1String("select all"))
+        window.command("dxBarButton1")->trigger();
+    else if (gesture.startsWith(QLatin1String("invert")))
+        window.command("dxBarButton2")->trigger();
+    if (gesture == QLatin1String("invert twice"))
+        window.command("dxBarButton2")->trigger();
+    if (gesture == QLatin1String("shift down")) {
+        list.setFocus();
+        QTest::keyClick(&list, Qt::Key_Home);
+        QTest::keyClick(&list, Qt::Key_Down, Qt::ShiftModifier);
+    } else if (gesture == QLatin1String("ctrl a")) {
+        list.setFocus();
+        QTest::keyClick(&list, Qt::Key_A, Qt::ControlModifier);
+    }
+
+    for (const char* command : { "RemoveImages1", "ToolButtonRemoveImages", "DuplicateImage1" })
+        QVERIFY2(window.command(command)->isEnabled() == enabled, command);
+    if (!enabled)
+        return;
+    window.dialogs.answerConfirm(true);
+    window.command("RemoveImages1")->trigger();
+    QVERIFY(window.dialogs.messages().isEmpty());
+    QCOMPARE(window.imageEntries(), entryNames(left));
+    QCOMPARE(window.form->CurrentProject.Images.size(), std::size_t(left.size()));
+    QCOMPARE(window.command("RemoveImages1")->isEnabled(), !left.isEmpty());
 }
 
 QTEST_MAIN(ImageListTest)

@@ -53,7 +53,7 @@ private slots:
     void enableTable_data();
     void enableTable();
     void exactTimingIsOfferedWithBrowserAnimation();
-    void colourDialogRemembersItsOwnColour();
+    void colourDialogOpensOnTheCurrentColour();
     void validationNamesTheControl_data();
     void validationNamesTheControl();
 };
@@ -180,6 +180,19 @@ void OptionsBindingTest::enableTable()
     QTest::mouseDClick(control<ColourSwatch>(form, "LabelBACKGROUND_COLOR"), Qt::LeftButton);
     QVERIFY(window.dialogs.allAnswersUsed());
     QCOMPARE(window.dialogs.calls().size(), colour ? 1 : 0);
+
+    // Where the output can be named, "..." names a new movie with a save dialog.
+    if (!output)
+        return;
+    window.dialogs.clear();
+    window.dialogs.answerSaveFile(QStringLiteral("/movies/a new show.swf"));
+    QTest::mouseClick(path->BrowseButton, Qt::LeftButton);
+    QVERIFY(window.dialogs.allAnswersUsed());
+    QCOMPARE(window.dialogs.calls().size(), 1);
+    QCOMPARE(window.dialogs.calls()[0].kind, ScriptedDialogs::Kind::SaveFile);
+    QVERIFY(window.dialogs.calls()[0].request.confirmOverwrite);
+    QCOMPARE(window.dialogs.calls()[0].request.defaultSuffix, QStringLiteral("swf"));
+    QCOMPARE(form.CurrentProject.Output, "/movies/a new show.swf");
 }
 
 // The box and its caption follow browser animation and the mode; a box turned off keeps its
@@ -219,7 +232,7 @@ void OptionsBindingTest::exactTimingIsOfferedWithBrowserAnimation()
     QVERIFY(!exact->isChecked());
 }
 
-void OptionsBindingTest::colourDialogRemembersItsOwnColour()
+void OptionsBindingTest::colourDialogOpensOnTheCurrentColour()
 {
     WindowUnderTest window;
     TFormMain& form = *window.form;
@@ -228,19 +241,25 @@ void OptionsBindingTest::colourDialogRemembersItsOwnColour()
 
     window.dialogs.answerColour(QColor(0x10, 0x20, 0x30));
     QTest::mouseDClick(swatch, Qt::LeftButton);
-    QCOMPARE(window.dialogs.calls().last().text, QStringLiteral("#000000"));
+    QCOMPARE(window.dialogs.calls().last().text, QStringLiteral("#ffffff"));
     QCOMPARE(form.CurrentProject.BackgroundColor, 0x302010);
     QCOMPARE(swatch->text(), QString(56, QLatin1Char(' ')));
     QCOMPARE(form.windowTitle(), caption + " * ");
 
-    // A new project is white again; the dialog still opens with the colour it gave.
+    // Cancelled, the dialog changes nothing; opened again, it starts on the colour chosen.
+    window.dialogs.answerColour(std::nullopt);
+    QTest::mouseDClick(swatch, Qt::LeftButton);
+    QCOMPARE(window.dialogs.calls().last().text, QStringLiteral("#102030"));
+    QCOMPARE(form.CurrentProject.BackgroundColor, 0x302010);
+
+    // A new project is white again, and so is the dialog.
     form.UpdateCommandStates();
     window.dialogs.answerYesNoCancel(SaveAnswer::No);
     window.command("New1")->trigger();
     QCOMPARE(swatch->colour(), QColor(Qt::white));
     window.dialogs.answerColour(std::nullopt);
     QTest::mouseDClick(swatch, Qt::LeftButton);
-    QCOMPARE(window.dialogs.calls().last().text, QStringLiteral("#102030"));
+    QCOMPARE(window.dialogs.calls().last().text, QStringLiteral("#ffffff"));
     QCOMPARE(form.CurrentProject.BackgroundColor, 0xFFFFFF);
     QCOMPARE(form.windowTitle(), caption);
 }

@@ -5,6 +5,7 @@
 #include "app/player/FlashPlayerWidget.h"
 
 #include <QDesktopServices>
+#include <QDir>
 #include <QFile>
 #include <QListWidget>
 #include <QMenu>
@@ -44,7 +45,10 @@ private slots:
     void viewPlaysTheMovieOfALineInTheOutputPanel_data();
     void viewPlaysTheMovieOfALineInTheOutputPanel();
     void viewOfAProblemLineShowsTheLine();
+    void aProblemLinesMessageNamesTheCause_data();
+    void aProblemLinesMessageNamesTheCause();
     void viewOnTheDefaultViewerOpensTheMovie();
+    void viewOnTheDefaultViewerSaysWhenNoProgramTakesTheMovie();
     void thePopupMenu();
 
 private:
@@ -275,9 +279,65 @@ void OutputLogTest::viewOfAProblemLineShowsTheLine()
 
     doubleClickAt(log.viewport(), log.visualItemRect(log.item(0)).center());
 
-    QCOMPARE(window.dialogs.messages(), QStringList { problem });
+    // The line as scripts read it, then what was wrong.
+    QCOMPARE(window.dialogs.messages(),
+        QStringList { problem + "\r\n\r\n" + path("missing.gif")
+            + ": cannot open the file: No such file or directory" });
     QVERIFY(!window.panel("dxDockPanelSWFOutput")->isVisible());
     QVERIFY(window.form->findChild<FlashPlayerWidget*>() == nullptr);
+
+    // A line of another run, or one saved and read back, has no cause kept: the line alone.
+    window.form->AppendRunReport(QStringLiteral("d - ERROR:500 File Not Found./gone.gif\r\n"));
+    log.setCurrentRow(log.count() - 1);
+    window.form->ViewOutputInfo1Click();
+    QCOMPARE(window.dialogs.messages().last(), log.item(log.count() - 1)->text());
+}
+
+void OutputLogTest::aProblemLinesMessageNamesTheCause_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("cause");
+    QTest::newRow("missing") << "gone.gif"
+                             << ": cannot open the file: No such file or directory";
+    QTest::newRow("a folder") << "folder.gif"
+                              << ": cannot open the file: it is a folder";
+    QTest::newRow("not a GIF") << "text.gif"
+                               << ": cannot read the GIF header: Data is not in GIF format";
+    QTest::newRow("not a JPEG") << "text.jpeg"
+                                << ": cannot read the JPEG header: Not a JPEG file";
+    QTest::newRow("truncated") << "cut.gif"
+                               << ": cannot decode frame 3: the file ends too early (truncated)";
+    QTest::newRow("too large") << "huge.gif"
+                               << ": frame 1 is refused: 20000 x 20000 pixels is wider than";
+}
+
+// The report line keeps its fixed text; the message of a double-click says what was wrong.
+void OutputLogTest::aProblemLinesMessageNamesTheCause()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, cause);
+    QVERIFY(QDir(folder->path()).mkdir(QStringLiteral("folder.gif")));
+    for (const char* text : { "text.gif", "text.jpeg" })
+        brindlecast::fixtures::writeFixtureBytes(
+            path(text).toStdString(), { 'h', 'e', 'l', 'l', 'o', '\n' });
+    auto cut = brindlecast::fixtures::encodeGif(GifFixture::animation(8, 4, 3, 4));
+    cut.resize(cut.size() - 12); // into the last frame
+    brindlecast::fixtures::writeFixtureBytes(path("cut.gif").toStdString(), cut);
+    // A screen and a frame of 20000 x 20000 pixels, with two bytes of image data.
+    brindlecast::fixtures::writeFixtureBytes(path("huge.gif").toStdString(),
+        { 'G', 'I', 'F', '8', '9', 'a', 0x20, 0x4E, 0x20, 0x4E, 0x00, 0x00, 0x00, ',', 0, 0, 0, 0,
+            0x20, 0x4E, 0x20, 0x4E, 0x00, 0x02, 0x02, 0x4C, 0x01, 0x00, ';' });
+    WindowUnderTest window;
+    convert(window, { name });
+    QListWidget& log = *window.log();
+    QCOMPARE(log.item(0)->text().section(" - ", 1), "ERROR:500 File Not Found." + path(name));
+
+    doubleClickAt(log.viewport(), log.visualItemRect(log.item(0)).center());
+
+    QCOMPARE(window.dialogs.messages().size(), 1);
+    const QString expected = log.item(0)->text() + "\r\n\r\n" + path(name) + cause;
+    QVERIFY2(window.dialogs.messages()[0].startsWith(expected),
+        qPrintable(window.dialogs.messages()[0]));
 }
 
 void OutputLogTest::viewOnTheDefaultViewerOpensTheMovie()
@@ -299,8 +359,38 @@ void OutputLogTest::viewOnTheDefaultViewerOpensTheMovie()
     log.setCurrentRow(0);
     window.command("ViewOutputonDefaultViewer1")->trigger();
     QCOMPARE(desktop.opened.size(), 1);
-    QCOMPARE(window.dialogs.messages(), QStringList { log.item(0)->text() });
+    QCOMPARE(window.dialogs.messages().size(), 1);
+    QVERIFY(window.dialogs.messages()[0].startsWith(log.item(0)->text() + "\r\n"));
     QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+}
+
+void OutputLogTest::viewOnTheDefaultViewerSaysWhenNoProgramTakesTheMovie()
+{
+    brindlecast::fixtures::writeGif(path("a.gif").toStdString(), GifFixture::animation(8, 8, 1, 4));
+    WindowUnderTest window;
+    QList<QUrl> asked;
+    window.form->OpenWithDefaultViewer = [&asked](const QUrl& movie) {
+        asked << movie;
+        return false;
+    };
+    convert(window, { "a.gif" });
+    window.log()->setCurrentRow(0);
+    window.form->ViewOutputInfo1Click();
+    QTRY_VERIFY(window.panel("dxDockPanelSWFOutput")->isVisible());
+
+    window.command("ViewOutputonDefaultViewer1")->trigger();
+
+    QCOMPARE(asked, QList<QUrl> { QUrl::fromLocalFile(path("movie.swf")) });
+    QCOMPARE(window.dialogs.messages(),
+        QStringList { "No program on this computer opens Flash movies (.swf files):\r\n"
+            + path("movie.swf")
+            + "\r\n\r\nChoose \"View Output / Info\" or double-click the line to play it in the "
+              "Output panel." });
+    // The movie stays where the user can still play it.
+    QVERIFY(window.panel("dxDockPanelSWFOutput")->isVisible());
+    auto* player = window.form->findChild<FlashPlayerWidget*>(QStringLiteral("FlashPlayer"));
+    QVERIFY(player != nullptr);
+    QCOMPARE(player->readyState(), 4);
 }
 
 void OutputLogTest::thePopupMenu()

@@ -1,8 +1,12 @@
+#include "GifFixture.h"
 #include "WindowTestSupport.h"
+#include "app/window/ImageListBox.h"
+#include "app/window/PictureBox.h"
 
 #include <QDir>
 #include <QFile>
 #include <QListWidget>
+#include <QMenu>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -21,6 +25,22 @@ QStringList imageEntries(const TFormMain& form)
     for (int row = 0; row < list->count(); ++row)
         entries << list->item(row)->text();
     return entries;
+}
+
+// The projects File > Open Recent lists, first to last.
+QStringList recentProjects(const TFormMain& form)
+{
+    auto* menu = form.findChild<QMenu*>(QStringLiteral("MenuOpenRecent"));
+    emit menu->aboutToShow();
+    QStringList projects;
+    for (const QAction* item : menu->actions())
+        projects << item->data().toString();
+    return projects;
+}
+
+QAction* recentItem(const TFormMain& form, int index)
+{
+    return form.findChild<QMenu*>(QStringLiteral("MenuOpenRecent"))->actions().value(index);
 }
 
 QByteArray fileBytes(const QString& path)
@@ -45,6 +65,9 @@ private slots:
     void openOfABadFileKeepsTheProject_data();
     void openOfABadFileKeepsTheProject();
     void aFailedSaveSaysWhyAndKeepsTheMark();
+    void openRecentListsTheLastEightProjects();
+    void dialogsStartInTheFolderLastUsed();
+    void newAndOpenEmptyThePreview();
 
 private:
     QString path(const QString& name) const { return folder->filePath(name); }
@@ -281,6 +304,117 @@ void ProjectCommandsTest::aFailedSaveSaysWhyAndKeepsTheMark()
     // The record keeps the new name; the project is still unsaved.
     QCOMPARE(form.windowTitle(), "Brindlecast v1.0 By VAQSoftware - " + target + " * ");
     QVERIFY(window.command("SaveProject1")->isEnabled());
+}
+
+void ProjectCommandsTest::openRecentListsTheLastEightProjects()
+{
+    QStringList projects;
+    for (int i = 0; i < 10; ++i) {
+        TBrindlecast project;
+        project.Name = path(QStringLiteral("p%1.imx").arg(i)).toStdString();
+        project.Images = { QStringLiteral("/pictures/%1.gif").arg(i).toStdString() };
+        writeProject(path(QStringLiteral("p%1.imx").arg(i)), project);
+        projects.prepend(path(QStringLiteral("p%1.imx").arg(i)));
+    }
+    WindowUnderTest window;
+    TFormMain& form = *window.form;
+    QCOMPARE(recentProjects(form), QStringList {});
+    QVERIFY(!form.findChild<QMenu*>(QStringLiteral("MenuOpenRecent"))->isEnabled());
+    for (int i = 0; i < 9; ++i) {
+        window.dialogs.answerOpenFiles({ path(QStringLiteral("p%1.imx").arg(i)) });
+        window.command("LoadProject1")->trigger();
+    }
+    // Newest first, eight of them; opening one again moves it to the front.
+    QCOMPARE(recentProjects(form), projects.mid(1, 8));
+    QCOMPARE(recentItem(form, 0)->text(), "&1 " + path("p8.imx"));
+    recentItem(form, 5)->trigger();
+    QCOMPARE(form.CurrentProject.Name, path("p3.imx").toStdString());
+    QCOMPARE(imageEntries(form), QStringList { "/pictures/3.gif" });
+    QCOMPARE(recentProjects(form).first(), path("p3.imx"));
+    QCOMPARE(recentProjects(form).size(), 8);
+
+    // Saved under a new name, a project comes first too.
+    window.dialogs.answerSaveFile(path("saved as"));
+    window.command("SaveAs1")->trigger();
+    QCOMPARE(recentProjects(form).first(), path("saved as.imx"));
+
+    // A project gone since is named, and leaves the list; a modified project is asked for first.
+    QVERIFY(QFile::remove(path("p7.imx")));
+    window.addImageEntry(QStringLiteral("/pictures/new.gif"));
+    window.dialogs.answerYesNoCancel(SaveAnswer::Cancel);
+    recentItem(form, recentProjects(form).indexOf(path("p7.imx")))->trigger();
+    QCOMPARE(window.dialogs.messages(), QStringList {});
+    window.dialogs.answerYesNoCancel(SaveAnswer::No);
+    recentItem(form, recentProjects(form).indexOf(path("p7.imx")))->trigger();
+    QCOMPARE(
+        window.dialogs.messages(), QStringList { "Project File Not Found : " + path("p7.imx") });
+    QVERIFY(!recentProjects(form).contains(path("p7.imx")));
+    QVERIFY(window.dialogs.allAnswersUsed());
+
+    // The next start lists them as this one left them.
+    const QStringList left = recentProjects(form);
+    window.form.reset();
+    ScriptedDialogs dialogs;
+    TFormMain next(dialogs);
+    QCOMPARE(recentProjects(next), left);
+}
+
+void ProjectCommandsTest::dialogsStartInTheFolderLastUsed()
+{
+    QVERIFY(QDir(folder->path()).mkdir(QStringLiteral("projects")));
+    QVERIFY(QDir(folder->path()).mkdir(QStringLiteral("pictures")));
+    writeProject(path("projects/p.imx"), TBrindlecast());
+    WindowUnderTest window;
+    window.dialogs.answerOpenFiles({ path("projects/p.imx") });
+    window.command("LoadProject1")->trigger();
+    window.dialogs.answerOpenFiles({ path("pictures/a.gif") });
+    window.command("AddImages1")->trigger();
+    window.dialogs.answerYesNoCancel(SaveAnswer::No);
+    window.dialogs.answerOpenFiles({});
+    window.command("LoadProject1")->trigger();
+    window.dialogs.answerSaveFile({});
+    window.command("SaveAs1")->trigger();
+    window.dialogs.answerOpenFiles({});
+    window.command("AddImages1")->trigger();
+
+    QStringList folders;
+    for (const ScriptedDialogs::Call& call : window.dialogs.calls()) {
+        if (call.kind != ScriptedDialogs::Kind::YesNoCancel)
+            folders << call.request.directory;
+    }
+    QVERIFY(window.dialogs.allAnswersUsed());
+    // Each kind of dialog opens where it was last used; a cancelled dialog changes nothing.
+    QCOMPARE(
+        folders, (QStringList { "", "", path("projects"), path("projects"), path("pictures") }));
+}
+
+void ProjectCommandsTest::newAndOpenEmptyThePreview()
+{
+    brindlecast::fixtures::writeGif(
+        path("a.gif").toStdString(), brindlecast::fixtures::GifFixture::animation(6, 4, 1, 4));
+    TBrindlecast project;
+    project.Images = { path("a.gif").toStdString() };
+    writeProject(path("p.imx"), project);
+    WindowUnderTest window;
+    TFormMain& form = *window.form;
+    const auto showFirstEntry = [&] {
+        window.imageList()->setCurrentRow(0);
+        form.ListBoxImageListClick();
+        QVERIFY(!window.preview()->IsBlank());
+    };
+    window.addImageEntry(path("a.gif"));
+    showFirstEntry();
+
+    window.dialogs.answerYesNoCancel(SaveAnswer::No);
+    window.command("New1")->trigger();
+    QVERIFY(window.preview()->IsBlank());
+
+    window.dialogs.answerOpenFiles({ path("p.imx") });
+    window.command("LoadProject1")->trigger();
+    showFirstEntry();
+    window.dialogs.answerOpenFiles({ path("p.imx") });
+    window.command("LoadProject1")->trigger();
+    QVERIFY(window.preview()->IsBlank());
 }
 
 QTEST_MAIN(ProjectCommandsTest)

@@ -42,6 +42,7 @@ private slots:
     void tipPreference();
     void theTipWindowsCheckBoxIsStoredAtClose();
     void closeStoresTheLayoutAndTheNextStartRestoresIt();
+    void theLayoutStaysAsSavedOverStartsAndCloses();
     void windowItemsFollowThePanelsBothWays();
     void resets_data();
     void resets();
@@ -136,6 +137,43 @@ void SettingsTest::closeStoresTheLayoutAndTheNextStartRestoresIt()
     QVERIFY(form.findChild<QAction*>("Images1")->isChecked());
     QCOMPARE(form.toolBarArea(form.findChild<QToolBar*>(QStringLiteral("ToolBarMain"))),
         Qt::LeftToolBarArea);
+}
+
+// Every start shows the panels where the last close left them: nothing grows or shrinks from one
+// start to the next (the left column used to double at every start).
+void SettingsTest::theLayoutStaysAsSavedOverStartsAndCloses()
+{
+    clearSettings();
+    const char* const panels[]
+        = { "dxDockPanelPREVIEW", "dxDockPanelOPTIONS", "dxDockPanelIMAGES", "dxDockPanelOutput" };
+    QList<QList<QRect>> placesByStart;
+    QList<QByteArray> savedByStart;
+    for (int start = 0; start < 3; ++start) {
+        ScriptedDialogs dialogs;
+        auto form = std::make_unique<TFormMain>(dialogs);
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        if (start == 0)
+            QTRY_VERIFY(qAbs(panel(*form, "dxDockPanelPREVIEW")->width() - 200) <= 6);
+        QTest::qWait(50);
+        QList<QRect> places;
+        for (const char* name : panels)
+            places << panel(*form, name)->geometry();
+        placesByStart << places;
+        QVERIFY(panel(*form, "dxDockPanelGIF_INFO")->isHidden());
+        QVERIFY(panel(*form, "dxDockPanelSWFOutput")->isHidden());
+        // Shown when the window closes, the information panel still waits for its next use.
+        if (start == 0)
+            panel(*form, "dxDockPanelGIF_INFO")->show();
+        QSignalSpy ended(form.get(), &TFormMain::endRequested);
+        form->close();
+        QCOMPARE(ended.count(), 1);
+        form.reset();
+        savedByStart << storedSetting("Settings/Panels").toByteArray();
+    }
+    QCOMPARE(placesByStart[1], placesByStart[0]);
+    QCOMPARE(placesByStart[2], placesByStart[0]);
+    QCOMPARE(savedByStart[2], savedByStart[1]);
 }
 
 void SettingsTest::windowItemsFollowThePanelsBothWays()

@@ -7,11 +7,16 @@
 #include "app/window/CommandLine.h"
 #include "app/window/Startup.h"
 
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QListWidget>
+#include <QPushButton>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QTest>
+#include <zlib.h>
 
 using namespace brindlecast::app;
 using namespace brindlecast::testsupport;
@@ -23,6 +28,7 @@ private slots:
     void init();
     void courses_data();
     void courses();
+    void theAboutBoxNamesVersionLicenceAndLibraries();
 
 private:
     std::unique_ptr<QTemporaryDir> folder;
@@ -103,6 +109,30 @@ void StartCourseTest::courses()
     if (line.code == kStartWithProject || line.code == kStartUnattended)
         QCOMPARE(form.windowTitle(),
             "Brindlecast v1.0 By VAQSoftware - " + folder->filePath("proj.imx"));
+}
+
+void StartCourseTest::theAboutBoxNamesVersionLicenceAndLibraries()
+{
+    WindowUnderTest window;
+    window.command("About1")->trigger();
+    auto* box = window.form->findChild<AboutBox*>();
+    QVERIFY(box != nullptr);
+    QVERIFY(box->isVisible());
+    QVERIFY(!box->isModal());
+    QCOMPARE(box->windowTitle(), QStringLiteral("Brindlecast v1.0"));
+    const auto text
+        = [box](const char* name) { return box->findChild<QLabel*>(QLatin1String(name))->text(); };
+    QVERIFY2(QRegularExpression(R"(^Version \d+\.\d+\.\d+$)").match(text("Version")).hasMatch(),
+        qPrintable(text("Version")));
+    QVERIFY(text("Licence").contains(QStringLiteral("licence")));
+    // The libraries in use: Qt and zlib as loaded, giflib and libjpeg-turbo as built with.
+    const QRegularExpression libraries(
+        QStringLiteral(R"(^Uses Qt %1, giflib 5\.\d+\.\d+, libjpeg-turbo \d+\.\d+\.\d+, zlib %2$)")
+            .arg(
+                QRegularExpression::escape(qVersion()), QRegularExpression::escape(zlibVersion())));
+    QVERIFY2(libraries.match(text("Libraries")).hasMatch(), qPrintable(text("Libraries")));
+    box->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+    QVERIFY(!box->isVisible());
 }
 
 QTEST_MAIN(StartCourseTest)

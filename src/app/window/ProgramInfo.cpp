@@ -1,0 +1,52 @@
+#include "app/window/ProgramInfo.h"
+
+#include "imaging/LibraryVersions.h"
+
+#include <QStringList>
+#include <zlib.h>
+
+namespace brindlecast::app
+{
+
+QString ProgramVersion()
+{
+    return QStringLiteral(BRINDLECAST_VERSION);
+}
+
+QString ProgramLicence()
+{
+    return QStringLiteral("Free software under the MIT licence.");
+}
+
+QStringList LibraryVersions()
+{
+    return { QStringLiteral("Qt ") + QLatin1String(qVersion()),
+        QStringLiteral("giflib ") + QString::fromStdString(imaging::GifLibraryVersion()),
+        QStringLiteral("libjpeg-turbo ") + QString::fromStdString(imaging::JpegLibraryVersion()),
+        QStringLiteral("zlib ") + QLatin1String(zlibVersion()) };
+}
+
+QString VersionText()
+{
+    return QStringLiteral("brindlecast ") + ProgramVersion();
+}
+
+QString UsageText()
+{
+    return QStringLiteral(
+        "Usage: brindlecast [PROJECT.imx | -f:PROJECT.imx] [-auto] [-hide] [-shutdown]\n"
+        "\n"
+        "Turns GIF animations and JPEG photos into Flash movies.\n"
+        "\n"
+        "  PROJECT.imx, -f:PROJECT.imx  open the project (a later one replaces an earlier one)\n"
+        "  -auto       convert the project at once, before the window is shown\n"
+        "  -hide       convert without the progress window and status texts\n"
+        "  -shutdown   end after the conversion of -auto instead of showing the window\n"
+        "  --help      print this help and end\n"
+        "  --version   print the version and end\n"
+        "\n"
+        "With -f:PROJECT.imx -auto -hide -shutdown a project is converted without any window,\n"
+        "also without a display. brindlecast-cli converts from scripts with an exit status.\n");
+}
+
+} // namespace brindlecast::app
