@@ -24,7 +24,8 @@ for name in "${names[@]}"; do
     crashes=tests/fuzz/regressions/$name
     mkdir -p "$corpus" "$crashes"
     echo "== fuzzing $name for ${seconds}s" >&2
-    "build/fuzz/bin/${name}_fuzzer" -max_total_time="$seconds" -rss_limit_mb=2048 \
+    # An input that takes over 10 s is a finding too, as is one past 2 GiB.
+    "build/fuzz/bin/${name}_fuzzer" -max_total_time="$seconds" -rss_limit_mb=2048 -timeout=10 \
         -artifact_prefix="$crashes/" "$corpus" || status=1
 done
 exit $status

@@ -15,7 +15,7 @@ cmake --build "$build" -j "$(nproc)" --target "${core[@]}" "${fuzzed[@]/%/_repla
 
 memcheck=(valgrind --tool=memcheck --quiet --error-exitcode=99 --leak-check=full
     --show-leak-kinds=definite,indirect,possible --errors-for-leak-kinds=definite,indirect,possible
-    --track-origins=yes)
+    --track-origins=yes --suppressions=scripts/valgrind.supp)
 status=0
 for test in "${core[@]}"; do
     echo "== memcheck $test" >&2

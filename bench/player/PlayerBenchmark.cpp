@@ -4,10 +4,12 @@
 #include "app/player/MovieLoading.h"
 #include "support/ProcessFigures.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTimer>
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 namespace
@@ -41,7 +43,8 @@ void measureDrawing(const QString& path, PlayerFigures& figures)
 
 void measurePlaying(const QString& path, PlayerFigures& figures)
 {
-    brindlecast::app::FlashPlayerWidget player;
+    auto widget = std::make_unique<brindlecast::app::FlashPlayerWidget>();
+    brindlecast::app::FlashPlayerWidget& player = *widget;
     player.show();
     QEventLoop loop;
     QElapsedTimer timer;
@@ -68,6 +71,13 @@ void measurePlaying(const QString& path, PlayerFigures& figures)
     player.loadMovie(path);
     loop.exec();
     figures.playedSeconds = timer.isValid() ? elapsedMs(timer) / 1000 : 0;
+    figures.peakKb = peakResidentKb();
+    // Closed as the window closes it: stopped, then deleted, and the events that follow run.
+    player.stop();
+    widget.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+    figures.residentAfterKb = residentKb();
 }
 
 } // namespace
@@ -75,8 +85,8 @@ void measurePlaying(const QString& path, PlayerFigures& figures)
 PlayerFigures measureMovie(const QString& path)
 {
     PlayerFigures figures;
+    figures.residentBeforeKb = residentKb();
     measurePlaying(path, figures);
-    figures.peakKb = peakResidentKb();
     measureDrawing(path, figures);
     return figures;
 }

@@ -14,10 +14,12 @@ struct PlayerFigures {
     int worstFrame = 0; // from 1
     double playedSeconds = 0; // one loop in the widget
     long peakKb = 0; // the process's peak resident size after the widget's loop
+    long residentBeforeKb = 0; // before the widget loaded the movie
+    long residentAfterKb = 0; // once the widget that played it is gone
     QString error;
 };
 
 // Plays the movie in the widget, offscreen, until it is back at frame 1 (the peak memory is
-// taken then), then draws every frame once with a fresh renderer (no frame is skipped as
-// unchanged).
+// taken then), closes the widget and takes the resident size again, then draws every frame
+// once with a fresh renderer (no frame is skipped as unchanged).
 PlayerFigures measureMovie(const QString& path);

@@ -20,6 +20,8 @@
 #include <sys/resource.h>
 #include <vector>
 
+using namespace brindlecast;
+
 namespace
 {
 
@@ -102,11 +104,11 @@ int main(int argc, char** argv)
     const double buildSeconds = SecondsSince(start);
 
     const auto saveStart = std::chrono::steady_clock::now();
-    const FSaveResult result
+    const Result<void> result
         = movie.SaveMovie(output.c_str(), 1, kWidth * kTwips, kHeight * kTwips, 12);
     const double saveSeconds = SecondsSince(saveStart);
     if (!result) {
-        std::fprintf(stderr, "brindlecast-bench-writer: %s\n", result.Error().c_str());
+        std::fprintf(stderr, "brindlecast-bench-writer: %s\n", result.error().detail.c_str());
         return 1;
     }
     const auto fileBytes = std::filesystem::file_size(output);

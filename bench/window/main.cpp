@@ -24,7 +24,7 @@ namespace
 class AgreeingDialogs final : public Dialogs
 {
 public:
-    void showMessage(const QString&, const QString&) override { }
+    void showMessage(const QString&) override { }
     bool confirm(const QString&) override { return true; }
     SaveAnswer askYesNoCancel(const QString&) override { return SaveAnswer::No; }
     QStringList openFiles(const FileDialogRequest&, bool) override { return files; }

@@ -136,7 +136,9 @@ const std::string_view kRenderUsage
 Draws frames of a Flash movie (.swf, "FWS" or "CWS") with the program's own player and writes
 each as DIR/frame-N.png, N counted from 1: the stage at one pixel per 20 twips, exactly what the
 program's player shows for that frame. DIR is created when missing; files of these names are
-replaced. Prints the path of each file written.
+replaced. Prints the path of each file written. Players stop at frame 65535, and so does render.
+A run writes at most 4294967296 pixels (frames x stage pixels); ask for fewer frames with
+--frames when a movie holds more.
 
 Options:
       --frames LIST   the frames to draw: numbers and ranges such as 1,5,10 or 2-8 or 1,3-5

@@ -66,10 +66,10 @@ int RunConvertCommand(const std::vector<std::string>& arguments)
         return UsageError("convert", request.usageError);
 
     TBrindlecast project, saved;
-    const ProjectLoadOutcome outcome = LoadProjectFile(request.projectPath, project, saved);
-    if (!outcome.message.empty())
-        PrintMessage(outcome.message);
-    if (!outcome.accepted())
+    const Result<LoadedProject> loaded = LoadProjectFile(request.projectPath, project, saved);
+    if (const std::string& message = LoadMessage(loaded); !message.empty())
+        PrintMessage(message);
+    if (!loaded)
         return kExitUsage;
     if (!PackingModeOf(project.ActionType)) {
         PrintMessage(

@@ -38,7 +38,7 @@ namespace
         case ImageKind::Gif: {
             const auto info = imaging::readGifInfo(path);
             if (!info) {
-                PrintMessage(info.error());
+                PrintMessage(info.error().detail);
                 return std::nullopt;
             }
             return GifInfoLines(FullPath(path), info.value());
@@ -46,7 +46,7 @@ namespace
         case ImageKind::Jpeg: {
             const auto info = imaging::readJpegInfo(path);
             if (!info) {
-                PrintMessage(info.error());
+                PrintMessage(info.error().detail);
                 return std::nullopt;
             }
             return JpegInfoLines(FullPath(path), info.value());

@@ -25,9 +25,9 @@ ProjectPlace PlaceOfProjectFile(const std::string& path)
 int ConvertAndReport(
     const TBrindlecast& project, const ProjectPlace& place, unsigned compressionThreads)
 {
-    const auto problem = ValidateConversion(project);
-    if (!problem.Passed()) {
-        PrintMessage(problem.message);
+    const Result<void> valid = ValidateConversion(project);
+    if (!valid) {
+        PrintMessage(valid.error().detail);
         return kExitUsage;
     }
     CliHost host(CliHost::StampClock(), place, compressionThreads);

@@ -2,10 +2,10 @@
 
 #include <string>
 
-class TBrindlecast;
-
 namespace brindlecast
 {
+
+class TBrindlecast;
 
 // Where a run's project lives: a bare or relative output name is taken from `outputFolder`
 // (ending in "/"), and no movie is written over `projectFile` (empty when there is none).

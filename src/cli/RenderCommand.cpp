@@ -5,6 +5,7 @@
 #include "fileio/ProtectedFiles.h"
 #include "fileio/ReplacingFile.h"
 #include "player/MovieRenderer.h"
+#include "player/StageGeometry.h"
 #include "swfread/SwfMovie.h"
 
 #include <QBuffer>
@@ -12,7 +13,7 @@
 #include <QThread>
 #include <cstdio>
 #include <filesystem>
-#include <numeric>
+#include <new>
 #include <optional>
 
 namespace brindlecast
@@ -36,8 +37,9 @@ namespace
         if (!writer.write(stage.convertToFormat(QImage::Format_RGB32)))
             return path + ": cannot encode the picture (" + writer.errorString().toStdString()
                 + ")";
-        return fileio::writeFileReplacing(
+        const auto written = fileio::writeFileReplacing(
             path, std::string_view(png.constData(), static_cast<std::size_t>(png.size())));
+        return written ? "" : written.error().detail;
     }
 
     std::string FramePath(const std::string& folder, int number)
@@ -46,15 +48,112 @@ namespace
             .string();
     }
 
-    // Frames asked for that the movie has not, as a usage problem; empty when all exist.
-    std::string MissingFrames(const RenderRequest& request, size_t frameCount)
+    // Frames asked for that the movie has not or that players never reach, as a usage problem;
+    // empty when all exist. Checked on the ranges, before any is spelt out.
+    std::string MissingFrames(const RenderRequest& request, const player::MovieRenderer& renderer)
     {
-        for (int frame : request.frames)
-            if (static_cast<size_t>(frame) > frameCount)
-                return "--frames names frame " + std::to_string(frame) + ", but " + request.movie
-                    + " has " + std::to_string(frameCount) + " frame"
-                    + (frameCount == 1 ? "" : "s");
+        const size_t played = renderer.frameCount();
+        for (const FrameRange& range : request.frames) {
+            if (static_cast<size_t>(range.last) <= played)
+                continue;
+            const std::string asked
+                = "--frames names frame " + std::to_string(range.last) + ", but ";
+            if (renderer.movie().timeline.frameCount() > played)
+                return asked + "players stop at frame " + std::to_string(played);
+            return asked + request.movie + " has " + std::to_string(played) + " frame"
+                + (played == 1 ? "" : "s");
+        }
         return "";
+    }
+
+    // A run that would write more pixels than kMaxRenderPixels, as a usage problem; empty
+    // otherwise, and when the stage cannot be drawn (the first frame says why).
+    std::string TooManyPixels(
+        const RenderRequest& request, const player::MovieRenderer& renderer, size_t frames)
+    {
+        const auto stage = player::stageGeometry(renderer.movie().header.frameSize, request.scale);
+        const auto* geometry = std::get_if<player::StageGeometry>(&stage);
+        if (!geometry)
+            return "";
+        const uint64_t pixels
+            = uint64_t(geometry->pixels.width()) * uint64_t(geometry->pixels.height());
+        if (pixels * frames <= kMaxRenderPixels)
+            return "";
+        return std::to_string(frames) + " frames of " + std::to_string(geometry->pixels.width())
+            + " x " + std::to_string(geometry->pixels.height()) + " pixels come to "
+            + std::to_string(pixels * frames) + " pixels, more than the "
+            + std::to_string(kMaxRenderPixels) + " one run writes; choose fewer with --frames";
+    }
+
+    int RenderMovie(const RenderRequest& request)
+    {
+        // Each thread Qt converts pictures on needs a descriptor for its wake-ups, and ends the
+        // process when it cannot have one.
+        if (const std::string problem = fileio::EnsureFreeDescriptors(
+                kDescriptorsBesideThreads + QThread::idealThreadCount());
+            !problem.empty()) {
+            PrintMessage(problem);
+            return kExitErrorLines;
+        }
+        auto movie = swfread::readSwfFile(request.movie, swfread::SwfReadMode::ForPlaying);
+        if (!movie) {
+            PrintMessage(movie.error().detail);
+            return kExitErrorLines;
+        }
+        player::MovieRenderer renderer(std::move(movie).value());
+        if (const std::string problem = MissingFrames(request, renderer); !problem.empty())
+            return UsageError("render", problem);
+        const std::vector<int> frames
+            = ExpandFrames(request.frames, static_cast<int>(renderer.frameCount()));
+        if (const std::string problem = TooManyPixels(request, renderer, frames.size());
+            !problem.empty())
+            return UsageError("render", problem);
+        for (const std::string& skipped : renderer.skippedTags())
+            PrintMessage(request.movie + ": " + skipped);
+        if (const size_t stored = renderer.movie().timeline.frameCount();
+            request.frames.empty() && stored > renderer.frameCount())
+            PrintMessage(request.movie + ": holds " + std::to_string(stored)
+                + " frames; players stop at frame " + std::to_string(renderer.frameCount())
+                + ", so the frames after it are not drawn");
+
+        std::error_code error;
+        std::filesystem::create_directories(request.outFolder, error);
+        if (error) {
+            PrintMessage(
+                request.outFolder + ": cannot create the folder (" + error.message() + ")");
+            return kExitErrorLines;
+        }
+        fileio::ProtectedFiles movieFile;
+        movieFile.add(request.movie, "it is the movie drawn");
+        // Frames that show the same display list share one drawing.
+        player::RenderedFrame drawn;
+        std::optional<size_t> drawnIndex;
+        for (int number : frames) {
+            const size_t index = static_cast<size_t>(number - 1);
+            if (!drawnIndex || !renderer.sameDisplayList(*drawnIndex, index)) {
+                drawn = renderer.render(index, request.scale);
+                drawnIndex = index;
+                if (!drawn.error.empty()) {
+                    PrintMessage(
+                        request.movie + ": frame " + std::to_string(number) + ": " + drawn.error);
+                    return kExitErrorLines;
+                }
+                for (const std::string& skipped : drawn.skipped)
+                    PrintMessage(
+                        request.movie + ": frame " + std::to_string(number) + ": " + skipped);
+            }
+            const std::string path = FramePath(request.outFolder, number);
+            std::string problem = movieFile.refusal(path);
+            if (problem.empty())
+                problem = WriteFramePng(drawn.image, path);
+            if (!problem.empty()) {
+                PrintMessage(problem);
+                return kExitErrorLines;
+            }
+            std::printf("%s\n", path.c_str());
+            std::fflush(stdout);
+        }
+        return kExitSuccess;
     }
 
 } // namespace
@@ -69,64 +168,12 @@ int RunRenderCommand(const std::vector<std::string>& arguments)
     if (const std::string problem = ParseRenderArguments(arguments, request); !problem.empty())
         return UsageError("render", problem);
 
-    // Each thread Qt converts pictures on needs a descriptor for its wake-ups, and ends the
-    // process when it cannot have one.
-    if (const std::string problem
-        = fileio::EnsureFreeDescriptors(kDescriptorsBesideThreads + QThread::idealThreadCount());
-        !problem.empty()) {
-        PrintMessage(problem);
+    try {
+        return RenderMovie(request);
+    } catch (const std::bad_alloc&) {
+        PrintMessage(request.movie + ": out of memory");
         return kExitErrorLines;
     }
-    auto movie = swfread::readSwfFile(request.movie);
-    if (!movie) {
-        PrintMessage(movie.error());
-        return kExitErrorLines;
-    }
-    player::MovieRenderer renderer(std::move(movie).value());
-    if (const std::string problem = MissingFrames(request, renderer.frameCount()); !problem.empty())
-        return UsageError("render", problem);
-    if (request.frames.empty()) {
-        request.frames.resize(renderer.frameCount());
-        std::iota(request.frames.begin(), request.frames.end(), 1);
-    }
-    for (const std::string& skipped : renderer.skippedTags())
-        PrintMessage(request.movie + ": " + skipped);
-
-    std::error_code error;
-    std::filesystem::create_directories(request.outFolder, error);
-    if (error) {
-        PrintMessage(request.outFolder + ": cannot create the folder (" + error.message() + ")");
-        return kExitErrorLines;
-    }
-    fileio::ProtectedFiles movieFile;
-    movieFile.add(request.movie, "it is the movie drawn");
-    // Frames that show the same display list share one drawing.
-    player::RenderedFrame drawn;
-    std::optional<size_t> drawnIndex;
-    for (int number : request.frames) {
-        const size_t index = static_cast<size_t>(number - 1);
-        if (!drawnIndex || !renderer.sameDisplayList(*drawnIndex, index)) {
-            drawn = renderer.render(index, request.scale);
-            drawnIndex = index;
-            if (!drawn.error.empty()) {
-                PrintMessage(request.movie + ": " + drawn.error);
-                return kExitErrorLines;
-            }
-            for (const std::string& skipped : drawn.skipped)
-                PrintMessage(request.movie + ": frame " + std::to_string(number) + ": " + skipped);
-        }
-        const std::string path = FramePath(request.outFolder, number);
-        std::string problem = movieFile.refusal(path);
-        if (problem.empty())
-            problem = WriteFramePng(drawn.image, path);
-        if (!problem.empty()) {
-            PrintMessage(problem);
-            return kExitErrorLines;
-        }
-        std::printf("%s\n", path.c_str());
-        std::fflush(stdout);
-    }
-    return kExitSuccess;
 }
 
 } // namespace brindlecast

@@ -3,23 +3,17 @@
 #include <algorithm>
 #include <charconv>
 #include <optional>
-#include <set>
 
 namespace brindlecast
 {
 namespace
 {
 
-    // A frame count far past any movie (the header holds 16 bits), so that "1-2000000000"
-    // cannot make a list of billions.
-    constexpr int kMaxFrameNumber = 1 << 22;
-
     std::optional<int> ParseFrameNumber(std::string_view text)
     {
         int value = 0;
         const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-        if (error != std::errc() || end != text.data() + text.size() || text.empty() || value < 1
-            || value > kMaxFrameNumber)
+        if (error != std::errc() || end != text.data() + text.size() || text.empty() || value < 1)
             return std::nullopt;
         return value;
     }
@@ -36,10 +30,9 @@ namespace
 
 } // namespace
 
-std::vector<int> ParseFrameList(const std::string& text)
+std::vector<FrameRange> ParseFrameList(const std::string& text)
 {
-    std::vector<int> frames;
-    std::set<int> seen;
+    std::vector<FrameRange> ranges;
     std::string_view rest = text;
     while (true) {
         const auto comma = rest.find(',');
@@ -50,13 +43,26 @@ std::vector<int> ParseFrameList(const std::string& text)
             = dash == std::string_view::npos ? first : ParseFrameNumber(item.substr(dash + 1));
         if (!first || !last || *last < *first)
             return {};
-        for (int frame = *first; frame <= *last; ++frame)
-            if (seen.insert(frame).second)
-                frames.push_back(frame);
+        ranges.push_back({ *first, *last });
         if (comma == std::string_view::npos)
-            return frames;
+            return ranges;
         rest.remove_prefix(comma + 1);
     }
+}
+
+std::vector<int> ExpandFrames(const std::vector<FrameRange>& ranges, int frameCount)
+{
+    if (ranges.empty())
+        return ExpandFrames({ { 1, frameCount } }, frameCount);
+    std::vector<int> frames;
+    std::vector<bool> seen(static_cast<size_t>(std::max(frameCount, 0)) + 1, false);
+    for (const FrameRange& range : ranges)
+        for (int frame = range.first; frame <= std::min(range.last, frameCount); ++frame)
+            if (!seen[static_cast<size_t>(frame)]) {
+                seen[static_cast<size_t>(frame)] = true;
+                frames.push_back(frame);
+            }
+    return frames;
 }
 
 std::string ParseRenderArguments(const std::vector<std::string>& arguments, RenderRequest& request)

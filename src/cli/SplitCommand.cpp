@@ -6,6 +6,7 @@
 #include "imaging/GifFrameWriter.h"
 
 #include <cstdio>
+#include <new>
 
 namespace brindlecast
 {
@@ -52,6 +53,41 @@ namespace
         return request.source.empty() ? "expects one GIF file" : "";
     }
 
+    // Writes every frame, one at a time, so that a long animation is never held whole.
+    int SplitFrames(const SplitRequest& request)
+    {
+        auto reader = imaging::GifFrameReader::open(request.source);
+        if (!reader) {
+            PrintMessage(reader.error().detail);
+            return kExitErrorLines;
+        }
+        fileio::ProtectedFiles source;
+        source.add(request.source, "it is the GIF split");
+        for (int number = 1;; ++number) {
+            auto frame = reader.value().next();
+            if (!frame) {
+                PrintMessage(frame.error().detail);
+                return kExitErrorLines;
+            }
+            if (!frame.value())
+                return FlushedOutputStatus(kExitSuccess);
+            const std::string target = FrameFileName(request, number);
+            if (const std::string refusal = source.refusal(target); !refusal.empty()) {
+                PrintMessage(refusal);
+                return kExitErrorLines;
+            }
+            const auto written
+                = imaging::writeGifFrame(reader.value().screen(), *frame.value(), target);
+            if (!written) {
+                PrintMessage(written.error().detail);
+                return kExitErrorLines;
+            }
+            std::printf("%s successfully saved.\n", target.c_str());
+            if (FlushedOutputStatus(kExitSuccess) != kExitSuccess)
+                return kExitErrorLines;
+        }
+    }
+
 } // namespace
 
 int RunSplitCommand(const std::vector<std::string>& arguments)
@@ -64,36 +100,11 @@ int RunSplitCommand(const std::vector<std::string>& arguments)
     if (const std::string problem = ParseSplitArguments(arguments, request); !problem.empty())
         return UsageError("split", problem);
 
-    // One frame at a time, so that a long animation is never held whole.
-    auto reader = imaging::GifFrameReader::open(request.source);
-    if (!reader) {
-        PrintMessage(reader.error());
+    try {
+        return SplitFrames(request);
+    } catch (const std::bad_alloc&) {
+        PrintMessage(request.source + ": out of memory");
         return kExitErrorLines;
-    }
-    fileio::ProtectedFiles source;
-    source.add(request.source, "it is the GIF split");
-    for (int number = 1;; ++number) {
-        auto frame = reader.value().next();
-        if (!frame) {
-            PrintMessage(frame.error());
-            return kExitErrorLines;
-        }
-        if (!frame.value())
-            return FlushedOutputStatus(kExitSuccess);
-        const std::string target = FrameFileName(request, number);
-        if (const std::string refusal = source.refusal(target); !refusal.empty()) {
-            PrintMessage(refusal);
-            return kExitErrorLines;
-        }
-        const auto written
-            = imaging::writeGifFrame(reader.value().screen(), *frame.value(), target);
-        if (!written) {
-            PrintMessage(written.error());
-            return kExitErrorLines;
-        }
-        std::printf("%s successfully saved.\n", target.c_str());
-        if (FlushedOutputStatus(kExitSuccess) != kExitSuccess)
-            return kExitErrorLines;
     }
 }
 

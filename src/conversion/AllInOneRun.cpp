@@ -75,6 +75,7 @@ namespace
             TagList tags;
             S32 shapeId;
             bool linkDone; // the button made, or left out
+            U32 frames = 0; // show-frame tags among `tags`
         };
 
         // The largest picture gives the movie's size, read from the headers alone; files
@@ -110,6 +111,8 @@ namespace
             ImageTags image { {}, previousId, linkDone };
             movie->BeginPicture();
             const auto read = VisitGifFrames(path, [&](const GifFrameVisit& visit) {
+                if (!HasFramesLeft(image))
+                    return; // left out, with its frames
                 if (visit.frame.yieldsBitmap()) {
                     if (!HasIdsFor(CharactersFor(image)))
                         return; // left out, with its frames
@@ -123,7 +126,7 @@ namespace
             });
             if (!read) {
                 movie->DropPicture();
-                return ImageFailed(path, read.error());
+                return ImageFailed(path, read.error().detail);
             }
             Commit(std::move(image));
         }
@@ -132,9 +135,9 @@ namespace
         {
             auto picture = LoadJpegPicture(path);
             if (!picture)
-                return ImageFailed(path, picture.error());
+                return ImageFailed(path, picture.error().detail);
             ImageTags image { {}, previousId, linkDone };
-            if (!HasIdsFor(CharactersFor(image)))
+            if (!HasFramesLeft(image) || !HasIdsFor(CharactersFor(image)))
                 return;
             RemoveAnimation(image.tags);
             image.shapeId = BuildJpegImage(image.tags, std::move(picture).value(), image.shapeId);
@@ -151,6 +154,8 @@ namespace
             std::optional<AnimationStage> stage;
             movie->BeginPicture();
             const auto read = VisitComposedGifFrames(path, [&](const ComposedGifVisit& visit) {
+                if (!HasFramesLeft(image))
+                    return; // left out, with its frames
                 if (!stage) {
                     if (image.shapeId != 0)
                         image.tags.Add(
@@ -170,7 +175,7 @@ namespace
             });
             if (!read) {
                 movie->DropPicture();
-                return ImageFailed(path, read.error());
+                return ImageFailed(path, read.error().detail);
             }
             Commit(std::move(image), stage ? stage->Placed() : animationPlaced);
         }
@@ -183,6 +188,16 @@ namespace
         }
 
         bool HasArea() const { return movieWidth > 0 && movieHeight > 0; }
+
+        // Players stop at the header's largest frame count, so the frames and pictures after it
+        // are left out (and the run warns once), which also keeps a run of long delays small.
+        bool HasFramesLeft(const ImageTags& image)
+        {
+            if (framesShown + image.frames < FMovieWriter::kMaxHeaderFrameCount)
+                return true;
+            framesCut = true;
+            return false;
+        }
 
         // The picture's own characters and the link button's when it comes with the picture.
         // A frame shown as in a browser places at most one picture too.
@@ -204,8 +219,12 @@ namespace
                         image.tags, movieWidth, movieHeight, project.Link, project.Target);
                 image.linkDone = true;
             }
-            for (int i = 0; i < frames; ++i)
+            const U32 left = FMovieWriter::kMaxHeaderFrameCount - framesShown - image.frames;
+            const U32 shown = std::min(static_cast<U32>(std::max(frames, 0)), left);
+            framesCut = framesCut || shown < static_cast<U32>(std::max(frames, 0));
+            for (U32 i = 0; i < shown; ++i)
                 image.tags.Add(new FCTShowFrame());
+            image.frames += shown;
         }
 
         // A GIF's frames taken back after an exception stopped it.
@@ -215,6 +234,7 @@ namespace
         {
             movie->Append(std::move(image.tags));
             movie->EndPicture();
+            framesShown += image.frames;
             previousId = image.shapeId;
             linkDone = image.linkDone;
             animationPlaced = std::move(placedAbove);
@@ -228,7 +248,7 @@ namespace
             const bool problemsBefore = !report.Empty();
             const auto saved = movie->Save();
             if (!saved)
-                return MovieFailed(path, saved.Error());
+                return MovieFailed(path, saved.error().detail);
             if (problemsBefore)
                 report.MovieCreatedWithErrors(path);
             else
@@ -238,7 +258,7 @@ namespace
             WarnOfLeftOutPictures();
             if (linkDone && !HasArea())
                 report.LinkLeftOut();
-            if (movie->FrameCountClamped())
+            if (framesCut)
                 report.TooManyFrames();
         }
 
@@ -249,6 +269,8 @@ namespace
         int frameRate = project.FrameRate;
         int pictureFrames = project.ImageDelay; // for a photo or a still GIF
         bool linkDone = false;
+        U32 framesShown = 0; // show-frame tags in the movie
+        bool framesCut = false;
         // The pictures of the last GIF shown as in a browser, above previousId's depth.
         std::vector<PlacedCharacter> animationPlaced;
     };

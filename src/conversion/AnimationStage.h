@@ -7,10 +7,10 @@
 
 #include <vector>
 
-class FCompressionPool;
-
 namespace brindlecast
 {
+
+class FCompressionPool;
 
 struct CompositeBitmap;
 

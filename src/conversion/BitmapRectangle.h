@@ -2,10 +2,10 @@
 
 #include "sdk/FTypes.h"
 
-class FDTDefineShapeZell;
-
 namespace brindlecast
 {
+
+class FDTDefineShapeZell;
 
 // A rectangle of `width` × `height` pixels from the origin, filled with the bitmap `bitmapId` at
 // one bitmap pixel per 20 twips and clipped to it, drawn from the top-left corner clockwise.

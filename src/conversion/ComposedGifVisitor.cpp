@@ -16,7 +16,7 @@ namespace
     };
 } // namespace
 
-imaging::Result<int> VisitComposedGifFrames(
+Result<int> VisitComposedGifFrames(
     const std::string& path, const std::function<void(const ComposedGifVisit&)>& visit)
 {
     std::optional<imaging::GifAnimationComposer> composer;
@@ -25,7 +25,7 @@ imaging::Result<int> VisitComposedGifFrames(
             if (!composer) {
                 auto made = imaging::GifAnimationComposer::create(frame.screen);
                 if (!made)
-                    throw ScreenRefused { path + ": " + made.error() };
+                    throw ScreenRefused { path + ": " + made.error().detail };
                 composer.emplace(std::move(made).value());
             }
             const int delay = frame.frame.graphicControl ? frame.frame.graphicControl->delay : 0;
@@ -33,7 +33,7 @@ imaging::Result<int> VisitComposedGifFrames(
                 frame.onlyFrame });
         });
     } catch (const ScreenRefused& refused) {
-        return imaging::ImagingError { refused.text };
+        return Error { ErrorCode::ImageRefused, refused.text };
     }
 }
 

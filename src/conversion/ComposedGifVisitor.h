@@ -1,7 +1,7 @@
 #pragma once
 
+#include "base/Result.h"
 #include "imaging/GifScreen.h"
-#include "imaging/Result.h"
 #include "imaging/RgbaImage.h"
 
 #include <functional>
@@ -23,7 +23,7 @@ struct ComposedGifVisit {
 // Reads the GIF at `path` one frame at a time and hands each composed screen to `visit`. Gives
 // the number of frames read, or the error that stopped the reading (frames before it have been
 // visited); a screen past the image size limits is refused before the first visit.
-imaging::Result<int> VisitComposedGifFrames(
+Result<int> VisitComposedGifFrames(
     const std::string& path, const std::function<void(const ComposedGifVisit&)>& visit);
 
 } // namespace brindlecast

@@ -8,10 +8,10 @@
 #include <cstdint>
 #include <vector>
 
-class FCompressionPool;
-
 namespace brindlecast
 {
+
+class FCompressionPool;
 
 // An area of a composited GIF screen as a lossless bitmap with every colour kept exactly:
 // colour-mapped (format 3) when the area holds at most 256 colours, transparency counting as

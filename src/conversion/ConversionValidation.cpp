@@ -8,29 +8,45 @@
 namespace brindlecast
 {
 
-ValidationProblem ValidateConversion(const TBrindlecast& project)
+Result<void> ValidateConversion(const TBrindlecast& project)
 {
     if (project.Images.empty())
-        return { "Please add Images.", FocusControl::None };
+        return Error { ErrorCode::NoImages };
     const auto mode = PackingModeOf(project.ActionType);
     if (mode != PackingMode::AllInOne && mode != PackingMode::ImageLibrary)
         return {};
     // "sub/", "." or ".swf" would write a hidden ".swf" movie: as good as no name.
     if (!NamesAFile(project.Output))
-        return { "Please specify an Output name", FocusControl::OutputPath };
+        return Error { ErrorCode::NoOutputName };
     if (mode != PackingMode::AllInOne)
         return {};
     // A value its control cannot hold (0 typed over, or from a hand-edited file) is refused
     // like an empty one, rather than written cut down to the movie's byte.
     if (!kFrameRateRange.Contains(project.FrameRate))
-        return { "Please specify a Frame Rate", FocusControl::FrameRate };
+        return Error { ErrorCode::NoFrameRate };
     if (project.ImageDelay == 0 || !kImageDelayRange.Contains(project.ImageDelay))
-        return { "Please specify an Image Delay", FocusControl::ImageDelay };
+        return Error { ErrorCode::NoImageDelay };
     // The button's action holds link and target in 65535 bytes; more would write a movie that
     // no player reads. Without a link there is no button, and the target is not used.
     if (!project.Link.empty() && !FActionGetURL::Holds(project.Link.size(), project.Target.size()))
-        return { "Please specify a shorter Link and Target", FocusControl::Link };
+        return Error { ErrorCode::LinkTooLong };
     return {};
+}
+
+FocusControl FocusAfter(ErrorCode code)
+{
+    switch (code) {
+    case ErrorCode::NoOutputName:
+        return FocusControl::OutputPath;
+    case ErrorCode::NoFrameRate:
+        return FocusControl::FrameRate;
+    case ErrorCode::NoImageDelay:
+        return FocusControl::ImageDelay;
+    case ErrorCode::LinkTooLong:
+        return FocusControl::Link;
+    default:
+        return FocusControl::None;
+    }
 }
 
 } // namespace brindlecast

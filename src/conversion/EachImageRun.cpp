@@ -82,7 +82,7 @@ namespace
             });
             SaveWaitingMovies();
             if (!read)
-                ImageFailed(path, read.error());
+                ImageFailed(path, read.error().detail);
         }
 
         // Each frame's movie shows the whole screen as a browser shows it at that frame. With
@@ -109,14 +109,14 @@ namespace
             });
             SaveWaitingMovies();
             if (!read)
-                ImageFailed(path, read.error());
+                ImageFailed(path, read.error().detail);
         }
 
         void AddJpeg(const std::string& path) override
         {
             auto picture = LoadJpegPicture(path);
             if (!picture)
-                return ImageFailed(path, picture.error());
+                return ImageFailed(path, picture.error().detail);
             const int width = picture.value().width, height = picture.value().height;
             auto movie = NewMovie();
             TagList tags;
@@ -163,7 +163,7 @@ namespace
             const auto saved = waiting.movie->Save(
                 path, 20 * waiting.width, 20 * waiting.height, waiting.frameRate);
             if (!saved)
-                return MovieFailed(path, saved.Error());
+                return MovieFailed(path, saved.error().detail);
             writtenNames.insert(path);
             report.MovieCreated(path, RunReportWriter::Stamp::DateAndTime);
             if (waiting.frameRate != kFrameRate)

@@ -4,10 +4,10 @@
 #include "conversion/TagList.h"
 #include "sdk/FTypes.h"
 
-class FCompressionPool;
-
 namespace brindlecast
 {
+
+class FCompressionPool;
 
 // Appends the frame's lossless bitmap, a rectangle shape of the frame's size filled with it
 // (drawn from the origin, whatever the frame's offset in its GIF) and, when `previousId` is

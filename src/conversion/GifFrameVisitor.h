@@ -1,8 +1,8 @@
 #pragma once
 
+#include "base/Result.h"
 #include "imaging/GifFrame.h"
 #include "imaging/GifScreen.h"
-#include "imaging/Result.h"
 
 #include <functional>
 #include <string>
@@ -21,7 +21,7 @@ struct GifFrameVisit {
 // Reads the GIF at `path` one frame at a time, so that no more than one decoded frame is held,
 // and hands each frame to `visit`. Gives the number of frames read, or the error that stopped
 // the reading (frames before it have been visited).
-imaging::Result<int> VisitGifFrames(
+Result<int> VisitGifFrames(
     const std::string& path, const std::function<void(const GifFrameVisit&)>& visit);
 
 } // namespace brindlecast

@@ -86,7 +86,7 @@ namespace
             });
             if (!read) {
                 movie->DropPicture();
-                return ImageFailed(path, read.error());
+                return ImageFailed(path, read.error().detail);
             }
             Commit(std::move(image));
         }
@@ -111,7 +111,7 @@ namespace
             });
             if (!read) {
                 movie->DropPicture();
-                return ImageFailed(path, read.error());
+                return ImageFailed(path, read.error().detail);
             }
             Commit(std::move(image));
         }
@@ -120,7 +120,7 @@ namespace
         {
             auto picture = LoadJpegPicture(path);
             if (!picture)
-                return ImageFailed(path, picture.error());
+                return ImageFailed(path, picture.error().detail);
             if (!HasIdsFor(kPictureCharacters))
                 return;
             ImageTags image { {}, previousId, {} };
@@ -149,16 +149,16 @@ namespace
             if (RefusedOverInput(path))
                 return;
             // Making the last tags is part of writing the movie: a failure there is its error line.
-            FSaveResult saved = FSaveResult::Written();
+            Result<void> saved;
             try {
                 movie->Add(NewExportTag());
                 movie->Add(new FCTShowFrame());
                 saved = movie->Save();
             } catch (...) {
-                saved = FSaveResult::Failed(path + ": " + FCurrentExceptionText());
+                saved = Error { ErrorCode::FileNotWritten, path + ": " + FCurrentExceptionText() };
             }
             if (!saved)
-                return MovieFailed(path, saved.Error());
+                return MovieFailed(path, saved.error().detail);
             report.MovieCreated(path, RunReportWriter::Stamp::DateAndTime);
             WarnOfLeftOutPictures();
         }

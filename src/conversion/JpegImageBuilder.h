@@ -1,7 +1,7 @@
 #pragma once
 
+#include "base/Result.h"
 #include "conversion/TagList.h"
-#include "imaging/Result.h"
 #include "sdk/FTypes.h"
 
 #include <cstdint>
@@ -21,7 +21,7 @@ struct JpegPicture {
     std::vector<std::uint8_t> bytes;
 };
 
-imaging::Result<JpegPicture> LoadJpegPicture(const std::string& path);
+Result<JpegPicture> LoadJpegPicture(const std::string& path);
 
 // What BuildJpegImage gives for a path where no file exists.
 inline constexpr S32 kJpegFileMissing = -500;

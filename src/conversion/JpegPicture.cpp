@@ -5,11 +5,11 @@
 namespace brindlecast
 {
 
-imaging::Result<JpegPicture> LoadJpegPicture(const std::string& path)
+Result<JpegPicture> LoadJpegPicture(const std::string& path)
 {
     auto image = imaging::JpegImage::load(path);
     if (!image)
-        return imaging::ImagingError { image.error() };
+        return image.error();
     JpegPicture picture { image.value().width(), image.value().height(), {} };
     if (!image.value().header().needsBaselineTranscode()) {
         picture.bytes = image.value().bytes();
@@ -18,7 +18,7 @@ imaging::Result<JpegPicture> LoadJpegPicture(const std::string& path)
     // Players show only baseline JPEGs; the transcoding keeps every pixel where it can.
     auto baseline = imaging::convertToBaseline(image.value());
     if (!baseline)
-        return imaging::ImagingError { baseline.error() };
+        return baseline.error();
     picture.bytes = std::move(baseline.value().bytes);
     return picture;
 }

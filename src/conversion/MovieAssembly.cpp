@@ -28,7 +28,7 @@ void MovieAssembly::Append(TagList&& tags)
         movie.Add(tag.release());
 }
 
-FSaveResult MovieAssembly::Save(
+Result<void> MovieAssembly::Save(
     const std::string& path, S32 widthTwips, S32 heightTwips, S32 frameRate)
 {
     // Movies are always written compressed ("CWS").

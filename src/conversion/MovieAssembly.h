@@ -1,9 +1,9 @@
 #pragma once
 
+#include "base/Result.h"
 #include "conversion/TagList.h"
 #include "sdk/FCompressionPool.h"
 #include "sdk/FObjCollection.h"
-#include "sdk/FSaveResult.h"
 
 #include <cstdint>
 #include <string>
@@ -29,7 +29,7 @@ public:
     void Append(TagList&& tags);
 
     // Never throws: any failure is a movie not written.
-    FSaveResult Save(const std::string& path, S32 widthTwips, S32 heightTwips, S32 frameRate);
+    Result<void> Save(const std::string& path, S32 widthTwips, S32 heightTwips, S32 frameRate);
 
     U32 FrameCount() const { return movie.FrameCount(); }
     bool FrameCountClamped() const { return movie.FrameCountClamped(); }

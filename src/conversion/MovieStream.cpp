@@ -87,7 +87,7 @@ void MovieStream::WriteReady(bool wait)
     }
 }
 
-FSaveResult MovieStream::Save()
+Result<void> MovieStream::Save()
 {
     WriteReady(true);
     return writer.Finish();

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "base/Result.h"
 #include "conversion/TagList.h"
 #include "sdk/FMovieWriter.h"
-#include "sdk/FSaveResult.h"
 
 #include <cstdint>
 #include <deque>
@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
-class FCompressionPool;
-class FObj;
-
 namespace brindlecast
 {
+
+class FCompressionPool;
+class FObj;
 
 // One movie written while it is assembled: each tag goes into the file as soon as it and every
 // tag before it are ready (a lossless bitmap once its compression has finished), so memory holds
@@ -44,7 +44,7 @@ public:
 
     // Writes the tags still waiting, ends the movie and puts it in place. Never throws: any
     // failure, also one while the tags were written, is a movie not written.
-    FSaveResult Save();
+    Result<void> Save();
 
     U32 FrameCount() const { return writer.FrameCount(); }
     bool FrameCountClamped() const

@@ -2,10 +2,10 @@
 
 #include "sdk/FTypes.h"
 
-class FCTPlaceObject2;
-
 namespace brindlecast
 {
+
+class FCTPlaceObject2;
 
 // A new character on `depth` at the origin: identity matrix, ratio 0, no colour transform, no
 // name. Every picture goes on depth 1, the link button on depth 2.

@@ -2,10 +2,10 @@
 
 #include "sdk/FTypes.h"
 
-class FADefineShape;
-
 namespace brindlecast
 {
+
+class FADefineShape;
 
 // Adds a straight edge of (deltaX, deltaY) twips to `shape`. An edge record holds at most
 // 65535 twips per axis, so a longer edge (a picture over 3276 pixels) becomes several equal

@@ -4,10 +4,10 @@
 #include <memory>
 #include <vector>
 
-class FObj;
-
 namespace brindlecast
 {
+
+class FObj;
 
 // Tags of one picture, kept apart from the movie until the whole image has been read, so that
 // a file that fails half-way adds nothing. It also keeps alive the bulk bytes (JPEG data) the

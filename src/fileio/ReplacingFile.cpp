@@ -246,12 +246,12 @@ void ReplacingFile::discard()
     }
 }
 
-std::string writeFileReplacing(const std::filesystem::path& target, std::string_view bytes)
+Result<void> writeFileReplacing(const std::filesystem::path& target, std::string_view bytes)
 {
     ReplacingFile file(target);
     if (file.open() && file.write(bytes.data(), bytes.size()) && file.commit())
         return {};
-    return file.error();
+    return Error { ErrorCode::FileNotWritten, file.error() };
 }
 
 } // namespace brindlecast::fileio

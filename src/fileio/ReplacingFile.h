@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/Result.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -54,8 +56,7 @@ private:
     std::string error_;
 };
 
-// Replaces target with bytes through a ReplacingFile; returns the error, empty on success.
-[[nodiscard]] std::string writeFileReplacing(
-    const std::filesystem::path& target, std::string_view bytes);
+// Replaces target with bytes through a ReplacingFile; the error names the target.
+Result<void> writeFileReplacing(const std::filesystem::path& target, std::string_view bytes);
 
 } // namespace brindlecast::fileio

@@ -18,7 +18,7 @@ namespace
 Result<GifAnimationComposer> GifAnimationComposer::create(const GifScreen& screen)
 {
     if (auto problem = imageSizeProblem(screen.width, screen.height))
-        return ImagingError { "the GIF's screen is refused: " + *problem };
+        return Error { ErrorCode::ImageRefused, "the GIF's screen is refused: " + *problem };
     return GifAnimationComposer(screen);
 }
 

@@ -1,6 +1,7 @@
 #include "imaging/GifFrameReader.h"
 
 #include "fileio/RegularFileReader.h"
+#include "fileio/WholeFileReader.h"
 #include "imaging/ImageLimits.h"
 
 #include <algorithm>
@@ -70,9 +71,10 @@ struct GifFrameReader::State {
     std::unique_ptr<std::FILE, FileCloser> file;
     std::span<const std::uint8_t> bytes;
     std::size_t position = 0;
+    std::uintmax_t size = 0; // of the file when opened, or of the bytes
     GifFileType* gif = nullptr;
     GifScreen screen;
-    std::optional<ImagingError> error;
+    std::optional<Error> error;
     bool descriptorPending = false;
     bool finished = false;
     std::vector<GifExtension> pendingExtensions;
@@ -111,13 +113,13 @@ struct GifFrameReader::State {
         return false;
     }
 
-    ImagingError fail(const std::string& what)
+    Error fail(const std::string& what)
     {
-        error = ImagingError { name + ": " + what };
+        error = Error { ErrorCode::ImageDamaged, name + ": " + what };
         return *error;
     }
 
-    ImagingError failFromLibrary(const std::string& what)
+    Error failFromLibrary(const std::string& what)
     {
         return fail(what + ": " + gifReason(gif->Error));
     }
@@ -161,7 +163,7 @@ Result<bool> GifFrameReader::State::advanceToDescriptor()
             return true;
         case EXTENSION_RECORD_TYPE:
             if (auto read = readExtension(); !read)
-                return ImagingError { read.error() };
+                return read.error();
             break;
         case TERMINATE_RECORD_TYPE:
             finished = true;
@@ -246,10 +248,11 @@ Result<GifFrameReader> GifFrameReader::open(const std::filesystem::path& path)
     state->name = path.string();
     fileio::RegularFileReader reader(path);
     if (!reader.isOpen())
-        return ImagingError { state->name + ": cannot open the file: " + reader.error() };
+        return fileio::NamingFile(state->name, { ErrorCode::FileNotOpened, reader.error() });
+    state->size = reader.size();
     state->file.reset(::fdopen(reader.release(), "rb"));
     if (!state->file)
-        return ImagingError { state->name + ": cannot open the file: " + std::strerror(errno) };
+        return fileio::NamingFile(state->name, { ErrorCode::FileNotOpened, std::strerror(errno) });
     return start(std::move(state));
 }
 
@@ -259,6 +262,7 @@ Result<GifFrameReader> GifFrameReader::openBytes(
     auto state = std::make_unique<State>();
     state->name = name;
     state->bytes = bytes;
+    state->size = bytes.size();
     return start(std::move(state));
 }
 
@@ -267,7 +271,8 @@ Result<GifFrameReader> GifFrameReader::start(std::unique_ptr<State> state)
     int error = 0;
     state->gif = DGifOpen(state.get(), State::readCallback, &error);
     if (state->gif == nullptr) {
-        return ImagingError { state->name + ": cannot read the GIF header: " + gifReason(error) };
+        return Error { ErrorCode::ImageDamaged,
+            state->name + ": cannot read the GIF header: " + gifReason(error) };
     }
     GifScreen& screen = state->screen;
     screen.width = state->gif->SWidth;
@@ -291,6 +296,19 @@ const std::string& GifFrameReader::name() const
 int GifFrameReader::framesRead() const
 {
     return state_->framesRead;
+}
+
+std::uintmax_t GifFrameReader::bytesRead() const
+{
+    if (!state_->file)
+        return state_->position;
+    const long position = std::ftell(state_->file.get());
+    return position < 0 ? 0 : std::min<std::uintmax_t>(std::uintmax_t(position), state_->size);
+}
+
+std::uintmax_t GifFrameReader::size() const
+{
+    return state_->size;
 }
 
 Result<bool> GifFrameReader::hasNext()
@@ -319,7 +337,7 @@ Result<std::optional<GifFrame>> GifFrameReader::nextFrame(bool decode)
 {
     auto more = hasNext();
     if (!more)
-        return ImagingError { more.error() };
+        return more.error();
     if (!more.value())
         return std::optional<GifFrame> {};
 
@@ -346,7 +364,7 @@ Result<std::optional<GifFrame>> GifFrameReader::nextFrame(bool decode)
     auto raster = decode && frame.width > 0 && frame.height > 0 ? state.readRaster(frame)
                                                                 : state.skipRaster();
     if (!raster)
-        return ImagingError { raster.error() };
+        return raster.error();
     ++state.framesRead;
     return std::optional<GifFrame> { std::move(frame) };
 }

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "base/Result.h"
 #include "imaging/GifFrame.h"
 #include "imaging/GifScreen.h"
-#include "imaging/Result.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -46,6 +46,9 @@ public:
     Result<bool> hasNext();
     // How many frames next() has handed over.
     int framesRead() const;
+    // How far reading has come, in bytes of size() (the file's size when it was opened).
+    std::uintmax_t bytesRead() const;
+    std::uintmax_t size() const;
 
 private:
     struct State;

@@ -62,11 +62,12 @@ namespace
                 EGifCloseFile(gif, nullptr);
         }
 
-        ImagingError failure(const std::string& what) const
+        Error failure(const std::string& what) const
         {
             const char* reason = GifErrorString(gif->Error);
-            return ImagingError { target + ": cannot write " + what + ": "
-                + (reason != nullptr ? reason : "unknown GIF error") };
+            return Error { ErrorCode::ImageNotWritten,
+                target + ": cannot write " + what + ": "
+                    + (reason != nullptr ? reason : "unknown GIF error") };
         }
 
         Result<void> putExtensions(const std::vector<GifExtension>& extensions)
@@ -76,9 +77,11 @@ namespace
                     return failure("an extension block");
                 for (const std::vector<std::uint8_t>& block : extension.blocks) {
                     if (block.size() > 255)
-                        return ImagingError { target
-                            + ": cannot write an extension block: a sub-block holds more than 255 "
-                              "bytes" };
+                        return Error { ErrorCode::ImageNotWritten,
+                            target
+                                + ": cannot write an extension block: a sub-block holds more than "
+                                  "255 "
+                                  "bytes" };
                     if (EGifPutExtensionBlock(gif, static_cast<int>(block.size()), block.data())
                         == GIF_ERROR)
                         return failure("an extension block");
@@ -142,28 +145,30 @@ Result<void> writeGifFrame(
 {
     fileio::ReplacingFile file(target);
     if (!file.open())
-        return ImagingError { file.error() };
+        return Error { ErrorCode::FileNotWritten, file.error() };
     Encoder encoder;
     encoder.target = target.string();
     int error = 0;
     encoder.gif = EGifOpen(&file, writeToFile, &error);
     if (encoder.gif == nullptr)
-        return ImagingError { encoder.target + ": cannot start the GIF encoder" };
+        return Error { ErrorCode::ImageNotWritten,
+            encoder.target + ": cannot start the GIF encoder" };
     auto encoded = encode(encoder, screen, frame);
     GifFileType* gif = std::exchange(encoder.gif, nullptr);
     const bool closed = EGifCloseFile(gif, &error) == GIF_OK;
     // A failed write names its cause better than giflib's echo of it.
     if (!file.error().empty())
-        return ImagingError { file.error() };
+        return Error { ErrorCode::FileNotWritten, file.error() };
     if (!encoded)
         return encoded;
     if (!closed) {
         const char* reason = GifErrorString(error);
-        return ImagingError { encoder.target
-            + ": cannot write the file: " + (reason != nullptr ? reason : "unknown GIF error") };
+        return Error { ErrorCode::FileNotWritten,
+            encoder.target + ": cannot write the file: "
+                + (reason != nullptr ? reason : "unknown GIF error") };
     }
     if (!file.commit())
-        return ImagingError { file.error() };
+        return Error { ErrorCode::FileNotWritten, file.error() };
     return {};
 }
 
@@ -172,14 +177,14 @@ Result<bool> saveGifFrame(
 {
     auto reader = GifFrameReader::open(source);
     if (!reader)
-        return ImagingError { reader.error() };
+        return reader.error();
     // Every frame is read, so that a damaged source fails as it does when loaded whole.
     std::optional<GifFrame> kept;
     while (true) {
         const int position = reader.value().framesRead();
         auto frame = reader.value().next();
         if (!frame)
-            return ImagingError { frame.error() };
+            return frame.error();
         if (!frame.value())
             break;
         if (position == index)
@@ -188,7 +193,7 @@ Result<bool> saveGifFrame(
     if (!kept)
         return false;
     if (auto written = writeGifFrame(reader.value().screen(), *kept, target); !written)
-        return ImagingError { written.error() };
+        return written.error();
     return true;
 }
 

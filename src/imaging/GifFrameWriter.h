@@ -1,8 +1,8 @@
 #pragma once
 
+#include "base/Result.h"
 #include "imaging/GifFrame.h"
 #include "imaging/GifScreen.h"
-#include "imaging/Result.h"
 
 #include <filesystem>
 

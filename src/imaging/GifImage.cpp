@@ -11,7 +11,7 @@ namespace
     Result<GifImage> readAll(Result<GifFrameReader> opened)
     {
         if (!opened)
-            return ImagingError { opened.error() };
+            return opened.error();
         GifFrameReader& reader = opened.value();
         GifImage image;
         image.screen = reader.screen();
@@ -19,11 +19,11 @@ namespace
         while (true) {
             auto frame = reader.next();
             if (!frame)
-                return ImagingError { frame.error() };
+                return frame.error();
             if (!frame.value())
                 return image;
             if (auto held = tally.add(reader.name(), frame.value()->raster.size()); !held)
-                return ImagingError { held.error() };
+                return held.error();
             image.frames.push_back(std::move(*frame.value()));
         }
     }
@@ -34,11 +34,12 @@ Result<void> HeldGifFramesTally::add(const std::string& name, std::size_t pixels
 {
     pixels_ += static_cast<std::int64_t>(pixels);
     if (pixels_ > kMaxHeldGifPixels)
-        return ImagingError { name + ": the frames hold more than "
-            + std::to_string(kMaxHeldGifPixels) + " pixels in all" };
+        return Error { ErrorCode::ImageRefused,
+            name + ": the frames hold more than " + std::to_string(kMaxHeldGifPixels)
+                + " pixels in all" };
     if (++frames_ > static_cast<std::size_t>(kMaxHeldGifFrames))
-        return ImagingError { name + ": more than " + std::to_string(kMaxHeldGifFrames)
-            + " frames" };
+        return Error { ErrorCode::ImageRefused,
+            name + ": more than " + std::to_string(kMaxHeldGifFrames) + " frames" };
     return {};
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "base/Result.h"
 #include "imaging/GifFrame.h"
 #include "imaging/GifScreen.h"
 #include "imaging/ImageLimits.h"
-#include "imaging/Result.h"
 
 #include <cstdint>
 #include <filesystem>

@@ -32,37 +32,58 @@ namespace
         anyTable = true;
     }
 
+    // What the values take from the logical screen; `anyTable` tells whether a table was seen.
+    GifInfo screenInfo(const GifScreen& screen, std::uintmax_t fileSize, bool& anyTable)
+    {
+        GifInfo info;
+        info.fileSize = fileSize;
+        info.width = screen.width;
+        info.height = screen.height;
+        info.backgroundColor = screen.backgroundColor();
+        countTable(info, screen.globalColorMap, anyTable);
+        return info;
+    }
+
+    void countFrame(GifInfo& info, const GifFrame& frame, bool& anyTable)
+    {
+        countTable(info, frame.localColorMap, anyTable);
+        info.version = std::max(info.version, frame.extensions.empty() ? 1 : 2);
+        info.transparent = info.transparent || frame.transparentIndex().has_value();
+    }
+
 } // namespace
 
 Result<GifInfo> readGifInfo(const std::filesystem::path& path)
 {
     auto opened = GifFrameReader::open(path);
     if (!opened)
-        return ImagingError { opened.error() };
-    GifInfo info;
+        return opened.error();
     std::error_code error;
-    info.fileSize = std::filesystem::file_size(path, error);
+    const std::uintmax_t fileSize = std::filesystem::file_size(path, error);
     if (error)
-        return ImagingError { path.string() + ": cannot read the file size: " + error.message() };
+        return Error { ErrorCode::FileNotRead,
+            path.string() + ": cannot read the file size: " + error.message() };
     GifFrameReader& reader = opened.value();
-    const GifScreen& screen = reader.screen();
-    info.width = screen.width;
-    info.height = screen.height;
-    info.backgroundColor = screen.backgroundColor();
     bool anyTable = false;
-    countTable(info, screen.globalColorMap, anyTable);
+    GifInfo info = screenInfo(reader.screen(), fileSize, anyTable);
     while (true) {
         // None of the values needs a raster.
         auto frame = reader.nextWithoutRaster();
         if (!frame)
-            return ImagingError { frame.error() };
+            return frame.error();
         if (!frame.value())
             return info;
-        const GifFrame& current = *frame.value();
-        countTable(info, current.localColorMap, anyTable);
-        info.version = std::max(info.version, current.extensions.empty() ? 1 : 2);
-        info.transparent = info.transparent || current.transparentIndex().has_value();
+        countFrame(info, *frame.value(), anyTable);
     }
+}
+
+GifInfo gifInfoOf(const GifImage& image, std::uintmax_t fileSize)
+{
+    bool anyTable = false;
+    GifInfo info = screenInfo(image.screen, fileSize, anyTable);
+    for (const GifFrame& frame : image.frames)
+        countFrame(info, frame, anyTable);
+    return info;
 }
 
 } // namespace brindlecast::imaging

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "base/Result.h"
+#include "imaging/GifImage.h"
 #include "imaging/ImageInfo.h"
-#include "imaging/Result.h"
 
 #include <filesystem>
 
@@ -11,5 +12,8 @@ namespace brindlecast::imaging
 // Reads every frame of the GIF at `path` (decoding it, so a damaged file fails here as it
 // would when shown) and gathers its information values.
 Result<GifInfo> readGifInfo(const std::filesystem::path& path);
+
+// The same values of a GIF already in memory, read from a file of `fileSize` bytes.
+GifInfo gifInfoOf(const GifImage& image, std::uintmax_t fileSize);
 
 } // namespace brindlecast::imaging

@@ -59,15 +59,16 @@ Result<std::vector<std::uint8_t>> JpegCompressor::writePixels(
     };
     if (image.width < 1 || image.height < 1
         || image.pixels.size() != stride * static_cast<std::size_t>(image.height))
-        return ImagingError { name_ + ": cannot encode the JPEG: the pixels do not fill "
-            + std::to_string(image.width) + " x " + std::to_string(image.height) };
+        return Error { ErrorCode::ImageNotWritten,
+            name_ + ": cannot encode the JPEG: the pixels do not fill "
+                + std::to_string(image.width) + " x " + std::to_string(image.height) };
     return finished(trap_.run(step), "cannot encode the JPEG");
 }
 
 Result<std::vector<std::uint8_t>> JpegCompressor::finished(bool written, const char* what)
 {
     if (!written)
-        return ImagingError { name_ + ": " + what + ": " + trap_.failure() };
+        return Error { ErrorCode::ImageNotWritten, name_ + ": " + what + ": " + trap_.failure() };
     return destination_.take();
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "base/Result.h"
 #include "imaging/JpegErrorTrap.h"
 #include "imaging/JpegMemoryDestination.h"
-#include "imaging/Result.h"
 #include "imaging/RgbaImage.h"
 
 #include <cstdint>

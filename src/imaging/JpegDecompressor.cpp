@@ -66,30 +66,36 @@ Result<JpegHeader> JpegDecompressor::readHeader()
         return failure("cannot read the JPEG header");
 
     if (auto problem = imageSizeProblem(cinfo_.image_width, cinfo_.image_height))
-        return ImagingError { name_ + ": " + *problem };
+        return Error { ErrorCode::ImageRefused, name_ + ": " + *problem };
     const bool cmyk = (cinfo_.jpeg_color_space == JCS_CMYK || cinfo_.jpeg_color_space == JCS_YCCK)
         && cinfo_.num_components == 4;
     if (cinfo_.num_components != 1 && cinfo_.num_components != 3 && !cmyk)
-        return ImagingError { name_ + ": JPEG images with " + std::to_string(cinfo_.num_components)
-            + " colour channels are not supported" };
+        return Error { ErrorCode::ImageUnsupported,
+            name_ + ": JPEG images with " + std::to_string(cinfo_.num_components)
+                + " colour channels are not supported" };
 
     return JpegHeader { static_cast<int>(cinfo_.image_width), static_cast<int>(cinfo_.image_height),
         cinfo_.num_components, cinfo_.progressive_mode != 0, readJpegCoding(bytes_).baselineHuffman,
         trap_.warning() };
 }
 
-Result<RgbaImage> JpegDecompressor::decodeRgba()
+Result<RgbaImage> JpegDecompressor::decodeRgba(unsigned scaleEighths)
 {
-    const auto width = static_cast<int>(cinfo_.image_width);
-    const auto height = static_cast<int>(cinfo_.image_height);
-    const std::size_t stride = static_cast<std::size_t>(width) * 4;
-    RgbaImage image { width, height, std::vector<std::uint8_t>(stride * cinfo_.image_height) };
-
     if (auto problem = workProblem())
         return *problem;
     // CMYK comes out as four samples a pixel as well, turned into RGBA afterwards.
     const bool cmyk = cinfo_.num_components == 4;
     cinfo_.out_color_space = cmyk ? JCS_CMYK : JCS_EXT_RGBA; // alpha comes out as 255
+    cinfo_.scale_num = std::clamp(scaleEighths, 1u, 8u);
+    cinfo_.scale_denom = 8;
+    auto measure = [this] { jpeg_calc_output_dimensions(&cinfo_); };
+    if (!trap_.run(measure))
+        return failure("cannot decode the JPEG");
+    const auto width = static_cast<int>(cinfo_.output_width);
+    const auto height = static_cast<int>(cinfo_.output_height);
+    const std::size_t stride = static_cast<std::size_t>(width) * 4;
+    RgbaImage image { width, height, std::vector<std::uint8_t>(stride * cinfo_.output_height) };
+
     std::uint8_t* const pixels = image.pixels.data();
     auto step = [this, pixels, stride] {
         jpeg_start_decompress(&cinfo_);
@@ -125,19 +131,20 @@ Result<void> JpegDecompressor::finish()
     return {};
 }
 
-ImagingError JpegDecompressor::failure(const char* what) const
+Error JpegDecompressor::failure(const char* what) const
 {
-    return ImagingError { name_ + ": " + what + ": " + trap_.failure() };
+    return Error { ErrorCode::ImageDamaged, name_ + ": " + what + ": " + trap_.failure() };
 }
 
-std::optional<ImagingError> JpegDecompressor::workProblem() const
+std::optional<Error> JpegDecompressor::workProblem() const
 {
     const int scans = readJpegCoding(bytes_).scans;
     if (!tooMuchWork(static_cast<std::uint64_t>(scans), cinfo_.image_width, cinfo_.image_height))
         return std::nullopt;
-    return ImagingError { name_ + ": refused: " + std::to_string(scans) + " scans over "
-        + std::to_string(cinfo_.image_width) + " x " + std::to_string(cinfo_.image_height)
-        + " pixels are more work than a picture may take" };
+    return Error { ErrorCode::ImageRefused,
+        name_ + ": refused: " + std::to_string(scans) + " scans over "
+            + std::to_string(cinfo_.image_width) + " x " + std::to_string(cinfo_.image_height)
+            + " pixels are more work than a picture may take" };
 }
 
 // A guard behind workProblem, with libjpeg's own count of the scans it reads.

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "base/Result.h"
 #include "imaging/JpegErrorTrap.h"
 #include "imaging/JpegHeader.h"
-#include "imaging/Result.h"
 #include "imaging/RgbaImage.h"
 
 #include <cstdint>
@@ -29,8 +29,10 @@ public:
     Result<JpegHeader> readHeader();
 
     // CMYK files come out as colour. Like readCoefficients, refuses files whose scans times
-    // pixels would take too long before decoding anything.
-    Result<RgbaImage> decodeRgba();
+    // pixels would take too long before decoding anything. `scaleEighths` (1 to 8) shrinks the
+    // picture while decoding, to that many eighths of its size (rounded up), which costs a
+    // fraction of the time and memory of the whole picture.
+    Result<RgbaImage> decodeRgba(unsigned scaleEighths = 8);
 
     // The quantised DCT coefficients of every component, owned by this object.
     Result<jvirt_barray_ptr*> readCoefficients();
@@ -41,8 +43,8 @@ public:
     std::string warning() const { return trap_.warning(); }
 
 private:
-    ImagingError failure(const char* what) const;
-    std::optional<ImagingError> workProblem() const;
+    Error failure(const char* what) const;
+    std::optional<Error> workProblem() const;
     static void checkScanCount(j_common_ptr cinfo);
 
     std::span<const std::uint8_t> bytes_;

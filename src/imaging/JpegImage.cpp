@@ -1,11 +1,8 @@
 #include "imaging/JpegImage.h"
 
-#include "fileio/RegularFileReader.h"
+#include "fileio/WholeFileReader.h"
 #include "imaging/JpegDecompressor.h"
 
-#include <algorithm>
-#include <cerrno>
-#include <cstring>
 #include <utility>
 
 namespace brindlecast::imaging
@@ -14,30 +11,17 @@ namespace
 {
 
     // Far beyond any JPEG within the pixel limits; a larger file is not read into memory.
-    constexpr std::uintmax_t kMaxFileBytes = 512ULL * 1024 * 1024;
+    constexpr std::size_t kMaxFileBytes = 512ULL * 1024 * 1024;
 
     // Enough for the markers before the first scan of nearly every file.
-    constexpr std::uintmax_t kHeaderReadBytes = 64 * 1024;
+    constexpr std::size_t kHeaderReadBytes = 64 * 1024;
 
-    // The file's first `limit` bytes (all of it when it is shorter).
-    Result<std::vector<std::uint8_t>> readFile(
-        const std::filesystem::path& path, std::uintmax_t limit = kMaxFileBytes)
+    Result<std::vector<std::uint8_t>> named(
+        Result<std::vector<std::uint8_t>> read, const std::filesystem::path& path)
     {
-        const std::string name = path.string();
-        fileio::RegularFileReader file(path);
-        if (!file.isOpen())
-            return ImagingError { name + ": cannot open the file: " + file.error() };
-        if (file.size() > kMaxFileBytes)
-            return ImagingError { name + ": the file is larger than "
-                + std::to_string(kMaxFileBytes >> 20) + " MiB" };
-
-        std::vector<std::uint8_t> bytes(static_cast<std::size_t>(std::min(file.size(), limit)));
-        const long got = file.read(bytes.data(), bytes.size());
-        if (got < 0)
-            return ImagingError { name + ": cannot read the file: " + std::strerror(errno) };
-        // A file that shrank since it was opened gives what it still holds.
-        bytes.resize(static_cast<std::size_t>(got));
-        return bytes;
+        if (!read)
+            return fileio::NamingFile(path.string(), read.error());
+        return read;
     }
 
 } // namespace
@@ -51,9 +35,9 @@ JpegImage::JpegImage(std::vector<std::uint8_t> bytes, std::string name, JpegHead
 
 Result<JpegImage> JpegImage::load(const std::filesystem::path& path)
 {
-    auto bytes = readFile(path);
+    auto bytes = named(fileio::ReadWholeFile(path, kMaxFileBytes), path);
     if (!bytes)
-        return ImagingError { bytes.error() };
+        return bytes.error();
     return loadBytes(std::move(bytes).value(), path.string());
 }
 
@@ -62,33 +46,46 @@ Result<JpegImage> JpegImage::loadBytes(std::vector<std::uint8_t> bytes, const st
     JpegDecompressor decompressor(bytes, name);
     auto header = decompressor.readHeader();
     if (!header)
-        return ImagingError { header.error() };
+        return header.error();
     return JpegImage(std::move(bytes), name, std::move(header).value());
 }
 
 Result<JpegHeader> JpegImage::readHeader(const std::filesystem::path& path)
 {
-    const auto start = readFile(path, kHeaderReadBytes);
+    const auto start = named(fileio::ReadFileStart(path, kHeaderReadBytes, kMaxFileBytes), path);
     if (!start)
-        return ImagingError { start.error() };
+        return start.error();
     auto header = JpegDecompressor(start.value(), path.string()).readHeader();
     if (header || start.value().size() < kHeaderReadBytes)
         return header;
     // The markers run past the start, or the file is bad: a whole load tells which.
     auto image = load(path);
     if (!image)
-        return ImagingError { image.error() };
+        return image.error();
     return image.value().header();
 }
 
 Result<DecodedJpeg> JpegImage::decode() const
 {
+    return decodeToFit(width(), height());
+}
+
+Result<DecodedJpeg> JpegImage::decodeToFit(int boxWidth, int boxHeight) const
+{
+    // libjpeg rounds a shrunk size up.
+    const auto fits = [&](int eighths) {
+        return (std::int64_t { width() } * eighths + 7) / 8 <= boxWidth
+            && (std::int64_t { height() } * eighths + 7) / 8 <= boxHeight;
+    };
+    int eighths = 8;
+    while (eighths > 1 && !fits(eighths))
+        --eighths;
     JpegDecompressor decompressor(bytes_, name_);
     if (auto header = decompressor.readHeader(); !header)
-        return ImagingError { header.error() };
-    auto image = decompressor.decodeRgba();
+        return header.error();
+    auto image = decompressor.decodeRgba(static_cast<unsigned>(eighths));
     if (!image)
-        return ImagingError { image.error() };
+        return image.error();
     return DecodedJpeg { std::move(image).value(), decompressor.warning() };
 }
 

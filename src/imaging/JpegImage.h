@@ -1,7 +1,7 @@
 #pragma once
 
+#include "base/Result.h"
 #include "imaging/JpegHeader.h"
-#include "imaging/Result.h"
 #include "imaging/RgbaImage.h"
 
 #include <cstdint>
@@ -41,6 +41,10 @@ public:
     // The picture for display. A damaged or cut scan still gives a picture (libjpeg fills
     // what is missing) with a warning, so that the caller decides.
     Result<DecodedJpeg> decode() const;
+    // The picture shrunk while decoding, by the largest of the eighths 8/8 to 1/8 at which it
+    // fits in `width` x `height` pixels (1/8 when none does): a preview of a large photo at a
+    // fraction of the whole picture's cost.
+    Result<DecodedJpeg> decodeToFit(int width, int height) const;
 
 private:
     JpegImage(std::vector<std::uint8_t> bytes, std::string name, JpegHeader header);

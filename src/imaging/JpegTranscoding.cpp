@@ -19,11 +19,11 @@ Result<BaselineJpeg> convertToBaseline(const JpegImage& image)
         return copied;
     auto reencoded = reencodeAsBaseline(image, kBaselineFallbackQuality);
     if (!reencoded)
-        return ImagingError { (copied ? image.name()
-                                          + ": copying the coefficients gives no "
-                                            "baseline file (16-bit tables)"
-                                      : copied.error())
-            + "; " + reencoded.error() };
+        return Error { reencoded.error().code,
+            (copied ? image.name()
+                        + ": copying the coefficients gives no baseline file (16-bit tables)"
+                    : copied.error().detail)
+                + "; " + reencoded.error().detail };
     return reencoded;
 }
 
@@ -31,17 +31,17 @@ Result<BaselineJpeg> copyCoefficientsToBaseline(const JpegImage& image)
 {
     JpegDecompressor decompressor(image.bytes(), image.name());
     if (auto header = decompressor.readHeader(); !header)
-        return ImagingError { header.error() };
+        return header.error();
     auto coefficients = decompressor.readCoefficients();
     if (!coefficients)
-        return ImagingError { coefficients.error() };
+        return coefficients.error();
 
     JpegCompressor compressor(image.name());
     auto written = compressor.writeCoefficients(decompressor.cinfo(), coefficients.value());
     if (!written)
-        return ImagingError { written.error() };
+        return written.error();
     if (auto finished = decompressor.finish(); !finished)
-        return ImagingError { finished.error() };
+        return finished.error();
     return BaselineJpeg { std::move(written).value(), true, decompressor.warning() };
 }
 
@@ -49,11 +49,11 @@ Result<BaselineJpeg> reencodeAsBaseline(const JpegImage& image, int quality)
 {
     auto decoded = image.decode();
     if (!decoded)
-        return ImagingError { decoded.error() };
+        return decoded.error();
     JpegCompressor compressor(image.name());
     auto written = compressor.writePixels(decoded.value().image, quality, image.header().grey());
     if (!written)
-        return ImagingError { written.error() };
+        return written.error();
     return BaselineJpeg { std::move(written).value(), false, decoded.value().warning };
 }
 

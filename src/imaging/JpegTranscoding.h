@@ -1,7 +1,7 @@
 #pragma once
 
+#include "base/Result.h"
 #include "imaging/JpegImage.h"
-#include "imaging/Result.h"
 
 #include <cstdint>
 #include <string>

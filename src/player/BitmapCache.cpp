@@ -59,7 +59,12 @@ void BitmapCache::keep(uint16_t id, const QImage& image)
         recent_.pop_back();
     }
     recent_.push_front(id);
-    entries_.emplace(id, Entry { image, recent_.begin() });
+    try {
+        entries_.emplace(id, Entry { image, recent_.begin() });
+    } catch (...) {
+        recent_.pop_front(); // so that every id in recent_ keeps its entry
+        throw;
+    }
     cachedBytes_ += bytes;
 }
 

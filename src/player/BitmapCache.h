@@ -21,7 +21,7 @@ namespace brindlecast::player
 class BitmapCache
 {
 public:
-    static constexpr size_t kDefaultBudgetBytes = size_t { 48 } << 20;
+    static constexpr size_t kDefaultBudgetBytes = size_t { 16 } << 20;
 
     explicit BitmapCache(const swfread::SwfMovie& movie, size_t budgetBytes = kDefaultBudgetBytes);
 

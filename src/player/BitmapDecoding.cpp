@@ -2,8 +2,10 @@
 
 #include "imaging/JpegImage.h"
 #include "swfread/SwfTag.h"
+#include "swfread/SwfTagDecoders.h"
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 namespace brindlecast::player
@@ -43,8 +45,16 @@ namespace
 
 } // namespace
 
-DecodedBitmap decodeLosslessBitmap(const swfread::SwfLosslessBitmap& bitmap)
+DecodedBitmap decodeLosslessBitmap(const swfread::SwfLosslessBitmap& stored)
 {
+    std::optional<swfread::SwfLosslessBitmap> inflated;
+    if (!stored.compressed.empty()) {
+        auto read = swfread::inflateLosslessBitmap(stored);
+        if (!read)
+            return read.error().detail;
+        inflated = std::move(read).value();
+    }
+    const swfread::SwfLosslessBitmap& bitmap = inflated ? *inflated : stored;
     const size_t pixelBytes = bitmap.format == 3 ? 1 : bitmap.format == 4 ? 2 : 4;
     if (bitmap.width == 0 || bitmap.height == 0)
         return std::string("it is empty");
@@ -69,10 +79,10 @@ DecodedBitmap decodeJpegBitmap(const swfread::SwfJpegBitmap& bitmap)
 {
     auto jpeg = imaging::JpegImage::loadBytes(bitmap.jpeg, "its JPEG data");
     if (!jpeg)
-        return jpeg.error();
+        return jpeg.error().detail;
     auto decoded = jpeg.value().decode();
     if (!decoded)
-        return decoded.error();
+        return decoded.error().detail;
     const imaging::RgbaImage& rgba = decoded.value().image;
     const QImage view(
         rgba.pixels.data(), rgba.width, rgba.height, rgba.width * 4, QImage::Format_RGBA8888);

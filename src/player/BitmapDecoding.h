@@ -14,8 +14,9 @@ using DecodedBitmap = std::variant<QImage, std::string>;
 
 // Colour-mapped (format 3) and direct (formats 4 and 5) lossless bitmaps. The alpha variant's
 // colours are premultiplied, as the format stores them; a colour brighter than its alpha is
-// held to it. Indices past the colour table are transparent.
-DecodedBitmap decodeLosslessBitmap(const swfread::SwfLosslessBitmap& bitmap);
+// held to it. Indices past the colour table are transparent. Data kept compressed is inflated
+// for the decoding only.
+DecodedBitmap decodeLosslessBitmap(const swfread::SwfLosslessBitmap& stored);
 
 // The embedded JPEG file, decoded with libjpeg-turbo.
 DecodedBitmap decodeJpegBitmap(const swfread::SwfJpegBitmap& bitmap);

@@ -28,6 +28,14 @@ namespace
         return records;
     }
 
+    // At most how much longer a length becomes under the transform (its linear part's largest
+    // stretch, bounded from above).
+    double longestStretch(const QTransform& transform)
+    {
+        return std::max(std::abs(transform.m11()) + std::abs(transform.m21()),
+            std::abs(transform.m12()) + std::abs(transform.m22()));
+    }
+
 } // namespace
 
 DisplayListPainter::DisplayListPainter(
@@ -58,9 +66,12 @@ void DisplayListPainter::paintCharacter(
 {
     if (colors.hidesEverything())
         return;
+    budget_.visit();
     const swfread::SwfMovie& movie = renderer_.movie();
-    if (const ShapeGeometry* shape = renderer_.shapeGeometry(id)) {
-        paintShape(id, *shape, toDevice, colors);
+    if (const auto* stored = movie.character<swfread::SwfShape>(id)) {
+        // Counted before the outline is built, which costs as much as the edges.
+        budget_.edges(stored->records.size());
+        paintShape(id, *renderer_.shapeGeometry(id), toDevice, colors);
     } else if (const auto* button = movie.character<swfread::SwfButton>(id)) {
         if (nesting >= kMaxNesting) {
             notes_.add("buttons nested deeper than " + std::to_string(kMaxNesting)
@@ -81,7 +92,7 @@ void DisplayListPainter::paintCharacter(
 void DisplayListPainter::paintShape(uint16_t id, const ShapeGeometry& shape,
     const QTransform& toDevice, const ColorTransform& colors)
 {
-    const QRectF reach = toDevice.mapRect(shape.bounds);
+    const QRectF reach = toDevice.mapRect(shape.bounds | shape.extent);
     if (reach.width() > kMaxDrawExtent || reach.height() > kMaxDrawExtent
         || std::abs(reach.x()) > kMaxDrawExtent || std::abs(reach.y()) > kMaxDrawExtent) {
         notes_.add("shape " + std::to_string(id) + " reaches too far beyond the stage to draw");
@@ -90,8 +101,11 @@ void DisplayListPainter::paintShape(uint16_t id, const ShapeGeometry& shape,
     // Lines reach half their width past the bounds of some writers; a margin keeps them.
     if (!reach.adjusted(-64, -64, 64, 64).intersects(stage_))
         return;
+    const QRectF covered = reach.intersected(stage_);
+    budget_.pixels(covered.width() * covered.height() * double(shape.fills.size()));
     painter_.setTransform(snapped(toDevice));
     for (const ShapeGeometry::Fill& fill : shape.fills) {
+        budget_.outline(fill.length * longestStretch(toDevice));
         if (fill.style.kind == swfread::SwfFillStyle::Kind::Solid)
             painter_.fillPath(fill.region, colors.apply(toColor(fill.style.color)));
         else
@@ -113,8 +127,10 @@ void DisplayListPainter::paintBitmapFill(
         return;
     }
     QImage image = std::get<QImage>(std::move(decoded));
-    if (!colors.isIdentity())
+    if (!colors.isIdentity()) {
+        budget_.pixels(double(image.width()) * image.height());
         image = colors.apply(image);
+    }
 
     QBrush brush(image);
     brush.setTransform(snapped(bitmapToShape));
@@ -136,6 +152,8 @@ void DisplayListPainter::paintLine(
     const QColor color = colors.apply(toColor(line.style.color));
     if (color.alpha() == 0)
         return;
+    const double stretch = longestStretch(toDevice);
+    budget_.stroke(line.length * stretch, line.style.width * stretch);
     // Thinner than a pixel on the stage is drawn one pixel wide.
     const double pixelsPerTwip = std::sqrt(std::abs(toDevice.determinant()));
     QPen pen(color, line.style.width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "player/ColorTransform.h"
+#include "player/DrawingBudget.h"
 #include "player/RenderNotes.h"
 #include "player/ShapeGeometry.h"
 #include "swfread/SwfDisplayObject.h"
@@ -17,7 +18,8 @@ class MovieRenderer;
 // Paints one display list onto a stage with QPainter: shapes through their outlines, bitmap
 // fills with nearest-pixel sampling (a bitmap placed at whole pixels with a 20-twip pixel size
 // lands pixel for pixel), buttons in their up state, nested to a fixed depth. What cannot be
-// drawn is noted and left out.
+// drawn is noted and left out; a frame that needs more work than DrawingBudget allows throws
+// DrawingRefused part way.
 class DisplayListPainter
 {
 public:
@@ -46,6 +48,7 @@ private:
     QPainter& painter_;
     QRectF stage_;
     RenderNotes& notes_;
+    DrawingBudget budget_;
 };
 
 } // namespace brindlecast::player

@@ -6,6 +6,7 @@
 
 #include <QPainter>
 #include <algorithm>
+#include <new>
 #include <set>
 
 namespace brindlecast::player
@@ -24,16 +25,27 @@ namespace
         return played.count(code) != 0;
     }
 
+    // Lines past this many are summed up in one, so that millions of unknown tags in a small
+    // file make neither millions of texts nor of messages.
+    constexpr size_t kMostSkippedTagLines = 100;
+
     std::vector<std::string> listSkippedTags(const swfread::SwfMovie& movie)
     {
         std::vector<std::string> skipped;
+        size_t more = 0;
         for (size_t index = 0; index < movie.tags.size(); ++index) {
             const swfread::SwfTag& tag = movie.tags[index];
-            if (!isPlayedTag(tag.code))
-                skipped.push_back("tag " + std::to_string(index) + " (code "
-                    + std::to_string(tag.code) + ") at offset " + std::to_string(tag.offset)
-                    + " is not played");
+            if (isPlayedTag(tag.code))
+                continue;
+            if (skipped.size() == kMostSkippedTagLines) {
+                ++more;
+                continue;
+            }
+            skipped.push_back("tag " + std::to_string(index) + " (code " + std::to_string(tag.code)
+                + ") at offset " + std::to_string(tag.offset) + " is not played");
         }
+        if (more != 0)
+            skipped.push_back("and " + std::to_string(more) + " more tags are not played");
         return skipped;
     }
 
@@ -59,7 +71,7 @@ MovieRenderer::MovieRenderer(swfread::SwfMovie movie)
 
 size_t MovieRenderer::frameCount() const
 {
-    return std::max<size_t>(1, movie_->timeline.frameCount());
+    return std::clamp<size_t>(movie_->timeline.frameCount(), 1, kMaxPlayedFrames);
 }
 
 double MovieRenderer::frameRate() const
@@ -99,11 +111,19 @@ RenderedFrame MovieRenderer::render(size_t index, double scale)
     frame.image.fill(
         movie_->backgroundColor ? toColor(*movie_->backgroundColor) : kDefaultBackground);
     RenderNotes notes;
-    {
+    try {
         QPainter painter(&frame.image);
         painter.setRenderHint(QPainter::Antialiasing);
         DisplayListPainter(*this, painter, QRectF(frame.image.rect()), notes)
             .paint(movie_->timeline.frame(index), geometry.twipsToPixels);
+    } catch (const DrawingRefused& refused) {
+        frame.error = refused.what();
+    } catch (const std::bad_alloc&) {
+        frame.error = "out of memory drawing the frame";
+    }
+    if (!frame.error.empty()) {
+        frame.image = QImage();
+        return frame;
     }
     frame.skipped = notes.notes();
     return frame;
@@ -113,18 +133,22 @@ namespace
 {
 
     // Visits the characters a display object shows: shapes with their transform into stage
-    // twips, following buttons into the records that `wanted` picks.
+    // twips, following buttons into the records that `wanted` picks. Each character counts
+    // against `visitsLeft`, which ends the walk at 0 as the drawing budget ends a frame.
     template <typename Visit, typename Wanted>
     void visitShapes(const swfread::SwfMovie& movie, uint16_t id, const QTransform& toStage,
-        Wanted wanted, Visit visit, int nesting = 0)
+        Wanted wanted, Visit visit, uint64_t& visitsLeft, int nesting = 0)
     {
+        if (visitsLeft == 0)
+            return;
+        --visitsLeft;
         if (const auto* button = movie.character<swfread::SwfButton>(id)) {
             if (nesting >= kMaxNesting)
                 return;
             for (const auto& record : button->records)
                 if (wanted(record))
                     visitShapes(movie, record.characterId, toTransform(record.matrix) * toStage,
-                        wanted, visit, nesting + 1);
+                        wanted, visit, visitsLeft, nesting + 1);
         } else if (movie.character<swfread::SwfShape>(id)) {
             visit(id, toStage);
         }
@@ -137,6 +161,7 @@ const swfread::SwfButton* MovieRenderer::buttonAt(size_t index, const QPointF& s
     const swfread::SwfRect& frame = movie_->header.frameSize;
     const QPointF twips(stagePixel.x() * 20 + frame.xmin, stagePixel.y() * 20 + frame.ymin);
     const swfread::SwfDisplayList& list = movie_->timeline.frame(index);
+    uint64_t visitsLeft = DrawingBudget::kMaxVisits;
     for (auto object = list.rbegin(); object != list.rend(); ++object) {
         const auto* button = movie_->character<swfread::SwfButton>(object->characterId);
         if (!button || object->clipDepth)
@@ -149,7 +174,8 @@ const swfread::SwfButton* MovieRenderer::buttonAt(size_t index, const QPointF& s
                 bool invertible = false;
                 const QTransform toShape = toStage.inverted(&invertible);
                 hit = hit || (invertible && shapeGeometry(shapeId)->contains(toShape.map(twips)));
-            });
+            },
+            visitsLeft);
         if (hit)
             return button;
     }
@@ -159,13 +185,15 @@ const swfread::SwfButton* MovieRenderer::buttonAt(size_t index, const QPointF& s
 QRectF MovieRenderer::contentBounds(size_t index)
 {
     QRectF bounds;
+    uint64_t visitsLeft = DrawingBudget::kMaxVisits;
     for (const swfread::SwfDisplayObject& object : movie_->timeline.frame(index)) {
         visitShapes(
             *movie_, object.characterId, toTransform(object.matrix),
             [](const swfread::SwfButtonRecord& record) { return record.up; },
             [&](uint16_t shapeId, const QTransform& toStage) {
                 bounds |= toStage.mapRect(shapeGeometry(shapeId)->bounds);
-            });
+            },
+            visitsLeft);
     }
     return QRectF(bounds.x() / 20, bounds.y() / 20, bounds.width() / 20, bounds.height() / 20);
 }

@@ -37,14 +37,19 @@ public:
     explicit MovieRenderer(swfread::SwfMovie movie);
 
     const swfread::SwfMovie& movie() const { return *movie_; }
-    // The frames a player steps through: at least one, also for a movie without ShowFrame.
+    // Players stop at this frame, as the writer's warning for longer movies says.
+    static constexpr size_t kMaxPlayedFrames = 65535;
+
+    // The frames a player steps through: at least one, also for a movie without ShowFrame, and
+    // at most kMaxPlayedFrames.
     size_t frameCount() const;
     // Frames per second from the header's 8.8 value; 0 when the header says 0.
     double frameRate() const;
     // Tags the renderer does not play, one line each ("tag 3 (code 12) at offset 40 ...").
     const std::vector<std::string>& skippedTags() const { return skippedTags_; }
 
-    // Frame `index` (from 0) at `scale` pixels per 20 twips.
+    // Frame `index` (from 0) at `scale` pixels per 20 twips. A frame that needs more work than
+    // DrawingBudget allows, or more memory than there is, gives an error and no image.
     RenderedFrame render(size_t index, double scale = 1.0);
     // Whether two frames show the very same display list, so one drawing serves both.
     bool sameDisplayList(size_t first, size_t second) const;

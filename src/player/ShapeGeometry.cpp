@@ -2,6 +2,7 @@
 
 #include "player/SwfTransforms.h"
 
+#include <cmath>
 #include <map>
 #include <optional>
 #include <utility>
@@ -19,6 +20,13 @@ namespace
         Point to;
         std::optional<Point> control; // curved edges only
         Edge reversed() const { return { to, from, control }; }
+        double length() const
+        {
+            const auto distance = [](const Point& a, const Point& b) {
+                return std::hypot(double(b.first - a.first), double(b.second - a.second));
+            };
+            return control ? distance(from, *control) + distance(*control, to) : distance(from, to);
+        }
     };
 
     QPointF toPointF(const Point& point)
@@ -81,6 +89,14 @@ namespace
         return path;
     }
 
+    double totalLength(const std::vector<Edge>& edges)
+    {
+        double length = 0;
+        for (const Edge& edge : edges)
+            length += edge.length();
+        return length;
+    }
+
     // The styles of the shape and of every new-styles record, one after another, with the
     // edges of each.
     class StyleEdges
@@ -129,10 +145,12 @@ namespace
         {
             for (const auto& fill : fills_)
                 if (!fill.edges.empty())
-                    geometry.fills.push_back({ fill.style, chainEdges(fill.edges) });
+                    geometry.fills.push_back(
+                        { fill.style, chainEdges(fill.edges), totalLength(fill.edges) });
             for (const auto& line : lines_)
                 if (!line.edges.empty())
-                    geometry.lines.push_back({ line.style, followEdges(line.edges) });
+                    geometry.lines.push_back(
+                        { line.style, followEdges(line.edges), totalLength(line.edges) });
         }
 
     private:
@@ -206,6 +224,12 @@ ShapeGeometry buildShapeGeometry(const swfread::SwfShape& shape)
     ShapeGeometry geometry;
     styles.finish(geometry);
     geometry.bounds = toRect(shape.bounds);
+    for (const ShapeGeometry::Fill& fill : geometry.fills)
+        geometry.extent |= fill.region.controlPointRect();
+    for (const ShapeGeometry::Line& stroked : geometry.lines) {
+        const double half = stroked.style.width / 2.0;
+        geometry.extent |= stroked.path.controlPointRect().adjusted(-half, -half, half, half);
+    }
     return geometry;
 }
 

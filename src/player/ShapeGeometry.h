@@ -16,15 +16,19 @@ struct ShapeGeometry {
     struct Fill {
         swfread::SwfFillStyle style;
         QPainterPath region; // odd-even rule
+        double length = 0; // of the outline, as Line::length
     };
     struct Line {
         swfread::SwfLineStyle style;
         QPainterPath path;
+        double length = 0; // twips, curves by their control polygon (at least their length)
     };
 
     std::vector<Fill> fills;
     std::vector<Line> lines;
     QRectF bounds; // as the shape's header states them
+    // What the edges reach (lines by half their width), whatever the header states.
+    QRectF extent;
 
     // Whether the point (in the shape's coordinates) lies in one of the filled regions.
     bool contains(const QPointF& point) const;

@@ -1,5 +1,8 @@
 #include "project/ProjectComparison.h"
 
+namespace brindlecast
+{
+
 bool ProjectsDiffer(const TBrindlecast& current, const TBrindlecast& saved)
 {
     return current.ActionType != saved.ActionType || current.FrameRate != saved.FrameRate
@@ -17,3 +20,5 @@ bool IsProjectModified(TBrindlecast& current, const TBrindlecast& saved)
     current.Untouched = false;
     return true;
 }
+
+} // namespace brindlecast

@@ -1,128 +1,139 @@
 #include "project/ProjectFileReader.h"
 
+#include "fileio/WholeFileReader.h"
 #include "project/ImageListReader.h"
 #include "project/ProjectFormat.h"
 #include "project/ProjectText.h"
-#include "project/WholeFileReader.h"
 
 #include <filesystem>
 
+namespace brindlecast
+{
 namespace
 {
 
-// Malformed delay text loads as 12, not as the record's default of 1, as project files have
-// always been read.
-constexpr std::int32_t kDelayWhenUnreadable = 12;
+    // Malformed delay text loads as 12, not as the record's default of 1, as project files have
+    // always been read.
+    constexpr std::int32_t kDelayWhenUnreadable = 12;
 
-std::string Element(std::string_view text, std::string_view name)
-{
-    return ExtractElementText(text, OpenTag(name), CloseTag(name));
-}
-
-std::int32_t NumberElement(std::string_view text, std::string_view name, std::int32_t fallback)
-{
-    return TextToInteger(Element(text, name), fallback);
-}
-
-// The program id and the version count as empty unless both of their tags occur.
-std::string HeaderElement(std::string_view source, std::string_view name)
-{
-    if (TextPosition(OpenTag(name), source) == 0 || TextPosition(CloseTag(name), source) == 0)
-        return {};
-    return Element(source, name);
-}
-
-std::string VersionMessage(std::string_view loadedVersion)
-{
-    return "The Version of the file you are trying to load does not match current version.\r\n"
-           "Unexpected results may occur.\r\n"
-           "Current File Format Version:"
-        + std::string(ProjectFormat::kFileFormatVersion)
-        + "\r\nLoaded File Format Version:" + std::string(loadedVersion);
-}
-
-// An option element that is written only when the option is on. Looked for only ahead of the
-// image list: the element may be absent, and an image path holding its text must not switch
-// the option on.
-bool OptionElementIsOn(std::string_view root, std::string_view name, std::string_view onValue)
-{
-    using namespace ProjectFormat;
-    const std::ptrdiff_t imageListAt = TextPosition(OpenTag(kImageListElement), root);
-    const std::string_view options
-        = imageListAt == 0 ? root : root.substr(0, static_cast<std::size_t>(imageListAt - 1));
-    return Element(options, name) == onValue;
-}
-
-// Relative entries joined to the folder of the project file; empty entries stay empty.
-void ResolveImagePaths(TBrindlecast& record, const std::string& projectPath)
-{
-    std::error_code ignored; // the working folder gone: the paths stay as written
-    const std::filesystem::path folder
-        = std::filesystem::absolute(projectPath, ignored).parent_path();
-    if (folder.empty())
-        return;
-    for (std::string& image : record.Images) {
-        if (!image.empty() && std::filesystem::path(image).is_relative())
-            image = (folder / image).string();
+    std::string Element(std::string_view text, std::string_view name)
+    {
+        return ExtractElementText(text, OpenTag(name), CloseTag(name));
     }
-}
 
-TBrindlecast RecordFromRoot(std::string_view root)
-{
-    using namespace ProjectFormat;
-    const TBrindlecast defaults;
-    TBrindlecast record;
-    record.Name = Element(root, kNameElement);
-    record.Output = Element(root, kOutputElement);
-    record.ActionType = NumberElement(root, kTypeElement, defaults.ActionType);
-    record.FrameRate = NumberElement(root, kFrameRateElement, defaults.FrameRate);
-    record.ImageDelay = NumberElement(root, kDelayElement, kDelayWhenUnreadable);
-    record.Link = Element(root, kLinkElement);
-    record.Target = Element(root, kTargetElement);
-    record.BackgroundColor = NumberElement(root, kBackgroundColorElement, defaults.BackgroundColor);
-    record.BrowserAnimation = OptionElementIsOn(root, kAnimationElement, kBrowserAnimation);
-    record.ExactTiming = OptionElementIsOn(root, kTimingElement, kExactTiming);
-    record.Images = ReadImageEntries(
-        SectionContent(root, OpenTag(kImageListElement), CloseTag(kImageListElement)));
-    return record;
-}
+    std::int32_t NumberElement(std::string_view text, std::string_view name, std::int32_t fallback)
+    {
+        return TextToInteger(Element(text, name), fallback);
+    }
+
+    // The program id and the version count as empty unless both of their tags occur.
+    std::string HeaderElement(std::string_view source, std::string_view name)
+    {
+        if (TextPosition(OpenTag(name), source) == 0 || TextPosition(CloseTag(name), source) == 0)
+            return {};
+        return Element(source, name);
+    }
+
+    std::string VersionMessage(std::string_view loadedVersion)
+    {
+        return "The Version of the file you are trying to load does not match current version.\r\n"
+               "Unexpected results may occur.\r\n"
+               "Current File Format Version:"
+            + std::string(ProjectFormat::kFileFormatVersion)
+            + "\r\nLoaded File Format Version:" + std::string(loadedVersion);
+    }
+
+    // An option element that is written only when the option is on. Looked for only ahead of the
+    // image list: the element may be absent, and an image path holding its text must not switch
+    // the option on.
+    bool OptionElementIsOn(std::string_view root, std::string_view name, std::string_view onValue)
+    {
+        using namespace ProjectFormat;
+        const std::ptrdiff_t imageListAt = TextPosition(OpenTag(kImageListElement), root);
+        const std::string_view options
+            = imageListAt == 0 ? root : root.substr(0, static_cast<std::size_t>(imageListAt - 1));
+        return Element(options, name) == onValue;
+    }
+
+    // Relative entries joined to the folder of the project file; empty entries stay empty.
+    void ResolveImagePaths(TBrindlecast& record, const std::string& projectPath)
+    {
+        std::error_code ignored; // the working folder gone: the paths stay as written
+        const std::filesystem::path folder
+            = std::filesystem::absolute(projectPath, ignored).parent_path();
+        if (folder.empty())
+            return;
+        for (std::string& image : record.Images) {
+            if (!image.empty() && std::filesystem::path(image).is_relative())
+                image = (folder / image).string();
+        }
+    }
+
+    TBrindlecast RecordFromRoot(std::string_view root)
+    {
+        using namespace ProjectFormat;
+        const TBrindlecast defaults;
+        TBrindlecast record;
+        record.Name = Element(root, kNameElement);
+        record.Output = Element(root, kOutputElement);
+        record.ActionType = NumberElement(root, kTypeElement, defaults.ActionType);
+        record.FrameRate = NumberElement(root, kFrameRateElement, defaults.FrameRate);
+        record.ImageDelay = NumberElement(root, kDelayElement, kDelayWhenUnreadable);
+        record.Link = Element(root, kLinkElement);
+        record.Target = Element(root, kTargetElement);
+        record.BackgroundColor
+            = NumberElement(root, kBackgroundColorElement, defaults.BackgroundColor);
+        record.BrowserAnimation = OptionElementIsOn(root, kAnimationElement, kBrowserAnimation);
+        record.ExactTiming = OptionElementIsOn(root, kTimingElement, kExactTiming);
+        record.Images = ReadImageEntries(
+            SectionContent(root, OpenTag(kImageListElement), CloseTag(kImageListElement)));
+        return record;
+    }
 
 } // namespace
 
-ProjectLoadOutcome ParseProjectText(
+Result<LoadedProject> ParseProjectText(
     std::string_view source, const std::string& path, TBrindlecast& current, TBrindlecast& saved)
 {
     using namespace ProjectFormat;
-    const ProjectLoadOutcome refused { ProjectLoadOutcome::Status::Refused,
-        "Invalid File Format :\r\n" + path };
     const std::string_view root
         = SectionContent(source, OpenTag(kRootElement), CloseTag(kRootElement));
     if (root.empty() || HeaderElement(source, kProgramIdElement) != kProgramId)
-        return refused;
+        return Error { ErrorCode::ProjectRefused, "Invalid File Format :\r\n" + path };
 
-    ProjectLoadOutcome outcome;
+    LoadedProject loadedProject;
     const std::string version = HeaderElement(source, kFileVersionElement);
     if (version != kFileFormatVersion)
-        outcome
-            = { ProjectLoadOutcome::Status::AcceptedAfterVersionMessage, VersionMessage(version) };
+        loadedProject.versionMessage = VersionMessage(version);
 
     const TBrindlecast loaded = RecordFromRoot(root);
     current.AssignFrom(loaded);
     current.Untouched = false;
     saved.AssignFrom(loaded);
-    return outcome;
+    return loadedProject;
 }
 
-ProjectLoadOutcome LoadProjectFile(
+Result<LoadedProject> LoadProjectFile(
     const std::string& path, TBrindlecast& current, TBrindlecast& saved)
 {
-    FileReadResult file = ReadWholeFile(path, kProjectFileSizeLimit);
-    if (!file.ok())
-        return { ProjectLoadOutcome::Status::Unreadable, std::move(file.error) };
-    ProjectLoadOutcome outcome = ParseProjectText(file.bytes, path, current, saved);
-    if (outcome.accepted()) {
+    const auto file = fileio::ReadWholeFile(path, kProjectFileSizeLimit);
+    if (!file)
+        return Error { file.error().code,
+            "Could not read \"" + path + "\": " + file.error().detail };
+    const std::vector<std::uint8_t>& bytes = file.value();
+    Result<LoadedProject> loaded = ParseProjectText(
+        std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), path, current,
+        saved);
+    if (loaded) {
         ResolveImagePaths(current, path);
         ResolveImagePaths(saved, path);
     }
-    return outcome;
+    return loaded;
 }
+
+const std::string& LoadMessage(const Result<LoadedProject>& load)
+{
+    return load ? load.value().versionMessage : load.error().detail;
+}
+
+} // namespace brindlecast

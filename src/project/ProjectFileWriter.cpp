@@ -4,27 +4,29 @@
 #include "project/ProjectFormat.h"
 #include "project/ProjectText.h"
 
+namespace brindlecast
+{
 namespace
 {
 
-void AppendLine(std::string& text, std::string_view line)
-{
-    text += line;
-    text += ProjectFormat::kLineBreak;
-}
+    void AppendLine(std::string& text, std::string_view line)
+    {
+        text += line;
+        text += ProjectFormat::kLineBreak;
+    }
 
-void AppendElement(std::string& text, std::string_view element, std::string_view value)
-{
-    text += OpenTag(element);
-    text += value;
-    text += CloseTag(element);
-    text += ProjectFormat::kLineBreak;
-}
+    void AppendElement(std::string& text, std::string_view element, std::string_view value)
+    {
+        text += OpenTag(element);
+        text += value;
+        text += CloseTag(element);
+        text += ProjectFormat::kLineBreak;
+    }
 
-void AppendElement(std::string& text, std::string_view element, std::int32_t value)
-{
-    AppendElement(text, element, std::to_string(value));
-}
+    void AppendElement(std::string& text, std::string_view element, std::int32_t value)
+    {
+        AppendElement(text, element, std::to_string(value));
+    }
 
 } // namespace
 
@@ -55,12 +57,13 @@ std::string ProjectFileText(const TBrindlecast& record)
     return text;
 }
 
-FileWriteResult SaveProjectFile(
+Result<void> SaveProjectFile(
     const std::string& path, const TBrindlecast& current, TBrindlecast& saved)
 {
-    FileWriteResult result { brindlecast::fileio::writeFileReplacing(
-        path, ProjectFileText(current)) };
-    if (result)
+    Result<void> written = fileio::writeFileReplacing(path, ProjectFileText(current));
+    if (written)
         saved.AssignFrom(current);
-    return result;
+    return written;
 }
+
+} // namespace brindlecast

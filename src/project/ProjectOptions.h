@@ -22,6 +22,20 @@ constexpr std::int32_t ActionTypeOf(PackingMode mode)
     return static_cast<std::int32_t>(mode);
 }
 
+// The mode's name in the window's list of modes.
+constexpr const char* PackingModeName(PackingMode mode)
+{
+    switch (mode) {
+    case PackingMode::AllInOne:
+        return "All Gifs in 1 SWF";
+    case PackingMode::EachImage:
+        return "1 SWF For each Gif";
+    case PackingMode::ImageLibrary:
+        return "SWF Image Library";
+    }
+    return "";
+}
+
 // The mode an ActionType names; none for a number no mode has (a hand-edited file).
 constexpr std::optional<PackingMode> PackingModeOf(std::int32_t actionType)
 {

@@ -2,6 +2,9 @@
 
 #include <charconv>
 
+namespace brindlecast
+{
+
 std::string OpenTag(std::string_view name)
 {
     return "<" + std::string(name) + ">";
@@ -31,16 +34,16 @@ std::string_view CopyText(std::string_view text, std::ptrdiff_t index, std::ptrd
 namespace
 {
 
-std::string_view SectionAt(
-    std::string_view text, std::ptrdiff_t openAt, std::ptrdiff_t openLength, std::ptrdiff_t closeAt)
-{
-    return CopyText(text, openAt + openLength, closeAt - openAt - openLength);
-}
+    std::string_view SectionAt(std::string_view text, std::ptrdiff_t openAt,
+        std::ptrdiff_t openLength, std::ptrdiff_t closeAt)
+    {
+        return CopyText(text, openAt + openLength, closeAt - openAt - openLength);
+    }
 
-std::ptrdiff_t LengthOf(std::string_view tag)
-{
-    return static_cast<std::ptrdiff_t>(tag.size());
-}
+    std::ptrdiff_t LengthOf(std::string_view tag)
+    {
+        return static_cast<std::ptrdiff_t>(tag.size());
+    }
 
 } // namespace
 
@@ -88,3 +91,5 @@ std::int32_t TextToInteger(std::string_view text, std::int32_t fallback)
         return fallback;
     return value;
 }
+
+} // namespace brindlecast

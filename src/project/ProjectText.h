@@ -9,6 +9,9 @@
 #include <string>
 #include <string_view>
 
+namespace brindlecast
+{
+
 std::string OpenTag(std::string_view name);
 std::string CloseTag(std::string_view name);
 
@@ -37,3 +40,5 @@ std::string_view TrimControlsAndBlanks(std::string_view text);
 
 // An optionally signed decimal integer that fits 32 bits, else fallback.
 std::int32_t TextToInteger(std::string_view text, std::int32_t fallback);
+
+} // namespace brindlecast

@@ -1,5 +1,8 @@
 #include "project/TBrindlecast.h"
 
+namespace brindlecast
+{
+
 void TBrindlecast::AssignFrom(const TBrindlecast& source)
 {
     Name = source.Name;
@@ -14,3 +17,5 @@ void TBrindlecast::AssignFrom(const TBrindlecast& source)
     ExactTiming = source.ExactTiming;
     Images = source.Images;
 }
+
+} // namespace brindlecast

@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+namespace brindlecast
+{
+
 // The project record: the ordered list of source images and the options that say how they
 // become movies. It owns its image list; copying between records goes through AssignFrom so
 // that Untouched stays with the record it describes.
@@ -15,9 +18,9 @@ public:
     static constexpr const char* kDefaultLink = "http://www.example.com/brindlecast/";
 
     std::string Name = "untitled.imx";
-    std::int32_t ActionType = brindlecast::ActionTypeOf(brindlecast::kDefaultPackingMode);
-    std::int32_t FrameRate = brindlecast::kDefaultFrameRate;
-    std::int32_t ImageDelay = brindlecast::kDefaultImageDelay;
+    std::int32_t ActionType = ActionTypeOf(kDefaultPackingMode);
+    std::int32_t FrameRate = kDefaultFrameRate;
+    std::int32_t ImageDelay = kDefaultImageDelay;
     bool Untouched = true;
     std::string Link = kDefaultLink;
     std::string Target = "_blank";
@@ -34,3 +37,5 @@ public:
     // Copies every field but Untouched, replacing this record's image list by the source's.
     void AssignFrom(const TBrindlecast& source);
 };
+
+} // namespace brindlecast

@@ -7,6 +7,9 @@
 #include "sdk/FShapeWStyle.h"
 #include "sdk/FStyleArrays.h"
 
+namespace brindlecast
+{
+
 FADefineShape::FADefineShape(FRect* bounds_)
     : fillStyles(std::make_unique<FFillStyleArray>())
     , lineStyles(std::make_unique<FLineStyleArray>())
@@ -45,3 +48,5 @@ void FADefineShape::WriteBody(FSWFStream& body) const
     bounds->Write(body);
     shapeWithStyle->Write(body);
 }
+
+} // namespace brindlecast

@@ -4,6 +4,9 @@
 
 #include <memory>
 
+namespace brindlecast
+{
+
 class FAFillStyle;
 class FFillStyleArray;
 class FLineStyleArray;
@@ -38,3 +41,5 @@ private:
     std::unique_ptr<FRect> bounds;
     std::unique_ptr<FShapeWStyle> shapeWithStyle;
 };
+
+} // namespace brindlecast

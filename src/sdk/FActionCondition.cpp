@@ -3,6 +3,9 @@
 #include "sdk/FActions.h"
 #include "sdk/FSWFStream.h"
 
+namespace brindlecast
+{
+
 FActionCondition::FActionCondition() = default;
 
 FActionCondition::~FActionCondition() = default;
@@ -40,3 +43,5 @@ void FActionCondition::WriteFlagsAndActions(FSWFStream& stream) const
     stream.PadToByte();
     stream.PutU8(0); // end of actions
 }
+
+} // namespace brindlecast

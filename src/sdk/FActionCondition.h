@@ -5,6 +5,9 @@
 #include <memory>
 #include <vector>
 
+namespace brindlecast
+{
+
 class FActionRecord;
 class FSWFStream;
 
@@ -26,3 +29,5 @@ private:
     std::vector<std::unique_ptr<FActionRecord>> actions;
     U16 conditionFlags = 0;
 };
+
+} // namespace brindlecast

@@ -4,9 +4,11 @@
 #include "sdk/FSWFStream.h"
 #include "sdk/FString.h"
 
+namespace brindlecast
+{
 namespace
 {
-constexpr unsigned kActionGetURL = 0x83;
+    constexpr unsigned kActionGetURL = 0x83;
 }
 
 FActionGetURL::FActionGetURL(FString* url_, FString* target_)
@@ -35,3 +37,5 @@ void FActionGetURL::Write(FSWFStream& stream) const
     stream.PutU16(strings.ByteSize());
     stream.AppendStream(strings);
 }
+
+} // namespace brindlecast

@@ -3,6 +3,9 @@
 #include <cstddef>
 #include <memory>
 
+namespace brindlecast
+{
+
 class FString;
 class FSWFStream;
 
@@ -31,3 +34,5 @@ private:
     std::unique_ptr<FString> url;
     std::unique_ptr<FString> target;
 };
+
+} // namespace brindlecast

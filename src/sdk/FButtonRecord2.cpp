@@ -5,6 +5,9 @@
 #include "sdk/FMatrix.h"
 #include "sdk/FSWFStream.h"
 
+namespace brindlecast
+{
+
 FButtonRecord2::FButtonRecord2(U8 stateHitTest_, U8 stateDown_, U8 stateOver_, U8 stateUp_,
     U16 characterId_, U16 layer_, FMatrix* matrix_, FCXFormWAlpha* cxform_)
     : stateHitTest(stateHitTest_)
@@ -31,3 +34,5 @@ void FButtonRecord2::Write(FSWFStream& stream) const
     matrix->Write(stream);
     cxform->Write(stream);
 }
+
+} // namespace brindlecast

@@ -4,6 +4,9 @@
 
 #include <memory>
 
+namespace brindlecast
+{
+
 class FCXFormWAlpha;
 class FMatrix;
 class FSWFStream;
@@ -36,3 +39,5 @@ private:
     std::unique_ptr<FMatrix> matrix;
     std::unique_ptr<FCXFormWAlpha> cxform;
 };
+
+} // namespace brindlecast

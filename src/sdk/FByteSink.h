@@ -4,6 +4,9 @@
 
 #include <cstddef>
 
+namespace brindlecast
+{
+
 // Where a finished movie's bytes go: a file, or a compressor in front of one. Write reports
 // false once any write has failed; later writes then do nothing.
 class FByteSink
@@ -12,3 +15,5 @@ public:
     virtual ~FByteSink() = default;
     [[nodiscard]] virtual bool Write(const U8* data, std::size_t length) = 0;
 };
+
+} // namespace brindlecast

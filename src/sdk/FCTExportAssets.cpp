@@ -4,6 +4,9 @@
 #include "sdk/FSWFStream.h"
 #include "sdk/FString.h"
 
+namespace brindlecast
+{
+
 FCTAssetItem::FCTAssetItem(U16 characterId_, FString* name_)
     : characterId(characterId_)
     , name(name_)
@@ -39,3 +42,5 @@ void FCTExportAssets::Write(FSWFStream& stream)
         item->Write(body);
     stream.PutTag(56, body.ByteSize(), &body);
 }
+
+} // namespace brindlecast

@@ -5,6 +5,9 @@
 #include <memory>
 #include <vector>
 
+namespace brindlecast
+{
+
 class FString;
 
 // One exported character and its name; written only inside the export tag. Owns the name.
@@ -33,3 +36,5 @@ private:
     std::vector<std::unique_ptr<FCTAssetItem>> assets;
     U16 assetCount = 0;
 };
+
+} // namespace brindlecast

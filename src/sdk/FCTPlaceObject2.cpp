@@ -5,6 +5,9 @@
 #include "sdk/FSWFStream.h"
 #include "sdk/FString.h"
 
+namespace brindlecast
+{
+
 FCTPlaceObject2::FCTPlaceObject2(U16 hasClipDepth_, U16 hasRatio_, U16 hasCharacter_, U16 move_,
     U16 depth_, U16 characterId_, FMatrix* matrix_, FCXFormWAlpha* cxform_, U16 ratio_,
     FString* name_, U16 clipDepth_)
@@ -46,3 +49,5 @@ void FCTPlaceObject2::Write(FSWFStream& stream)
         body.PutU16(clipDepth);
     stream.PutTag(26, body.ByteSize(), &body);
 }
+
+} // namespace brindlecast

@@ -4,6 +4,9 @@
 
 #include <memory>
 
+namespace brindlecast
+{
+
 class FCXFormWAlpha;
 class FMatrix;
 class FString;
@@ -32,3 +35,5 @@ private:
     std::unique_ptr<FString> name;
     U16 clipDepth;
 };
+
+} // namespace brindlecast

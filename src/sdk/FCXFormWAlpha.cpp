@@ -2,6 +2,9 @@
 
 #include "sdk/FSWFStream.h"
 
+namespace brindlecast
+{
+
 FCXFormWAlpha::FCXFormWAlpha(S32 hasAdd_, S32 hasMult_, S32 redMult_, S32 greenMult_, S32 blueMult_,
     S32 alphaMult_, S32 redAdd_, S32 greenAdd_, S32 blueAdd_, S32 alphaAdd_)
     : hasAdd(hasAdd_)
@@ -36,3 +39,5 @@ void FCXFormWAlpha::Write(FSWFStream& stream) const
         putTerms(redAdd, greenAdd, blueAdd, alphaAdd);
     stream.PadToByte();
 }
+
+} // namespace brindlecast

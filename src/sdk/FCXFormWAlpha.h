@@ -2,6 +2,9 @@
 
 #include "sdk/FTypes.h"
 
+namespace brindlecast
+{
+
 class FSWFStream;
 
 // Abstract colour transform.
@@ -34,3 +37,5 @@ private:
     S32 blueAdd;
     S32 alphaAdd;
 };
+
+} // namespace brindlecast

@@ -3,9 +3,14 @@
 #include <cstdio>
 #include <cstdlib>
 
+namespace brindlecast
+{
+
 void FCheckFailed(const char* conditionText, const char* file, int line)
 {
     std::fprintf(stderr, "SWF writer check failed: %s (%s:%d)\n", conditionText, file, line);
     std::fflush(stderr);
     std::abort();
 }
+
+} // namespace brindlecast

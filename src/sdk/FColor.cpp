@@ -2,6 +2,9 @@
 
 #include "sdk/FSWFStream.h"
 
+namespace brindlecast
+{
+
 FColor::FColor(U32 red_, U32 green_, U32 blue_)
     : red(red_)
     , green(green_)
@@ -17,3 +20,5 @@ void FColor::Write(FSWFStream& stream) const
     if (writeAlpha)
         stream.PutU8(alpha);
 }
+
+} // namespace brindlecast

@@ -2,6 +2,9 @@
 
 #include "sdk/FTypes.h"
 
+namespace brindlecast
+{
+
 class FSWFStream;
 
 // RGB colour record; the alpha byte is written only when asked for.
@@ -26,3 +29,5 @@ class FColorZell : public FColor
 public:
     using FColor::FColor;
 };
+
+} // namespace brindlecast

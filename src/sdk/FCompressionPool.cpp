@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <system_error>
 
+namespace brindlecast
+{
+
 FCompressionPool::FCompressionPool(unsigned threads, std::size_t window_, std::size_t byteBudget_)
     : window(std::max<std::size_t>(window_, 1))
     , byteBudget(byteBudget_)
@@ -102,3 +105,5 @@ void FCompressionPool::Run(Pending& pending)
     }
     jobFinished.notify_all();
 }
+
+} // namespace brindlecast

@@ -11,6 +11,9 @@
 #include <thread>
 #include <vector>
 
+namespace brindlecast
+{
+
 // Worker threads that compress bitmaps while the movie is still being assembled. Each job owns
 // its input and gives its bytes through a future, which the tag waits for only when the movie
 // is written; the job, and so its input, is released as soon as it has run. Two bounds keep the
@@ -64,3 +67,5 @@ private:
     bool stopping = false;
     std::vector<std::thread> workers;
 };
+
+} // namespace brindlecast

@@ -3,6 +3,9 @@
 #include "sdk/FColor.h"
 #include "sdk/FSWFStream.h"
 
+namespace brindlecast
+{
+
 FCTRemoveObject::FCTRemoveObject(U16 characterId_, U16 depth_)
     : characterId(characterId_)
     , depth(depth_)
@@ -36,3 +39,5 @@ void FCTShowFrame::Write(FSWFStream& stream)
 {
     stream.PutTag(1, 0, nullptr);
 }
+
+} // namespace brindlecast

@@ -4,6 +4,9 @@
 
 #include <memory>
 
+namespace brindlecast
+{
+
 class FColorZell;
 
 // Takes the character off a depth (code 5).
@@ -37,3 +40,5 @@ public:
     void Write(FSWFStream& stream) override;
     bool IsShowFrame() override { return true; }
 };
+
+} // namespace brindlecast

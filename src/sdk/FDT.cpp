@@ -2,10 +2,12 @@
 
 #include "sdk/FCheck.h"
 
+namespace brindlecast
+{
 namespace
 {
-thread_local U16 characterIdCounter = 0;
-constexpr U16 kMaxCharacterId = 65535;
+    thread_local U16 characterIdCounter = 0;
+    constexpr U16 kMaxCharacterId = 65535;
 } // namespace
 
 U16 FDT::CharacterId()
@@ -30,3 +32,5 @@ U32 CharacterIdsLeft()
 {
     return kMaxCharacterId - characterIdCounter;
 }
+
+} // namespace brindlecast

@@ -2,6 +2,9 @@
 
 #include "sdk/FTypes.h"
 
+namespace brindlecast
+{
+
 class FSWFStream;
 
 // A tag of a movie. Construction computes everything the tag needs; Write only serialises the
@@ -43,3 +46,5 @@ public:
 U16 NextCharacterId();
 void ResetCharacterIds();
 U32 CharacterIdsLeft();
+
+} // namespace brindlecast

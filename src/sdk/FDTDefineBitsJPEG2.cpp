@@ -2,6 +2,9 @@
 
 #include "sdk/FSWFStream.h"
 
+namespace brindlecast
+{
+
 FDTDefineBitsJPEG2::FDTDefineBitsJPEG2(const U8* jpegData_, U32 jpegLength_)
     : characterId(NextCharacterId())
     , jpegLength(jpegLength_)
@@ -21,3 +24,5 @@ void FDTDefineBitsJPEG2::Write(FSWFStream& stream)
     body.PutU8(0xD9);
     stream.PutTag(21, body.ByteSize(), &body);
 }
+
+} // namespace brindlecast

@@ -2,6 +2,9 @@
 
 #include "sdk/FDT.h"
 
+namespace brindlecast
+{
+
 // JPEG bitmap tag (code 21) embedding a whole JPEG file. The bytes are not copied: they belong
 // to the caller and must stay valid and unchanged until the movie has been saved.
 class FDTDefineBitsJPEG2 : public FDT
@@ -16,3 +19,5 @@ private:
     U32 jpegLength;
     const U8* jpegData;
 };
+
+} // namespace brindlecast

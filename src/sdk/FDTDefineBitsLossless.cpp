@@ -3,6 +3,9 @@
 #include "sdk/FLosslessData.h"
 #include "sdk/FSWFStream.h"
 
+namespace brindlecast
+{
+
 FDTDefineBitsLosslessBaseZell::FDTDefineBitsLosslessBaseZell(U8 format_, U16 width_, U16 height_,
     U32 colorTableSize_, const void* colorTable, const void* pixels, U8 withAlpha_,
     FCompressionPool* pool)
@@ -47,3 +50,5 @@ void FDTDefineBitsLosslessBaseZell::Write(FSWFStream& stream)
     body.AddLargeData(data.data(), static_cast<U32>(data.size()));
     stream.PutTag(withAlpha ? 36 : 20, body.ByteSize(), &body);
 }
+
+} // namespace brindlecast

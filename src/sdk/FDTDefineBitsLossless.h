@@ -5,6 +5,9 @@
 #include <future>
 #include <vector>
 
+namespace brindlecast
+{
+
 class FCompressionPool;
 
 // Lossless bitmap tag: code 36 with alpha, code 20 without. The colour table and pixels are
@@ -45,3 +48,5 @@ public:
     {
     }
 };
+
+} // namespace brindlecast

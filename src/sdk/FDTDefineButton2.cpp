@@ -5,6 +5,9 @@
 #include "sdk/FCheck.h"
 #include "sdk/FSWFStream.h"
 
+namespace brindlecast
+{
+
 FDTDefineButton2::FDTDefineButton2(U8 trackAsMenu_)
     : characterId(NextCharacterId())
     , trackAsMenu(trackAsMenu_)
@@ -41,3 +44,5 @@ void FDTDefineButton2::Write(FSWFStream& stream)
         conditions[i]->Write(body, i + 1 == conditions.size());
     stream.PutTag(34, body.ByteSize(), &body);
 }
+
+} // namespace brindlecast

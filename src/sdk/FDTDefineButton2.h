@@ -5,6 +5,9 @@
 #include <memory>
 #include <vector>
 
+namespace brindlecast
+{
+
 class FActionCondition;
 class FButtonRecord2;
 
@@ -28,3 +31,5 @@ private:
     std::vector<std::unique_ptr<FButtonRecord2>> buttonRecords;
     std::vector<std::unique_ptr<FActionCondition>> conditions;
 };
+
+} // namespace brindlecast

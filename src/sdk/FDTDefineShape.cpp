@@ -5,6 +5,9 @@
 #include "sdk/FSWFStream.h"
 #include "sdk/FStyleArrays.h"
 
+namespace brindlecast
+{
+
 FDTDefineShape::FDTDefineShape(FRect* bounds_)
     : FADefineShape(bounds_)
 {
@@ -34,3 +37,5 @@ void FDTDefineShape::Write(FSWFStream& stream)
     WriteBody(body);
     stream.PutTag(2, body.ByteSize(), &body);
 }
+
+} // namespace brindlecast

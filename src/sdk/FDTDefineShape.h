@@ -2,6 +2,9 @@
 
 #include "sdk/FADefineShape.h"
 
+namespace brindlecast
+{
+
 class FColor;
 class FFillStyleBitmap;
 
@@ -16,3 +19,5 @@ public:
     U32 AddFillStyle(FFillStyleBitmap* style);
     void Write(FSWFStream& stream) override;
 };
+
+} // namespace brindlecast

@@ -3,6 +3,9 @@
 #include "sdk/FFillStyles.h"
 #include "sdk/FSWFStream.h"
 
+namespace brindlecast
+{
+
 FDTDefineShapeZell::FDTDefineShapeZell(FRect* bounds_)
     : FADefineShape(bounds_)
 {
@@ -21,3 +24,5 @@ void FDTDefineShapeZell::Write(FSWFStream& stream)
     stream.PutU32(body.ByteSize());
     stream.AppendStream(body);
 }
+
+} // namespace brindlecast

@@ -2,6 +2,9 @@
 
 #include "sdk/FADefineShape.h"
 
+namespace brindlecast
+{
+
 class FFillStyleBitmapZell;
 
 // Shape tag (code 2) for a bitmap shown pixel for pixel; always written with the long header.
@@ -12,3 +15,5 @@ public:
     U32 AddFillStyle(FFillStyleBitmapZell* style);
     void Write(FSWFStream& stream) override;
 };
+
+} // namespace brindlecast

@@ -6,12 +6,14 @@
 #include <algorithm>
 #include <limits>
 
+namespace brindlecast
+{
 namespace
 {
 
-// The output starts this large, the buffer a movie's output has always gone through, and doubles
-// when full, so a piece that compresses well never takes a buffer of its own size.
-constexpr std::size_t kFirstOutputBytes = 32000;
+    // The output starts this large, the buffer a movie's output has always gone through, and
+    // doubles when full, so a piece that compresses well never takes a buffer of its own size.
+    constexpr std::size_t kFirstOutputBytes = 32000;
 
 } // namespace
 
@@ -47,3 +49,5 @@ std::vector<U8> FDeflateChunk(std::span<const U8> dictionary, std::span<const U8
     output.resize(produced);
     return output;
 }
+
+} // namespace brindlecast

@@ -6,6 +6,9 @@
 #include <span>
 #include <vector>
 
+namespace brindlecast
+{
+
 // How far back a deflate match may reach: the most of what came before a piece of a stream
 // that its compressor needs to see.
 constexpr std::size_t kDeflateWindow = std::size_t { 32 } << 10;
@@ -16,3 +19,5 @@ constexpr std::size_t kDeflateWindow = std::size_t { 32 } << 10;
 // when `last`, with the stream's final block. Any thread may run it; each keeps its own
 // compressor.
 std::vector<U8> FDeflateChunk(std::span<const U8> dictionary, std::span<const U8> data, bool last);
+
+} // namespace brindlecast

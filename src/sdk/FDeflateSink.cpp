@@ -10,21 +10,23 @@
 #include <libdeflate.h>
 #include <zlib.h>
 
+namespace brindlecast
+{
 namespace
 {
 
-// Deflate with a 32 KB window at the highest level (the header's level field is informational).
-constexpr std::array<U8, 2> kZlibHeader { 0x78, 0xDA };
+    // Deflate with a 32 KB window at the highest level (the header's level field is informational).
+    constexpr std::array<U8, 2> kZlibHeader { 0x78, 0xDA };
 
-// A stored block that is not the last: its 3 header bits padded to a byte, then the length and
-// its complement.
-std::array<U8, 5> StoredBlockHeader(std::size_t length)
-{
-    const auto stored = static_cast<std::uint16_t>(length);
-    const auto complement = static_cast<std::uint16_t>(~stored);
-    return { 0x00, static_cast<U8>(stored), static_cast<U8>(stored >> 8),
-        static_cast<U8>(complement), static_cast<U8>(complement >> 8) };
-}
+    // A stored block that is not the last: its 3 header bits padded to a byte, then the length and
+    // its complement.
+    std::array<U8, 5> StoredBlockHeader(std::size_t length)
+    {
+        const auto stored = static_cast<std::uint16_t>(length);
+        const auto complement = static_cast<std::uint16_t>(~stored);
+        return { 0x00, static_cast<U8>(stored), static_cast<U8>(stored >> 8),
+            static_cast<U8>(complement), static_cast<U8>(complement >> 8) };
+    }
 
 } // namespace
 
@@ -156,3 +158,5 @@ bool FDeflateSink::Finish(std::span<const U8> head)
         || (!head.empty() && !file.WriteAt(headOffset, head.data(), head.size()));
     return !failed;
 }
+
+} // namespace brindlecast

@@ -9,6 +9,9 @@
 #include <span>
 #include <vector>
 
+namespace brindlecast
+{
+
 class FCompressionPool;
 class FOutputFile;
 
@@ -70,3 +73,5 @@ private:
     std::optional<RewindPoint> rewindPoint;
     bool failed = false;
 };
+
+} // namespace brindlecast

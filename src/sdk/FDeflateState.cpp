@@ -4,6 +4,9 @@
 
 #include <new>
 
+namespace brindlecast
+{
+
 FDeflateState::FDeflateState(int level, int windowBits)
 {
     const int ret = deflateInit2(&stream, level, Z_DEFLATED, windowBits, 8, Z_DEFAULT_STRATEGY);
@@ -24,3 +27,5 @@ z_stream& FDeflateState::Restart()
     F_CHECK(ret == Z_OK, "deflateReset == Z_OK");
     return stream;
 }
+
+} // namespace brindlecast

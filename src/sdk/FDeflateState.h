@@ -2,6 +2,9 @@
 
 #include <zlib.h>
 
+namespace brindlecast
+{
+
 // Window sizes for FDeflateState: a zlib stream (header and Adler-32 trailer), or bare deflate
 // data whose framing the caller writes.
 constexpr int kZlibFormat = 15;
@@ -25,3 +28,5 @@ public:
 private:
     z_stream stream {};
 };
+
+} // namespace brindlecast

@@ -3,6 +3,9 @@
 #include <exception>
 #include <new>
 
+namespace brindlecast
+{
+
 std::string FCurrentExceptionText()
 {
     try {
@@ -15,3 +18,5 @@ std::string FCurrentExceptionText()
         return "unexpected failure";
     }
 }
+
+} // namespace brindlecast

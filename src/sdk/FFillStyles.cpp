@@ -4,18 +4,20 @@
 #include "sdk/FMatrix.h"
 #include "sdk/FSWFStream.h"
 
+namespace brindlecast
+{
 namespace
 {
 
-constexpr U32 kSolidFill = 0x00;
-constexpr U32 kTiledBitmapFill = 0x40;
-constexpr U32 kClippedBitmapFill = 0x41;
+    constexpr U32 kSolidFill = 0x00;
+    constexpr U32 kTiledBitmapFill = 0x40;
+    constexpr U32 kClippedBitmapFill = 0x41;
 
-void WriteBitmapFillHead(FSWFStream& stream, U32 tiled, U16 bitmapId)
-{
-    stream.PutU8(tiled ? kTiledBitmapFill : kClippedBitmapFill);
-    stream.PutU16(bitmapId);
-}
+    void WriteBitmapFillHead(FSWFStream& stream, U32 tiled, U16 bitmapId)
+    {
+        stream.PutU8(tiled ? kTiledBitmapFill : kClippedBitmapFill);
+        stream.PutU16(bitmapId);
+    }
 
 } // namespace
 
@@ -60,3 +62,5 @@ void FFillStyleBitmapZell::Write(FSWFStream& stream) const
     for (U32 byte : { 0xD9, 0x40, 0x00, 0x05, 0x00, 0x00, 0x00 })
         stream.PutU8(byte);
 }
+
+} // namespace brindlecast

@@ -4,6 +4,9 @@
 
 #include <memory>
 
+namespace brindlecast
+{
+
 class FColor;
 class FMatrix;
 class FSWFStream;
@@ -57,3 +60,5 @@ private:
     U32 tiled;
     U16 bitmapId;
 };
+
+} // namespace brindlecast

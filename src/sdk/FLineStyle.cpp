@@ -3,6 +3,9 @@
 #include "sdk/FColor.h"
 #include "sdk/FSWFStream.h"
 
+namespace brindlecast
+{
+
 FLineStyle::FLineStyle(U32 width_, FColor* color_)
     : width(width_)
     , color(color_)
@@ -16,3 +19,5 @@ void FLineStyle::Write(FSWFStream& stream) const
     stream.PutU16(width);
     color->Write(stream);
 }
+
+} // namespace brindlecast

@@ -4,6 +4,9 @@
 
 #include <memory>
 
+namespace brindlecast
+{
+
 class FColor;
 class FSWFStream;
 
@@ -27,3 +30,5 @@ private:
     U32 width;
     std::unique_ptr<FColor> color;
 };
+
+} // namespace brindlecast

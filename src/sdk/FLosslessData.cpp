@@ -6,34 +6,36 @@
 
 #include <span>
 
+namespace brindlecast
+{
 namespace
 {
 
-struct LosslessInput {
-    std::span<const U8> table;
-    std::span<const U8> pixels;
-};
+    struct LosslessInput {
+        std::span<const U8> table;
+        std::span<const U8> pixels;
+    };
 
-LosslessInput Input(U8 format, U16 width, U16 height, U32 colorTableSize, const void* colorTable,
-    const void* pixels, U8 withAlpha)
-{
-    // 2^format bits per pixel: 8, 16 or 32 at most.
-    F_CHECK(format <= 5, "format <= 5");
-    const std::size_t tableBytes = std::size_t { withAlpha ? 4u : 3u } * colorTableSize;
-    const std::size_t pixelBytes
-        = (std::size_t { width } * height * (std::size_t { 1 } << format) + 7) / 8;
-    F_CHECK(tableBytes == 0 || colorTable != nullptr, "tableBytes == 0 || colorTable");
-    F_CHECK(pixelBytes == 0 || pixels != nullptr, "pixelBytes == 0 || pixels");
-    return { { static_cast<const U8*>(colorTable), tableBytes },
-        { static_cast<const U8*>(pixels), pixelBytes } };
-}
+    LosslessInput Input(U8 format, U16 width, U16 height, U32 colorTableSize,
+        const void* colorTable, const void* pixels, U8 withAlpha)
+    {
+        // 2^format bits per pixel: 8, 16 or 32 at most.
+        F_CHECK(format <= 5, "format <= 5");
+        const std::size_t tableBytes = std::size_t { withAlpha ? 4u : 3u } * colorTableSize;
+        const std::size_t pixelBytes
+            = (std::size_t { width } * height * (std::size_t { 1 } << format) + 7) / 8;
+        F_CHECK(tableBytes == 0 || colorTable != nullptr, "tableBytes == 0 || colorTable");
+        F_CHECK(pixelBytes == 0 || pixels != nullptr, "pixelBytes == 0 || pixels");
+        return { { static_cast<const U8*>(colorTable), tableBytes },
+            { static_cast<const U8*>(pixels), pixelBytes } };
+    }
 
-// Each thread keeps one compressor for all the bitmaps it compresses.
-FWholeBufferDeflater& ThreadDeflater()
-{
-    thread_local FWholeBufferDeflater deflater(kLosslessDeflateLevel);
-    return deflater;
-}
+    // Each thread keeps one compressor for all the bitmaps it compresses.
+    FWholeBufferDeflater& ThreadDeflater()
+    {
+        thread_local FWholeBufferDeflater deflater(kLosslessDeflateLevel);
+        return deflater;
+    }
 
 } // namespace
 
@@ -68,3 +70,5 @@ std::future<std::vector<U8>> FCompressLosslessDataLater(FCompressionPool& pool, 
         return [work = std::move(work)] { return ThreadDeflater().Compress({ std::span(work) }); };
     });
 }
+
+} // namespace brindlecast

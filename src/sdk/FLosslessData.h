@@ -5,6 +5,9 @@
 #include <future>
 #include <vector>
 
+namespace brindlecast
+{
+
 class FCompressionPool;
 
 // The level at which lossless bitmaps are deflated: of the levels of the whole-buffer
@@ -26,3 +29,5 @@ std::vector<U8> FCompressLosslessData(U8 format, U16 width, U16 height, U32 colo
 std::future<std::vector<U8>> FCompressLosslessDataLater(FCompressionPool& pool, U8 format,
     U16 width, U16 height, U32 colorTableSize, const void* colorTable, const void* pixels,
     U8 withAlpha);
+
+} // namespace brindlecast

@@ -2,6 +2,9 @@
 
 #include "sdk/FSWFStream.h"
 
+namespace brindlecast
+{
+
 FMatrix::FMatrix() = default;
 
 FMatrix::FMatrix(U32 hasScale_, S32 scaleX_, S32 scaleY_, U32 hasRotate_, S32 rotateSkew0_,
@@ -45,3 +48,5 @@ void FMatrix::Write(FSWFStream& stream) const
     putPair(translateBits, translateX, translateY);
     stream.PadToByte();
 }
+
+} // namespace brindlecast

@@ -2,6 +2,9 @@
 
 #include "sdk/FTypes.h"
 
+namespace brindlecast
+{
+
 class FSWFStream;
 
 // Transformation matrix record: 16.16 scale and rotate/skew terms, translation in twips. The
@@ -28,3 +31,5 @@ private:
     S32 translateY = 0;
     U16 identity = 1;
 };
+
+} // namespace brindlecast

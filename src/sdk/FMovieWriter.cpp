@@ -8,70 +8,72 @@
 #include <algorithm>
 #include <array>
 
+namespace brindlecast
+{
 namespace
 {
 
-// Signature, version and file length stay outside the zlib stream of a "CWS" file.
-constexpr std::size_t kUncompressedPrefix = 8;
-constexpr std::size_t kLengthOffset = 4;
+    // Signature, version and file length stay outside the zlib stream of a "CWS" file.
+    constexpr std::size_t kUncompressedPrefix = 8;
+    constexpr std::size_t kLengthOffset = 4;
 
-// Width of the header's frame rectangle fields: 16 whenever both sizes fit, else the smallest
-// wider field that holds them.
-U32 FrameRectBits(S32 widthTwips, S32 heightTwips)
-{
-    return std::max<U32>(16, FSWFStream::SignedBits(0, widthTwips, 0, heightTwips));
-}
-
-void WriteHeader(FSWFStream& header, U32 fileLength, S32 widthTwips, S32 heightTwips, S32 frameRate,
-    U32 frameCount)
-{
-    for (char c : { 'F', 'W', 'S' })
-        header.PutU8(static_cast<U8>(c));
-    header.PutU8(6);
-    header.PutU32(fileLength);
-    const U32 bits = FrameRectBits(widthTwips, heightTwips);
-    header.PutBits(bits, 5);
-    for (S32 value : { 0, widthTwips, 0, heightTwips })
-        header.PutBits(static_cast<U32>(value), bits);
-    header.PadToByte();
-    header.PutU8(0); // 8.8 frame rate: fraction, then whole frames
-    header.PutU8(static_cast<U32>(frameRate));
-    header.PutU16(std::min(frameCount, FMovieWriter::kMaxHeaderFrameCount));
-}
-
-U32 HeaderLength(S32 widthTwips, S32 heightTwips)
-{
-    FSWFStream header;
-    WriteHeader(header, 0, widthTwips, heightTwips, 0, 0);
-    return header.ByteSize();
-}
-
-// Counts the movie's bytes on their way out and refuses any that would take it past what the
-// header's length field holds, before they are read.
-class LengthGuard : public FByteSink
-{
-public:
-    LengthGuard(FByteSink& target_, std::uint64_t& length_)
-        : target(target_)
-        , length(length_)
+    // Width of the header's frame rectangle fields: 16 whenever both sizes fit, else the smallest
+    // wider field that holds them.
+    U32 FrameRectBits(S32 widthTwips, S32 heightTwips)
     {
+        return std::max<U32>(16, FSWFStream::SignedBits(0, widthTwips, 0, heightTwips));
     }
-    bool Write(const U8* data, std::size_t size) override
+
+    void WriteHeader(FSWFStream& header, U32 fileLength, S32 widthTwips, S32 heightTwips,
+        S32 frameRate, U32 frameCount)
     {
-        if (size > FMovieWriter::kMaxFileLength - length) {
-            tooLong = true;
-            return false;
+        for (char c : { 'F', 'W', 'S' })
+            header.PutU8(static_cast<U8>(c));
+        header.PutU8(6);
+        header.PutU32(fileLength);
+        const U32 bits = FrameRectBits(widthTwips, heightTwips);
+        header.PutBits(bits, 5);
+        for (S32 value : { 0, widthTwips, 0, heightTwips })
+            header.PutBits(static_cast<U32>(value), bits);
+        header.PadToByte();
+        header.PutU8(0); // 8.8 frame rate: fraction, then whole frames
+        header.PutU8(static_cast<U32>(frameRate));
+        header.PutU16(std::min(frameCount, FMovieWriter::kMaxHeaderFrameCount));
+    }
+
+    U32 HeaderLength(S32 widthTwips, S32 heightTwips)
+    {
+        FSWFStream header;
+        WriteHeader(header, 0, widthTwips, heightTwips, 0, 0);
+        return header.ByteSize();
+    }
+
+    // Counts the movie's bytes on their way out and refuses any that would take it past what the
+    // header's length field holds, before they are read.
+    class LengthGuard : public FByteSink
+    {
+    public:
+        LengthGuard(FByteSink& target_, std::uint64_t& length_)
+            : target(target_)
+            , length(length_)
+        {
         }
-        length += size;
-        return target.Write(data, size);
-    }
-    bool TooLong() const { return tooLong; }
+        bool Write(const U8* data, std::size_t size) override
+        {
+            if (size > FMovieWriter::kMaxFileLength - length) {
+                tooLong = true;
+                return false;
+            }
+            length += size;
+            return target.Write(data, size);
+        }
+        bool TooLong() const { return tooLong; }
 
-private:
-    FByteSink& target;
-    std::uint64_t& length;
-    bool tooLong = false;
-};
+    private:
+        FByteSink& target;
+        std::uint64_t& length;
+        bool tooLong = false;
+    };
 
 } // namespace
 
@@ -170,7 +172,7 @@ void FMovieWriter::Rewind()
     }
 }
 
-FSaveResult FMovieWriter::Finish()
+Result<void> FMovieWriter::Finish()
 {
     try {
         FSWFStream end;
@@ -192,7 +194,9 @@ FSaveResult FMovieWriter::Finish()
     } catch (...) {
         Fail(fileName + ": " + FCurrentExceptionText());
     }
-    return error.empty() ? FSaveResult::Written() : FSaveResult::Failed(error);
+    if (!error.empty())
+        return Error { ErrorCode::FileNotWritten, error };
+    return {};
 }
 
 void FMovieWriter::Fail(const std::string& text)
@@ -200,3 +204,5 @@ void FMovieWriter::Fail(const std::string& text)
     if (error.empty())
         error = text;
 }
+
+} // namespace brindlecast

@@ -1,14 +1,17 @@
 #pragma once
 
+#include "base/Result.h"
 #include "sdk/FDeflateSink.h"
 #include "sdk/FOutputFile.h"
-#include "sdk/FSaveResult.h"
 #include "sdk/FTypes.h"
 
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
+
+namespace brindlecast
+{
 
 class FCompressionPool;
 class FObj;
@@ -42,7 +45,7 @@ public:
     void SetRewindPoint();
     void Rewind();
     // The end tag, the header, and the file in the target's place.
-    FSaveResult Finish();
+    Result<void> Finish();
 
     U32 FrameCount() const { return frameCount; }
 
@@ -67,3 +70,5 @@ private:
     std::optional<RewindPoint> rewindPoint;
     std::string error;
 };
+
+} // namespace brindlecast

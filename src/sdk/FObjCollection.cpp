@@ -3,6 +3,9 @@
 #include "sdk/FDT.h"
 #include "sdk/FExceptionText.h"
 
+namespace brindlecast
+{
+
 FObjCollection::FObjCollection()
 {
     // The movie's own definitions are constructed from now on: they number from 1.
@@ -30,7 +33,7 @@ void FObjCollection::Reserve(std::size_t count)
     objects.reserve(objects.size() + count);
 }
 
-FSaveResult FObjCollection::SaveMovie(const char* fileName, U8 compressed, S32 widthTwips,
+Result<void> FObjCollection::SaveMovie(const char* fileName, U8 compressed, S32 widthTwips,
     S32 heightTwips, S32 frameRate, FCompressionPool* pool)
 {
     // The writer keeps its own failures; this catches those of making it (memory).
@@ -40,6 +43,9 @@ FSaveResult FObjCollection::SaveMovie(const char* fileName, U8 compressed, S32 w
             writer.Write(*object);
         return writer.Finish();
     } catch (...) {
-        return FSaveResult::Failed(std::string(fileName) + ": " + FCurrentExceptionText());
+        return Error(
+            ErrorCode::FileNotWritten, std::string(fileName) + ": " + FCurrentExceptionText());
     }
 }
+
+} // namespace brindlecast

@@ -1,12 +1,15 @@
 #pragma once
 
+#include "base/Result.h"
 #include "sdk/FMovieWriter.h"
-#include "sdk/FSaveResult.h"
 #include "sdk/FTypes.h"
 
 #include <cstddef>
 #include <memory>
 #include <vector>
+
+namespace brindlecast
+{
 
 class FCompressionPool;
 class FObj;
@@ -31,7 +34,7 @@ public:
     // go to a new temporary file beside fileName, which replaces fileName only when complete; on
     // failure (memory included) an earlier file of that name stays as it was. Given a pool, the
     // compression runs on its threads; the bytes are the same. Never throws.
-    FSaveResult SaveMovie(const char* fileName, U8 compressed, S32 widthTwips, S32 heightTwips,
+    Result<void> SaveMovie(const char* fileName, U8 compressed, S32 widthTwips, S32 heightTwips,
         S32 frameRate, FCompressionPool* pool = nullptr);
 
     U32 FrameCount() const { return frameCount; }
@@ -42,3 +45,5 @@ private:
     U32 frameCount = 0;
     std::vector<std::unique_ptr<FObj>> objects;
 };
+
+} // namespace brindlecast

@@ -2,6 +2,9 @@
 
 #include "sdk/FCheck.h"
 
+namespace brindlecast
+{
+
 FOutputFile::FOutputFile(const char* fileName)
     : file(fileName)
 {
@@ -29,3 +32,5 @@ bool FOutputFile::CutTo(std::uint64_t length)
     size = length;
     return true;
 }
+
+} // namespace brindlecast

@@ -6,6 +6,9 @@
 #include <cstdint>
 #include <string>
 
+namespace brindlecast
+{
+
 // A movie file being written: a temporary file beside the target that replaces it only on
 // Commit. Besides appending, it can fill in bytes written earlier (the header, once the movie's
 // length and frame count are known) and cut back what was written after a point.
@@ -25,6 +28,8 @@ public:
     const std::string& Error() const { return file.error(); }
 
 private:
-    brindlecast::fileio::ReplacingFile file;
+    fileio::ReplacingFile file;
     std::uint64_t size = 0;
 };
+
+} // namespace brindlecast

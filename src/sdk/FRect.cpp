@@ -2,6 +2,9 @@
 
 #include "sdk/FSWFStream.h"
 
+namespace brindlecast
+{
+
 FRect::FRect(S32 xmin_, S32 ymin_, S32 xmax_, S32 ymax_)
     : xmin(xmin_)
     , xmax(xmax_)
@@ -18,3 +21,5 @@ void FRect::Write(FSWFStream& stream) const
         stream.PutBits(static_cast<U32>(value), n);
     stream.PadToByte();
 }
+
+} // namespace brindlecast

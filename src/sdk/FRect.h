@@ -2,6 +2,9 @@
 
 #include "sdk/FTypes.h"
 
+namespace brindlecast
+{
+
 class FSWFStream;
 
 // Rectangle record in twips; the field width adapts to the largest magnitude.
@@ -18,3 +21,5 @@ private:
     S32 ymin;
     S32 ymax;
 };
+
+} // namespace brindlecast

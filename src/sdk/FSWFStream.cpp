@@ -3,19 +3,21 @@
 #include "sdk/FByteSink.h"
 #include "sdk/FCheck.h"
 
+namespace brindlecast
+{
 namespace
 {
 
-// A field of `width` bits holds `value` when the value, or for a negative value its magnitude,
-// is at most 2^width - 1. Computed in 64 bits so that every width up to 32 is meaningful.
-bool FitsField(U32 value, U32 width)
-{
-    const std::uint64_t largest = (std::uint64_t { 1 } << width) - 1;
-    const auto asSigned = static_cast<S32>(value);
-    return value <= largest
-        || (asSigned < 0
-            && -static_cast<std::int64_t>(asSigned) <= static_cast<std::int64_t>(largest));
-}
+    // A field of `width` bits holds `value` when the value, or for a negative value its magnitude,
+    // is at most 2^width - 1. Computed in 64 bits so that every width up to 32 is meaningful.
+    bool FitsField(U32 value, U32 width)
+    {
+        const std::uint64_t largest = (std::uint64_t { 1 } << width) - 1;
+        const auto asSigned = static_cast<S32>(value);
+        return value <= largest
+            || (asSigned < 0
+                && -static_cast<std::int64_t>(asSigned) <= static_cast<std::int64_t>(largest));
+    }
 
 } // namespace
 
@@ -166,3 +168,5 @@ S32 FSWFStream::MaxAbs(S32 a, S32 b, S32 c, S32 d)
     }
     return largest;
 }
+
+} // namespace brindlecast

@@ -5,6 +5,9 @@
 #include <deque>
 #include <vector>
 
+namespace brindlecast
+{
+
 class FByteSink;
 
 // Append-only bit and byte stream that every tag serialises into. Bulk data (compressed
@@ -54,3 +57,5 @@ private:
     U32 freeBits = 8; // 8 when no bit is pending
     std::deque<LargeData> largeData;
 };
+
+} // namespace brindlecast

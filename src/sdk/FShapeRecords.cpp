@@ -3,13 +3,15 @@
 #include "sdk/FCheck.h"
 #include "sdk/FSWFStream.h"
 
+namespace brindlecast
+{
 namespace
 {
 
-void PutSigned(FSWFStream& stream, S32 value, U32 width)
-{
-    stream.PutBits(static_cast<U32>(value), width);
-}
+    void PutSigned(FSWFStream& stream, S32 value, U32 width)
+    {
+        stream.PutBits(static_cast<U32>(value), width);
+    }
 
 } // namespace
 
@@ -88,3 +90,5 @@ void FShapeRecEnd::Write(FSWFStream& stream) const
     stream.PutBits(0, 6); // not an edge, no state flags
     stream.PadToByte();
 }
+
+} // namespace brindlecast

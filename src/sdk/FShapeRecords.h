@@ -2,6 +2,9 @@
 
 #include "sdk/FTypes.h"
 
+namespace brindlecast
+{
+
 class FFillStyleArray;
 class FLineStyleArray;
 class FSWFStream;
@@ -72,3 +75,5 @@ public:
     void SetFillBits(U32) override { }
     void SetLineBits(U32) override { }
 };
+
+} // namespace brindlecast

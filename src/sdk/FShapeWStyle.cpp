@@ -4,6 +4,9 @@
 #include "sdk/FShapeRecords.h"
 #include "sdk/FStyleArrays.h"
 
+namespace brindlecast
+{
+
 FShapeWStyle::FShapeWStyle(FFillStyleArray* fillStyles_, FLineStyleArray* lineStyles_)
     : fillStyles(fillStyles_)
     , lineStyles(lineStyles_)
@@ -29,3 +32,5 @@ void FShapeWStyle::Write(FSWFStream& stream) const
         record->Write(stream);
     stream.PadToByte();
 }
+
+} // namespace brindlecast

@@ -5,6 +5,9 @@
 #include <memory>
 #include <vector>
 
+namespace brindlecast
+{
+
 class FFillStyleArray;
 class FLineStyleArray;
 class FShapeRec;
@@ -30,3 +33,5 @@ private:
     U32 lineIndexBits;
     std::vector<std::unique_ptr<FShapeRec>> records;
 };
+
+} // namespace brindlecast

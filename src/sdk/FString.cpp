@@ -2,6 +2,9 @@
 
 #include "sdk/FSWFStream.h"
 
+namespace brindlecast
+{
+
 FString::FString(const char* text_)
     : text(text_ != nullptr ? text_ : "")
 {
@@ -14,3 +17,5 @@ void FString::Write(FSWFStream& stream, bool terminate) const
     if (terminate)
         stream.PutU8(0);
 }
+
+} // namespace brindlecast

@@ -2,6 +2,9 @@
 
 #include <string>
 
+namespace brindlecast
+{
+
 class FSWFStream;
 
 // Byte string record, written character by character without conversion.
@@ -15,3 +18,5 @@ public:
 private:
     std::string text;
 };
+
+} // namespace brindlecast

@@ -3,19 +3,21 @@
 #include "sdk/FCheck.h"
 #include "sdk/FSWFStream.h"
 
+namespace brindlecast
+{
 namespace
 {
 
-// Counts below 255 take one byte; larger ones the escape byte FF and a 16-bit count.
-void WriteStyleCount(FSWFStream& stream, U32 count)
-{
-    if (count < 255) {
-        stream.PutU8(count);
-    } else {
-        stream.PutU8(0xFF);
-        stream.PutU16(count);
+    // Counts below 255 take one byte; larger ones the escape byte FF and a 16-bit count.
+    void WriteStyleCount(FSWFStream& stream, U32 count)
+    {
+        if (count < 255) {
+            stream.PutU8(count);
+        } else {
+            stream.PutU8(0xFF);
+            stream.PutU16(count);
+        }
     }
-}
 
 } // namespace
 
@@ -46,3 +48,5 @@ void FLineStyleArray::Write(FSWFStream& stream) const
     for (const auto& style : styles)
         style->Write(stream);
 }
+
+} // namespace brindlecast

@@ -7,6 +7,9 @@
 #include <memory>
 #include <vector>
 
+namespace brindlecast
+{
+
 class FSWFStream;
 
 // The fill styles of a shape, in index order; owns them. Add returns the new style's 1-based
@@ -34,3 +37,5 @@ public:
 private:
     std::vector<std::unique_ptr<FALineStyle>> styles;
 };
+
+} // namespace brindlecast

@@ -6,24 +6,26 @@
 #include <libdeflate.h>
 #include <new>
 
+namespace brindlecast
+{
 namespace
 {
 
-// Buffers above this are released after use rather than kept for the next bitmap.
-constexpr std::size_t kKeptBytes = std::size_t { 4 } << 20;
+    // Buffers above this are released after use rather than kept for the next bitmap.
+    constexpr std::size_t kKeptBytes = std::size_t { 4 } << 20;
 
-// Inputs up to this size go through zlib.
-constexpr std::size_t kSmallInput = std::size_t { 16 } << 10;
+    // Inputs up to this size go through zlib.
+    constexpr std::size_t kSmallInput = std::size_t { 16 } << 10;
 
-// A larger input is first tried with a quarter of its worst-case output: most large bitmaps
-// compress far better, and so never take a second buffer of their own size.
-constexpr std::size_t kFirstTryDivisor = 4;
+    // A larger input is first tried with a quarter of its worst-case output: most large bitmaps
+    // compress far better, and so never take a second buffer of their own size.
+    constexpr std::size_t kFirstTryDivisor = 4;
 
-void ReleaseIfLarge(std::vector<U8>& buffer)
-{
-    if (buffer.capacity() > kKeptBytes)
-        std::vector<U8>().swap(buffer);
-}
+    void ReleaseIfLarge(std::vector<U8>& buffer)
+    {
+        if (buffer.capacity() > kKeptBytes)
+            std::vector<U8>().swap(buffer);
+    }
 
 } // namespace
 
@@ -93,3 +95,5 @@ std::vector<U8> FWholeBufferDeflater::CompressSmall(std::span<const U8> input)
     F_CHECK(ret == Z_STREAM_END, "ret == Z_STREAM_END");
     return std::vector<U8>(output.data(), zstream.next_out);
 }
+
+} // namespace brindlecast

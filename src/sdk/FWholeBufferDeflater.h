@@ -10,6 +10,9 @@
 
 struct libdeflate_compressor;
 
+namespace brindlecast
+{
+
 // Compresses whole inputs held in memory into zlib streams (header, data, Adler-32 trailer):
 // large inputs with the whole-buffer compressor at `level`, small ones with zlib at its default
 // level, which codes a few bytes more tightly and keeps their bytes those zlib always gave. Both
@@ -40,3 +43,5 @@ private:
     std::vector<U8> joined;
     std::vector<U8> output;
 };
+
+} // namespace brindlecast

@@ -27,7 +27,20 @@ namespace
 
 } // namespace
 
-SwfLosslessBitmap parseLosslessBitmap(const SwfTag& tag)
+void inflateBitmapData(SwfLosslessBitmap& bitmap)
+{
+    const size_t tableBytes
+        = size_t { bitmap.colorTableSize } * (bitmap.code == kTagDefineBitsLossless2 ? 4 : 3);
+    const size_t imageBytes = size_t { bitmap.rowBytes } * bitmap.height;
+    std::vector<uint8_t> data
+        = inflateExactly(bitmap.compressed, tableBytes + imageBytes, "the bitmap data");
+    bitmap.colorTable.assign(data.begin(), data.begin() + static_cast<std::ptrdiff_t>(tableBytes));
+    data.erase(data.begin(), data.begin() + static_cast<std::ptrdiff_t>(tableBytes));
+    bitmap.pixels = std::move(data);
+    std::vector<uint8_t>().swap(bitmap.compressed);
+}
+
+SwfLosslessBitmap parseLosslessBitmap(const SwfTag& tag, bool inflate)
 {
     expectTagCode(tag, { kTagDefineBitsLossless, kTagDefineBitsLossless2 }, "lossless bitmap");
     SwfBitReader reader(tag.body, "tag");
@@ -44,14 +57,10 @@ SwfLosslessBitmap parseLosslessBitmap(const SwfTag& tag)
         reader.fail("a bitmap of " + std::to_string(bitmap.width) + " x "
             + std::to_string(bitmap.height) + " pixels is over the limit");
     bitmap.rowBytes = (bitmap.width * pixelBytes + 3) & ~3u;
-    const size_t tableBytes
-        = size_t { bitmap.colorTableSize } * (tag.code == kTagDefineBitsLossless2 ? 4 : 3);
-    const size_t imageBytes = size_t { bitmap.rowBytes } * bitmap.height;
-    std::vector<uint8_t> data
-        = inflateExactly(reader.rest(), tableBytes + imageBytes, "the bitmap data");
-    bitmap.colorTable.assign(data.begin(), data.begin() + static_cast<std::ptrdiff_t>(tableBytes));
-    data.erase(data.begin(), data.begin() + static_cast<std::ptrdiff_t>(tableBytes));
-    bitmap.pixels = std::move(data);
+    const auto data = reader.rest();
+    bitmap.compressed.assign(data.begin(), data.end());
+    if (inflate)
+        inflateBitmapData(bitmap);
     return bitmap;
 }
 

@@ -6,7 +6,8 @@
 namespace brindlecast::swfread
 {
 
-// DefineBitsLossless (code 20) and DefineBitsLossless2 (code 36), inflated.
+// DefineBitsLossless (code 20) and DefineBitsLossless2 (code 36), inflated, or with its data
+// kept compressed (see SwfReadMode) until inflateLosslessBitmap.
 struct SwfLosslessBitmap {
     uint16_t code = 0;
     uint16_t id = 0;
@@ -19,6 +20,9 @@ struct SwfLosslessBitmap {
     std::vector<uint8_t> colorTable;
     uint32_t rowBytes = 0; // every row is padded to a multiple of 4 bytes
     std::vector<uint8_t> pixels; // rowBytes * height bytes, top row first
+    // The zlib stream of colour table and pixels while they are kept compressed; empty once
+    // they are inflated.
+    std::vector<uint8_t> compressed;
     bool operator==(const SwfLosslessBitmap&) const = default;
 };
 

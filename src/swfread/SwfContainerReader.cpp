@@ -33,9 +33,10 @@ namespace
     }
 
     // Reads the signature, version and length, and returns the uncompressed bytes that follow
-    // them: a view of `bytes` for "FWS", the inflated rest, kept in `inflated`, for "CWS".
-    std::span<const uint8_t> movieAfterLength(
-        std::span<const uint8_t> bytes, SwfHeader& header, std::vector<uint8_t>& inflated)
+    // them: a view of `bytes` for "FWS", the inflated rest, kept in `inflated`, for "CWS" (after
+    // which `owner`, when given, lets the file's bytes go).
+    std::span<const uint8_t> movieAfterLength(std::span<const uint8_t> bytes, SwfHeader& header,
+        std::vector<uint8_t>& inflated, std::vector<uint8_t>* owner)
     {
         if (bytes.size() < kSignatureAndLength)
             throw SwfFormatError("the file holds " + std::to_string(bytes.size())
@@ -61,6 +62,8 @@ namespace
         }
         inflated = inflateExactly(bytes.subspan(kSignatureAndLength),
             header.fileLength - kSignatureAndLength, "the compressed movie");
+        if (owner)
+            std::vector<uint8_t>().swap(*owner);
         return inflated;
     }
 
@@ -101,11 +104,11 @@ namespace
         return tag;
     }
 
-    SwfFile splitMovie(std::span<const uint8_t> bytes)
+    SwfFile splitMovie(std::span<const uint8_t> bytes, std::vector<uint8_t>* owner)
     {
         SwfFile file;
         std::vector<uint8_t> inflated;
-        SwfBitReader reader(movieAfterLength(bytes, file.header, inflated), "file");
+        SwfBitReader reader(movieAfterLength(bytes, file.header, inflated, owner), "file");
         readFrameFields(reader, file.header);
         for (;;) {
             if (file.tags.size() == kMaxTagCount)
@@ -120,18 +123,29 @@ namespace
         return file;
     }
 
+    Result<SwfFile> readContainer(
+        std::span<const uint8_t> bytes, std::vector<uint8_t>* owner, const std::string& sourceName)
+    {
+        try {
+            return splitMovie(bytes, owner);
+        } catch (const SwfFormatError& error) {
+            return Error { ErrorCode::MovieDamaged, sourceName + ": " + error.what() };
+        } catch (const std::bad_alloc&) {
+            return Error { ErrorCode::OutOfMemory,
+                sourceName + ": out of memory reading the movie" };
+        }
+    }
+
 } // namespace
 
-SwfReadResult<SwfFile> readSwfContainer(
-    std::span<const uint8_t> bytes, const std::string& sourceName)
+Result<SwfFile> readSwfContainer(std::span<const uint8_t> bytes, const std::string& sourceName)
 {
-    try {
-        return SwfReadResult<SwfFile>::success(splitMovie(bytes));
-    } catch (const SwfFormatError& error) {
-        return SwfReadResult<SwfFile>::failure(sourceName + ": " + error.what());
-    } catch (const std::bad_alloc&) {
-        return SwfReadResult<SwfFile>::failure(sourceName + ": out of memory reading the movie");
-    }
+    return readContainer(bytes, nullptr, sourceName);
+}
+
+Result<SwfFile> readSwfContainer(std::vector<uint8_t>&& bytes, const std::string& sourceName)
+{
+    return readContainer(bytes, &bytes, sourceName);
 }
 
 } // namespace brindlecast::swfread

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "base/Result.h"
 #include "swfread/SwfHeader.h"
-#include "swfread/SwfReadResult.h"
 #include "swfread/SwfTag.h"
 
 #include <cstdint>
@@ -24,7 +24,8 @@ inline constexpr uint32_t kMaxMovieBytes = 1u << 30;
 inline constexpr size_t kMaxTagCount = size_t { 1 } << 22;
 
 // Reads "FWS" and "CWS" bytes. `sourceName` (usually the path) starts every error text.
-SwfReadResult<SwfFile> readSwfContainer(
-    std::span<const uint8_t> bytes, const std::string& sourceName);
+Result<SwfFile> readSwfContainer(std::span<const uint8_t> bytes, const std::string& sourceName);
+// The same, letting the bytes of a "CWS" file go once they are inflated.
+Result<SwfFile> readSwfContainer(std::vector<uint8_t>&& bytes, const std::string& sourceName);
 
 } // namespace brindlecast::swfread

@@ -3,7 +3,10 @@
 #include "swfread/SwfFormatError.h"
 
 #include <algorithm>
+#include <libdeflate.h>
 #include <limits>
+#include <memory>
+#include <optional>
 #include <zlib.h>
 
 namespace brindlecast::swfread
@@ -12,6 +15,38 @@ namespace
 {
 
     constexpr size_t kFirstChunk = 64 * 1024;
+    // Deflate turns a byte into at most 258 bytes for every 2 bits of input, and the zlib
+    // wrapper adds 6 bytes: a stream can never inflate to more than this many times its length.
+    constexpr size_t kMostExpansion = 1032;
+
+    struct DecompressorRelease {
+        void operator()(libdeflate_decompressor* decompressor) const
+        {
+            libdeflate_free_decompressor(decompressor);
+        }
+    };
+
+    // The whole stream at once with libdeflate, into exactly `expectedSize` bytes. Nothing when
+    // the stream does not fill them exactly or is faulty: the streaming inflater then tells why.
+    std::optional<std::vector<uint8_t>> inflateWhole(
+        std::span<const uint8_t> input, size_t expectedSize)
+    {
+        // A size the input cannot reach is not allocated on its word.
+        if (expectedSize / kMostExpansion > input.size())
+            return std::nullopt;
+        thread_local const std::unique_ptr<libdeflate_decompressor, DecompressorRelease>
+            decompressor(libdeflate_alloc_decompressor());
+        if (!decompressor)
+            throw std::bad_alloc();
+        std::vector<uint8_t> output(expectedSize);
+        size_t consumed = 0;
+        size_t produced = 0;
+        const libdeflate_result result = libdeflate_zlib_decompress_ex(decompressor.get(),
+            input.data(), input.size(), output.data(), output.size(), &consumed, &produced);
+        if (result != LIBDEFLATE_SUCCESS || consumed != input.size() || produced != expectedSize)
+            return std::nullopt;
+        return output;
+    }
 
     class InflateStream
     {
@@ -35,6 +70,14 @@ namespace
 } // namespace
 
 std::vector<uint8_t> inflateExactly(
+    std::span<const uint8_t> input, size_t expectedSize, const std::string& what)
+{
+    if (auto whole = inflateWhole(input, expectedSize))
+        return std::move(*whole);
+    return inflateStreaming(input, expectedSize, what);
+}
+
+std::vector<uint8_t> inflateStreaming(
     std::span<const uint8_t> input, size_t expectedSize, const std::string& what)
 {
     InflateStream inflater(input);

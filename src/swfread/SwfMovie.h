@@ -1,10 +1,10 @@
 #pragma once
 
+#include "base/Result.h"
 #include "swfread/SwfBitmaps.h"
 #include "swfread/SwfButton.h"
 #include "swfread/SwfControlTags.h"
 #include "swfread/SwfHeader.h"
-#include "swfread/SwfReadResult.h"
 #include "swfread/SwfShape.h"
 #include "swfread/SwfTag.h"
 #include "swfread/SwfTimeline.h"
@@ -41,11 +41,23 @@ struct SwfMovie {
     }
 };
 
+// What a read keeps of a movie.
+enum class SwfReadMode {
+    // Every tag's body as stored, and the bitmaps inflated.
+    Everything,
+    // What a player needs: lossless bitmaps keep their data compressed until it is drawn
+    // (inflateLosslessBitmap), and the bodies of the tags decoded are let go once decoded, so
+    // that a movie of large pictures takes about its compressed size. A fault of a bitmap's
+    // data shows only when it is inflated.
+    ForPlaying,
+};
+
 // Reads an "FWS" or "CWS" movie and decodes every tag it knows. Any fault of the file, of a
 // known tag's records or of a size beyond the reader's limits gives an error whose text starts
 // with `sourceName` (or the path) and names the tag and what failed.
-SwfReadResult<SwfMovie> readSwfBytes(
-    std::span<const uint8_t> bytes, const std::string& sourceName = "movie");
-SwfReadResult<SwfMovie> readSwfFile(const std::filesystem::path& path);
+Result<SwfMovie> readSwfBytes(std::span<const uint8_t> bytes,
+    const std::string& sourceName = "movie", SwfReadMode mode = SwfReadMode::Everything);
+Result<SwfMovie> readSwfFile(
+    const std::filesystem::path& path, SwfReadMode mode = SwfReadMode::Everything);
 
 } // namespace brindlecast::swfread

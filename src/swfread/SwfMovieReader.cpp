@@ -1,10 +1,11 @@
+#include "fileio/WholeFileReader.h"
 #include "swfread/SwfFile.h"
 #include "swfread/SwfFormatError.h"
 #include "swfread/SwfMovie.h"
 #include "swfread/SwfTagParsers.h"
 
-#include <fstream>
 #include <new>
+#include <optional>
 
 namespace brindlecast::swfread
 {
@@ -16,7 +17,12 @@ namespace
         movie.characters.try_emplace(id, std::move(character));
     }
 
-    void applyTag(SwfMovie& movie, const SwfTag& tag)
+    // What the tags decoded so far hold that the movie's limits count.
+    struct DecodedSoFar {
+        size_t shapeRecords = 0;
+    };
+
+    void applyTag(SwfMovie& movie, const SwfTag& tag, SwfReadMode mode, DecodedSoFar& decoded)
     {
         switch (tag.code) {
         case kTagShowFrame:
@@ -26,6 +32,10 @@ namespace
         case kTagDefineShape:
         case kTagDefineShape2: {
             SwfShape shape = parseShape(tag);
+            decoded.shapeRecords += shape.records.size();
+            if (decoded.shapeRecords > kMaxShapeRecords)
+                throw SwfFormatError("the shapes of the movie hold more than "
+                    + std::to_string(kMaxShapeRecords) + " records");
             define(movie, shape.id, std::move(shape));
             break;
         }
@@ -37,7 +47,7 @@ namespace
             break;
         case kTagDefineBitsLossless:
         case kTagDefineBitsLossless2: {
-            SwfLosslessBitmap bitmap = parseLosslessBitmap(tag);
+            SwfLosslessBitmap bitmap = parseLosslessBitmap(tag, mode == SwfReadMode::Everything);
             define(movie, bitmap.id, std::move(bitmap));
             break;
         }
@@ -63,56 +73,83 @@ namespace
         }
     }
 
-    SwfMovie decodeMovie(SwfFile file)
+    bool isDecoded(uint16_t code)
+    {
+        switch (code) {
+        case kTagShowFrame:
+        case kTagDefineShape:
+        case kTagDefineShape2:
+        case kTagRemoveObject:
+        case kTagSetBackgroundColor:
+        case kTagDefineBitsLossless:
+        case kTagDefineBitsLossless2:
+        case kTagDefineBitsJpeg2:
+        case kTagPlaceObject2:
+        case kTagDefineButton2:
+        case kTagExportAssets:
+            return true;
+        default:
+            return false;
+        }
+    }
+
+    SwfMovie decodeMovie(SwfFile file, SwfReadMode mode)
     {
         SwfMovie movie;
         movie.header = std::move(file.header);
         movie.tags = std::move(file.tags);
+        DecodedSoFar decoded;
         for (size_t index = 0; index < movie.tags.size(); ++index) {
-            const SwfTag& tag = movie.tags[index];
+            SwfTag& tag = movie.tags[index];
             try {
-                applyTag(movie, tag);
+                applyTag(movie, tag, mode, decoded);
             } catch (const SwfFormatError& error) {
                 throw SwfFormatError("tag " + std::to_string(index) + " (code "
                     + std::to_string(tag.code) + ") at offset " + std::to_string(tag.offset) + ": "
                     + error.what());
             }
+            if (mode == SwfReadMode::ForPlaying && isDecoded(tag.code))
+                std::vector<uint8_t>().swap(tag.body);
         }
         return movie;
     }
 
+    Result<SwfMovie> decodeFile(
+        Result<SwfFile> file, const std::string& sourceName, SwfReadMode mode)
+    {
+        if (!file)
+            return file.error();
+        try {
+            return decodeMovie(std::move(file).value(), mode);
+        } catch (const SwfFormatError& error) {
+            return Error { ErrorCode::MovieDamaged, sourceName + ": " + error.what() };
+        } catch (const std::bad_alloc&) {
+            return Error { ErrorCode::OutOfMemory,
+                sourceName + ": out of memory reading the movie" };
+        }
+    }
+
 } // namespace
 
-SwfReadResult<SwfMovie> readSwfBytes(std::span<const uint8_t> bytes, const std::string& sourceName)
+Result<SwfMovie> readSwfBytes(
+    std::span<const uint8_t> bytes, const std::string& sourceName, SwfReadMode mode)
 {
-    SwfReadResult<SwfFile> file = readSwfContainer(bytes, sourceName);
-    if (!file)
-        return SwfReadResult<SwfMovie>::failure(file.error());
-    try {
-        return SwfReadResult<SwfMovie>::success(decodeMovie(std::move(file).value()));
-    } catch (const SwfFormatError& error) {
-        return SwfReadResult<SwfMovie>::failure(sourceName + ": " + error.what());
-    } catch (const std::bad_alloc&) {
-        return SwfReadResult<SwfMovie>::failure(sourceName + ": out of memory reading the movie");
-    }
+    return decodeFile(readSwfContainer(bytes, sourceName), sourceName, mode);
 }
 
-SwfReadResult<SwfMovie> readSwfFile(const std::filesystem::path& path)
+Result<SwfMovie> readSwfFile(const std::filesystem::path& path, SwfReadMode mode)
 {
     const std::string name = path.string();
-    std::error_code error;
-    const auto size = std::filesystem::file_size(path, error);
-    if (error)
-        return SwfReadResult<SwfMovie>::failure(
-            name + ": cannot open the file (" + error.message() + ")");
-    if (size > kMaxMovieBytes)
-        return SwfReadResult<SwfMovie>::failure(name + ": the file holds " + std::to_string(size)
-            + " bytes, more than the limit of " + std::to_string(kMaxMovieBytes));
-    std::ifstream in(path, std::ios::binary);
-    std::vector<uint8_t> bytes(static_cast<size_t>(size));
-    if (!in || !in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size)))
-        return SwfReadResult<SwfMovie>::failure(name + ": cannot read the file");
-    return readSwfBytes(bytes, name);
+    std::optional<Result<std::vector<uint8_t>>> read;
+    try {
+        read.emplace(fileio::ReadWholeFile(path, kMaxMovieBytes));
+    } catch (const std::bad_alloc&) {
+        return Error { ErrorCode::OutOfMemory, name + ": out of memory reading the movie" };
+    }
+    if (!*read)
+        return fileio::NamingFile(name, read->error());
+    // The file's bytes go as soon as they are inflated.
+    return decodeFile(readSwfContainer(std::move(*read).value(), name), name, mode);
 }
 
 } // namespace brindlecast::swfread

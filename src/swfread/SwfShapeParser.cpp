@@ -69,9 +69,12 @@ namespace
         std::vector<SwfShapeRecord> readAll()
         {
             std::vector<SwfShapeRecord> records;
-            do
+            do {
+                if (records.size() == kMaxShapeRecords)
+                    reader_.fail("the shape holds more than " + std::to_string(kMaxShapeRecords)
+                        + " records");
                 records.push_back(reader_.readFlag() ? readEdge() : readNonEdge());
-            while (records.back().kind != SwfShapeRecord::Kind::End);
+            } while (records.back().kind != SwfShapeRecord::Kind::End);
             reader_.alignToByte();
             return records;
         }

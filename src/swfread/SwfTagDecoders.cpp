@@ -12,16 +12,15 @@ namespace
 {
 
     template <typename Parse>
-    auto decodeWith(const SwfTag& tag, Parse parse) -> SwfReadResult<decltype(parse(tag))>
+    auto decodeWith(const SwfTag& tag, Parse parse) -> Result<decltype(parse(tag))>
     {
-        using Result = SwfReadResult<decltype(parse(tag))>;
         const std::string where = "tag code " + std::to_string(tag.code) + ": ";
         try {
-            return Result::success(parse(tag));
+            return parse(tag);
         } catch (const SwfFormatError& error) {
-            return Result::failure(where + error.what());
+            return Error { ErrorCode::MovieDamaged, where + error.what() };
         } catch (const std::bad_alloc&) {
-            return Result::failure(where + "out of memory");
+            return Error { ErrorCode::OutOfMemory, where + "out of memory" };
         }
     }
 
@@ -34,42 +33,56 @@ void expectTagCode(
         throw SwfFormatError("a tag of code " + std::to_string(tag.code) + " is not a " + kind);
 }
 
-SwfReadResult<SwfShape> decodeShape(const SwfTag& tag)
+Result<SwfShape> decodeShape(const SwfTag& tag)
 {
     return decodeWith(tag, parseShape);
 }
 
-SwfReadResult<SwfLosslessBitmap> decodeLosslessBitmap(const SwfTag& tag)
+Result<SwfLosslessBitmap> decodeLosslessBitmap(const SwfTag& tag)
 {
-    return decodeWith(tag, parseLosslessBitmap);
+    return decodeWith(tag, [](const SwfTag& bitmap) { return parseLosslessBitmap(bitmap); });
 }
 
-SwfReadResult<SwfJpegBitmap> decodeJpegBitmap(const SwfTag& tag)
+Result<SwfLosslessBitmap> inflateLosslessBitmap(SwfLosslessBitmap bitmap)
+{
+    if (bitmap.compressed.empty())
+        return bitmap;
+    try {
+        inflateBitmapData(bitmap);
+        return bitmap;
+    } catch (const SwfFormatError& error) {
+        return Error { ErrorCode::MovieDamaged, error.what() };
+    } catch (const std::bad_alloc&) {
+        return Error { ErrorCode::OutOfMemory, "there is no memory to inflate it" };
+    }
+}
+
+Result<SwfJpegBitmap> decodeJpegBitmap(const SwfTag& tag)
 {
     return decodeWith(tag, parseJpegBitmap);
 }
 
-SwfReadResult<SwfButton> decodeButton(const SwfTag& tag)
+Result<SwfButton> decodeButton(const SwfTag& tag)
 {
     return decodeWith(tag, parseButton);
 }
 
-SwfReadResult<SwfPlaceObject> decodePlaceObject(const SwfTag& tag)
+Result<SwfPlaceObject> decodePlaceObject(const SwfTag& tag)
 {
     return decodeWith(tag, parsePlaceObject);
 }
 
-SwfReadResult<SwfRemoveObject> decodeRemoveObject(const SwfTag& tag)
+Result<SwfRemoveObject> decodeRemoveObject(const SwfTag& tag)
 {
     return decodeWith(tag, parseRemoveObject);
 }
 
-SwfReadResult<SwfColor> decodeBackgroundColor(const SwfTag& tag)
+Result<SwfColor> decodeBackgroundColor(const SwfTag& tag)
 {
     return decodeWith(tag, parseBackgroundColor);
 }
 
-SwfReadResult<std::vector<SwfAsset>> decodeExportAssets(const SwfTag& tag)
+Result<std::vector<SwfAsset>> decodeExportAssets(const SwfTag& tag)
 {
     return decodeWith(tag, parseExportAssets);
 }

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "base/Result.h"
 #include "swfread/SwfBitmaps.h"
 #include "swfread/SwfButton.h"
 #include "swfread/SwfControlTags.h"
-#include "swfread/SwfReadResult.h"
 #include "swfread/SwfShape.h"
 #include "swfread/SwfTag.h"
 
@@ -14,13 +14,16 @@ namespace brindlecast::swfread
 
 // Decoders of single tags. Each checks the tag's code and that its records fill the body
 // exactly; the error names the tag and what failed.
-SwfReadResult<SwfShape> decodeShape(const SwfTag& tag);
-SwfReadResult<SwfLosslessBitmap> decodeLosslessBitmap(const SwfTag& tag);
-SwfReadResult<SwfJpegBitmap> decodeJpegBitmap(const SwfTag& tag);
-SwfReadResult<SwfButton> decodeButton(const SwfTag& tag);
-SwfReadResult<SwfPlaceObject> decodePlaceObject(const SwfTag& tag);
-SwfReadResult<SwfRemoveObject> decodeRemoveObject(const SwfTag& tag);
-SwfReadResult<SwfColor> decodeBackgroundColor(const SwfTag& tag);
-SwfReadResult<std::vector<SwfAsset>> decodeExportAssets(const SwfTag& tag);
+Result<SwfShape> decodeShape(const SwfTag& tag);
+Result<SwfLosslessBitmap> decodeLosslessBitmap(const SwfTag& tag);
+// The colour table and pixels of a bitmap whose data a read kept compressed
+// (SwfReadMode::ForPlaying); a bitmap already inflated comes back as it is.
+Result<SwfLosslessBitmap> inflateLosslessBitmap(SwfLosslessBitmap bitmap);
+Result<SwfJpegBitmap> decodeJpegBitmap(const SwfTag& tag);
+Result<SwfButton> decodeButton(const SwfTag& tag);
+Result<SwfPlaceObject> decodePlaceObject(const SwfTag& tag);
+Result<SwfRemoveObject> decodeRemoveObject(const SwfTag& tag);
+Result<SwfColor> decodeBackgroundColor(const SwfTag& tag);
+Result<std::vector<SwfAsset>> decodeExportAssets(const SwfTag& tag);
 
 } // namespace brindlecast::swfread

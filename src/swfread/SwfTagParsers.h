@@ -17,12 +17,18 @@ namespace brindlecast::swfread
 // public functions in SwfTagDecoders.h and the movie reader turn that into an error value.
 
 inline constexpr uint32_t kMaxBitmapPixels = 64u * 1024 * 1024;
+// Records of all the shapes of a movie together: a few kilobytes of compressed movie can hold
+// millions, each a hundred bytes once read. The writer's movies hold a few per picture.
+inline constexpr size_t kMaxShapeRecords = size_t { 1 } << 21;
 
 void expectTagCode(
     const SwfTag& tag, std::initializer_list<uint16_t> codes, const std::string& kind);
 
 SwfShape parseShape(const SwfTag& tag);
-SwfLosslessBitmap parseLosslessBitmap(const SwfTag& tag);
+// With `inflate` false the bitmap keeps its data compressed.
+SwfLosslessBitmap parseLosslessBitmap(const SwfTag& tag, bool inflate = true);
+// Inflates the data of a bitmap parsed with its data kept compressed.
+void inflateBitmapData(SwfLosslessBitmap& bitmap);
 SwfJpegBitmap parseJpegBitmap(const SwfTag& tag);
 SwfButton parseButton(const SwfTag& tag);
 SwfPlaceObject parsePlaceObject(const SwfTag& tag);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+using namespace brindlecast;
 using brindlecast::fixtures::GifFixture;
 
 namespace

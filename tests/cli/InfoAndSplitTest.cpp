@@ -39,7 +39,7 @@ TEST(InfoCommand, PrintsTheInformationValuesOfEachFile)
               "Height: 20\n"
               "Bits per Pixel : 4\n"
               "Color Resolution : 3\n"
-              "Giif Version : v89a\n"
+              "Gif Version : v89a\n"
               "Reduction Bits : 8\n"
               "Transparency : Transparent\n"
               "Compression : Normal LZW compression\n"
@@ -57,7 +57,7 @@ TEST(InfoCommand, PrintsTheInformationValuesOfEachFile)
             + " Bytes.\n"
               "Width: 100\n"
               "Height: 50\n"
-              "Comp. Quality : 10 %\n"
+              "Comp. Quality : 90 %\n"
               "Gray Scale : on\n"
               "Performance : Optimized for quality.\n"
               "Pixel Format : jf24Bit\n"
@@ -90,7 +90,7 @@ TEST(SplitCommand, WritesEveryFrameAsItsOwnGif)
         for (int k = 0; k < 3; ++k) {
             const auto written = brindlecast::imaging::GifImage::load(
                 folder.file(c.prefix + std::to_string(k + 1) + ".gif"));
-            ASSERT_TRUE(written.ok()) << written.error();
+            ASSERT_TRUE(written.ok()) << written.error().detail;
             ASSERT_EQ(written.value().frames.size(), 1u);
             EXPECT_EQ(
                 written.value().frames[0].raster, brindlecast::fixtures::gifFixtureRaster(anim, k));

@@ -344,7 +344,10 @@ TEST_F(AllInOne, MoreThan65535FramesAreWrittenAsTheMostPlayersCount)
     EXPECT_EQ(run(),
         (std::vector<std::string> { "D - " + project.Output + " has been created successfully.",
             "D - WARNING: More than 65535 frames; players stop at 65535." }));
-    EXPECT_EQ(readMovie(project.Output).header.frameCount, 65535);
+    const auto movie = readMovie(project.Output);
+    EXPECT_EQ(movie.header.frameCount, 65535);
+    // The frames after it, which no player shows, are not written either.
+    EXPECT_EQ(movie.timeline.frameCount(), 65535u);
 }
 
 TEST_F(AllInOne, AMovieWithoutAreaLeavesTheLinkButtonOut)

@@ -58,10 +58,12 @@ TEST(ConversionValidation, MessagesAndFocusFollowTheModeAndTheFirstMissingValue)
         project.Output = c.output;
         project.FrameRate = c.frameRate;
         project.ImageDelay = c.delay;
-        const auto problem = ValidateConversion(project);
-        EXPECT_EQ(problem.message, c.message) << c.name;
-        EXPECT_EQ(problem.focus, c.focus) << c.name;
-        EXPECT_EQ(problem.Passed(), std::string(c.message).empty()) << c.name;
+        const Result<void> valid = ValidateConversion(project);
+        EXPECT_EQ(valid.ok(), std::string(c.message).empty()) << c.name;
+        if (!valid) {
+            EXPECT_EQ(valid.error().detail, c.message) << c.name;
+            EXPECT_EQ(FocusAfter(valid.error().code), c.focus) << c.name;
+        }
     }
 }
 
@@ -89,11 +91,11 @@ TEST(ConversionValidation, LinkAndTargetMustFitTheButtonsAction)
         project.Output = "/m.swf";
         project.Link.assign(c.link, 'h');
         project.Target.assign(c.target, 't');
-        const auto problem = ValidateConversion(project);
-        EXPECT_EQ(problem.Passed(), c.passes) << c.name;
+        const Result<void> valid = ValidateConversion(project);
+        EXPECT_EQ(valid.ok(), c.passes) << c.name;
         if (!c.passes) {
-            EXPECT_EQ(problem.message, "Please specify a shorter Link and Target") << c.name;
-            EXPECT_EQ(problem.focus, FocusControl::Link) << c.name;
+            EXPECT_EQ(valid.error().detail, "Please specify a shorter Link and Target") << c.name;
+            EXPECT_EQ(FocusAfter(valid.error().code), FocusControl::Link) << c.name;
         }
     }
 }

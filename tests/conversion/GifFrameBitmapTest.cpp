@@ -138,7 +138,7 @@ TEST(GifFrameBuilder, ShapeCoversTheUnpaddedFrameFromTheOrigin)
     ASSERT_TRUE(movie.Save(path.string(), 200, 120, 12));
     auto read = swfread::readSwfFile(path);
     std::filesystem::remove(path);
-    ASSERT_TRUE(read.ok()) << read.error();
+    ASSERT_TRUE(read.ok()) << read.error().detail;
     const auto& written = read.value();
 
     ASSERT_EQ(written.tags.size(), 3u); // bitmap, shape, end: no removal

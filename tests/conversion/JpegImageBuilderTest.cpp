@@ -40,7 +40,7 @@ TEST(JpegImageBuilder, ShapeFillsItsRectangleFromTheBottomRightCorner)
     ASSERT_TRUE(movie.Save(path.string(), 20 * kWidth, 20 * kHeight, 12));
     auto read = swfread::readSwfFile(path);
     std::filesystem::remove(path);
-    ASSERT_TRUE(read.ok()) << read.error();
+    ASSERT_TRUE(read.ok()) << read.error().detail;
     const auto& written = read.value();
 
     // Bitmap 1, shape 2, then the previous picture leaves depth 1.

@@ -31,7 +31,7 @@ std::string TempFolder::writeJpeg(
 swfread::SwfMovie readMovie(const std::string& path)
 {
     auto movie = swfread::readSwfFile(path);
-    EXPECT_TRUE(movie.ok()) << movie.error();
+    EXPECT_TRUE(movie.ok()) << movie.error().detail;
     return movie.ok() ? std::move(movie).value() : swfread::SwfMovie {};
 }
 
@@ -40,7 +40,7 @@ namespace
 
 template <typename Result> auto decoded(Result result)
 {
-    EXPECT_TRUE(result.ok()) << result.error();
+    EXPECT_TRUE(result.ok()) << result.error().detail;
     return std::move(result).value();
 }
 

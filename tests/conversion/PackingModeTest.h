@@ -14,5 +14,5 @@ protected:
 
     TempFolder folder;
     RecordingHost host;
-    TBrindlecast project;
+    brindlecast::TBrindlecast project;
 };

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <vector>
 
+using namespace brindlecast;
 using namespace brindlecast::imaging;
 
 namespace

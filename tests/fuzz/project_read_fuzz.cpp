@@ -9,15 +9,17 @@
 #include <cstdlib>
 #include <string_view>
 
+using namespace brindlecast;
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const std::string_view source(reinterpret_cast<const char*>(data), size);
     TBrindlecast current;
     TBrindlecast saved;
-    const ProjectLoadOutcome outcome = ParseProjectText(source, "fuzz.imx", current, saved);
-    if (outcome.accepted() && (current.Untouched || ProjectsDiffer(current, saved)))
+    const Result<LoadedProject> loaded = ParseProjectText(source, "fuzz.imx", current, saved);
+    if (loaded && (current.Untouched || ProjectsDiffer(current, saved)))
         std::abort();
-    if (!outcome.accepted() && (!current.Untouched || ProjectsDiffer(current, TBrindlecast())))
+    if (!loaded && (!current.Untouched || ProjectsDiffer(current, TBrindlecast())))
         std::abort();
     return 0;
 }

@@ -8,7 +8,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    auto movie = brindlecast::swfread::readSwfBytes({ data, size }, "fuzz");
+    auto movie = brindlecast::swfread::readSwfBytes(
+        { data, size }, "fuzz", brindlecast::swfread::SwfReadMode::ForPlaying);
     if (!movie)
         return 0;
     brindlecast::player::MovieRenderer renderer(std::move(movie).value());

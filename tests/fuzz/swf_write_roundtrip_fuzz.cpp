@@ -105,16 +105,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             shows += owned.back()->IsShowFrame() ? 1 : 0;
             writer.Write(*owned.back());
         }
-        const FSaveResult saved = writer.Finish();
+        const Result<void> saved = writer.Finish();
         if (!saved)
-            differs("the movie was not saved: " + saved.Error());
+            differs("the movie was not saved: " + saved.error().detail);
     }
 
     const std::vector<std::uint8_t> stored = fileBytes(moviePath());
     std::filesystem::remove(moviePath());
     const auto file = swfread::readSwfContainer(stored, moviePath().string());
     if (!file)
-        differs(file.error());
+        differs(file.error().detail);
     checkHeader(file.value().header, frame, shows, stored.size());
     const auto& tags = file.value().tags;
     if (tags.size() != planned.size() + 1 || tags.back().code != 0)

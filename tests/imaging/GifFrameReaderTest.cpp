@@ -86,7 +86,7 @@ namespace
             const GifFixture fixture = readCase.make();
             const std::vector<std::uint8_t> bytes = fixtures::encodeGif(fixture);
             auto loaded = GifImage::loadBytes(bytes);
-            ASSERT_TRUE(loaded) << loaded.error();
+            ASSERT_TRUE(loaded) << loaded.error().detail;
             const GifImage& image = loaded.value();
 
             EXPECT_EQ(image.screen.width, fixture.width);
@@ -155,7 +155,7 @@ namespace
             ASSERT_NE(gif, nullptr);
             ASSERT_EQ(DGifSlurp(gif), GIF_OK);
             auto loaded = GifImage::loadBytes(bytes);
-            ASSERT_TRUE(loaded) << loaded.error();
+            ASSERT_TRUE(loaded) << loaded.error().detail;
             ASSERT_EQ(loaded.value().frames.size(), static_cast<std::size_t>(gif->ImageCount));
             for (int i = 0; i < gif->ImageCount; ++i) {
                 const SavedImage& saved = gif->SavedImages[i];
@@ -170,7 +170,7 @@ namespace
     TEST(GifFrameReader, ColourMapOfAFramePrefersItsOwnTable)
     {
         auto loaded = GifImage::loadBytes(fixtures::encodeGif(twoFramesLocalTable()));
-        ASSERT_TRUE(loaded) << loaded.error();
+        ASSERT_TRUE(loaded) << loaded.error().detail;
         const GifImage& image = loaded.value();
         EXPECT_EQ(
             &image.frames[0].colorMap(image.screen.globalColorMap), &image.screen.globalColorMap);
@@ -183,7 +183,7 @@ namespace
         GifFixture fixture = GifFixture::animation(2, 2, 1, 4);
         fixture.backgroundIndex = 2;
         auto reader = GifFrameReader::openBytes(fixtures::encodeGif(fixture));
-        ASSERT_TRUE(reader) << reader.error();
+        ASSERT_TRUE(reader) << reader.error().detail;
         const fixtures::FixtureRgb rgb = fixtures::patternColor(2, 0);
         EXPECT_EQ(reader.value().screen().backgroundColor(),
             std::uint32_t { rgb.red } | std::uint32_t { rgb.green } << 8
@@ -191,7 +191,7 @@ namespace
 
         fixture.backgroundIndex = 200; // past the 4-entry table
         auto past = GifFrameReader::openBytes(fixtures::encodeGif(fixture));
-        ASSERT_TRUE(past) << past.error();
+        ASSERT_TRUE(past) << past.error().detail;
         EXPECT_EQ(past.value().screen().backgroundColor(), 0U);
     }
 
@@ -204,7 +204,7 @@ namespace
         bytes.resize(13 + 3 * 256 + 20); // header, global table and a little of frame 1
 
         auto reader = GifFrameReader::openBytes(bytes);
-        ASSERT_TRUE(reader) << reader.error();
+        ASSERT_TRUE(reader) << reader.error().detail;
         EXPECT_EQ(reader.value().screen().width, 300);
         EXPECT_EQ(reader.value().screen().height, 200);
         EXPECT_FALSE(reader.value().next());
@@ -217,8 +217,10 @@ namespace
         fixtures::writeGif(folder / "three_frames.gif", fixture);
 
         auto opened = GifFrameReader::open(folder / "three_frames.gif");
-        ASSERT_TRUE(opened) << opened.error();
+        ASSERT_TRUE(opened) << opened.error().detail;
         GifFrameReader& reader = opened.value();
+        EXPECT_EQ(reader.size(), std::filesystem::file_size(folder / "three_frames.gif"));
+        std::uintmax_t readSoFar = reader.bytesRead();
         for (int k = 0; k < 3; ++k) {
             auto more = reader.hasNext();
             ASSERT_TRUE(more && more.value());
@@ -226,6 +228,8 @@ namespace
             ASSERT_TRUE(frame && frame.value()) << k;
             EXPECT_EQ(frame.value()->raster, fixtures::gifFixtureRaster(fixture, k));
             EXPECT_EQ(reader.framesRead(), k + 1);
+            EXPECT_GT(reader.bytesRead(), readSoFar) << k;
+            readSoFar = reader.bytesRead();
         }
         auto more = reader.hasNext();
         ASSERT_TRUE(more);
@@ -233,6 +237,7 @@ namespace
         auto end = reader.next();
         ASSERT_TRUE(end);
         EXPECT_FALSE(end.value().has_value());
+        EXPECT_EQ(reader.bytesRead(), reader.size());
     }
 
     TEST(GifFrameReader, FileThatEndsWithoutTrailerLosesNoFrame)
@@ -241,7 +246,7 @@ namespace
         ASSERT_EQ(bytes.back(), 0x3B);
         bytes.pop_back();
         auto loaded = GifImage::loadBytes(bytes);
-        ASSERT_TRUE(loaded) << loaded.error();
+        ASSERT_TRUE(loaded) << loaded.error().detail;
         EXPECT_EQ(loaded.value().frames.size(), 2U);
     }
 

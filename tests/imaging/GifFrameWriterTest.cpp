@@ -43,17 +43,17 @@ namespace
         const GifFixture fixture = mixedAnimation();
         fixtures::writeGif(folder / "walk.gif", fixture);
         auto source = GifImage::load(folder / "walk.gif");
-        ASSERT_TRUE(source) << source.error();
+        ASSERT_TRUE(source) << source.error().detail;
 
         for (int k = 0; k < static_cast<int>(fixture.frames.size()); ++k) {
             SCOPED_TRACE("frame " + std::to_string(k));
             const auto target = folder / ("walk_F" + std::to_string(k + 1) + ".gif");
             auto saved = saveGifFrame(folder / "walk.gif", k, target);
-            ASSERT_TRUE(saved) << saved.error();
+            ASSERT_TRUE(saved) << saved.error().detail;
             EXPECT_TRUE(saved.value());
 
             auto split = GifImage::load(target);
-            ASSERT_TRUE(split) << split.error();
+            ASSERT_TRUE(split) << split.error().detail;
             const GifScreen& screen = split.value().screen;
             EXPECT_EQ(screen.width, 24);
             EXPECT_EQ(screen.height, 16);
@@ -94,11 +94,11 @@ namespace
             TempFolder folder;
             fixtures::writeGif(folder / "odd.gif", fixture);
             auto source = GifImage::load(folder / "odd.gif");
-            ASSERT_TRUE(source) << source.error();
+            ASSERT_TRUE(source) << source.error().detail;
             auto saved = saveGifFrame(folder / "odd.gif", 0, folder / "odd_F1.gif");
-            ASSERT_TRUE(saved && saved.value()) << (saved ? "" : saved.error());
+            ASSERT_TRUE(saved && saved.value()) << (saved ? "" : saved.error().detail);
             auto split = GifImage::load(folder / "odd_F1.gif");
-            ASSERT_TRUE(split) << split.error();
+            ASSERT_TRUE(split) << split.error().detail;
 
             const GifFrame& want = source.value().frames[0];
             const GifFrame& got = split.value().frames[0];
@@ -120,7 +120,7 @@ namespace
         for (const int index : { 1, 7, -1 }) {
             SCOPED_TRACE(index);
             auto saved = saveGifFrame(folder / "still.gif", index, folder / "earlier.gif");
-            ASSERT_TRUE(saved) << saved.error();
+            ASSERT_TRUE(saved) << saved.error().detail;
             EXPECT_FALSE(saved.value());
         }
         EXPECT_EQ(
@@ -161,7 +161,8 @@ namespace
 
             auto saved = saveGifFrame(folder / failure.source, 0, folder / failure.target);
             ASSERT_FALSE(saved);
-            EXPECT_NE(saved.error().find(failure.message), std::string::npos) << saved.error();
+            EXPECT_NE(saved.error().detail.find(failure.message), std::string::npos)
+                << saved.error().detail;
             EXPECT_EQ(readFileBytes(folder / "earlier.gif"),
                 (std::vector<std::uint8_t> { 'o', 'l', 'd' }));
             EXPECT_EQ(folder.entries(), before);
@@ -176,7 +177,7 @@ namespace
         auto saved = saveGifFrame(folder / "walk.gif", 1, folder / "walk_F2.gif");
         ASSERT_TRUE(saved && saved.value());
         auto split = GifImage::load(folder / "walk_F2.gif");
-        ASSERT_TRUE(split) << split.error();
+        ASSERT_TRUE(split) << split.error().detail;
         EXPECT_EQ(split.value().frames.size(), 1U);
     }
 

@@ -48,8 +48,9 @@ namespace
             SCOPED_TRACE(refused.name);
             auto loaded = GifImage::loadBytes(refused.bytes, "bad.gif");
             ASSERT_FALSE(loaded);
-            EXPECT_NE(loaded.error().find(refused.message), std::string::npos) << loaded.error();
-            EXPECT_EQ(loaded.error().rfind("bad.gif: ", 0), 0U) << loaded.error();
+            EXPECT_NE(loaded.error().detail.find(refused.message), std::string::npos)
+                << loaded.error().detail;
+            EXPECT_EQ(loaded.error().detail.rfind("bad.gif: ", 0), 0U) << loaded.error().detail;
         }
     }
 
@@ -69,12 +70,13 @@ namespace
     TEST(GifHostileInput, ExtensionBlocksBeforeAFrameAreCapped)
     {
         auto most = GifImage::loadBytes(withEmptyComments(65536));
-        ASSERT_TRUE(most) << most.error();
+        ASSERT_TRUE(most) << most.error().detail;
         EXPECT_EQ(most.value().frames[0].extensions.size(), 65536U);
 
         auto tooMany = GifImage::loadBytes(withEmptyComments(65537), "blocks.gif");
         ASSERT_FALSE(tooMany);
-        EXPECT_EQ(tooMany.error(), "blocks.gif: more than 65536 extension blocks before frame 1");
+        EXPECT_EQ(
+            tooMany.error().detail, "blocks.gif: more than 65536 extension blocks before frame 1");
     }
 
     TEST(GifHostileInput, CountlessFramesAreReadOneByOneButNotHeldWhole)
@@ -90,13 +92,13 @@ namespace
 
         auto whole = GifImage::loadBytes(bytes, "countless.gif");
         ASSERT_FALSE(whole);
-        EXPECT_EQ(whole.error(), "countless.gif: more than 65536 frames");
+        EXPECT_EQ(whole.error().detail, "countless.gif: more than 65536 frames");
 
         auto reader = GifFrameReader::openBytes(bytes);
-        ASSERT_TRUE(reader) << reader.error();
+        ASSERT_TRUE(reader) << reader.error().detail;
         while (true) {
             auto frame = reader.value().next();
-            ASSERT_TRUE(frame) << frame.error();
+            ASSERT_TRUE(frame) << frame.error().detail;
             if (!frame.value())
                 break;
         }
@@ -107,7 +109,7 @@ namespace
     {
         auto loaded = GifImage::load("/nonexistent/folder/walk.gif");
         ASSERT_FALSE(loaded);
-        EXPECT_EQ(loaded.error(),
+        EXPECT_EQ(loaded.error().detail,
             "/nonexistent/folder/walk.gif: cannot open the file: No such file or directory");
     }
 
@@ -123,7 +125,7 @@ namespace
         fixture.frames[2].comment = "last";
         const std::vector<std::uint8_t> whole = fixtures::encodeGif(fixture);
         auto complete = GifImage::loadBytes(whole);
-        ASSERT_TRUE(complete) << complete.error();
+        ASSERT_TRUE(complete) << complete.error().detail;
 
         int loadedPrefixes = 0;
         for (std::size_t size = 0; size < whole.size(); ++size) {
@@ -131,7 +133,7 @@ namespace
                 whole.begin(), whole.begin() + static_cast<long>(size));
             auto loaded = GifImage::loadBytes(cut, "cut.gif");
             if (!loaded) {
-                EXPECT_EQ(loaded.error().rfind("cut.gif: ", 0), 0U) << size;
+                EXPECT_EQ(loaded.error().detail.rfind("cut.gif: ", 0), 0U) << size;
                 continue;
             }
             ++loadedPrefixes;
@@ -157,7 +159,7 @@ namespace
         fixture.frames[2].localColors = 256;
         fixture.frames[2].shrinkLocalTableTo = 4;
         auto loaded = GifImage::loadBytes(fixtures::encodeGif(fixture));
-        ASSERT_TRUE(loaded) << loaded.error();
+        ASSERT_TRUE(loaded) << loaded.error().detail;
         const std::vector<GifFrame>& frames = loaded.value().frames;
         ASSERT_EQ(frames.size(), 3U);
 
@@ -184,7 +186,7 @@ namespace
     {
         const GifFixture fixture = oneFrameClaiming(2, 2);
         auto loaded = GifImage::loadBytes(fixtures::encodeGif(fixture));
-        ASSERT_TRUE(loaded) << loaded.error();
+        ASSERT_TRUE(loaded) << loaded.error().detail;
         const std::vector<std::uint8_t> stored = fixtures::gifFixtureRaster(fixture, 0);
         EXPECT_EQ(loaded.value().frames[0].raster,
             std::vector<std::uint8_t>(stored.begin(), stored.begin() + 4));
@@ -195,11 +197,11 @@ namespace
         GifFixture fixture = GifFixture::animation(65535, 65535, 0, 2);
         fixture.frames = { GifFixtureFrame::at(0, 0, 2, 2) };
         auto loaded = GifImage::loadBytes(fixtures::encodeGif(fixture));
-        ASSERT_TRUE(loaded) << loaded.error();
+        ASSERT_TRUE(loaded) << loaded.error().detail;
         EXPECT_EQ(loaded.value().screen.width, 65535);
         auto composer = GifAnimationComposer::create(loaded.value().screen);
         ASSERT_FALSE(composer);
-        EXPECT_EQ(composer.error(),
+        EXPECT_EQ(composer.error().detail,
             "the GIF's screen is refused: 65535 x 65535 pixels is wider than 16384 pixels");
     }
 

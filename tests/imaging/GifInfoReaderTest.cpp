@@ -96,19 +96,27 @@ namespace
             const auto path = folder / (std::string(infoCase.name) + ".gif");
             const std::vector<std::uint8_t> bytes = fixtures::encodeGif(infoCase.make());
             fixtures::writeFixtureBytes(path, bytes);
-            auto info = readGifInfo(path);
-            ASSERT_TRUE(info) << info.error();
-            EXPECT_EQ(info.value().fileSize, bytes.size());
-            EXPECT_EQ(info.value().width, 10);
-            EXPECT_EQ(info.value().height, 6);
-            EXPECT_EQ(info.value().bitsPerPixel, infoCase.bitsPerPixel);
-            EXPECT_EQ(info.value().colorResolution, infoCase.colorResolution);
-            EXPECT_EQ(info.value().version, infoCase.version);
-            EXPECT_EQ(info.value().transparent, infoCase.transparent);
-            EXPECT_EQ(info.value().reductionBits, 8);
-            EXPECT_EQ(info.value().compression, 0);
-            EXPECT_EQ(info.value().colorReduction, 6);
-            EXPECT_EQ(info.value().ditherMode, 0);
+            auto read = readGifInfo(path);
+            ASSERT_TRUE(read) << read.error().detail;
+            // The values of a GIF already in memory are those read from its file.
+            auto image = GifImage::loadBytes(bytes);
+            ASSERT_TRUE(image) << image.error().detail;
+            const GifInfo& fromFile = read.value();
+            const GifInfo held = gifInfoOf(image.value(), bytes.size());
+            for (const GifInfo* info : { &fromFile, &held }) {
+                SCOPED_TRACE(info == &held ? "from memory" : "from the file");
+                EXPECT_EQ(info->fileSize, bytes.size());
+                EXPECT_EQ(info->width, 10);
+                EXPECT_EQ(info->height, 6);
+                EXPECT_EQ(info->bitsPerPixel, infoCase.bitsPerPixel);
+                EXPECT_EQ(info->colorResolution, infoCase.colorResolution);
+                EXPECT_EQ(info->version, infoCase.version);
+                EXPECT_EQ(info->transparent, infoCase.transparent);
+                EXPECT_EQ(info->reductionBits, 8);
+                EXPECT_EQ(info->compression, 0);
+                EXPECT_EQ(info->colorReduction, 6);
+                EXPECT_EQ(info->ditherMode, 0);
+            }
         }
     }
 
@@ -127,7 +135,7 @@ namespace
         ASSERT_EQ(writer.close(), "");
 
         auto info = readGifInfo(folder / "white.gif");
-        ASSERT_TRUE(info) << info.error();
+        ASSERT_TRUE(info) << info.error().detail;
         EXPECT_EQ(info.value().backgroundColor, 16777215U);
     }
 
@@ -139,10 +147,10 @@ namespace
         fixtures::writeFixtureBytes(folder / "cut.gif", bytes);
         auto cut = readGifInfo(folder / "cut.gif");
         ASSERT_FALSE(cut);
-        EXPECT_NE(cut.error().find("cut.gif: "), std::string::npos) << cut.error();
+        EXPECT_NE(cut.error().detail.find("cut.gif: "), std::string::npos) << cut.error().detail;
         auto missing = readGifInfo(folder / "missing.gif");
         ASSERT_FALSE(missing);
-        EXPECT_NE(missing.error().find("missing.gif: "), std::string::npos) << missing.error();
+        EXPECT_NE(missing.error().detail.find("missing.gif: "), std::string::npos) << missing.error().detail;
     }
 
 } // namespace

@@ -103,7 +103,7 @@ namespace
         for (const ComposeCase& composeCase : cases) {
             SCOPED_TRACE(composeCase.name);
             auto composer = GifAnimationComposer::create(screen);
-            ASSERT_TRUE(composer) << composer.error();
+            ASSERT_TRUE(composer) << composer.error().detail;
             for (std::size_t i = 0; i < composeCase.frames.size(); ++i) {
                 const RgbaImage& shown = composer.value().compose(composeCase.frames[i]);
                 EXPECT_EQ(shown.width, 3);
@@ -125,7 +125,7 @@ namespace
         frame.height = 2;
         frame.raster = { 0, 1, 2, 3 };
         auto composer = GifAnimationComposer::create(screen);
-        ASSERT_TRUE(composer) << composer.error();
+        ASSERT_TRUE(composer) << composer.error().detail;
         EXPECT_EQ(asIndices(composer.value().compose(frame)),
             (std::vector<int> { kClear, kClear, kClear, kClear, 0, 1, kClear, 2, 3 }));
     }

@@ -43,7 +43,7 @@ namespace
             ASSERT_EQ(fixtures::writeJpegFile(path, bytes), "");
 
             const auto image = JpegImage::load(path);
-            ASSERT_TRUE(image) << image.error();
+            ASSERT_TRUE(image) << image.error().detail;
             const JpegHeader& header = image.value().header();
             EXPECT_EQ(header.width, file.fixture.width);
             EXPECT_EQ(header.height, file.fixture.height);
@@ -97,7 +97,7 @@ namespace
             const auto header = JpegImage::readHeader(path);
             ASSERT_EQ(bool(header), bool(loaded));
             if (!loaded) {
-                EXPECT_EQ(header.error(), loaded.error());
+                EXPECT_EQ(header.error().detail, loaded.error().detail);
                 continue;
             }
             const JpegHeader& expected = loaded.value().header();
@@ -109,7 +109,49 @@ namespace
         }
         const auto missing = JpegImage::readHeader(folder.path() / "gone.jpg");
         ASSERT_FALSE(missing);
-        EXPECT_EQ(missing.error(), JpegImage::load(folder.path() / "gone.jpg").error());
+        EXPECT_EQ(
+            missing.error().detail, JpegImage::load(folder.path() / "gone.jpg").error().detail);
+    }
+
+    // The largest eighth of the picture that fits the box, at least one eighth; libjpeg rounds
+    // a shrunk size up.
+    struct FitCase {
+        const char* name;
+        JpegFixture fixture;
+        int boxWidth, boxHeight;
+        int width, height;
+    };
+    const FitCase kFits[] = {
+        { "fits whole", { 100, 50, JpegColor::Rgb, { 90, false }, 0 }, 100, 50, 100, 50 },
+        { "half", { 100, 50, JpegColor::Rgb, { 90, false }, 0 }, 50, 40, 50, 25 },
+        { "two eighths, rounded up", { 100, 50, JpegColor::Rgb, { 90, false }, 0 }, 30, 30, 25,
+            13 },
+        { "height decides", { 40, 80, JpegColor::Grey, { 90, false }, 0 }, 400, 30, 15, 30 },
+        { "progressive, three eighths", { 64, 64, JpegColor::Rgb, { 90, true }, 0 }, 24, 24, 24,
+            24 },
+        { "no eighth fits: one eighth", { 100, 50, JpegColor::Rgb, { 90, false }, 0 }, 1, 1, 13,
+            7 },
+    };
+
+    TEST(JpegImage, DecodesShrunkToFitABox)
+    {
+        for (const FitCase& fit : kFits) {
+            SCOPED_TRACE(fit.name);
+            const auto pattern = fixtures::patternJpegPixels(
+                fit.fixture.width, fit.fixture.height, fit.fixture.color, fit.fixture.seed);
+            const auto image
+                = JpegImage::loadBytes(fixtures::encodeJpeg(pattern, fit.fixture.encoding));
+            ASSERT_TRUE(image) << image.error().detail;
+
+            const auto decoded = image.value().decodeToFit(fit.boxWidth, fit.boxHeight);
+            ASSERT_TRUE(decoded) << decoded.error().detail;
+            const RgbaImage& picture = decoded.value().image;
+            EXPECT_EQ(picture.width, fit.width);
+            EXPECT_EQ(picture.height, fit.height);
+            ASSERT_EQ(picture.pixels.size(), std::size_t(picture.width) * picture.height * 4);
+            for (std::size_t at = 3; at < picture.pixels.size(); at += 4)
+                ASSERT_EQ(picture.pixels[at], 255);
+        }
     }
 
     TEST(JpegImage, DecodesToThePictureItWasMadeFrom)
@@ -120,10 +162,10 @@ namespace
                 file.fixture.width, file.fixture.height, file.fixture.color, file.fixture.seed);
             const auto image
                 = JpegImage::loadBytes(fixtures::encodeJpeg(pattern, file.fixture.encoding));
-            ASSERT_TRUE(image) << image.error();
+            ASSERT_TRUE(image) << image.error().detail;
 
             const auto decoded = image.value().decode();
-            ASSERT_TRUE(decoded) << decoded.error();
+            ASSERT_TRUE(decoded) << decoded.error().detail;
             const RgbaImage& picture = decoded.value().image;
             ASSERT_EQ(picture.width, file.fixture.width);
             ASSERT_EQ(picture.height, file.fixture.height);
@@ -181,8 +223,9 @@ namespace
             const auto image = JpegImage::loadBytes(file.bytes, "hostile.jpg");
             EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
             ASSERT_FALSE(image);
-            EXPECT_EQ(image.error().rfind("hostile.jpg: ", 0), 0u) << image.error();
-            EXPECT_NE(image.error().find(file.error), std::string::npos) << image.error();
+            EXPECT_EQ(image.error().detail.rfind("hostile.jpg: ", 0), 0u) << image.error().detail;
+            EXPECT_NE(image.error().detail.find(file.error), std::string::npos)
+                << image.error().detail;
         }
     }
 
@@ -191,14 +234,15 @@ namespace
         testsupport::TempFolder folder;
         const auto missing = JpegImage::load(folder.path() / "gone.jpg");
         ASSERT_FALSE(missing);
-        EXPECT_EQ(
-            missing.error().rfind((folder.path() / "gone.jpg").string() + ": cannot open", 0), 0u)
-            << missing.error();
+        EXPECT_EQ(missing.error().detail.rfind(
+                      (folder.path() / "gone.jpg").string() + ": cannot open", 0),
+            0u)
+            << missing.error().detail;
 
         const auto folderItself = JpegImage::load(folder.path());
         ASSERT_FALSE(folderItself);
-        EXPECT_NE(folderItself.error().find("it is a folder"), std::string::npos)
-            << folderItself.error();
+        EXPECT_NE(folderItself.error().detail.find("it is a folder"), std::string::npos)
+            << folderItself.error().detail;
 
         // Opening a pipe without a writer would wait for ever.
         const auto pipe = folder / "pipe.jpg";
@@ -207,10 +251,10 @@ namespace
             = pipe.string() + ": cannot open the file: it is not a regular file";
         const auto loaded = JpegImage::load(pipe);
         ASSERT_FALSE(loaded);
-        EXPECT_EQ(loaded.error(), refusal);
+        EXPECT_EQ(loaded.error().detail, refusal);
         const auto header = JpegImage::readHeader(pipe);
         ASSERT_FALSE(header);
-        EXPECT_EQ(header.error(), refusal);
+        EXPECT_EQ(header.error().detail, refusal);
     }
 
     struct DamagedCase {
@@ -246,10 +290,10 @@ namespace
                 SCOPED_TRACE(file.name);
                 testing::internal::CaptureStderr();
                 const auto image = JpegImage::loadBytes(file.bytes);
-                ASSERT_TRUE(image) << image.error();
+                ASSERT_TRUE(image) << image.error().detail;
                 const auto decoded = image.value().decode();
                 EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
-                ASSERT_TRUE(decoded) << decoded.error();
+                ASSERT_TRUE(decoded) << decoded.error().detail;
                 EXPECT_NE(
                     decoded.value().warning.find("Premature end of JPEG file"), std::string::npos)
                     << decoded.value().warning;
@@ -270,7 +314,7 @@ namespace
         testing::internal::CaptureStderr();
         const auto image = JpegImage::loadBytes(bytes);
         EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
-        ASSERT_TRUE(image) << image.error();
+        ASSERT_TRUE(image) << image.error().detail;
         EXPECT_EQ(image.value().header().warning,
             "Corrupt JPEG data: 3 extraneous bytes before marker 0xdb");
     }
@@ -284,10 +328,10 @@ namespace
             fixtures::jpegWithDeclaredSize(
                 fixtures::jpegWithRepeatedLastScan(progressive, 90), 16384, 4096),
             "scans.jpg");
-        ASSERT_TRUE(image) << image.error(); // the header is sound
+        ASSERT_TRUE(image) << image.error().detail; // the header is sound
         const auto decoded = image.value().decode();
         ASSERT_FALSE(decoded);
-        EXPECT_EQ(decoded.error(),
+        EXPECT_EQ(decoded.error().detail,
             "scans.jpg: refused: 100 scans over 16384 x 4096 pixels are more work than a "
             "picture may take");
 
@@ -297,7 +341,7 @@ namespace
                 = JpegImage::loadBytes(fixtures::jpegWithRepeatedLastScan(progressive, copies))
                       .value()
                       .decode();
-            EXPECT_TRUE(more) << more.error();
+            EXPECT_TRUE(more) << more.error().detail;
         }
     }
 

@@ -35,7 +35,7 @@ namespace
     JpegImage loaded(const std::vector<std::uint8_t>& bytes)
     {
         auto image = JpegImage::loadBytes(bytes);
-        EXPECT_TRUE(image) << image.error();
+        EXPECT_TRUE(image) << image.error().detail;
         return std::move(image).value();
     }
 
@@ -56,7 +56,7 @@ namespace
             const JpegImage original = loaded(fixtures::makeJpeg(source.fixture));
 
             const auto baseline = convertToBaseline(original);
-            ASSERT_TRUE(baseline) << baseline.error();
+            ASSERT_TRUE(baseline) << baseline.error().detail;
             EXPECT_TRUE(baseline.value().lossless);
             EXPECT_EQ(baseline.value().warning, "");
             EXPECT_EQ(countJpegScans(baseline.value().bytes), 1);
@@ -75,7 +75,7 @@ namespace
             const JpegImage original = loaded(fixtures::makeJpeg(source.fixture));
 
             const auto baseline = reencodeAsBaseline(original, kBaselineFallbackQuality);
-            ASSERT_TRUE(baseline) << baseline.error();
+            ASSERT_TRUE(baseline) << baseline.error().detail;
             EXPECT_FALSE(baseline.value().lossless);
             EXPECT_EQ(countJpegScans(baseline.value().bytes), 1);
 
@@ -122,7 +122,7 @@ namespace
             = loaded(fixtures::makeJpeg({ 64, 48, JpegColor::Rgb, { 5, false, false, true }, 0 }));
 
         const auto baseline = convertToBaseline(original);
-        ASSERT_TRUE(baseline) << baseline.error();
+        ASSERT_TRUE(baseline) << baseline.error().detail;
         EXPECT_FALSE(baseline.value().lossless);
         const JpegImage converted = loaded(baseline.value().bytes);
         expectBaselineOfSameFrame(converted, original);
@@ -141,7 +141,7 @@ namespace
             ASSERT_TRUE(original.header().cmyk());
 
             const auto baseline = convertToBaseline(original);
-            ASSERT_TRUE(baseline) << baseline.error();
+            ASSERT_TRUE(baseline) << baseline.error().detail;
             EXPECT_FALSE(baseline.value().lossless);
             const JpegImage converted = loaded(baseline.value().bytes);
             EXPECT_TRUE(isBaselineHuffmanJpeg(converted.bytes()));
@@ -169,7 +169,7 @@ namespace
         const JpegImage original = loaded(fixtures::jpegWithoutEndMarker(intact));
 
         const auto baseline = convertToBaseline(original);
-        ASSERT_TRUE(baseline) << baseline.error();
+        ASSERT_TRUE(baseline) << baseline.error().detail;
         EXPECT_TRUE(baseline.value().lossless);
         EXPECT_NE(baseline.value().warning.find("Premature end of JPEG file"), std::string::npos);
         EXPECT_EQ(loaded(baseline.value().bytes).decode().value().image.pixels,
@@ -183,14 +183,14 @@ namespace
             fixtures::jpegWithDeclaredSize(
                 fixtures::jpegWithRepeatedLastScan(progressive, 90), 16384, 4096),
             "s.jpg");
-        ASSERT_TRUE(image) << image.error();
+        ASSERT_TRUE(image) << image.error().detail;
 
         const auto baseline = convertToBaseline(image.value());
         ASSERT_FALSE(baseline);
         const std::string refusal
             = "s.jpg: refused: 100 scans over 16384 x 4096 pixels are more work than a picture "
               "may take";
-        EXPECT_EQ(baseline.error(), refusal + "; " + refusal);
+        EXPECT_EQ(baseline.error().detail, refusal + "; " + refusal);
     }
 
 } // namespace

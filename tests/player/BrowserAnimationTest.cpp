@@ -149,7 +149,7 @@ TEST_P(BrowserAnimationMovies, EveryFrameShowsTheComposedScreenForItsDelay)
     ASSERT_TRUE(host.failures.empty()) << host.failures.front();
 
     auto movie = swfread::readSwfFile(project.Output);
-    ASSERT_TRUE(movie.ok()) << movie.error();
+    ASSERT_TRUE(movie.ok()) << movie.error().detail;
     player::MovieRenderer renderer(std::move(movie).value());
     ASSERT_EQ(renderer.frameCount(), shown.size());
     EXPECT_TRUE(renderer.skippedTags().empty());
@@ -207,7 +207,7 @@ TEST_F(PackingModeTest, BrowserAnimationExportsEachComposedScreen)
     const auto screens = composedScreens(path);
 
     auto movie = swfread::readSwfFile(project.Output);
-    ASSERT_TRUE(movie.ok()) << movie.error();
+    ASSERT_TRUE(movie.ok()) << movie.error().detail;
     ASSERT_EQ(movie.value().exports.size(), screens.size());
     for (size_t k = 0; k < screens.size(); ++k) {
         const swfread::SwfAsset& asset = movie.value().exports[k];
@@ -292,7 +292,7 @@ TEST_F(PackingModeTest, ExactTimingPlaysTheBrowsersSequenceAtTheChosenRate)
         const int loop = starts.back();
 
         auto movie = swfread::readSwfFile(project.Output);
-        ASSERT_TRUE(movie.ok()) << movie.error();
+        ASSERT_TRUE(movie.ok()) << movie.error().detail;
         player::MovieRenderer renderer(std::move(movie).value());
         EXPECT_EQ(renderer.frameRate(), c.rate);
         const auto frames = static_cast<int>(renderer.frameCount());

@@ -109,7 +109,7 @@ TEST_P(AllInOneMovies, EveryFrameShowsItsPictureOnTheBackground)
     ConvertAllInOne(project, host);
 
     auto movie = swfread::readSwfFile(project.Output);
-    ASSERT_TRUE(movie.ok()) << movie.error();
+    ASSERT_TRUE(movie.ok()) << movie.error().detail;
     player::MovieRenderer renderer(std::move(movie).value());
     ASSERT_EQ(renderer.frameCount(), shown.size() * size_t(c.delay));
     EXPECT_TRUE(renderer.skippedTags().empty());
@@ -178,7 +178,7 @@ TEST_F(PackingModeTest, AnImageLibraryShowsAnEmptyStage)
     ConvertImageLibrary(project, host);
 
     auto movie = swfread::readSwfFile(project.Output);
-    ASSERT_TRUE(movie.ok()) << movie.error();
+    ASSERT_TRUE(movie.ok()) << movie.error().detail;
     player::MovieRenderer renderer(std::move(movie).value());
     EXPECT_EQ(renderer.frameCount(), 1u);
     EXPECT_TRUE(renderer.skippedTags().empty()); // the export tag needs no playing

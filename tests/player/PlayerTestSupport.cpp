@@ -81,7 +81,7 @@ std::string imageDifference(const QImage& got, const QImage& want, int tolerance
 player::RenderedFrame renderFrame(const std::string& moviePath, size_t index)
 {
     auto movie = swfread::readSwfFile(moviePath);
-    EXPECT_TRUE(movie.ok()) << movie.error();
+    EXPECT_TRUE(movie.ok()) << movie.error().detail;
     if (!movie)
         return {};
     player::MovieRenderer renderer(std::move(movie).value());

@@ -24,7 +24,7 @@ namespace
 player::MovieRenderer readRenderer(const std::string& path)
 {
     auto movie = swfread::readSwfFile(path);
-    EXPECT_TRUE(movie.ok()) << movie.error();
+    EXPECT_TRUE(movie.ok()) << movie.error().detail;
     return player::MovieRenderer(movie.ok() ? std::move(movie).value() : swfread::SwfMovie {});
 }
 
@@ -171,4 +171,31 @@ TEST_F(RendererFeatures, StagesBeyondThePictureLimitsAreRefused)
         EXPECT_EQ(drawn.error, c.error) << c.scale;
         EXPECT_EQ(drawn.image.isNull(), !c.error.empty());
     }
+}
+
+TEST_F(RendererFeatures, AFrameNeedingTooMuchDrawingIsRefusedAndHitTestsEnd)
+{
+    // A button whose up state and hit area show itself 20 times: 20 to the 8th characters.
+    auto* button = new FDTDefineButton2(0);
+    for (U16 layer = 1; layer <= 20; ++layer)
+        button->AddButtonRecord(new FButtonRecord2(1, 0, 0, 1, button->CharacterId(), layer,
+            new FMatrix(), new FCXFormWAlpha(0, 0, 0, 0, 0, 0, 0, 0, 0, 0)));
+    auto* condition = new FActionCondition();
+    condition->AddCondition(6);
+    condition->AddActionRecord(new FActionGetURL(new FString("http://a/"), new FString("")));
+    button->AddActionCondition(condition);
+    movie.tags().Add(button);
+    movie.place(movie.addRectangle(0, 0, 40, 40, 0xFF0000), 1);
+    movie.showFrame();
+    movie.place(button->CharacterId(), 2);
+    movie.showFrame();
+    auto renderer = readRenderer(movie.save(folder.file("fanout.swf"), 200, 200));
+
+    EXPECT_EQ(renderer.render(0).error, "");
+    const player::RenderedFrame refused = renderer.render(1);
+    EXPECT_EQ(refused.error, "too much to draw: more than 262144 characters shown in one frame");
+    EXPECT_TRUE(refused.image.isNull());
+    // What the player asks on every pointer move and on loading ends as well.
+    EXPECT_EQ(renderer.buttonAt(1, QPointF(5, 5)), nullptr);
+    EXPECT_TRUE(renderer.contentBounds(1).contains(QRectF(0, 0, 2, 2)));
 }

@@ -14,27 +14,29 @@
 
 #include <gtest/gtest.h>
 
+namespace brindlecast
+{
 namespace
 {
 
-class UnknownTag : public FCT
-{
-public:
-    explicit UnknownTag(U16 code)
-        : code_(code)
+    class UnknownTag : public FCT
     {
-    }
-    void Write(FSWFStream& stream) override
-    {
-        FSWFStream body;
-        body.PutU8(1);
-        body.PutU8(2);
-        stream.PutTag(code_, body.ByteSize(), &body);
-    }
+    public:
+        explicit UnknownTag(U16 code)
+            : code_(code)
+        {
+        }
+        void Write(FSWFStream& stream) override
+        {
+            FSWFStream body;
+            body.PutU8(1);
+            body.PutU8(2);
+            stream.PutTag(code_, body.ByteSize(), &body);
+        }
 
-private:
-    U16 code_;
-};
+    private:
+        U16 code_;
+    };
 
 } // namespace
 
@@ -117,7 +119,9 @@ void SdkMovie::showFrame()
 
 std::string SdkMovie::save(const std::string& path, S32 widthTwips, S32 heightTwips)
 {
-    const FSaveResult saved = movie_.SaveMovie(path.c_str(), 0, widthTwips, heightTwips, 12);
-    EXPECT_TRUE(saved.Ok()) << saved.Error();
+    const Result<void> saved = movie_.SaveMovie(path.c_str(), 0, widthTwips, heightTwips, 12);
+    EXPECT_TRUE(saved.ok()) << saved.error().detail;
     return path;
 }
+
+} // namespace brindlecast

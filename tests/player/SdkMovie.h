@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+namespace brindlecast
+{
+
 class FDTDefineShape;
 
 // A movie built with the project's own SWF writer for a test: character ids from 1, saved
@@ -36,3 +39,5 @@ public:
 private:
     FObjCollection movie_;
 };
+
+} // namespace brindlecast

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+using namespace brindlecast;
 using Entries = std::vector<std::string>;
 
 TEST(ImageListReader, ReadsEachImageElementInTurn)

@@ -3,6 +3,8 @@
 #include <functional>
 #include <gtest/gtest.h>
 
+using namespace brindlecast;
+
 TEST(ProjectComparison, AnyStoredFieldButNameCountsAsAChange)
 {
     struct Case {

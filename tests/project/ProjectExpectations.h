@@ -5,7 +5,8 @@
 #include <gtest/gtest.h>
 
 // Every stored field, one by one so that a mismatch names the field; Untouched is not stored.
-inline void ExpectSameStoredFields(const TBrindlecast& actual, const TBrindlecast& expected)
+inline void ExpectSameStoredFields(
+    const brindlecast::TBrindlecast& actual, const brindlecast::TBrindlecast& expected)
 {
     EXPECT_EQ(actual.Name, expected.Name);
     EXPECT_EQ(actual.ActionType, expected.ActionType);
@@ -20,16 +21,17 @@ inline void ExpectSameStoredFields(const TBrindlecast& actual, const TBrindlecas
     EXPECT_EQ(actual.ExactTiming, expected.ExactTiming);
 }
 
-inline void ExpectSameRecord(const TBrindlecast& actual, const TBrindlecast& expected)
+inline void ExpectSameRecord(
+    const brindlecast::TBrindlecast& actual, const brindlecast::TBrindlecast& expected)
 {
     ExpectSameStoredFields(actual, expected);
     EXPECT_EQ(actual.Untouched, expected.Untouched);
 }
 
 // A record unlike the defaults in every field, to show what an operation left alone.
-inline TBrindlecast DistinctRecord()
+inline brindlecast::TBrindlecast DistinctRecord()
 {
-    TBrindlecast record;
+    brindlecast::TBrindlecast record;
     record.Name = "/home/ann/earlier.imx";
     record.ActionType = 2;
     record.FrameRate = 30;

@@ -12,13 +12,12 @@
 #include <string>
 #include <vector>
 
+using namespace brindlecast;
 using brindlecast::testsupport::TempFolder;
 using brindlecast::testsupport::writeFile;
 
 namespace
 {
-
-using Status = ProjectLoadOutcome::Status;
 
 std::string Header(const std::string& version = "<filever>1.0</filever>\r\n")
 {
@@ -187,16 +186,13 @@ TEST(ProjectFileReader, AcceptedFilesFillBothRecords)
             if (!image.empty() && image.front() != '/')
                 image = folder.file(image);
 
-        const ProjectLoadOutcome outcome = LoadProjectFile(path, current, saved);
+        const Result<LoadedProject> loaded = LoadProjectFile(path, current, saved);
 
-        EXPECT_TRUE(outcome.accepted());
-        if (c.versionRead == "1.0") {
-            EXPECT_EQ(outcome.status, Status::Accepted);
-            EXPECT_EQ(outcome.message, "");
-        } else {
-            EXPECT_EQ(outcome.status, Status::AcceptedAfterVersionMessage);
-            EXPECT_EQ(outcome.message, kVersionMessageStart + c.versionRead);
-        }
+        ASSERT_TRUE(loaded.ok()) << loaded.error().detail;
+        if (c.versionRead == "1.0")
+            EXPECT_EQ(LoadMessage(loaded), "");
+        else
+            EXPECT_EQ(LoadMessage(loaded), kVersionMessageStart + c.versionRead);
         ExpectSameStoredFields(current, want);
         ExpectSameStoredFields(saved, want);
         EXPECT_FALSE(current.Untouched);
@@ -235,11 +231,11 @@ TEST(ProjectFileReader, RefusedFilesChangeNeitherRecord)
         current.Untouched = true;
         TBrindlecast saved;
 
-        const ProjectLoadOutcome outcome = LoadProjectFile(path, current, saved);
+        const Result<LoadedProject> loaded = LoadProjectFile(path, current, saved);
 
-        EXPECT_FALSE(outcome.accepted());
-        EXPECT_EQ(outcome.status, Status::Refused);
-        EXPECT_EQ(outcome.message, "Invalid File Format :\r\n" + path);
+        ASSERT_FALSE(loaded.ok());
+        EXPECT_EQ(loaded.error().code, ErrorCode::ProjectRefused);
+        EXPECT_EQ(LoadMessage(loaded), "Invalid File Format :\r\n" + path);
         TBrindlecast wantCurrent = DistinctRecord();
         wantCurrent.Untouched = true;
         ExpectSameRecord(current, wantCurrent);
@@ -255,20 +251,25 @@ TEST(ProjectFileReader, UnreadableFilesNameThePathAndChangeNeitherRecord)
     const struct {
         const char* name;
         std::string path;
+        ErrorCode code;
+        std::string cause;
     } cases[] = {
-        { "missing file", folder.file("missing.imx") },
-        { "folder", folder.path().string() },
-        { "larger than any project", tooLarge },
+        { "missing file", folder.file("missing.imx"), ErrorCode::FileNotOpened,
+            "No such file or directory" },
+        { "folder", folder.path().string(), ErrorCode::FileNotOpened, "it is a folder" },
+        { "larger than any project", tooLarge, ErrorCode::FileTooLarge,
+            "it is larger than " + std::to_string(kProjectFileSizeLimit) + " bytes" },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         TBrindlecast current = DistinctRecord();
         TBrindlecast saved = DistinctRecord();
 
-        const ProjectLoadOutcome outcome = LoadProjectFile(c.path, current, saved);
+        const Result<LoadedProject> loaded = LoadProjectFile(c.path, current, saved);
 
-        EXPECT_EQ(outcome.status, Status::Unreadable);
-        EXPECT_NE(outcome.message.find("\"" + c.path + "\""), std::string::npos) << outcome.message;
+        ASSERT_FALSE(loaded.ok());
+        EXPECT_EQ(loaded.error().code, c.code);
+        EXPECT_EQ(LoadMessage(loaded), "Could not read \"" + c.path + "\": " + c.cause);
         ExpectSameRecord(current, DistinctRecord());
         ExpectSameRecord(saved, DistinctRecord());
     }
@@ -320,7 +321,7 @@ TEST(ProjectFileReader, RelativeImagePathsComeFromTheProjectFolder)
         const WorkingFolder working(folder / "work");
         TBrindlecast current;
         TBrindlecast saved;
-        ASSERT_TRUE(LoadProjectFile(projectPath, current, saved).accepted());
+        ASSERT_TRUE(LoadProjectFile(projectPath, current, saved).ok());
         EXPECT_EQ(current.Images, want);
         EXPECT_EQ(saved.Images, want);
         EXPECT_FALSE(IsProjectModified(current, saved));
@@ -341,8 +342,10 @@ TEST(ProjectFileReader, SampleProjectFindsEveryPictureFromAnotherFolder)
     const WorkingFolder working(elsewhere.path());
     TBrindlecast current;
     TBrindlecast saved;
-    ASSERT_EQ(LoadProjectFile((samples / "samples.imx").string(), current, saved).status,
-        Status::Accepted);
+    const Result<LoadedProject> loaded
+        = LoadProjectFile((samples / "samples.imx").string(), current, saved);
+    ASSERT_TRUE(loaded.ok());
+    ASSERT_EQ(LoadMessage(loaded), "");
     std::set<std::filesystem::path> named;
     for (const std::string& image : current.Images) {
         EXPECT_TRUE(std::filesystem::is_regular_file(image)) << image;

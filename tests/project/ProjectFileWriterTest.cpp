@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace brindlecast;
+
 TEST(ProjectFileWriter, DefaultProjectWritesTheFifteenLineLayout)
 {
     EXPECT_EQ(ProjectFileText(TBrindlecast()),

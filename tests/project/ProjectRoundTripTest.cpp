@@ -10,6 +10,7 @@
 #include <random>
 #include <string>
 
+using namespace brindlecast;
 using brindlecast::testsupport::TempFolder;
 
 namespace
@@ -86,8 +87,9 @@ TEST(ProjectRoundTrip, SavedRecordsLoadBackFieldByField)
 
         TBrindlecast current;
         TBrindlecast saved;
-        ASSERT_EQ(
-            LoadProjectFile(path, current, saved).status, ProjectLoadOutcome::Status::Accepted);
+        const Result<LoadedProject> loaded = LoadProjectFile(path, current, saved);
+        ASSERT_TRUE(loaded.ok());
+        ASSERT_EQ(LoadMessage(loaded), "");
 
         ExpectSameStoredFields(current, written);
         ExpectSameStoredFields(saved, written);

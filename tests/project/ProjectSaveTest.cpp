@@ -12,6 +12,7 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 
+using namespace brindlecast;
 using brindlecast::testsupport::readFile;
 using brindlecast::testsupport::runInChild;
 using brindlecast::testsupport::TempFolder;
@@ -83,10 +84,12 @@ TEST(ProjectSave, UnwritableTargetsReportTheErrorAndKeepTheSnapshot)
         SCOPED_TRACE(c.name);
         TBrindlecast saved;
 
-        const FileWriteResult result = SaveProjectFile(c.path, EditedProject(), saved);
+        const Result<void> result = SaveProjectFile(c.path, EditedProject(), saved);
 
-        EXPECT_FALSE(result.ok());
-        EXPECT_NE(result.error.find(c.path + ": "), std::string::npos) << result.error;
+        ASSERT_FALSE(result.ok());
+        EXPECT_EQ(result.error().code, ErrorCode::FileNotWritten);
+        EXPECT_NE(result.error().detail.find(c.path + ": "), std::string::npos)
+            << result.error().detail;
         ExpectSameRecord(saved, TBrindlecast());
         EXPECT_EQ(folder.entries(), (std::set<std::string> { "a folder.imx", "plain file" }));
         EXPECT_TRUE(fs::is_empty(folder.path() / "a folder.imx"));
@@ -108,8 +111,8 @@ TEST(ProjectSave, WriteRefusedByTheDiskKeepsTheEarlierFile)
         const rlimit limit { 100, 100 };
         setrlimit(RLIMIT_FSIZE, &limit);
         TBrindlecast snapshot;
-        const FileWriteResult result = SaveProjectFile(path, EditedProject(), snapshot);
-        const bool reported = !result.ok() && result.error.find(path) != std::string::npos;
+        const Result<void> result = SaveProjectFile(path, EditedProject(), snapshot);
+        const bool reported = !result.ok() && result.error().detail.find(path) != std::string::npos;
         const bool snapshotKept = snapshot.Images.empty();
         return reported && snapshotKept ? 0 : 1;
     });

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <string>
 
+using namespace brindlecast;
+
 TEST(ProjectText, TagsWrapTheElementName)
 {
     EXPECT_EQ(OpenTag("image"), "<image>");

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace brindlecast;
+
 TEST(TBrindlecast, StartsWithTheDefaultsOfANewProject)
 {
     const TBrindlecast record;

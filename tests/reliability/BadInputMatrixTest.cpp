@@ -309,7 +309,7 @@ namespace
                 EXPECT_NE(run.err.find(entry), std::string::npos) << run.describe();
 
             const auto read = swfread::readSwfFile(movie);
-            ASSERT_TRUE(read) << read.error();
+            ASSERT_TRUE(read) << read.error().detail;
             std::vector<std::string> pictures = { "gif 24x16" };
             pictures.insert(pictures.end(), row.pictures.begin(), row.pictures.end());
             pictures.push_back("jpeg 20x12");
@@ -348,7 +348,7 @@ namespace
             EXPECT_EQ(failed, expectedFailed) << run.describe();
             if (mode == 2) {
                 const auto read = swfread::readSwfFile(library);
-                ASSERT_TRUE(read) << read.error();
+                ASSERT_TRUE(read) << read.error().detail;
                 const auto exported = exportedPictures(read.value());
                 ASSERT_FALSE(exported.empty());
                 EXPECT_EQ(exported.front(), "first: gif 24x16");
@@ -382,7 +382,7 @@ namespace
                 std::vector<std::string> {
                     std::string(kDateStamp) + " - " + movie + " has been created successfully." });
             const auto read = swfread::readSwfFile(movie);
-            ASSERT_TRUE(read) << read.error();
+            ASSERT_TRUE(read) << read.error().detail;
             EXPECT_EQ(picturesPerFrame(read.value()),
                 (std::vector<std::string> { "gif 24x16", "jpeg 20x12" }));
         }

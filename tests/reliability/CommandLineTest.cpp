@@ -274,7 +274,7 @@ namespace
             EXPECT_EQ(run.exitStatus, errors ? 1 : 0) << run.describe();
             for (const auto& [movie, picture] : row.movies) {
                 const auto read = swfread::readSwfFile(folder / movie);
-                ASSERT_TRUE(read) << movie << ": " << read.error();
+                ASSERT_TRUE(read) << movie << ": " << read.error().detail;
                 EXPECT_EQ(picturesPerFrame(read.value()), std::vector<std::string> { picture })
                     << movie;
             }
@@ -344,7 +344,7 @@ namespace
         ASSERT_TRUE(run.exited) << run.describe();
         EXPECT_EQ(run.exitStatus, 0) << run.describe();
         const auto read = swfread::readSwfFile(movie);
-        ASSERT_TRUE(read) << read.error();
+        ASSERT_TRUE(read) << read.error().detail;
         EXPECT_EQ(picturesPerFrame(read.value()),
             (std::vector<std::string> { "jpeg 10x6", "jpeg 11x6", "jpeg 12x6", "jpeg 13x6" }));
     }

@@ -58,7 +58,7 @@ namespace
         static std::vector<std::string> picturesOf(const std::string& movie)
         {
             const auto read = swfread::readSwfFile(movie);
-            EXPECT_TRUE(read) << read.error();
+            EXPECT_TRUE(read) << read.error().detail;
             return read ? picturesPerFrame(read.value()) : std::vector<std::string> {};
         }
 
@@ -128,7 +128,7 @@ namespace
                 std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()),
                 movie);
             if (!read)
-                faults.push_back(read.error());
+                faults.push_back(read.error().detail);
         };
         for (const ProjectRun* run : { &large, &small, &large }) {
             CliProcess writer({ .arguments = { "convert", run->project.string() } });

@@ -66,10 +66,11 @@ namespace
             if (!restrictChild(sizeLimit))
                 _exit(126);
             TBrindlecast saved;
-            const FileWriteResult result = SaveProjectFile(target.string(), project, saved);
-            const std::size_t written = static_cast<std::size_t>(
-                write(channel[1], result.error.data(), result.error.size()));
-            _exit(written == result.error.size() ? 0 : 125);
+            const Result<void> result = SaveProjectFile(target.string(), project, saved);
+            const std::string failure = result ? std::string() : result.error().detail;
+            const std::size_t written
+                = static_cast<std::size_t>(write(channel[1], failure.data(), failure.size()));
+            _exit(written == failure.size() ? 0 : 125);
         }
         close(channel[1]);
         std::string error;

@@ -288,7 +288,7 @@ namespace
         }
         EXPECT_EQ(run.exitStatus, 0) << run.describe();
         const auto read = swfread::readSwfFile(folder / row.movie);
-        ASSERT_TRUE(read) << read.error();
+        ASSERT_TRUE(read) << read.error().detail;
         row.check(read.value());
     }
 
@@ -349,7 +349,7 @@ namespace
                 continue;
             }
             const auto read = swfread::readSwfFile(movie);
-            ASSERT_TRUE(read) << read.error();
+            ASSERT_TRUE(read) << read.error().detail;
             const auto pictures = picturesPerFrame(read.value());
             ASSERT_FALSE(pictures.empty());
             EXPECT_EQ(pictures.front(), "jpeg 20x12");

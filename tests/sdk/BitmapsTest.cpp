@@ -5,6 +5,7 @@
 
 #include <memory>
 
+using namespace brindlecast;
 using namespace sdktest;
 
 namespace

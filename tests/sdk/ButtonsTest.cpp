@@ -10,6 +10,7 @@
 
 #include <memory>
 
+using namespace brindlecast;
 using namespace sdktest;
 
 namespace

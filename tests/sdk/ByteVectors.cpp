@@ -6,6 +6,8 @@
 
 #include <zlib.h>
 
+using namespace brindlecast;
+
 namespace sdktest
 {
 

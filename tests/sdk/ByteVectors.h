@@ -7,11 +7,15 @@
 #include <string>
 #include <vector>
 
+namespace brindlecast
+{
 class FSWFStream;
+}
 
 namespace sdktest
 {
 
+using namespace brindlecast;
 using brindlecast::testsupport::Bytes;
 using brindlecast::testsupport::concat;
 using brindlecast::testsupport::hexBytes;

@@ -20,6 +20,7 @@
 #include <functional>
 #include <string>
 
+using namespace brindlecast;
 using namespace sdktest;
 
 namespace

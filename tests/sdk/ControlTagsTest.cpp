@@ -8,6 +8,7 @@
 #include "sdk/FSWFStream.h"
 #include "sdk/FString.h"
 
+using namespace brindlecast;
 using namespace sdktest;
 
 namespace

@@ -12,6 +12,7 @@
 #include <stdexcept>
 #include <zlib.h>
 
+using namespace brindlecast;
 using namespace sdktest;
 
 namespace

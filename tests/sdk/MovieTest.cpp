@@ -14,6 +14,7 @@
 #include <functional>
 #include <thread>
 
+using namespace brindlecast;
 using namespace sdktest;
 using brindlecast::testsupport::readFileBytes;
 using brindlecast::testsupport::TempFolder;
@@ -58,9 +59,9 @@ protected:
         S32 frameRate = 12)
     {
         const std::string path = folder.file("movie.swf");
-        const FSaveResult result
+        const Result<void> result
             = movie.SaveMovie(path.c_str(), compressed, width, height, frameRate);
-        EXPECT_TRUE(result.Ok()) << result.Error();
+        EXPECT_TRUE(result.ok()) << result.error().detail;
         return readFileBytes(path);
     }
 

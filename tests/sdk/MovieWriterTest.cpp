@@ -83,8 +83,8 @@ protected:
             path.c_str(), compressed, 6400, 4800, 12, pool.get(), saving.chunkBytes);
         for (const auto& tag : tags)
             writer.Write(*tag);
-        const FSaveResult result = writer.Finish();
-        EXPECT_TRUE(result.Ok()) << result.Error();
+        const Result<void> result = writer.Finish();
+        EXPECT_TRUE(result.ok()) << result.error().detail;
         return readFileBytes(path);
     }
 
@@ -170,7 +170,7 @@ TEST_F(MovieWriterTest, RewindTakesBackEverythingWrittenAfterThePoint)
                 writer.Rewind();
                 for (const auto& tag : after)
                     writer.Write(*tag);
-                ASSERT_TRUE(writer.Finish().Ok());
+                ASSERT_TRUE(writer.Finish().ok());
                 EXPECT_EQ(writer.FrameCount(), 4u);
                 const Bytes written = readFileBytes(path);
 
@@ -222,7 +222,7 @@ TEST_F(MovieWriterTest, AMovieOver4GiBIsRefusedAndTheEarlierFileKept)
         writeFile(path, earlier);
         const Tags tags = Pictures(1, 100, 4);
         UnreadableHugeTag huge(static_cast<const U8*>(unreadable));
-        FSaveResult result = FSaveResult::Written();
+        Result<void> result = Result<void>();
         {
             FMovieWriter writer(path.c_str(), compressed, 2000, 2000, 12);
             for (const auto& tag : tags)
@@ -230,9 +230,10 @@ TEST_F(MovieWriterTest, AMovieOver4GiBIsRefusedAndTheEarlierFileKept)
             writer.Write(huge);
             writer.Write(*tags.back()); // ignored after the failure
             result = writer.Finish();
-            EXPECT_FALSE(result.Ok());
-            EXPECT_NE(result.Error().find(path), std::string::npos) << result.Error();
-            EXPECT_NE(result.Error().find("4 GiB"), std::string::npos) << result.Error();
+            EXPECT_FALSE(result.ok());
+            EXPECT_NE(result.error().detail.find(path), std::string::npos) << result.error().detail;
+            EXPECT_NE(result.error().detail.find("4 GiB"), std::string::npos)
+                << result.error().detail;
         }
         EXPECT_TRUE(sameBytes(readFileBytes(path), earlier));
         EXPECT_EQ(folder.entries(), std::set<std::string> { "movie.swf" }) << "temporary file left";
@@ -261,10 +262,10 @@ TEST_F(MovieWriterTest, AFailedWriteStaysFailedThroughRewindsAndKeepsTheEarlierF
             writer.SetRewindPoint();
             writer.Write(*tags.back());
             writer.Rewind();
-            const FSaveResult result = writer.Finish();
-            if (result.Ok())
+            const Result<void> result = writer.Finish();
+            if (result.ok())
                 return 1;
-            return result.Error().find(path) == std::string::npos ? 2 : 0;
+            return result.error().detail.find(path) == std::string::npos ? 2 : 0;
         });
         EXPECT_EQ(status, 0) << "1: reported as written, 2: error does not name the file";
         EXPECT_TRUE(sameBytes(readFileBytes(path), earlier));

@@ -6,6 +6,7 @@
 #include "sdk/FSWFStream.h"
 #include "sdk/FString.h"
 
+using namespace brindlecast;
 using namespace sdktest;
 
 TEST(BasicRecords, WireForms)

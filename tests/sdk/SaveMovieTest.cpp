@@ -14,6 +14,7 @@
 #include <thread>
 #include <unistd.h>
 
+using namespace brindlecast;
 using namespace sdktest;
 using brindlecast::testsupport::readFileBytes;
 using brindlecast::testsupport::runInChild;
@@ -51,9 +52,9 @@ TEST(SaveMovie, MissingFolderIsReportedAndNothingIsWritten)
         SCOPED_TRACE(int { compressed });
         FObjCollection movie;
         movie.Add(new FCTShowFrame());
-        const FSaveResult result = movie.SaveMovie(target.c_str(), compressed, 2000, 2000, 12);
-        EXPECT_FALSE(result.Ok());
-        EXPECT_NE(result.Error().find(target), std::string::npos) << result.Error();
+        const Result<void> result = movie.SaveMovie(target.c_str(), compressed, 2000, 2000, 12);
+        EXPECT_FALSE(result.ok());
+        EXPECT_NE(result.error().detail.find(target), std::string::npos) << result.error().detail;
         EXPECT_TRUE(folder.entries().empty());
     }
 }
@@ -67,9 +68,9 @@ TEST(SaveMovie, FolderInTheTargetsPlaceIsLeftAlone)
         SCOPED_TRACE(int { compressed });
         FObjCollection movie;
         movie.Add(new FCTShowFrame());
-        const FSaveResult result = movie.SaveMovie(target.c_str(), compressed, 2000, 2000, 12);
-        EXPECT_FALSE(result.Ok());
-        EXPECT_NE(result.Error().find(target), std::string::npos) << result.Error();
+        const Result<void> result = movie.SaveMovie(target.c_str(), compressed, 2000, 2000, 12);
+        EXPECT_FALSE(result.ok());
+        EXPECT_NE(result.error().detail.find(target), std::string::npos) << result.error().detail;
         EXPECT_TRUE(std::filesystem::is_directory(target));
         EXPECT_EQ(folder.entries(), std::set<std::string> { "movie.swf" }) << "temporary file left";
     }
@@ -89,10 +90,10 @@ TEST(SaveMovie, FailedWriteKeepsTheEarlierFileByteForByte)
             setrlimit(RLIMIT_FSIZE, &limit);
             FObjCollection movie;
             BuildLargeMovie(movie, 7);
-            const FSaveResult result = movie.SaveMovie(target.c_str(), compressed, 6400, 3200, 12);
-            if (result.Ok())
+            const Result<void> result = movie.SaveMovie(target.c_str(), compressed, 6400, 3200, 12);
+            if (result.ok())
                 return 1;
-            return result.Error().find(target) == std::string::npos ? 2 : 0;
+            return result.error().detail.find(target) == std::string::npos ? 2 : 0;
         });
         EXPECT_EQ(status, 0) << "1: reported as written, 2: error does not name the file";
         EXPECT_TRUE(sameBytes(readFileBytes(target), kEarlierMovie));
@@ -114,20 +115,20 @@ TEST(SaveMovie, CompressedMovieAfterAFailedOneIsWhole)
         setrlimit(RLIMIT_FSIZE, &limit);
         FObjCollection first;
         BuildLargeMovie(first, 7);
-        if (first.SaveMovie(failed.c_str(), 1, 6400, 3200, 12).Ok())
+        if (first.SaveMovie(failed.c_str(), 1, 6400, 3200, 12).ok())
             return 1;
         limit.rlim_cur = RLIM_INFINITY;
         setrlimit(RLIMIT_FSIZE, &limit);
         FObjCollection second;
         BuildLargeMovie(second, 7);
-        return second.SaveMovie(after.c_str(), 1, 6400, 3200, 12).Ok() ? 0 : 2;
+        return second.SaveMovie(after.c_str(), 1, 6400, 3200, 12).ok() ? 0 : 2;
     });
     ASSERT_EQ(status, 0) << "1: the limited save succeeded, 2: the save after it failed";
 
     std::thread([&] {
         FObjCollection movie;
         BuildLargeMovie(movie, 7);
-        EXPECT_TRUE(movie.SaveMovie(fresh.c_str(), 1, 6400, 3200, 12).Ok());
+        EXPECT_TRUE(movie.SaveMovie(fresh.c_str(), 1, 6400, 3200, 12).ok());
     }).join();
     EXPECT_TRUE(sameBytes(readFileBytes(after), readFileBytes(fresh)));
 }
@@ -139,7 +140,7 @@ TEST(SaveMovie, ReplacesAnEarlierFileAndLeavesNothingElse)
     writeFile(target, Bytes(100000, 0xAB));
     FObjCollection movie;
     movie.Add(new FCTShowFrame());
-    ASSERT_TRUE(movie.SaveMovie(target.c_str(), 1, 2000, 2000, 12).Ok());
+    ASSERT_TRUE(movie.SaveMovie(target.c_str(), 1, 2000, 2000, 12).ok());
     const Bytes file = readFileBytes(target);
     ASSERT_GT(file.size(), 8u);
     EXPECT_TRUE(
@@ -152,9 +153,9 @@ TEST(SaveMovie, NewMovieGetsTheUsualPermissions)
     TempFolder folder;
     const mode_t previous = umask(027);
     FObjCollection movie;
-    const FSaveResult result = movie.SaveMovie(folder.file("m.swf").c_str(), 0, 20, 20, 1);
+    const Result<void> result = movie.SaveMovie(folder.file("m.swf").c_str(), 0, 20, 20, 1);
     umask(previous);
-    ASSERT_TRUE(result.Ok()) << result.Error();
+    ASSERT_TRUE(result.ok()) << result.error().detail;
     struct stat info {
     };
     ASSERT_EQ(stat(folder.file("m.swf").c_str(), &info), 0);
@@ -169,7 +170,7 @@ TEST(SaveMovie, TwoProcessesSavingInOneFolderDoNotDisturbEachOther)
         FObjCollection movie;
         BuildLargeMovie(movie, which + 1);
         const std::string path = reference.file("reference.swf");
-        ASSERT_TRUE(movie.SaveMovie(path.c_str(), 1, 6400, 3200, 12).Ok());
+        ASSERT_TRUE(movie.SaveMovie(path.c_str(), 1, 6400, 3200, 12).ok());
         want[which] = readFileBytes(path);
     }
 
@@ -182,7 +183,7 @@ TEST(SaveMovie, TwoProcessesSavingInOneFolderDoNotDisturbEachOther)
             for (int round = 0; round < 10; ++round) {
                 FObjCollection movie;
                 BuildLargeMovie(movie, which + 1);
-                if (!movie.SaveMovie(targets[which].c_str(), 1, 6400, 3200, 12).Ok())
+                if (!movie.SaveMovie(targets[which].c_str(), 1, 6400, 3200, 12).ok())
                     _exit(1);
             }
             _exit(0);

@@ -9,6 +9,7 @@
 #include "sdk/FShapeRecords.h"
 #include "sdk/FStyleArrays.h"
 
+using namespace brindlecast;
 using namespace sdktest;
 
 namespace

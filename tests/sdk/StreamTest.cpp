@@ -1,6 +1,7 @@
 #include "ByteVectors.h"
 #include "sdk/FSWFStream.h"
 
+using namespace brindlecast;
 using namespace sdktest;
 
 namespace

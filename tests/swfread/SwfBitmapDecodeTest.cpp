@@ -39,7 +39,7 @@ namespace
         for (const auto& c : cases) {
             SCOPED_TRACE(c.name);
             const auto bitmap = decodeJpegBitmap(tagOf(toHex(c.tag)));
-            ASSERT_TRUE(bitmap) << bitmap.error();
+            ASSERT_TRUE(bitmap) << bitmap.error().detail;
             EXPECT_EQ(bitmap.value().id, 7);
             EXPECT_EQ(bitmap.value().wrapped, c.wrapped);
             EXPECT_EQ(bitmap.value().jpeg, c.jpeg);
@@ -74,7 +74,7 @@ namespace
             const Bytes data = concat({ c.want.colorTable, c.want.pixels });
             const auto bitmap = decodeLosslessBitmap(
                 tagWithBody(c.want.code, concat({ c.header, zlibCompress(data) })));
-            ASSERT_TRUE(bitmap) << bitmap.error();
+            ASSERT_TRUE(bitmap) << bitmap.error().detail;
             EXPECT_EQ(bitmap.value(), c.want);
         }
     }
@@ -82,8 +82,9 @@ namespace
     TEST(SwfBitmapDecode, RejectsBrokenBitmaps)
     {
         const Bytes header = hexBytes("01 00 03 04 00 01 00 01");
-        const auto lossless = [](const SwfTag& tag) { return decodeLosslessBitmap(tag).error(); };
-        const auto jpeg = [](const SwfTag& tag) { return decodeJpegBitmap(tag).error(); };
+        const auto lossless
+            = [](const SwfTag& tag) { return decodeLosslessBitmap(tag).error().detail; };
+        const auto jpeg = [](const SwfTag& tag) { return decodeJpegBitmap(tag).error().detail; };
         const struct {
             const char* name;
             std::string error;

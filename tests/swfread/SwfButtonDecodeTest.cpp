@@ -86,7 +86,7 @@ namespace
         for (const auto& c : cases) {
             SCOPED_TRACE(c.name);
             const auto button = decodeButton(c.tag);
-            ASSERT_TRUE(button) << button.error();
+            ASSERT_TRUE(button) << button.error().detail;
             EXPECT_EQ(button.value(), c.want);
         }
     }
@@ -94,7 +94,7 @@ namespace
     TEST(SwfButtonDecode, RejectsBrokenButtons)
     {
         const auto button = [](const std::string& body) {
-            return decodeButton(tagWithBody(kTagDefineButton2, hexBytes(body))).error();
+            return decodeButton(tagWithBody(kTagDefineButton2, hexBytes(body))).error().detail;
         };
         const std::string records = kStateRecords;
         const struct {

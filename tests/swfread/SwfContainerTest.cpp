@@ -42,7 +42,7 @@ namespace
         for (const auto& c : cases) {
             SCOPED_TRACE(c.name);
             const auto file = readSwfContainer(c.bytes, c.name);
-            ASSERT_TRUE(file) << file.error();
+            ASSERT_TRUE(file) << file.error().detail;
             EXPECT_EQ(file.value().header, oneFrameHeader(c.signature));
             const std::vector<SwfTag> want { { kTagShowFrame, 0, false, 21, {} },
                 { kTagEnd, 0, false, 23, {} } };
@@ -56,7 +56,7 @@ namespace
         const Bytes movie = hexBytes("46 57 53 06 18 00 00 00 88 00 01 38 80 00 00 3A 98 00 00 18 "
                                      "00 00 00 00");
         const auto file = readSwfContainer(movie, "wide");
-        ASSERT_TRUE(file) << file.error();
+        ASSERT_TRUE(file) << file.error().detail;
         EXPECT_EQ(file.value().header.frameSize, (SwfRect { 17, 0, 40000, 0, 30000 }));
         EXPECT_EQ(file.value().header.headerLength, 22u);
         EXPECT_EQ(file.value().header.frameRate, 0x1800);
@@ -67,7 +67,7 @@ namespace
     {
         const auto file = readSwfContainer(
             fwsMovie(hexBytes("BF 00 02 00 00 00 AA BB FF 3F 01 00 00 00 CC")), "raw");
-        ASSERT_TRUE(file) << file.error();
+        ASSERT_TRUE(file) << file.error().detail;
         // The test movie's header is 19 bytes long.
         const std::vector<SwfTag> want { { 2, 2, true, 19, { 0xAA, 0xBB } },
             { 255, 1, true, 27, { 0xCC } }, { kTagEnd, 0, false, 34, {} } };
@@ -141,7 +141,7 @@ namespace
             SCOPED_TRACE(c.name);
             const auto file = readSwfBytes(c.bytes, "bad");
             ASSERT_FALSE(file);
-            EXPECT_EQ(file.error(), c.error);
+            EXPECT_EQ(file.error().detail, c.error);
         }
     }
 
@@ -169,14 +169,14 @@ namespace
         testsupport::writeFile(path, hexBytes(kOneFrameMovie));
 
         const auto movie = readSwfFile(path);
-        ASSERT_TRUE(movie) << movie.error();
+        ASSERT_TRUE(movie) << movie.error().detail;
         EXPECT_EQ(movie.value().timeline.frameCount(), 1u);
 
         const auto missing = readSwfFile(folder / "missing.swf");
         ASSERT_FALSE(missing);
         EXPECT_TRUE(
-            missing.error().starts_with((folder / "missing.swf").string() + ": cannot open"))
-            << missing.error();
+            missing.error().detail.starts_with((folder / "missing.swf").string() + ": cannot open"))
+            << missing.error().detail;
     }
 
 } // namespace

@@ -50,7 +50,7 @@ namespace
         for (const auto& c : cases) {
             SCOPED_TRACE(c.tag);
             const auto place = decodePlaceObject(tagOf(c.tag));
-            ASSERT_TRUE(place) << place.error();
+            ASSERT_TRUE(place) << place.error().detail;
             EXPECT_EQ(place.value(), c.want);
         }
     }
@@ -58,11 +58,11 @@ namespace
     TEST(SwfControlTagDecode, DecodesRemovalBackgroundAndExports)
     {
         const auto remove = decodeRemoveObject(tagOf("44 01 02 00 01 00"));
-        ASSERT_TRUE(remove) << remove.error();
+        ASSERT_TRUE(remove) << remove.error().detail;
         EXPECT_EQ(remove.value(), (SwfRemoveObject { 2, 1 }));
 
         const auto white = decodeBackgroundColor(tagOf("43 02 FF FF FF"));
-        ASSERT_TRUE(white) << white.error();
+        ASSERT_TRUE(white) << white.error().detail;
         EXPECT_EQ(white.value(), (SwfColor { 255, 255, 255 }));
 
         const struct {
@@ -77,7 +77,7 @@ namespace
         for (const auto& c : exports) {
             SCOPED_TRACE(c.tag);
             const auto assets = decodeExportAssets(tagOf(c.tag));
-            ASSERT_TRUE(assets) << assets.error();
+            ASSERT_TRUE(assets) << assets.error().detail;
             EXPECT_EQ(assets.value(), c.want);
         }
     }
@@ -85,10 +85,10 @@ namespace
     TEST(SwfControlTagDecode, RejectsBrokenControlTags)
     {
         const auto place = [](const char* body) {
-            return decodePlaceObject(tagWithBody(kTagPlaceObject2, hexBytes(body))).error();
+            return decodePlaceObject(tagWithBody(kTagPlaceObject2, hexBytes(body))).error().detail;
         };
         const auto exports = [](const char* body) {
-            return decodeExportAssets(tagWithBody(kTagExportAssets, hexBytes(body))).error();
+            return decodeExportAssets(tagWithBody(kTagExportAssets, hexBytes(body))).error().detail;
         };
         const struct {
             const char* name;
@@ -107,11 +107,14 @@ namespace
             { "asset name unterminated", exports("01 00 01 00 61"),
                 "a string has no terminating zero byte" },
             { "short remove",
-                decodeRemoveObject(tagWithBody(kTagRemoveObject, hexBytes("02 00 01"))).error(),
+                decodeRemoveObject(tagWithBody(kTagRemoveObject, hexBytes("02 00 01")))
+                    .error()
+                    .detail,
                 "a record runs past the end of the tag" },
             { "background with alpha",
                 decodeBackgroundColor(tagWithBody(kTagSetBackgroundColor, hexBytes("FF FF FF FF")))
-                    .error(),
+                    .error()
+                    .detail,
                 "1 bytes are left over" },
         };
         for (const auto& c : cases) {

@@ -17,7 +17,7 @@ namespace
                                      "80 1E CB 26 C4 E6 CC E6 C3 "
                                      "20 00 88 06 16 01 00 01 00 00 00 00 40 00 00 00");
         const auto read = readSwfBytes(bytes, "square.swf");
-        ASSERT_TRUE(read) << read.error();
+        ASSERT_TRUE(read) << read.error().detail;
         const SwfMovie& movie = read.value();
 
         EXPECT_EQ(
@@ -98,7 +98,7 @@ namespace
         for (const auto& c : cases) {
             SCOPED_TRACE(c.name);
             const auto movie = readSwfBytes(fwsMovie(c.tags), c.name);
-            ASSERT_TRUE(movie) << movie.error();
+            ASSERT_TRUE(movie) << movie.error().detail;
             const SwfTimeline& timeline = movie.value().timeline;
             std::vector<Frame> frames;
             for (size_t i = 0; i < timeline.frameCount(); ++i) {
@@ -115,7 +115,7 @@ namespace
     {
         const auto movie = readSwfBytes(fwsMovie(
             concat({ placeNew(1, 1), kShow, moveBy200(1), kShow, swapCharacter(1, 2), kShow })));
-        ASSERT_TRUE(movie) << movie.error();
+        ASSERT_TRUE(movie) << movie.error().detail;
         const SwfTimeline& timeline = movie.value().timeline;
         ASSERT_EQ(timeline.frameCount(), 3u);
         EXPECT_EQ(timeline.objectAt(0, 1)->matrix.translateX, 0);
@@ -136,7 +136,7 @@ namespace
         const Bytes first = hexBytes("8E 08 02 00 00 00 00 01 01 00 01 00 00 44 00 00");
         const Bytes second = hexBytes("86 08 02 00 00 00 00 00");
         const auto movie = readSwfBytes(fwsMovie(concat({ first, second })));
-        ASSERT_TRUE(movie) << movie.error();
+        ASSERT_TRUE(movie) << movie.error().detail;
         ASSERT_NE(movie.value().character<SwfButton>(2), nullptr);
         EXPECT_EQ(movie.value().character<SwfButton>(2)->actionOffset, 0);
         EXPECT_EQ(movie.value().character<SwfButton>(2)->records.size(), 1u);
@@ -147,7 +147,7 @@ namespace
         const auto movie
             = readSwfBytes(fwsMovie(concat({ kShow, hexBytes("83 06 16 01 00") })), "cut.swf");
         ASSERT_FALSE(movie);
-        EXPECT_EQ(movie.error(),
+        EXPECT_EQ(movie.error().detail,
             "cut.swf: tag 1 (code 26) at offset 21: a record runs past the end of the tag (at byte "
             "3)");
     }
@@ -164,8 +164,8 @@ namespace
         }
         const auto movie = readSwfBytes(fwsMovie(tags), "grow.swf");
         ASSERT_FALSE(movie);
-        EXPECT_TRUE(contains(
-            movie.error(), "the display lists of the frames hold more than 1048576 objects"));
+        EXPECT_TRUE(contains(movie.error().detail,
+            "the display lists of the frames hold more than 1048576 objects"));
     }
 
 } // namespace

@@ -149,8 +149,8 @@ namespace
             FObjCollection movie;
             buildMovie(movie, sources);
             const auto path = folder / name;
-            const FSaveResult saved = movie.SaveMovie(path.c_str(), compressed, width, height, 12);
-            EXPECT_TRUE(saved) << saved.Error();
+            const Result<void> saved = movie.SaveMovie(path.c_str(), compressed, width, height, 12);
+            EXPECT_TRUE(saved) << saved.error().detail;
             return path;
         }
 
@@ -179,7 +179,7 @@ namespace
             SCOPED_TRACE(compressed ? "compressed" : "uncompressed");
             const auto path = write(compressed ? "all.swf" : "all_plain.swf", compressed);
             const auto read = readSwfFile(path);
-            ASSERT_TRUE(read) << read.error();
+            ASSERT_TRUE(read) << read.error().detail;
             const SwfMovie& movie = read.value();
 
             EXPECT_EQ(movie.header.signature, compressed ? "CWS" : "FWS");
@@ -288,7 +288,7 @@ namespace
     TEST_F(SwfRoundTrip, ReadsTheWideFrameOfLargeImages)
     {
         const auto read = readSwfFile(write("wide.swf", 1, 40000, 30000));
-        ASSERT_TRUE(read) << read.error();
+        ASSERT_TRUE(read) << read.error().detail;
         EXPECT_EQ(read.value().header.frameSize, (SwfRect { 17, 0, 40000, 0, 30000 }));
     }
 

@@ -117,7 +117,7 @@ namespace
         for (const auto& c : cases) {
             SCOPED_TRACE(c.name);
             const auto shape = decodeShape(tagOf(c.tag));
-            ASSERT_TRUE(shape) << shape.error();
+            ASSERT_TRUE(shape) << shape.error().detail;
             EXPECT_EQ(shape.value(), c.want);
         }
     }
@@ -146,7 +146,7 @@ namespace
         for (const auto& c : cases) {
             SCOPED_TRACE(c.records);
             const auto shape = decodeShape(bareShape(c.records));
-            ASSERT_TRUE(shape) << shape.error();
+            ASSERT_TRUE(shape) << shape.error().detail;
             EXPECT_EQ(shape.value().records, (std::vector { c.want, endRecord() }));
         }
     }
@@ -165,7 +165,7 @@ namespace
                 body.insert(body.end(), { 0x00, static_cast<uint8_t>(i), 0x00, 0x00 });
             body.insert(body.end(), { 0x00, 0x90, 0x00 });
             const auto shape = decodeShape({ kTagDefineShape, 0, false, 0, body });
-            ASSERT_TRUE(shape) << shape.error();
+            ASSERT_TRUE(shape) << shape.error().detail;
             ASSERT_EQ(shape.value().fillStyles.size(), static_cast<size_t>(count));
             EXPECT_EQ(shape.value().fillStyles.back().color.red, static_cast<uint8_t>(count - 1));
             EXPECT_EQ(shape.value().fillIndexBits, 9u);
@@ -177,7 +177,7 @@ namespace
         // Code 22 starts without styles; its first record brings one fill, the second uses it.
         const auto shape = decodeShape(tagWithBody(
             kTagDefineShape2, hexBytes("01 00 00 00 00 00 40 01 00 FF 00 00 00 10 12 00")));
-        ASSERT_TRUE(shape) << shape.error();
+        ASSERT_TRUE(shape) << shape.error().detail;
         SwfShapeRecord newStyles;
         newStyles.kind = Kind::StyleChange;
         newStyles.hasNewStyles = true;
@@ -211,7 +211,7 @@ namespace
             SCOPED_TRACE(c.name);
             const auto shape = decodeShape(c.tag);
             ASSERT_FALSE(shape);
-            EXPECT_TRUE(contains(shape.error(), c.error));
+            EXPECT_TRUE(contains(shape.error().detail, c.error));
         }
     }
 

@@ -44,7 +44,7 @@ SwfTag tagOf(std::string_view hex)
 {
     auto file = readSwfContainer(fwsMovie(hexBytes(hex)), "tag test");
     if (!file)
-        ADD_FAILURE() << file.error();
+        ADD_FAILURE() << file.error().detail;
     if (!file || file.value().tags.size() != 2) {
         ADD_FAILURE() << "expected exactly one tag in " << hex;
         return {};

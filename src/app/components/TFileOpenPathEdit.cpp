@@ -38,6 +38,8 @@ void TFileOpenPathEdit::ButtonOnClick()
     // Open where the current path points, a convenience the text already carries.
     if (request.fileName.isEmpty())
         request.fileName = EditBox->text();
+    // In front of the window that holds the edit, whichever that is.
+    request.parent = window();
     const QString chosen = AskForPath(dialogs, request);
     if (!chosen.isEmpty())
         EditBox->setText(chosen);

@@ -1,9 +1,7 @@
 #include "app/components/TFormProgressBarPercent.h"
 
-#include "app/components/CancelRequest.h"
 #include "app/components/WindowPlacement.h"
 #include "app/dialogs/Dialogs.h"
-#include "conversion/RunProgress.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -14,15 +12,13 @@
 namespace brindlecast::app
 {
 
-TFormProgressBarPercent::TFormProgressBarPercent(
-    CancelRequest& cancel, Dialogs& runDialogs, QWidget* owner)
+TFormProgressBarPercent::TFormProgressBarPercent(Dialogs& runDialogs, QWidget* owner)
     : QDialog(owner,
         Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
             | Qt::WindowCloseButtonHint)
     , LabelPercent(new QLabel(QStringLiteral("%0"), this))
     , ProgressBarPercent(new QProgressBar(this))
     , ButtonCancel(new QPushButton(QStringLiteral("Cancel"), this))
-    , cancelRequest(cancel)
     , dialogs(runDialogs)
 {
     setWindowTitle(QStringLiteral("Processing..."));
@@ -38,21 +34,21 @@ TFormProgressBarPercent::TFormProgressBarPercent(
     connect(ButtonCancel, &QPushButton::clicked, this, &TFormProgressBarPercent::ButtonCancelClick);
 }
 
-void TFormProgressBarPercent::startProgress(int maximum)
+void TFormProgressBarPercent::startProgress(int maximum, const QString& percentText)
 {
     ProgressBarPercent->setRange(0, maximum);
     ProgressBarPercent->setValue(0);
-    showPercentText();
+    showPercentText(percentText);
     CentreWindowOver(this, parentWidget());
     if (isVisible())
         raise();
     show();
 }
 
-void TFormProgressBarPercent::stepProgress(int position)
+void TFormProgressBarPercent::stepProgress(int position, const QString& percentText)
 {
     ProgressBarPercent->setValue(position);
-    showPercentText();
+    showPercentText(percentText);
 }
 
 void TFormProgressBarPercent::setBarPosition(int position)
@@ -93,20 +89,19 @@ void TFormProgressBarPercent::FormClose(QCloseEvent* event)
         return;
     }
     asking = true;
+    emit cancelQuestionOpened();
     const bool confirmed = dialogs.confirm(QStringLiteral("Are You Sure to Cancel the operation"));
     asking = false;
-    if (!confirmed) {
+    emit cancelQuestionAnswered(confirmed);
+    if (!confirmed)
         event->ignore();
-        return;
-    }
-    cancelRequest.request();
-    event->accept();
+    else
+        event->accept();
 }
 
-void TFormProgressBarPercent::showPercentText()
+void TFormProgressBarPercent::showPercentText(const QString& text)
 {
-    LabelPercent->setText(QString::fromStdString(
-        PercentText(ProgressBarPercent->value(), ProgressBarPercent->maximum())));
+    LabelPercent->setText(text);
     LabelPercent->adjustSize();
 }
 

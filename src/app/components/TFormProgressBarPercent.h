@@ -9,33 +9,40 @@ class QPushButton;
 namespace brindlecast::app
 {
 
-class CancelRequest;
 class Dialogs;
 
 // The small window that floats above the main window while a conversion runs: a bar, the
 // whole-number percentage and a Cancel button. It owns no run logic; the run's owner drives it
 // through startProgress, stepProgress, setBarPosition and endProgress on the user-interface
-// thread, and polls the CancelRequest it shares with the dialog. Every way of closing it
-// (Cancel, the close box, Alt+F4) asks first, and only a confirmed close requests the cancel.
+// thread, with the percentage texts the run computes. Every way of closing it (Cancel, the
+// close box, Alt+F4) asks first; the run's owner hears of the question and of the answer.
 class TFormProgressBarPercent final : public QDialog
 {
     Q_OBJECT
 public:
-    TFormProgressBarPercent(CancelRequest& cancel, Dialogs& dialogs, QWidget* owner = nullptr);
+    explicit TFormProgressBarPercent(Dialogs& dialogs, QWidget* owner = nullptr);
 
     // Bar at 0 of `maximum`, the percentage beside it, the dialog shown over its owner.
-    void startProgress(int maximum);
+    void startProgress(int maximum, const QString& percentText);
     // Bar and percentage at `position`.
-    void stepProgress(int position);
+    void stepProgress(int position, const QString& percentText);
     // The bar alone; the percentage keeps its text.
     void setBarPosition(int position);
     void endProgress();
 
     void ButtonCancelClick();
+    // Whether the question about cancelling is open.
+    bool Asking() const { return asking; }
 
     QLabel* const LabelPercent;
     QProgressBar* const ProgressBarPercent;
     QPushButton* const ButtonCancel;
+
+signals:
+    // "Are You Sure to Cancel the operation" is open: the run should wait for the answer.
+    void cancelQuestionOpened();
+    // The question has been answered; `cancel` when the user confirmed it.
+    void cancelQuestionAnswered(bool cancel);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -43,9 +50,8 @@ protected:
 
 private:
     void FormClose(QCloseEvent* event);
-    void showPercentText();
+    void showPercentText(const QString& text);
 
-    CancelRequest& cancelRequest;
     Dialogs& dialogs;
     bool asking = false;
 };

@@ -23,7 +23,7 @@ namespace
 
 } // namespace
 
-TFormTIPOFTHEDAY::TFormTIPOFTHEDAY(Dialogs& dialogs, QWidget* owner)
+TFormTIPOFTHEDAY::TFormTIPOFTHEDAY(Dialogs& dialogs, TipFileReader readFile, QWidget* owner)
     : QDialog(owner,
         Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
             | Qt::WindowCloseButtonHint)
@@ -35,7 +35,7 @@ TFormTIPOFTHEDAY::TFormTIPOFTHEDAY(Dialogs& dialogs, QWidget* owner)
     , ButtonNEXTTIP(new QPushButton(QStringLiteral("Next Tip"), this))
     , ButtonCLOSE(new QPushButton(QStringLiteral("Close"), this))
     , CheckBoxSHOW_TIPS_ON_STARTUP(new QCheckBox(QStringLiteral("Show Tips on Startup"), this))
-    , TipContainer(*this, dialogs)
+    , TipContainer(*this, dialogs, std::move(readFile))
 {
     setWindowTitle(QStringLiteral("Tip of the Day"));
     setFixedSize(347, 266);

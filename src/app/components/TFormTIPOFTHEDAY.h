@@ -20,7 +20,7 @@ class TFormTIPOFTHEDAY final : public QDialog
 {
     Q_OBJECT
 public:
-    TFormTIPOFTHEDAY(Dialogs& dialogs, QWidget* owner);
+    TFormTIPOFTHEDAY(Dialogs& dialogs, TipFileReader readFile, QWidget* owner);
 
     // Fills the window with one tip and shows it without blocking the rest of the program.
     void present(const QString& title, const QString& text, const QPixmap& picture);

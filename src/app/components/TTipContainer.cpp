@@ -3,22 +3,15 @@
 #include "app/components/TFormTIPOFTHEDAY.h"
 #include "app/components/TipFileFormat.h"
 #include "app/dialogs/Dialogs.h"
-#include "project/WholeFileReader.h"
 
-#include <QGuiApplication>
 #include <ctime>
 
 namespace brindlecast::app
 {
-namespace
-{
-    // Far above any tips file, low enough that a wrong file picked up cannot exhaust memory.
-    constexpr std::size_t kLargestTipFile = 16 * 1024 * 1024;
-} // namespace
-
-TTipContainer::TTipContainer(TFormTIPOFTHEDAY& tipForm, Dialogs& tipDialogs)
+TTipContainer::TTipContainer(TFormTIPOFTHEDAY& tipForm, Dialogs& tipDialogs, TipFileReader reader)
     : form(tipForm)
     , dialogs(tipDialogs)
+    , readFile(std::move(reader))
     , random(static_cast<std::minstd_rand::result_type>(std::time(nullptr)))
 {
 }
@@ -58,21 +51,19 @@ int TTipContainer::ShowNext()
 
 int TTipContainer::LoadTipFile(const QString& path)
 {
-    // Read like every other file the program reads: a pipe or device in its place is refused
-    // at once instead of blocking the window.
-    const FileReadResult file = ReadWholeFile(path.toStdString(), kLargestTipFile);
-    if (!file.ok()) {
+    const std::optional<QByteArray> bytes = readFile(path);
+    if (!bytes) {
         tell(QStringLiteral("Tip File Not Found :") + path);
         return -1;
     }
-    for (const QString& text : SplitTipFile(QByteArray::fromStdString(file.bytes)))
+    for (const QString& text : SplitTipFile(*bytes))
         AddItem(QString(), text, 0);
     return 0;
 }
 
 void TTipContainer::tell(const QString& text)
 {
-    dialogs.showMessage(QGuiApplication::applicationDisplayName(), text);
+    dialogs.showMessage(text);
 }
 
 } // namespace brindlecast::app

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/components/TipFileReader.h"
+
 #include <QList>
 #include <QPixmap>
 #include <QString>
@@ -24,7 +26,7 @@ struct TTipItem {
 class TTipContainer
 {
 public:
-    TTipContainer(TFormTIPOFTHEDAY& form, Dialogs& dialogs);
+    TTipContainer(TFormTIPOFTHEDAY& form, Dialogs& dialogs, TipFileReader readFile);
 
     void AddItem(const QString& title, const QString& text, int imageIndex);
     // -1 when there are no tips; otherwise the generator's number modulo the number of tips.
@@ -49,6 +51,7 @@ private:
 
     TFormTIPOFTHEDAY& form;
     Dialogs& dialogs;
+    TipFileReader readFile;
     std::minstd_rand random;
 };
 

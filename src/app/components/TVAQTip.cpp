@@ -9,8 +9,9 @@
 namespace brindlecast::app
 {
 
-TVAQTip::TVAQTip(Dialogs& tipDialogs, QWidget* ownerWindow)
+TVAQTip::TVAQTip(Dialogs& tipDialogs, TipFileReader reader, QWidget* ownerWindow)
     : dialogs(tipDialogs)
+    , readFile(std::move(reader))
     , owner(ownerWindow)
     , screenFont(QApplication::font())
 {
@@ -34,7 +35,7 @@ void TVAQTip::SetShowTipOnStartup(bool value)
 
 int TVAQTip::CreateTipForm()
 {
-    tipForm = new TFormTIPOFTHEDAY(dialogs, owner);
+    tipForm = new TFormTIPOFTHEDAY(dialogs, readFile, owner);
     if (screenBackground.isValid()) {
         QPalette palette = tipForm->palette();
         palette.setColor(QPalette::Window, screenBackground);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/components/TipFileReader.h"
+
 #include <QColor>
 #include <QFont>
 #include <QObject>
@@ -21,8 +23,9 @@ class TVAQTip final : public QObject
 {
     Q_OBJECT
 public:
-    // The tip window opens centred over `owner`'s window and stays above it.
-    explicit TVAQTip(Dialogs& dialogs, QWidget* owner = nullptr);
+    // The tip window opens centred over `owner`'s window and stays above it; `readFile` reads
+    // the tips file.
+    TVAQTip(Dialogs& dialogs, TipFileReader readFile, QWidget* owner = nullptr);
     ~TVAQTip() override;
 
     QPixmap DefaultImage() const { return defaultImage; }
@@ -63,6 +66,7 @@ private:
     TFormTIPOFTHEDAY& form();
 
     Dialogs& dialogs;
+    TipFileReader readFile;
     QPointer<QWidget> owner;
     QPointer<TFormTIPOFTHEDAY> tipForm;
     QPixmap defaultImage;

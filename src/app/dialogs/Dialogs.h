@@ -5,8 +5,13 @@
 #include <QStringList>
 #include <optional>
 
+class QWidget;
+
 namespace brindlecast::app
 {
+
+// "Brindlecast v1.0": the caption of every message box and the start of the window's caption.
+extern const QString kApplicationTitle;
 
 // One file dialog as the program asks for it. `filters` are Qt name filters
 // ("GIF Image (*.gif)"); `selectedFilter` indexes them.
@@ -23,6 +28,9 @@ struct FileDialogRequest {
     bool confirmOverwrite = true;
     // Open dialogs only: show the picture of the current file beside the list.
     bool picturePreview = false;
+    // The window the dialog belongs to and comes up in front of; unset, the window being used
+    // (the modal one that is up, else the main window).
+    QWidget* parent = nullptr;
 };
 
 enum class SaveAnswer { Yes, No, Cancel };
@@ -35,8 +43,9 @@ class Dialogs
 public:
     virtual ~Dialogs() = default;
 
-    // A plain message box with an OK button.
-    virtual void showMessage(const QString& caption, const QString& text) = 0;
+    // A plain message box with an OK button, captioned with the application title; a text too
+    // long for the screen scrolls.
+    virtual void showMessage(const QString& text) = 0;
     // A box captioned "Warning" with OK and Cancel; true for OK.
     virtual bool confirm(const QString& text) = 0;
     // A box captioned "Warning" with Yes, No and Cancel; closing the box is Cancel.

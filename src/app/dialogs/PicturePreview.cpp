@@ -1,6 +1,7 @@
 #include "app/dialogs/PicturePreview.h"
 
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QImageReader>
 
@@ -31,6 +32,11 @@ void PicturePreview::attachTo(QFileDialog& dialog)
 
 void PicturePreview::showFile(const QString& path)
 {
+    // Only a regular file: opening a pipe the user merely passes over would hold the dialog.
+    if (!QFileInfo(path).isFile()) {
+        clear();
+        return;
+    }
     QImageReader reader(path);
     QSize size = reader.size();
     if (size.isValid() && (size.width() > kPaneSide || size.height() > kPaneSide)) {

@@ -1,7 +1,9 @@
 #include "app/dialogs/QtDialogs.h"
 
+#include "app/dialogs/LongMessageDialog.h"
 #include "app/dialogs/PicturePreview.h"
 
+#include <QApplication>
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QHeaderView>
@@ -11,6 +13,8 @@
 
 namespace brindlecast::app
 {
+
+const QString kApplicationTitle = QStringLiteral("Brindlecast v1.0");
 namespace
 {
 
@@ -72,21 +76,36 @@ void QtDialogs::setOwner(QWidget* window)
     owner = window;
 }
 
-void QtDialogs::showMessage(const QString& caption, const QString& text)
+QWidget* QtDialogs::windowFor(QWidget* requested) const
 {
-    runMessageBox(owner, caption, text, QMessageBox::Ok, QMessageBox::Ok);
+    if (requested != nullptr)
+        return requested;
+    if (QWidget* modal = QApplication::activeModalWidget())
+        return modal;
+    return owner;
+}
+
+void QtDialogs::showMessage(const QString& text)
+{
+    if (!LongMessageDialog::IsLong(displayText(text))) {
+        runMessageBox(
+            windowFor(nullptr), kApplicationTitle, text, QMessageBox::Ok, QMessageBox::Ok);
+        return;
+    }
+    LongMessageDialog dialog(kApplicationTitle, displayText(text), windowFor(nullptr));
+    dialog.exec();
 }
 
 bool QtDialogs::confirm(const QString& text)
 {
-    return runMessageBox(
-               owner, kWarning, text, QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Cancel)
+    return runMessageBox(windowFor(nullptr), kWarning, text, QMessageBox::Ok | QMessageBox::Cancel,
+               QMessageBox::Cancel)
         == QMessageBox::Ok;
 }
 
 SaveAnswer QtDialogs::askYesNoCancel(const QString& text)
 {
-    switch (runMessageBox(owner, kWarning, text,
+    switch (runMessageBox(windowFor(nullptr), kWarning, text,
         QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Cancel)) {
     case QMessageBox::Yes:
         return SaveAnswer::Yes;
@@ -99,7 +118,7 @@ SaveAnswer QtDialogs::askYesNoCancel(const QString& text)
 
 QStringList QtDialogs::openFiles(const FileDialogRequest& request, bool multiple)
 {
-    QFileDialog dialog(owner, request.caption);
+    QFileDialog dialog(windowFor(request.parent), request.caption);
     configure(dialog, request);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(multiple ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile);
@@ -110,7 +129,7 @@ QStringList QtDialogs::openFiles(const FileDialogRequest& request, bool multiple
 
 QString QtDialogs::saveFile(const FileDialogRequest& request)
 {
-    QFileDialog dialog(owner, request.caption);
+    QFileDialog dialog(windowFor(request.parent), request.caption);
     configure(dialog, request);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
@@ -122,7 +141,7 @@ QString QtDialogs::saveFile(const FileDialogRequest& request)
 
 std::optional<QColor> QtDialogs::chooseColour(const QColor& initial)
 {
-    const QColor chosen = QColorDialog::getColor(initial, owner);
+    const QColor chosen = QColorDialog::getColor(initial, windowFor(nullptr));
     if (!chosen.isValid())
         return std::nullopt;
     return chosen;
@@ -130,8 +149,8 @@ std::optional<QColor> QtDialogs::chooseColour(const QColor& initial)
 
 QString QtDialogs::chooseFolder(const QString& caption, const QString& start)
 {
-    return QFileDialog::getExistingDirectory(
-        owner, caption, start, QFileDialog::ShowDirsOnly | QFileDialog::DontUseNativeDialog);
+    return QFileDialog::getExistingDirectory(windowFor(nullptr), caption, start,
+        QFileDialog::ShowDirsOnly | QFileDialog::DontUseNativeDialog);
 }
 
 } // namespace brindlecast::app

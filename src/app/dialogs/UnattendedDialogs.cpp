@@ -18,7 +18,7 @@ void UnattendedDialogs::write(const QString& text)
     out.flush();
 }
 
-void UnattendedDialogs::showMessage(const QString&, const QString& text)
+void UnattendedDialogs::showMessage(const QString& text)
 {
     write(text);
 }

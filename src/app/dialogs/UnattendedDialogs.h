@@ -16,7 +16,7 @@ class UnattendedDialogs final : public Dialogs
 public:
     explicit UnattendedDialogs(std::ostream& out);
 
-    void showMessage(const QString& caption, const QString& text) override;
+    void showMessage(const QString& text) override;
     bool confirm(const QString& text) override;
     SaveAnswer askYesNoCancel(const QString& text) override;
     QStringList openFiles(const FileDialogRequest& request, bool multiple) override;

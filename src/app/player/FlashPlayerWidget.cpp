@@ -1,12 +1,13 @@
 #include "app/player/FlashPlayerWidget.h"
 
+#include "app/player/FreedMemory.h"
 #include "app/player/LinkOpening.h"
 #include "player/SwfTransforms.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QtConcurrent/QtConcurrentRun>
 #include <algorithm>
 #include <cmath>
 
@@ -39,37 +40,43 @@ FlashPlayerWidget::FlashPlayerWidget(QWidget* parent)
     connect(&clock_, &QTimer::timeout, this, &FlashPlayerWidget::advanceFrame);
 }
 
-FlashPlayerWidget::~FlashPlayerWidget() = default;
+FlashPlayerWidget::~FlashPlayerWidget()
+{
+    unloadMovie();
+}
+
+void FlashPlayerWidget::unloadMovie()
+{
+    stop();
+    const bool hadMovie = renderer_ != nullptr;
+    renderer_.reset();
+    image_ = QImage();
+    pressed_ = nullptr;
+    // Queued, so that what goes with the widget's children and the loading's last events has
+    // gone by then.
+    if (hadMovie)
+        QTimer::singleShot(0, QCoreApplication::instance(), &returnFreedMemory);
+}
 
 void FlashPlayerWidget::loadMovie(const QString& path)
 {
-    stop();
-    if (loading_) {
-        loading_->disconnect(this);
-        loading_->deleteLater();
-    }
-    renderer_.reset();
-    image_ = QImage();
+    unloadMovie();
     content_ = QRectF();
     skipped_.clear();
+    error_.clear();
     frame_ = 0;
-    pressed_ = nullptr;
     unsetCursor();
     update();
 
-    loading_ = new QFutureWatcher<LoadedMovie>(this);
-    connect(
-        loading_, &QFutureWatcher<LoadedMovie>::finished, this, &FlashPlayerWidget::finishLoading);
-    loading_->setFuture(QtConcurrent::run([path] { return app::loadMovie(path); }));
+    loader_.start<LoadedMovie>(
+        [path](const BackgroundLoader::Load&) { return app::loadMovie(path); },
+        [this](const LoadedMovie& loaded) { finishLoading(loaded); });
 }
 
-void FlashPlayerWidget::finishLoading()
+void FlashPlayerWidget::finishLoading(const LoadedMovie& loaded)
 {
-    const LoadedMovie loaded = loading_->result();
-    loading_->deleteLater();
-    loading_ = nullptr;
     if (!loaded.renderer)
-        return; // a missing file or not a movie: no state 4 and no message, as a player does
+        return fail(loaded.error); // no state 4 and no message, as a player does
     renderer_ = loaded.renderer;
     image_ = loaded.firstFrame.image;
     content_ = loaded.content;
@@ -80,6 +87,14 @@ void FlashPlayerWidget::finishLoading()
     update();
     play();
     emit readyStateChanged(kReadyStateComplete);
+}
+
+void FlashPlayerWidget::fail(const QString& reason)
+{
+    unloadMovie();
+    unsetCursor();
+    error_ = reason;
+    update();
 }
 
 void FlashPlayerWidget::play()
@@ -136,6 +151,10 @@ void FlashPlayerWidget::showFrame(int index)
     emit frameChanged(index);
     if (redraw) {
         player::RenderedFrame drawn = renderer_->render(size_t(index));
+        if (!drawn.error.empty())
+            return fail(QStringLiteral("frame %1: %2")
+                            .arg(index + 1)
+                            .arg(QString::fromStdString(drawn.error)));
         image_ = drawn.image;
         noteSkipped(drawn.skipped);
         update();

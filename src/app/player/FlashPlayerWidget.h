@@ -1,8 +1,8 @@
 #pragma once
 
+#include "app/loading/BackgroundLoader.h"
 #include "app/player/MovieLoading.h"
 
-#include <QFutureWatcher>
 #include <QImage>
 #include <QTimer>
 #include <QWidget>
@@ -17,7 +17,8 @@ namespace brindlecast::app
 // pixel per 20 twips, scaled only by the screen's device pixel ratio), so they are those
 // `brindlecast-cli render` writes. Over a button's hit area the pointer becomes a pointing
 // hand, and a click there opens the button's get-URL address on the desktop. A file that is
-// missing or not a movie leaves the widget empty and silent.
+// missing or not a movie, or a frame that cannot be drawn (too much work, no memory), leaves the
+// widget empty and silent, in its failed state: no movie, ready state 0, error() saying why.
 class FlashPlayerWidget : public QWidget
 {
     Q_OBJECT
@@ -39,7 +40,9 @@ public:
     bool isPlaying() const { return clock_.isActive(); }
     // 0 while no movie is loaded or one is loading, 4 once it is completely loaded.
     int readyState() const;
-    bool isLoading() const { return loading_ != nullptr; }
+    bool isLoading() const { return loader_.isLoading(); }
+    // Why the last movie asked for is not playing; empty while it loads or plays.
+    QString error() const { return error_; }
 
     // The width and height of the first frame's content in pixels, rounded.
     int contentWidth() const;
@@ -70,18 +73,22 @@ protected:
     void leaveEvent(QEvent* event) override;
 
 private:
-    void finishLoading();
+    void finishLoading(const LoadedMovie& loaded);
+    void fail(const QString& reason);
+    // Lets the movie shown go, and the memory it held.
+    void unloadMovie();
     void advanceFrame();
     void showFrame(int index);
     void noteSkipped(const std::vector<std::string>& reasons);
     const swfread::SwfButton* buttonUnder(const QPointF& position) const;
     void openLinks(const swfread::SwfButton& button);
 
-    QFutureWatcher<LoadedMovie>* loading_ = nullptr;
+    BackgroundLoader loader_;
     std::shared_ptr<player::MovieRenderer> renderer_;
     QImage image_;
     QRectF content_;
     QStringList skipped_;
+    QString error_;
     QTimer clock_;
     int frame_ = 0;
     const swfread::SwfButton* pressed_ = nullptr;

@@ -19,8 +19,8 @@ struct LoadedMovie {
     QString error; // why the file cannot be played; empty when it can
 };
 
-// Reads the file and draws its first frame. A file that is missing, is not a movie or whose
-// stage cannot be drawn gives an error.
+// Reads the file and draws its first frame. A file that is missing, is not a movie, whose
+// stage or first frame cannot be drawn or that needs more memory than there is gives an error.
 LoadedMovie loadMovie(const QString& path);
 
 } // namespace brindlecast::app

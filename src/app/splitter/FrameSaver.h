@@ -1,13 +1,19 @@
 #pragma once
 
 #include "app/dialogs/Dialogs.h"
+#include "app/window/CancelRequest.h"
 
+#include <QObject>
 #include <QString>
 #include <functional>
-#include <vector>
+#include <memory>
+#include <optional>
 
 namespace brindlecast::app
 {
+
+class FrameSplitRun;
+class TFormProgressBarPercent;
 
 // The splitter's default name of frame `index` (from 0), without extension: the source path
 // without its extension (from the last dot of the file name) followed by "_F" and index + 1.
@@ -27,30 +33,49 @@ struct FrameToSave {
 };
 
 // Writes chosen frames of a GIF file as single-frame GIF files, asking for names through the
-// save dialog unless naming is automatic, and hands every written file to the project. Every
-// frame is read afresh from the source, so a file is made from what is on disk at that moment.
-class FrameSaver
+// save dialog unless naming is automatic, and hands every written file to the project. Its
+// dialogs belong to `window`, the splitter, so they come up in front of it.
+class FrameSaver final : public QObject
 {
+    Q_OBJECT
 public:
-    FrameSaver(Dialogs& dialogs, std::function<void(const QString&)> addImageFile);
+    FrameSaver(Dialogs& dialogs, std::function<void(const QString&)> addImageFile, QWidget* window);
+    ~FrameSaver() override;
 
-    // One tile's frame; the chosen name's extension becomes ".gif".
+    // One tile's frame, read afresh from the source; the chosen name's extension becomes ".gif".
     void TileSave(const FrameToSave& frame, const FrameSaveChoices& choices);
-    // Every frame in turn; a cancelled dialog skips its frame, a failed write ends the run.
-    void SplitAll(const std::vector<FrameToSave>& frames, const FrameSaveChoices& choices);
+    // Every frame of the source in turn. The source is read once, on a worker, while a progress
+    // dialog over the window offers Cancel; a cancelled name dialog skips its frame, a failure
+    // ends the run. The summary of the written files comes at the end, also after a cancel.
+    void SplitAll(const QString& sourcePath, const FrameSaveChoices& choices);
+    bool SplittingAll() const { return splitting; }
 
     // The dialog's settings; the file name is set for every frame.
     FileDialogRequest SavePictureDialog;
+    TFormProgressBarPercent* const Progress;
+
+signals:
+    void splitAllFinished();
 
 private:
     // The name to write, or empty when the dialog was cancelled.
     QString TargetName(const QString& defaultName, const FrameSaveChoices& choices);
-    // Writes frame `index` of the source, or nothing when the source has no such frame; false
-    // after telling the user why reading or writing failed.
-    bool SaveFrame(int index, const QString& sourcePath, const QString& targetPath);
+    void FrameRead(int index, int percent);
+    void AnswerFrame(int index);
+    void FrameSaved(const QString& target);
+    void SplitEnded();
 
     Dialogs& dialogs;
     std::function<void(const QString&)> addImageFile;
+    CancelRequest cancel;
+    std::unique_ptr<FrameSplitRun> run;
+    bool splitting = false;
+    QString splitSource;
+    FrameSaveChoices splitChoices;
+    QString summary;
+    bool splitFailed = false;
+    // A frame whose name waits until the question about cancelling is answered.
+    std::optional<int> heldFrame;
 };
 
 } // namespace brindlecast::app

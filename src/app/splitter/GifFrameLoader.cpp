@@ -5,9 +5,6 @@
 #include "imaging/GifFrameReader.h"
 #include "imaging/GifImage.h"
 
-#include <QCoreApplication>
-#include <QThread>
-#include <algorithm>
 #include <new>
 
 namespace brindlecast::app
@@ -18,106 +15,61 @@ GifFrameLoader::GifFrameLoader(QObject* parent)
 {
 }
 
-GifFrameLoader::~GifFrameLoader()
-{
-    // The workers post to this object: they must be gone before it is.
-    stop();
-    for (const auto& thread : abandoned)
-        thread->wait();
-}
-
 void GifFrameLoader::start(const QString& path)
 {
-    stop();
-    dropEndedThreads();
-    const quint64 load = currentLoad;
-    running.reset(QThread::create([this, load, path] { readFrames(load, path); }));
-    running->start();
+    loader.start<std::string>(
+        [this, name = PathBytes(path)](const BackgroundLoader::Load& load) -> std::string {
+            try {
+                return readEveryFrame(this, load, name);
+            } catch (const std::bad_alloc&) {
+                return name + ": out of memory";
+            }
+        },
+        [this](const std::string& failure) {
+            if (failure.empty())
+                emit loadFinished();
+            else
+                emit loadFailed(PathText(failure));
+        });
 }
 
 void GifFrameLoader::stop()
 {
-    ++currentLoad;
-    if (running) {
-        running->requestInterruption();
-        abandoned.push_back(std::move(running));
-    }
+    loader.abandon();
 }
 
 void GifFrameLoader::finish()
 {
-    if (!running)
-        return;
-    running->wait();
-    QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+    loader.finish();
 }
 
-void GifFrameLoader::endRunning()
-{
-    // The worker's last report comes just before its end.
-    running->wait();
-    running.reset();
-}
-
-void GifFrameLoader::dropEndedThreads()
-{
-    std::erase_if(abandoned, [](const auto& thread) { return thread->isFinished(); });
-}
-
-template <typename Report> void GifFrameLoader::deliver(quint64 load, Report report)
-{
-    QMetaObject::invokeMethod(
-        this,
-        [this, load, report = std::move(report)] {
-            if (load == currentLoad)
-                report();
-        },
-        Qt::QueuedConnection);
-}
-
-void GifFrameLoader::reportFailure(quint64 load, const std::string& message)
-{
-    deliver(load, [this, text = PathText(message)] {
-        endRunning();
-        emit loadFailed(text);
-    });
-}
-
-void GifFrameLoader::readFrames(quint64 load, const QString& path)
-{
-    try {
-        readEveryFrame(load, PathBytes(path));
-    } catch (const std::bad_alloc&) {
-        reportFailure(load, PathBytes(path) + ": out of memory");
-    }
-}
-
-void GifFrameLoader::readEveryFrame(quint64 load, const std::string& path)
+// Runs on the worker. The reports arrive only while the load is the latest, and so while
+// `owner` lives.
+std::string GifFrameLoader::readEveryFrame(
+    GifFrameLoader* owner, const BackgroundLoader::Load& load, const std::string& path)
 {
     auto reader = imaging::GifFrameReader::open(path);
     if (!reader)
-        return reportFailure(load, reader.error());
+        return reader.error().detail;
     const imaging::GifScreen& screen = reader.value().screen();
-    deliver(load,
-        [this, width = screen.width, height = screen.height] { emit screenRead(width, height); });
+    load.report([owner, width = screen.width, height = screen.height] {
+        emit owner->screenRead(width, height);
+    });
     imaging::HeldGifFramesTally tally;
-    while (!QThread::currentThread()->isInterruptionRequested()) {
+    while (!load.abandoned()) {
         const int index = reader.value().framesRead();
         auto frame = reader.value().next();
         if (!frame)
-            return reportFailure(load, frame.error());
+            return frame.error().detail;
         if (!frame.value())
             break;
         if (auto held = tally.add(reader.value().name(), frame.value()->raster.size()); !held)
-            return reportFailure(load, held.error());
-        deliver(load, [this, index, picture = FramePicture(*frame.value(), screen.globalColorMap)] {
-            emit frameLoaded(index, picture);
+            return held.error().detail;
+        load.report([owner, index, picture = FramePicture(*frame.value(), screen.globalColorMap)] {
+            emit owner->frameLoaded(index, picture);
         });
     }
-    deliver(load, [this] {
-        endRunning();
-        emit loadFinished();
-    });
+    return {};
 }
 
 } // namespace brindlecast::app

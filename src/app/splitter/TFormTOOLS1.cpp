@@ -4,7 +4,6 @@
 #include "app/components/WindowPlacement.h"
 #include "app/splitter/GifFrameLoader.h"
 #include "app/splitter/SplitterIcon.h"
-#include "app/window/TFormMain.h"
 
 #include <QCheckBox>
 #include <QDockWidget>
@@ -50,19 +49,20 @@ namespace
 TFormTOOLS1::TFormTOOLS1(
     Dialogs& dialogsToAsk, std::function<void(const QString&)> addImageFile, QWidget* parent)
     : QDialog(parent,
-        Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-            | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint)
+        Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint
+            | Qt::WindowCloseButtonHint)
     , dialogs(dialogsToAsk)
     , loader(new GifFrameLoader(this))
-    , saver(dialogsToAsk, std::move(addImageFile))
+    , saver(dialogsToAsk, std::move(addImageFile), this)
 {
     setObjectName(QStringLiteral("FormTOOLS1"));
     setWindowTitle(QStringLiteral("Split Animated Gif"));
     setWindowIcon(SplitterIcon());
-    // The client area of a 788 x 547 window, smaller only where the screen is.
+    // The client area of a 788 x 547 window, smaller only where the screen is, with room left
+    // for the window manager's frame, so that the bottom row stays on a small or scaled screen.
     QSize size(780, 520);
     if (const QScreen* desktop = QGuiApplication::primaryScreen())
-        size = size.boundedTo(desktop->availableGeometry().size());
+        size = size.boundedTo(desktop->availableGeometry().size() - QSize(16, 48));
     resize(size);
 
     ScrollBox = new QScrollArea;
@@ -103,6 +103,7 @@ TFormTOOLS1::TFormTOOLS1(
     });
     connect(loader, &GifFrameLoader::loadFailed, this, &TFormTOOLS1::LoadFailed);
     connect(loader, &GifFrameLoader::loadFinished, this, &TFormTOOLS1::framesLoaded);
+    connect(&saver, &FrameSaver::splitAllFinished, this, &TFormTOOLS1::splitAllFinished);
 }
 
 QWidget* TFormTOOLS1::CreateSelectionControls()
@@ -117,17 +118,19 @@ QWidget* TFormTOOLS1::CreateSelectionControls()
         = NameFiltersFromPairs(QStringLiteral("Gif Files (*.gif) | *.gif"));
     ImgPathEditANIMATED_GIF->FileDialog.defaultSuffix = QStringLiteral("gif");
     ImgPathEditANIMATED_GIF->setMinimumWidth(200);
-    auto* label = new QLabel(QStringLiteral("Source File :"), controls);
+    auto* label = new QLabel(QStringLiteral("Source &File :"), controls);
     label->setBuddy(ImgPathEditANIMATED_GIF->EditBox);
-    ButtonSplitAll = new QPushButton(QStringLiteral("Split All"), controls);
+    ImgPathEditANIMATED_GIF->EditBox->setAccessibleName(QStringLiteral("Source File"));
+    ImgPathEditANIMATED_GIF->BrowseButton->setAccessibleName(QStringLiteral("Source File: browse"));
+    ButtonSplitAll = new QPushButton(QStringLiteral("&Split All"), controls);
     ButtonSplitAll->setObjectName(QStringLiteral("ButtonSplitAll"));
     ButtonSplitAll->setEnabled(false);
     CheckBoxAutoAdd = CreateCheckBox(
-        "CheckBoxAutoAdd", QStringLiteral("Add Images to project after saving"), true, controls);
-    CheckBoxShowMsg = CreateCheckBox(
-        "CheckBoxShowMsg", QStringLiteral("Show message after an image is saved"), false, controls);
+        "CheckBoxAutoAdd", QStringLiteral("&Add Images to project after saving"), true, controls);
+    CheckBoxShowMsg = CreateCheckBox("CheckBoxShowMsg",
+        QStringLiteral("S&how message after an image is saved"), false, controls);
     CheckBoxAutoNaming = CreateCheckBox(
-        "CheckBoxAutoNaming", QStringLiteral("Auto Name Images being saved."), false, controls);
+        "CheckBoxAutoNaming", QStringLiteral("Auto &Name Images being saved."), false, controls);
 
     auto* layout = new QGridLayout(controls);
     layout->setContentsMargins(8, 2, 8, 2);
@@ -200,7 +203,7 @@ void TFormTOOLS1::LoadFailed(const QString& message)
 {
     // Tiles of a file that cannot be read to its end cannot be saved either.
     ScrollBoxTiles->Clear();
-    dialogs.showMessage(kApplicationTitle, message);
+    dialogs.showMessage(message);
     emit framesLoaded();
 }
 
@@ -214,12 +217,16 @@ void TFormTOOLS1::TileSaveClick(int index)
 
 void TFormTOOLS1::ButtonSplitAllClick()
 {
-    // Every frame of the file, not only those shown so far.
-    loader->finish();
-    std::vector<FrameToSave> frames;
-    for (const TGifPanel& tile : FramePanels())
-        frames.push_back({ static_cast<int>(frames.size()), tile.SourcePath });
-    saver.SplitAll(frames, Choices());
+    // Every frame of the file shown, also those not read into tiles yet; nothing when it could
+    // not be read.
+    if (FramePanels().empty() && !LoadingFrames())
+        return;
+    saver.SplitAll(loadingPath, Choices());
+}
+
+bool TFormTOOLS1::SplittingAll() const
+{
+    return saver.SplittingAll();
 }
 
 } // namespace brindlecast::app

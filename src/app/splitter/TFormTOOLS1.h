@@ -16,12 +16,14 @@ namespace brindlecast::app
 {
 
 class GifFrameLoader;
+class TFormProgressBarPercent;
 class TImgPathEdit;
 
 // The "Split Animated Gif" window: one tile per frame of a GIF file, and the commands that
 // write a frame, or all of them, as single-frame GIF files and add them to the project. It is
 // made once and keeps its file, tiles and check boxes from one opening to the next. It reaches
-// the project only through `addImageFile`.
+// the project only through `addImageFile`. It never stays on top: its dialogs belong to it and
+// come up in front of it.
 class TFormTOOLS1 final : public QDialog
 {
     Q_OBJECT
@@ -40,7 +42,10 @@ public:
     // Replaces the tiles with those of the file at `path`; they appear as the frames are read.
     void LoadFrames(const QString& path);
     void TileSaveClick(int index);
+    // Starts writing every frame; splitAllFinished follows when the run has ended.
     void ButtonSplitAllClick();
+    bool SplittingAll() const;
+    TFormProgressBarPercent* SplitAllProgress() const { return saver.Progress; }
 
     QDockWidget* PanelIMAGE_FRAMES = nullptr;
     QDockWidget* PanelSELECT_IMAGE = nullptr;
@@ -55,6 +60,7 @@ public:
 signals:
     // Every frame of the last load is shown (or the load failed).
     void framesLoaded();
+    void splitAllFinished();
 
 protected:
     void showEvent(QShowEvent* event) override;

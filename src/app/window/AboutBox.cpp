@@ -1,8 +1,8 @@
 #include "app/window/AboutBox.h"
 
+#include "app/dialogs/Dialogs.h"
 #include "app/window/CommandIcons.h"
 #include "app/window/ProgramInfo.h"
-#include "app/window/TFormMain.h"
 
 #include <QDialogButtonBox>
 #include <QGridLayout>

@@ -1,6 +1,9 @@
 #include "app/window/ColourSwatch.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QStyleOptionFocusRect>
+#include <QStylePainter>
 
 namespace brindlecast::app
 {
@@ -10,7 +13,9 @@ ColourSwatch::ColourSwatch(QWidget* parent)
 {
     setAutoFillBackground(true);
     setFrameShape(QFrame::Box);
-    setToolTip(QStringLiteral("Double-click to choose the movie's background colour"));
+    setToolTip(
+        QStringLiteral("Double-click, or press Space, to choose the movie's background colour"));
+    setFocusPolicy(Qt::StrongFocus);
     resetCaption();
     setColourValue(value);
 }
@@ -55,6 +60,32 @@ void ColourSwatch::mouseDoubleClickEvent(QMouseEvent* event)
     if (event->button() == Qt::LeftButton)
         emit doubleClicked();
     QLabel::mouseDoubleClickEvent(event);
+}
+
+void ColourSwatch::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        emit doubleClicked();
+        return;
+    default:
+        QLabel::keyPressEvent(event);
+    }
+}
+
+void ColourSwatch::paintEvent(QPaintEvent* event)
+{
+    QLabel::paintEvent(event);
+    if (!hasFocus())
+        return;
+    QStylePainter painter(this);
+    QStyleOptionFocusRect focus;
+    focus.initFrom(this);
+    focus.rect = contentsRect().adjusted(2, 2, -2, -2);
+    focus.backgroundColor = colour();
+    painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
 }
 
 } // namespace brindlecast::app

@@ -21,8 +21,9 @@ namespace
         action->setObjectName(QLatin1String(name));
         action->setShortcut(shortcut);
         // Hints name the shortcut, so that the keyboard way is easy to learn.
-        action->setToolTip(shortcut.isEmpty() ? caption
-                                              : caption + QStringLiteral(" (")
+        const QString plain = QString(caption).remove(QLatin1Char('&'));
+        action->setToolTip(shortcut.isEmpty() ? plain
+                                              : plain + QStringLiteral(" (")
                     + shortcut.toString(QKeySequence::NativeText) + QLatin1Char(')'));
         owner->addAction(action);
         return action;
@@ -49,40 +50,40 @@ namespace
 void TFormMain::CreateCommands()
 {
     MainCommands& c = commands;
-    c.New1 = makeCommand(this, "New1", QStringLiteral("New"), QKeySequence(Qt::CTRL | Qt::Key_N));
+    c.New1 = makeCommand(this, "New1", QStringLiteral("&New"), QKeySequence(Qt::CTRL | Qt::Key_N));
     c.New1->setIcon(CommandIcon(CommandPicture::New));
     c.LoadProject1 = makeCommand(
-        this, "LoadProject1", QStringLiteral("Open"), QKeySequence(Qt::CTRL | Qt::Key_O));
+        this, "LoadProject1", QStringLiteral("&Open"), QKeySequence(Qt::CTRL | Qt::Key_O));
     c.LoadProject1->setIcon(CommandIcon(CommandPicture::Open));
     c.SaveProject1 = makeCommand(
-        this, "SaveProject1", QStringLiteral("Save"), QKeySequence(Qt::CTRL | Qt::Key_S));
+        this, "SaveProject1", QStringLiteral("&Save"), QKeySequence(Qt::CTRL | Qt::Key_S));
     c.SaveProject1->setIcon(CommandIcon(CommandPicture::Save));
-    c.SaveAs1 = makeCommand(this, "SaveAs1", QStringLiteral("Save As"));
+    c.SaveAs1 = makeCommand(this, "SaveAs1", QStringLiteral("Save &As"));
     c.SaveAs1->setIcon(CommandIcon(CommandPicture::SaveAs));
-    c.SaveLog1 = makeCommand(this, "SaveLog1", QStringLiteral("Save Log"));
-    c.ClearLog1 = makeCommand(this, "ClearLog1", QStringLiteral("Clear Log"));
-    c.Exit1 = makeCommand(this, "Exit1", QStringLiteral("Exit"));
+    c.SaveLog1 = makeCommand(this, "SaveLog1", QStringLiteral("Save &Log"));
+    c.ClearLog1 = makeCommand(this, "ClearLog1", QStringLiteral("&Clear Log"));
+    c.Exit1 = makeCommand(this, "Exit1", QStringLiteral("E&xit"));
     c.Exit1->setIcon(CommandIcon(CommandPicture::Exit));
 
-    c.AddImages1 = makeCommand(this, "AddImages1", QStringLiteral("Add Image(s)"), Qt::Key_F5);
+    c.AddImages1 = makeCommand(this, "AddImages1", QStringLiteral("&Add Image(s)"), Qt::Key_F5);
     c.AddImages1->setIcon(CommandIcon(CommandPicture::AddImages));
     c.RemoveImages1
-        = makeCommand(this, "RemoveImages1", QStringLiteral("Remove Image(s)"), Qt::Key_F6);
+        = makeCommand(this, "RemoveImages1", QStringLiteral("&Remove Image(s)"), Qt::Key_F6);
     c.RemoveImages1->setIcon(CommandIcon(CommandPicture::RemoveImages));
-    c.DuplicateImage1 = makeCommand(this, "DuplicateImage1", QStringLiteral("Duplicate Image"));
+    c.DuplicateImage1 = makeCommand(this, "DuplicateImage1", QStringLiteral("&Duplicate Image"));
     c.SelectAll = makeCommand(
-        this, "dxBarButton1", QStringLiteral("Select All"), QKeySequence(Qt::CTRL | Qt::Key_A));
-    c.InvertSelection = makeCommand(this, "dxBarButton2", QStringLiteral("Invert Selection"),
+        this, "dxBarButton1", QStringLiteral("Se&lect All"), QKeySequence(Qt::CTRL | Qt::Key_A));
+    c.InvertSelection = makeCommand(this, "dxBarButton2", QStringLiteral("&Invert Selection"),
         QKeySequence(Qt::CTRL | Qt::Key_I));
 
     c.SplitAnimatedGif1
-        = makeCommand(this, "SplitAnimatedGif1", QStringLiteral("Split Animated Gif"));
+        = makeCommand(this, "SplitAnimatedGif1", QStringLiteral("&Split Animated Gif"));
 
     c.StartConversion1
-        = makeCommand(this, "StartConversion1", QStringLiteral("Start Conversion"), Qt::Key_F9);
+        = makeCommand(this, "StartConversion1", QStringLiteral("&Start Conversion"), Qt::Key_F9);
     c.StartConversion1->setIcon(CommandIcon(CommandPicture::Run));
     c.StartConversion1->setEnabled(false);
-    c.SpawnSession1 = makeCommand(this, "SpawnSession1", QStringLiteral("Spawn Session"));
+    c.SpawnSession1 = makeCommand(this, "SpawnSession1", QStringLiteral("S&pawn Session"));
 
     // The panels' own actions follow their visibility both ways.
     const auto panelItem = [](QDockWidget* panel, const char* name) {
@@ -94,16 +95,22 @@ void TFormMain::CreateCommands()
     c.Images1 = panelItem(dxDockPanelIMAGES, "Images1");
     c.ProjectOptions1 = panelItem(dxDockPanelOPTIONS, "ProjectOptions1");
     c.OutputLogs1 = panelItem(dxDockPanelOutput, "OutputLogs1");
+    // Access letters of their own; the panels' titles stay as they are.
+    c.Preview1->setText(QStringLiteral("P&review"));
+    c.Images1->setText(QStringLiteral("&Images"));
+    c.ProjectOptions1->setText(QStringLiteral("Project &Options"));
+    c.OutputLogs1->setText(QStringLiteral("Output &Logs"));
     c.ResetPanelLayout1
-        = makeCommand(this, "ResetPanelLayout1", QStringLiteral("Reset Panel Layout"));
-    c.ResetMenuLayout1 = makeCommand(this, "ResetMenuLayout1", QStringLiteral("Reset Menu Layout"));
-    c.ResetAllItems1 = makeCommand(this, "ResetAllItems1", QStringLiteral("Reset All Items"));
+        = makeCommand(this, "ResetPanelLayout1", QStringLiteral("Reset &Panel Layout"));
+    c.ResetMenuLayout1
+        = makeCommand(this, "ResetMenuLayout1", QStringLiteral("Reset &Menu Layout"));
+    c.ResetAllItems1 = makeCommand(this, "ResetAllItems1", QStringLiteral("Reset &All Items"));
 
-    c.Tipoftheday1 = makeCommand(this, "Tipoftheday1", QStringLiteral("Tip of the Day"));
-    c.Help2 = makeCommand(this, "Help2", QStringLiteral("Help"), Qt::Key_F1);
+    c.Tipoftheday1 = makeCommand(this, "Tipoftheday1", QStringLiteral("&Tip of the Day"));
+    c.Help2 = makeCommand(this, "Help2", QStringLiteral("&Help"), Qt::Key_F1);
     c.Help2->setIcon(CommandIcon(CommandPicture::Help));
-    c.WebPage1 = makeCommand(this, "WebPage1", QStringLiteral("Web Page"));
-    c.About1 = makeCommand(this, "About1", QStringLiteral("About"));
+    c.WebPage1 = makeCommand(this, "WebPage1", QStringLiteral("&Web Page"));
+    c.About1 = makeCommand(this, "About1", QStringLiteral("&About"));
     c.About1->setIcon(CommandIcon(CommandPicture::About));
 
     c.ToolButtonNew = makeTwin(this, "ToolButtonNew", QStringLiteral("  New "), c.New1);
@@ -122,7 +129,7 @@ void TFormMain::CreateCommands()
     file->addAction(c.New1);
     file->addSeparator();
     file->addAction(c.LoadProject1);
-    MenuOpenRecent = file->addMenu(QStringLiteral("Open Recent"));
+    MenuOpenRecent = file->addMenu(QStringLiteral("Open &Recent"));
     MenuOpenRecent->setObjectName(QStringLiteral("MenuOpenRecent"));
     // Another instance may have opened or saved a project meanwhile.
     connect(file, &QMenu::aboutToShow, this, &TFormMain::FillRecentProjectsMenu);

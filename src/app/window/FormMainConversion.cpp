@@ -3,126 +3,96 @@
 #include "app/components/TFilePathEdit.h"
 #include "app/components/TFormProgressBarPercent.h"
 #include "app/paths/PathText.h"
+#include "app/window/ConversionRun.h"
 #include "app/window/ProjectOptionsPanel.h"
 #include "app/window/RunPlace.h"
 #include "app/window/TFormMain.h"
-#include "conversion/ConversionModes.h"
 #include "conversion/ConversionValidation.h"
 
 #include <QCoreApplication>
 #include <QLabel>
-#include <QListWidget>
-#include <QThread>
 #include <iostream>
 
 namespace brindlecast::app
 {
 
+bool TFormMain::ConversionRunning() const
+{
+    return conversionRun && conversionRun->isRunning();
+}
+
 void TFormMain::StartConversion()
 {
-    CancelRequested.clear();
     if (!commands.StartConversion1->isEnabled()) {
         UpdateCommandStates();
         return;
     }
     ControlsToProject();
-    const ValidationProblem problem = ValidateConversion(CurrentProject);
-    if (!problem.Passed()) {
-        dialogs.showMessage(kApplicationTitle, QString::fromStdString(problem.message));
-        FocusOptionControl(problem.focus);
+    const Result<void> valid = ValidateConversion(CurrentProject);
+    if (!valid) {
+        dialogs.showMessage(PathText(valid.error().detail));
+        FocusOptionControl(FocusAfter(valid.error().code));
         return;
     }
 
-    WindowRunHost::Settings settings;
+    RunSettings settings;
     settings.hideProgress = HideProgress;
     settings.outputFolder = OutputFolderOf(ProjectFile);
     settings.projectFile = ProjectFile;
     settings.locale = QLocale::system();
     settings.clock = Clock;
-    runOutcome = std::make_shared<RunOutcome>();
-    runThread = QThread::create(
-        [this, project = CurrentProject, settings, outcome = runOutcome]() mutable {
-            WindowRunHost host(std::move(settings), CancelRequested, this, *this, *outcome);
-            // The core turns what a run meets into report lines; should anything still escape,
-            // the window says so rather than end.
-            try {
-                outcome->report = ConvertProject(project, host);
-            } catch (const std::exception& error) {
-                outcome->stopped = error.what();
-            } catch (...) {
-                outcome->stopped = "unknown error";
-            }
-        });
-    connect(runThread, &QThread::finished, this, &TFormMain::ConversionFinished);
+    conversionRun = std::make_unique<ConversionRun>(CurrentProject, std::move(settings));
+    ConnectRunDisplay(*conversionRun);
+    connect(conversionRun.get(), &ConversionRun::finished, this, &TFormMain::ConversionFinished);
+    conversionRun->start();
     UpdateCommandStates();
-    runThread->start();
+}
+
+void TFormMain::ConnectRunDisplay(ConversionRun& shown)
+{
+    if (TFormProgressBarPercent* dialog = FormProgressBarPercent) {
+        connect(&shown, &ConversionRun::progressStarted, dialog,
+            &TFormProgressBarPercent::startProgress);
+        connect(&shown, &ConversionRun::progressStepped, dialog,
+            &TFormProgressBarPercent::stepProgress);
+        connect(&shown, &ConversionRun::barMoved, dialog, &TFormProgressBarPercent::setBarPosition);
+        connect(
+            &shown, &ConversionRun::progressEnded, dialog, &TFormProgressBarPercent::endProgress);
+        connect(dialog, &TFormProgressBarPercent::cancelQuestionOpened, &shown,
+            &ConversionRun::holdForQuestion);
+        connect(dialog, &TFormProgressBarPercent::cancelQuestionAnswered, &shown,
+            &ConversionRun::questionAnswered);
+    }
+    // After the dialog's connection, so that the dialog shows a step before the window tells it.
+    connect(&shown, &ConversionRun::progressStepped, this,
+        [this](int position) { emit progressStep(position); });
+    connect(&shown, &ConversionRun::statusTextChanged, StatusText, &QLabel::setText);
 }
 
 void TFormMain::ConversionFinished()
 {
-    if (runThread == nullptr)
-        return;
-    runThread->wait();
-    delete runThread;
-    runThread = nullptr;
-    const std::shared_ptr<RunOutcome> outcome = std::move(runOutcome);
-    for (const std::string& detail : outcome->details)
+    const RunOutcome& outcome = conversionRun->outcome();
+    for (const std::string& detail : outcome.details)
         std::cerr << "brindlecast: " << detail << '\n';
-    if (!outcome->outputPath.empty()) {
+    if (!outcome.outputPath.empty()) {
         // Through the control, whose change handler stores it as the project's Output.
-        OptionsPanel->FilePathEditOutput->SetFilePath(PathText(outcome->outputPath));
+        OptionsPanel->SetOutputPath(PathText(outcome.outputPath));
         ProjectToControls();
     }
-    const QString report = PathText(outcome->report.Text());
+    const QString report = PathText(outcome.report.Text());
     QStringList causes;
-    for (std::size_t line = 0; line < outcome->report.Lines().size(); ++line)
-        causes << PathText(outcome->report.Cause(line));
+    for (std::size_t line = 0; line < outcome.report.Lines().size(); ++line)
+        causes << PathText(outcome.report.Cause(line));
     AppendRunReport(report, causes);
-    if (!outcome->stopped.empty())
-        dialogs.showMessage(kApplicationTitle,
-            QStringLiteral("The conversion stopped: ") + PathText(outcome->stopped));
+    if (!outcome.stopped.empty())
+        dialogs.showMessage(QStringLiteral("The conversion stopped: ") + PathText(outcome.stopped));
     emit conversionFinished(report);
 }
 
 void TFormMain::WaitForConversion()
 {
-    // The run's progress steps wait for the window, so the window keeps serving them.
-    while (runThread != nullptr) {
-        if (runThread->wait(10))
-            ConversionFinished();
-        else
-            QCoreApplication::processEvents();
-    }
-}
-
-void TFormMain::ShowProgressStart(int maximum)
-{
-    if (FormProgressBarPercent != nullptr)
-        FormProgressBarPercent->startProgress(maximum);
-}
-
-void TFormMain::ShowProgressStep(int position)
-{
-    if (FormProgressBarPercent != nullptr)
-        FormProgressBarPercent->stepProgress(position);
-    emit progressStep(position);
-}
-
-void TFormMain::ShowProgressBar(int position)
-{
-    if (FormProgressBarPercent != nullptr)
-        FormProgressBarPercent->setBarPosition(position);
-}
-
-void TFormMain::ShowProgressEnd()
-{
-    if (FormProgressBarPercent != nullptr)
-        FormProgressBarPercent->endProgress();
-}
-
-void TFormMain::ShowStatusText(const QString& text)
-{
-    StatusText->setText(text);
+    if (conversionRun)
+        conversionRun->waitForFinished();
 }
 
 void TFormMain::FocusOptionControl(FocusControl control)

@@ -16,15 +16,12 @@
 namespace brindlecast::app
 {
 
-const QString kWebPageAddress = QStringLiteral("http://www.example.com/brindlecast/");
-
 void TFormMain::Help2Click()
 {
     const QString page = ProgramDataFile(QStringLiteral("help/index.html"));
     if (page.isEmpty()) {
-        dialogs.showMessage(kApplicationTitle,
-            QStringLiteral("The help page is not installed:\r\n")
-                + ProgramFolderFile(QStringLiteral("help/index.html")));
+        dialogs.showMessage(QStringLiteral("The help page is not installed:\r\n")
+            + ProgramFolderFile(QStringLiteral("help/index.html")));
         return;
     }
     QDesktopServices::openUrl(QUrl::fromLocalFile(page));
@@ -32,7 +29,8 @@ void TFormMain::Help2Click()
 
 void TFormMain::WebPage1Click()
 {
-    QDesktopServices::openUrl(QUrl(kWebPageAddress));
+    // The product's page, which a new project links to as well.
+    QDesktopServices::openUrl(QUrl(QString::fromLatin1(TBrindlecast::kDefaultLink)));
 }
 
 void TFormMain::SpawnSession1Click()
@@ -56,7 +54,7 @@ void TFormMain::ShowStartupTip()
 void TFormMain::CreateProgressDialog()
 {
     if (FormProgressBarPercent == nullptr)
-        FormProgressBarPercent = new TFormProgressBarPercent(CancelRequested, dialogs, this);
+        FormProgressBarPercent = new TFormProgressBarPercent(dialogs, this);
 }
 
 void TFormMain::CreateAboutBox()

@@ -1,5 +1,6 @@
 // TFormMain: the image list's commands and gestures, the preview of the focused entry and the
 // image information panel.
+#include "app/loading/BackgroundLoader.h"
 #include "app/paths/PathText.h"
 #include "app/window/ImageInfoPanel.h"
 #include "app/window/ImageListBox.h"
@@ -91,7 +92,7 @@ void TFormMain::AddImages1Click()
 void TFormMain::DropFileAreaDrop(const QString& fileName)
 {
     if (PictureKindOf(fileName) == PictureKind::Other || QFileInfo(fileName).isDir()) {
-        dialogs.showMessage(kApplicationTitle,
+        dialogs.showMessage(
             QStringLiteral("You can add only gif or jpg formatted images!\r\nFile : ") + fileName);
         return;
     }
@@ -106,11 +107,10 @@ void TFormMain::RemoveImages1Click()
     if (!dialogs.confirm(QStringLiteral("Are You Sure To Remove the Selected Files ?")))
         return;
     if (!ListBoxImageList->HasChosenEntries()) {
-        dialogs.showMessage(
-            kApplicationTitle, QStringLiteral("Please select Images to be removed."));
+        dialogs.showMessage(QStringLiteral("Please select Images to be removed."));
     } else {
         const std::optional<int> remembered = ListBoxImageList->RemoveSelectedEntries();
-        ImagePreview->ShowBlank();
+        ShowBlankPreview();
         EditFrameRateChange();
         if (remembered)
             ListBoxImageList->SelectOnly(
@@ -140,7 +140,7 @@ void TFormMain::ListBoxImageListClick()
 {
     const QListWidgetItem* focused = ListBoxImageList->currentItem();
     if (focused == nullptr) {
-        ImagePreview->ShowBlank();
+        ShowBlankPreview();
         return;
     }
     UpdateCommandStates();
@@ -148,12 +148,22 @@ void TFormMain::ListBoxImageListClick()
     const PictureKind kind = PictureKindOf(path);
     if (kind == PictureKind::Other)
         return;
-    const auto picture = LoadPicture(path, kind);
-    if (!picture) {
-        dialogs.showMessage(kApplicationTitle, PathText(picture.error()));
-        return;
-    }
-    ImagePreview->ShowPicture(picture.value());
+    // A photo is decoded at the size the preview can show, not at its own.
+    const QSize fit = ImagePreview->isVisible() ? ImagePreview->size() : QSize();
+    PreviewLoader->start<Result<LoadedPicture>>(
+        [path, kind, fit](const BackgroundLoader::Load&) { return LoadPicture(path, kind, fit); },
+        [this](const Result<LoadedPicture>& picture) {
+            if (!picture)
+                dialogs.showMessage(PathText(picture.error().detail));
+            else
+                ImagePreview->ShowPicture(picture.value());
+        });
+}
+
+void TFormMain::ShowBlankPreview()
+{
+    PreviewLoader->abandon();
+    ImagePreview->ShowBlank();
 }
 
 void TFormMain::ListBoxImageListDblClick()
@@ -181,21 +191,31 @@ void TFormMain::ListBoxImageListRightPress(bool onEntry)
 
 void TFormMain::ShowGifInfo(const QString& path)
 {
-    ShowInfoOutcome(InfoPanel->ShowGifInfo(path));
+    Inspect(path, PictureKind::Gif);
 }
 
 void TFormMain::ShowJpegInfo(const QString& path)
 {
-    ShowInfoOutcome(InfoPanel->ShowJpegInfo(path));
+    Inspect(path, PictureKind::Jpeg);
 }
 
-void TFormMain::ShowInfoOutcome(const imaging::Result<void>& outcome)
+void TFormMain::Inspect(const QString& path, PictureKind kind)
 {
-    if (!outcome) {
-        dialogs.showMessage(kApplicationTitle, PathText(outcome.error()));
-        return;
-    }
-    showPanelInFront(dxDockPanelGIF_INFO);
+    InfoLoader->start<Result<InspectedPicture>>(
+        [path, kind](const BackgroundLoader::Load&) { return InspectPicture(path, kind); },
+        [this, path](const Result<InspectedPicture>& inspected) {
+            if (!inspected) {
+                dialogs.showMessage(PathText(inspected.error().detail));
+                return;
+            }
+            const InspectedPicture& shown = inspected.value();
+            if (const auto* gif = std::get_if<imaging::GifInfo>(&shown.info))
+                InfoPanel->ShowGifInfo(path, *gif, shown.picture);
+            else
+                InfoPanel->ShowJpegInfo(
+                    path, std::get<imaging::JpegInfo>(shown.info), shown.picture);
+            showPanelInFront(dxDockPanelGIF_INFO);
+        });
 }
 
 } // namespace brindlecast::app

@@ -3,8 +3,10 @@
 #include "app/components/TOLEDropFileArea.h"
 #include "app/components/TVAQTip.h"
 #include "app/components/TipPicture.h"
+#include "app/loading/BackgroundLoader.h"
 #include "app/paths/PathText.h"
 #include "app/window/ColourSwatch.h"
+#include "app/window/ConversionRun.h"
 #include "app/window/ImageInfoPanel.h"
 #include "app/window/ImageListBox.h"
 #include "app/window/PictureBox.h"
@@ -24,8 +26,6 @@
 namespace brindlecast::app
 {
 
-const QString kApplicationTitle = QStringLiteral("Brindlecast v1.0");
-
 namespace
 {
 
@@ -37,6 +37,8 @@ namespace
         panel->setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable
             | QDockWidget::DockWidgetFloatable);
         panel->setWidget(contents);
+        // Read out by the panel's caption.
+        contents->setAccessibleName(caption);
         return panel;
     }
 
@@ -62,7 +64,7 @@ TFormMain::TFormMain(Dialogs& dialogsToUse, QWidget* parent)
     setMinimumWidth(300);
     PlaceOnScreen();
 
-    VAQTip = new TVAQTip(dialogs, this);
+    VAQTip = new TVAQTip(dialogs, ReadTipFile, this);
     VAQTip->setParent(this); // the component only remembers its owner window
     VAQTip->SetDefaultTitle(QStringLiteral("Did you know"));
     VAQTip->SetDefaultImage(DrawTipPicture(devicePixelRatioF()));
@@ -93,10 +95,8 @@ void TFormMain::HideOnDemandPanels()
 
 TFormMain::~TFormMain()
 {
-    if (ConversionRunning()) {
-        CancelRequested.request();
-        WaitForConversion();
-    }
+    // A run still going is cancelled and joined, before any of the window goes.
+    conversionRun.reset();
     // The toolbar keeps its place on every end of the program, the unattended one included,
     // unless a reset asked to forget it.
     if (storeMenuLayout)
@@ -112,6 +112,10 @@ void TFormMain::CreatePanels()
 
     ImagePreview = new PictureBox;
     ImagePreview->setObjectName(QStringLiteral("ImagePreview"));
+    PreviewLoader = new BackgroundLoader(this);
+    PreviewLoader->setObjectName(QStringLiteral("PreviewLoader"));
+    InfoLoader = new BackgroundLoader(this);
+    InfoLoader->setObjectName(QStringLiteral("InfoLoader"));
     // The panel sets the size; a large picture is cut, never a reason to grow.
     ImagePreview->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     ImagePreview->setMinimumSize(16, 16);
@@ -124,7 +128,7 @@ void TFormMain::CreatePanels()
     OptionsPanel = new ProjectOptionsPanel(dialogs);
     ScrollBoxOptions->setWidget(OptionsPanel);
     connect(OptionsPanel, &ProjectOptionsPanel::changed, this, &TFormMain::EditFrameRateChange);
-    connect(OptionsPanel->LabelBACKGROUND_COLOR, &ColourSwatch::doubleClicked, this,
+    connect(OptionsPanel, &ProjectOptionsPanel::backgroundColourDoubleClicked, this,
         &TFormMain::LabelBACKGROUND_COLORDblClick);
     dxDockPanelOPTIONS = makePanel(
         this, "dxDockPanelOPTIONS", QStringLiteral("Project Options"), ScrollBoxOptions);

@@ -1,5 +1,6 @@
 // TFormMain: the output log (reports, View, View on Default Viewer, Save Log, Clear Log) and
 // the player of the "Output" panel.
+#include "app/components/EnterNotifier.h"
 #include "app/paths/PathText.h"
 #include "app/player/FlashPlayerWidget.h"
 #include "app/window/OutputLog.h"
@@ -41,16 +42,16 @@ void TFormMain::CreateLogPopup()
     MainCommands& c = commands;
     PopupMenuLOG = new QMenu(this);
     PopupMenuLOG->setObjectName(QStringLiteral("PopupMenuLOG"));
-    c.ViewOutputInfo1 = PopupMenuLOG->addAction(QStringLiteral("View Output / Info"));
+    c.ViewOutputInfo1 = PopupMenuLOG->addAction(QStringLiteral("&View Output / Info"));
     c.ViewOutputInfo1->setObjectName(QStringLiteral("ViewOutputInfo1"));
     PopupMenuLOG->setDefaultAction(c.ViewOutputInfo1);
     c.ViewOutputonDefaultViewer1
-        = PopupMenuLOG->addAction(QStringLiteral("View Output on Default Viewer"));
+        = PopupMenuLOG->addAction(QStringLiteral("View Output on &Default Viewer"));
     c.ViewOutputonDefaultViewer1->setObjectName(QStringLiteral("ViewOutputonDefaultViewer1"));
     PopupMenuLOG->addSeparator()->setObjectName(QStringLiteral("N1"));
-    c.ClearLog2 = PopupMenuLOG->addAction(QStringLiteral("Clear Log"));
+    c.ClearLog2 = PopupMenuLOG->addAction(QStringLiteral("&Clear Log"));
     c.ClearLog2->setObjectName(QStringLiteral("ClearLog2"));
-    c.SaveLog2 = PopupMenuLOG->addAction(QStringLiteral("Save Log"));
+    c.SaveLog2 = PopupMenuLOG->addAction(QStringLiteral("&Save Log"));
     c.SaveLog2->setObjectName(QStringLiteral("SaveLog2"));
 
     connect(c.ViewOutputInfo1, &QAction::triggered, this, &TFormMain::ViewOutputInfo1Click);
@@ -63,6 +64,7 @@ void TFormMain::CreateLogPopup()
     connect(ListBoxLogs, &QWidget::customContextMenuRequested, this,
         [this](QPoint at) { PopupMenuLOG->popup(ListBoxLogs->viewport()->mapToGlobal(at)); });
     connect(ListBoxLogs, &QListWidget::itemDoubleClicked, this, &TFormMain::ViewOutputInfo1Click);
+    EnterNotifier::attach(ListBoxLogs, [this] { ViewOutputInfo1Click(); });
 }
 
 void TFormMain::AppendRunReport(const QString& report, const QStringList& causes)
@@ -90,7 +92,7 @@ std::optional<QString> TFormMain::CurrentLogMoviePath()
     if (line == nullptr)
         return std::nullopt;
     if (OutputLog::IsProblemLine(line->text())) {
-        dialogs.showMessage(kApplicationTitle,
+        dialogs.showMessage(
             OutputLog::ProblemMessage(line->text(), line->data(kLineCauseRole).toString()));
         return std::nullopt;
     }
@@ -127,9 +129,12 @@ void TFormMain::FlashPlayerReadyStateChange(int state)
     if (state != FlashPlayerWidget::kReadyStateComplete || FlashPlayer == nullptr)
         return;
     FlashPlayer->resize(FlashPlayer->contentWidth(), FlashPlayer->contentHeight());
-    // The stage holds the movie with a margin all round, so a large movie scrolls.
+    // The stage holds the movie with a margin all round, so a large movie scrolls. It starts at
+    // this movie's size: a smaller least size alone would leave the last movie's room, and the
+    // scroll area widens it to the panel again.
     SwfStage->setMinimumSize(
         FlashPlayer->width() + 2 * kPlayerMargin, FlashPlayer->height() + 2 * kPlayerMargin);
+    SwfStage->resize(SwfStage->minimumSize());
     dxDockPanelSWFOutput->show();
     dxDockPanelSWFOutput->raise();
     FlashPlayer->update();
@@ -146,12 +151,11 @@ void TFormMain::ViewOutputonDefaultViewer1Click()
     const QUrl url = QUrl::fromEncoded(
         "file://" + QByteArray::fromStdString(PathBytes(*movie)).toPercentEncoding("/"));
     if (!OpenWithDefaultViewer(url)) {
-        dialogs.showMessage(kApplicationTitle,
+        dialogs.showMessage(
             QStringLiteral("No program on this computer opens Flash movies (.swf files):\r\n")
-                + *movie
-                + QStringLiteral(
-                    "\r\n\r\nChoose \"View Output / Info\" or double-click the line to "
-                    "play it in the Output panel."));
+            + *movie
+            + QStringLiteral("\r\n\r\nChoose \"View Output / Info\" or double-click the line to "
+                             "play it in the Output panel."));
         return;
     }
     dxDockPanelSWFOutput->hide();
@@ -170,10 +174,10 @@ void TFormMain::SaveLog1Click()
     for (int row = 0; row < ListBoxLogs->count(); ++row)
         lines.append(ListBoxLogs->item(row)->text());
     const QByteArray bytes = OutputLog::FileBytes(lines);
-    const std::string error = fileio::writeFileReplacing(
+    const Result<void> written = fileio::writeFileReplacing(
         PathBytes(chosen), std::string_view(bytes.constData(), std::size_t(bytes.size())));
-    if (!error.empty())
-        dialogs.showMessage(kApplicationTitle, PathText(error));
+    if (!written)
+        dialogs.showMessage(PathText(written.error().detail));
 }
 
 void TFormMain::ClearLog1Click()

@@ -17,11 +17,7 @@ namespace brindlecast::app
 void TFormMain::ControlsToProject()
 {
     OptionsPanel->ReadOptions(CurrentProject);
-    std::vector<std::string> images;
-    images.reserve(std::size_t(ListBoxImageList->count()));
-    for (int row = 0; row < ListBoxImageList->count(); ++row)
-        images.push_back(PathBytes(ListBoxImageList->item(row)->text()));
-    CurrentProject.Images = std::move(images);
+    CurrentProject.Images = ListBoxImageList->ImagePaths();
 }
 
 void TFormMain::ProjectToControls()
@@ -53,7 +49,7 @@ void TFormMain::EditFrameRateChange()
 
 bool TFormMain::IsProjectModified()
 {
-    return ::IsProjectModified(CurrentProject, SavedProject);
+    return brindlecast::IsProjectModified(CurrentProject, SavedProject);
 }
 
 int TFormMain::AskSaveChanges()
@@ -81,11 +77,10 @@ void TFormMain::LabelBACKGROUND_COLORDblClick()
 {
     if (!OptionsPanel->ColourPickable())
         return;
-    const std::optional<QColor> chosen
-        = dialogs.chooseColour(OptionsPanel->LabelBACKGROUND_COLOR->colour());
+    const std::optional<QColor> chosen = dialogs.chooseColour(OptionsPanel->BackgroundColour());
     if (!chosen)
         return;
-    OptionsPanel->LabelBACKGROUND_COLOR->setColour(*chosen);
+    OptionsPanel->SetBackgroundColour(*chosen);
     EditFrameRateChange();
 }
 

@@ -13,28 +13,28 @@
 namespace brindlecast::app
 {
 
-ProjectLoadOutcome TFormMain::LoadProjectFile(const QString& path)
+Result<LoadedProject> TFormMain::LoadProjectFile(const QString& path)
 {
     LoadingProject = true;
-    const ProjectLoadOutcome outcome
-        = ::LoadProjectFile(PathBytes(path), CurrentProject, SavedProject);
+    Result<LoadedProject> loaded
+        = brindlecast::LoadProjectFile(PathBytes(path), CurrentProject, SavedProject);
     LoadingProject = false;
-    if (outcome.accepted())
+    if (loaded)
         ProjectFile = PathBytes(path);
     TitleMarked = false;
-    if (!outcome.message.empty())
-        dialogs.showMessage(kApplicationTitle, PathText(outcome.message));
-    if (outcome.accepted())
+    if (const std::string& message = LoadMessage(loaded); !message.empty())
+        dialogs.showMessage(PathText(message));
+    if (loaded)
         RememberRecentProject(path);
-    return outcome;
+    return loaded;
 }
 
 bool TFormMain::SaveProjectFile(const QString& path)
 {
-    const FileWriteResult written
-        = ::SaveProjectFile(PathBytes(path), CurrentProject, SavedProject);
+    const Result<void> written
+        = brindlecast::SaveProjectFile(PathBytes(path), CurrentProject, SavedProject);
     if (!written) {
-        dialogs.showMessage(kApplicationTitle, PathText(written.error));
+        dialogs.showMessage(PathText(written.error().detail));
         return false;
     }
     ProjectFile = PathBytes(path);
@@ -78,7 +78,7 @@ void TFormMain::OpenRecentProject(const QString& path)
     if (IsProjectModified() && AskSaveChanges() != 1)
         return;
     if (!QFileInfo(path).isFile()) {
-        dialogs.showMessage(kApplicationTitle, QStringLiteral("Project File Not Found : ") + path);
+        dialogs.showMessage(QStringLiteral("Project File Not Found : ") + path);
         UserHistory::ForgetProject(path);
         FillRecentProjectsMenu();
         return;

@@ -1,5 +1,6 @@
 // TFormMain: the preference and layouts kept in the user's settings, the reset requests, the
 // close handling and the theme colours.
+#include "app/window/SettingsFile.h"
 #include "app/window/SettingsKeys.h"
 #include "app/window/TFormMain.h"
 
@@ -19,24 +20,18 @@ namespace
     constexpr quint32 kMenusMagic = 0x42434d4e; // "BCMN"
     constexpr quint8 kMenusVersion = 1;
 
-    QSettings openSettings()
-    {
-        return QSettings(QLatin1String(kSettingsOrganisation), QLatin1String(kSettingsApplication));
-    }
-
 } // namespace
 
 void TFormMain::LoadSettings()
 {
-    QSettings settings = openSettings();
     // A value that is no integer counts as absent.
     bool isInteger = false;
-    const int tip = settings.value(QLatin1String(kTipOfTheDayKey)).toInt(&isInteger);
+    const int tip = StoredSetting(kTipOfTheDayKey).toInt(&isInteger);
     ShowTipsOnStartup = isInteger ? tip != 0 : true;
-    const QByteArray panels = settings.value(QLatin1String(kPanelsKey)).toByteArray();
+    const QByteArray panels = StoredSetting(kPanelsKey).toByteArray();
     if (restoreState(panels, kPanelsVersion))
         restoredPanelLayout = panels;
-    RestoreMenuLayout();
+    RestoreMenuLayout(StoredSetting(kMenusKey).toByteArray());
 }
 
 // A layout restored before the window has its size loses the panels' sizes: the docks share the
@@ -50,7 +45,10 @@ void TFormMain::ApplyRestoredPanelLayout()
 
 void TFormMain::SaveSettings()
 {
-    QSettings settings = openSettings();
+    const std::unique_ptr<QSettings> opened = OpenSettings();
+    if (!opened)
+        return;
+    QSettings& settings = *opened;
     if (ResetMode == 3)
         settings.remove(QLatin1String(kTipOfTheDayKey));
     else
@@ -81,12 +79,11 @@ void TFormMain::StoreMenuLayout()
     QDataStream out(&layout, QIODevice::WriteOnly);
     out << kMenusMagic << kMenusVersion << qint32(toolBarArea(ToolBarMain))
         << !ToolBarMain->isHidden();
-    openSettings().setValue(QLatin1String(kMenusKey), layout);
+    StoreSetting(kMenusKey, layout);
 }
 
-void TFormMain::RestoreMenuLayout()
+void TFormMain::RestoreMenuLayout(QByteArray layout)
 {
-    QByteArray layout = openSettings().value(QLatin1String(kMenusKey)).toByteArray();
     QDataStream in(&layout, QIODevice::ReadOnly);
     quint32 magic = 0;
     quint8 version = 0;
@@ -120,7 +117,7 @@ void TFormMain::ResetLayoutClick(int mode)
 void TFormMain::closeEvent(QCloseEvent* event)
 {
     if (ConversionRunning()) {
-        dialogs.showMessage(kApplicationTitle,
+        dialogs.showMessage(
             QStringLiteral("A conversion is running. Wait for it to end, or cancel it in the "
                            "progress window, before closing."));
         event->ignore();

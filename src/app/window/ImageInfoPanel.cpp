@@ -3,14 +3,14 @@
 #include "app/paths/PathText.h"
 #include "app/window/PictureBox.h"
 #include "conversion/ImageInfoTexts.h"
-#include "imaging/GifInfoReader.h"
-#include "imaging/JpegInfoReader.h"
 
+#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace brindlecast::app
 {
@@ -19,6 +19,8 @@ namespace
 
     constexpr int kBlockHeight = 121;
     constexpr int kRowHeight = 16;
+    constexpr int kBlockMargin = 8;
+    constexpr int kColumnSpacing = 6;
     constexpr int kLeftRows = 7;
     // The row of "Background Color :" in the GIF block, where the colour bar stands.
     constexpr int kGifColourRow = 11;
@@ -84,12 +86,85 @@ ImageInfoPanel::ImageInfoPanel(QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 8);
     layout->setSpacing(8);
-    layout->addWidget(PanelJPGDetails);
-    layout->addWidget(PanelGIFDetails);
+    // The blocks keep to the visible width (FitBlocksTo), not to the picture's.
+    layout->addWidget(PanelJPGDetails, 0, Qt::AlignLeft);
+    layout->addWidget(PanelGIFDetails, 0, Qt::AlignLeft);
     layout->addWidget(ImageDET, 0, Qt::AlignHCenter);
     layout->addStretch(1);
     PanelGIFDetails->hide();
     PanelJPGDetails->hide();
+}
+
+bool ImageInfoPanel::event(QEvent* event)
+{
+    // Inside a scroll area the parent is its viewport, whose width is what the user sees.
+    if (event->type() == QEvent::ParentAboutToChange && parentWidget() != nullptr)
+        parentWidget()->removeEventFilter(this);
+    if (event->type() == QEvent::ParentChange && parentWidget() != nullptr) {
+        parentWidget()->installEventFilter(this);
+        FitBlocksTo(parentWidget()->width());
+    }
+    return QWidget::event(event);
+}
+
+bool ImageInfoPanel::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == parentWidget() && event->type() == QEvent::Resize)
+        FitBlocksTo(parentWidget()->width());
+    return QWidget::eventFilter(watched, event);
+}
+
+void ImageInfoPanel::FitBlocksTo(int width)
+{
+    availableWidth = width;
+    for (Block* block : { &gifBlock, &jpegBlock }) {
+        arrange(*block, width < twoColumnWidth(*block));
+        block->panel->setMaximumWidth(std::max(width, block->panel->minimumSizeHint().width()));
+    }
+}
+
+int ImageInfoPanel::twoColumnWidth(const Block& block)
+{
+    // Margins, the gap between the columns, and the widest caption and value of each column;
+    // the file name, on a row of its own, may be cut.
+    int captions[2] = { 0, 0 };
+    int values[2] = { 0, 0 };
+    for (std::size_t i = 1; i < block.cells.size(); ++i) {
+        const int column = int(i) < block.leftRows ? 0 : 1;
+        captions[column] = std::max(captions[column], block.captions[i]->sizeHint().width());
+        values[column] = std::max(values[column], block.cells[i]->sizeHint().width());
+    }
+    return 2 * kBlockMargin + 16 + 4 * kColumnSpacing + captions[0] + values[0] + captions[1]
+        + values[1];
+}
+
+void ImageInfoPanel::arrange(Block& block, bool stacked)
+{
+    if (block.stacked == stacked && block.panel->layout() != nullptr)
+        return;
+    block.stacked = stacked;
+    // A fixed least height would squeeze the rows of one column.
+    block.panel->setMinimumHeight(stacked ? 0 : kBlockHeight);
+    delete block.panel->layout();
+    auto* grid = new QGridLayout(block.panel);
+    grid->setContentsMargins(kBlockMargin, 4, kBlockMargin, 4);
+    grid->setVerticalSpacing(0);
+    grid->setHorizontalSpacing(kColumnSpacing);
+    grid->setColumnMinimumWidth(2, stacked ? 0 : 16);
+    grid->setColumnStretch(4, 1);
+    for (std::size_t i = 0; i < block.cells.size(); ++i) {
+        const int index = int(i);
+        // The file name has the first row to itself, so it is cut only when the panel is
+        // narrower than the name; the right column starts below it, or, where the panel is
+        // too narrow for two columns, after the left one.
+        const bool left = index < block.leftRows || stacked;
+        const int row = index < block.leftRows
+            ? index
+            : index - block.leftRows + (stacked ? block.leftRows : 1);
+        grid->setRowMinimumHeight(row, kRowHeight);
+        grid->addWidget(block.captions[i], row, left ? 0 : 3);
+        grid->addWidget(block.cells[i], row, left ? 1 : 4, 1, index == 0 || stacked ? 4 : 1);
+    }
 }
 
 ImageInfoPanel::Block ImageInfoPanel::makeBlock(const char* name,
@@ -97,44 +172,39 @@ ImageInfoPanel::Block ImageInfoPanel::makeBlock(const char* name,
     int leftRows, int colourRow)
 {
     Block block;
+    block.leftRows = leftRows;
     block.panel = new QWidget(this);
     block.panel->setObjectName(QLatin1String(name));
-    block.panel->setMinimumHeight(kBlockHeight);
     block.panel->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    auto* grid = new QGridLayout(block.panel);
-    grid->setContentsMargins(8, 4, 8, 4);
-    grid->setVerticalSpacing(0);
-    grid->setHorizontalSpacing(6);
-    grid->setColumnMinimumWidth(2, 16);
-    // The file name takes the room there is; the other values keep their whole texts.
-    grid->setColumnStretch(1, 1);
-    for (int row = 0; row < leftRows; ++row)
-        grid->setRowMinimumHeight(row, kRowHeight);
     for (std::size_t i = 0; i < valueNames.size(); ++i) {
         const int index = int(i);
-        const int row = index < leftRows ? index : index - leftRows;
-        const int column = index < leftRows ? 0 : 3;
-        grid->addWidget(new QLabel(QString::fromStdString(captions[i]), block.panel), row, column);
+        auto* caption = new QLabel(QString::fromStdString(captions[i]), block.panel);
         QLabel* value = index == 0 ? new ElidingLabel(block.panel) : new QLabel(block.panel);
         value->setObjectName(QLatin1String(valueNames[i]));
         if (index != 0)
             value->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        // Read out as "File Size: 4000 Bytes." rather than a bare number.
+        value->setAccessibleName(caption->text().trimmed());
+        block.captions.push_back(caption);
         block.values.push_back(value);
-        if (index != colourRow) {
-            grid->addWidget(value, row, column + 1);
+        block.cells.push_back(value);
+        if (index != colourRow)
             continue;
-        }
-        LabelBACKGROUNDCOLOR = new QLabel(kColourBarText, block.panel);
+        auto* pair = new QWidget(block.panel);
+        LabelBACKGROUNDCOLOR = new QLabel(kColourBarText, pair);
         LabelBACKGROUNDCOLOR->setObjectName(QStringLiteral("LabelBACKGROUNDCOLOR"));
         LabelBACKGROUNDCOLOR->setAutoFillBackground(true);
         LabelBACKGROUNDCOLOR->setFrameShape(QFrame::Box);
-        auto* pair = new QHBoxLayout;
-        pair->setSpacing(6);
-        pair->addWidget(LabelBACKGROUNDCOLOR);
-        pair->addWidget(value);
-        pair->addStretch(1);
-        grid->addLayout(pair, row, column + 1);
+        value->setParent(pair);
+        auto* pairLayout = new QHBoxLayout(pair);
+        pairLayout->setContentsMargins(0, 0, 0, 0);
+        pairLayout->setSpacing(6);
+        pairLayout->addWidget(LabelBACKGROUNDCOLOR);
+        pairLayout->addWidget(value);
+        pairLayout->addStretch(1);
+        block.cells.back() = pair;
     }
+    arrange(block, false);
     return block;
 }
 
@@ -153,38 +223,28 @@ void ImageInfoPanel::showBlock(const Block& block)
         each->panel->setVisible(each == &block);
 }
 
-imaging::Result<void> ImageInfoPanel::ShowGifInfo(const QString& path)
+void ImageInfoPanel::ShowGifInfo(
+    const QString& path, const imaging::GifInfo& info, const LoadedPicture& picture)
 {
-    const auto info = imaging::readGifInfo(PathBytes(path));
-    if (!info)
-        return imaging::ImagingError { info.error() };
-    const auto picture = LoadPicture(path, PictureKind::Gif);
-    if (!picture)
-        return imaging::ImagingError { picture.error() };
-    ImageDET->ShowPicture(picture.value());
-    fill(gifBlock, GifInfoLines(PathBytes(path), info.value()));
+    ImageDET->ShowPicture(picture);
+    fill(gifBlock, GifInfoLines(PathBytes(path), info));
+    FitBlocksTo(availableWidth);
     gifBlock.values.front()->setToolTip(path);
     QPalette bar = LabelBACKGROUNDCOLOR->palette();
-    bar.setColor(QPalette::Window, colourOf(info.value().backgroundColor));
+    bar.setColor(QPalette::Window, colourOf(info.backgroundColor));
     LabelBACKGROUNDCOLOR->setPalette(bar);
     LabelBACKGROUNDCOLOR->setText(kColourBarText);
     showBlock(gifBlock);
-    return {};
 }
 
-imaging::Result<void> ImageInfoPanel::ShowJpegInfo(const QString& path)
+void ImageInfoPanel::ShowJpegInfo(
+    const QString& path, const imaging::JpegInfo& info, const LoadedPicture& picture)
 {
-    const auto info = imaging::readJpegInfo(PathBytes(path));
-    if (!info)
-        return imaging::ImagingError { info.error() };
-    const auto picture = LoadPicture(path, PictureKind::Jpeg);
-    if (!picture)
-        return imaging::ImagingError { picture.error() };
-    ImageDET->ShowPicture(picture.value());
-    fill(jpegBlock, JpegInfoLines(PathBytes(path), info.value()));
+    ImageDET->ShowPicture(picture);
+    fill(jpegBlock, JpegInfoLines(PathBytes(path), info));
+    FitBlocksTo(availableWidth);
     jpegBlock.values.front()->setToolTip(path);
     showBlock(jpegBlock);
-    return {};
 }
 
 } // namespace brindlecast::app

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "imaging/Result.h"
+#include "imaging/ImageInfo.h"
 
 #include <QWidget>
 #include <vector>
@@ -11,6 +11,7 @@ namespace brindlecast::app
 {
 
 class PictureBox;
+struct LoadedPicture;
 
 // The contents of the "Image Info" panel: the GIF and JPEG property blocks (exactly one shown
 // after an inspection) and the picture below them. The captions and value texts are the core's
@@ -22,10 +23,12 @@ class ImageInfoPanel final : public QWidget
 public:
     explicit ImageInfoPanel(QWidget* parent = nullptr);
 
-    // Reads the file's information and picture; only when both succeed are the labels, the
-    // picture and the blocks' visibility changed. The error names the file.
-    imaging::Result<void> ShowGifInfo(const QString& path);
-    imaging::Result<void> ShowJpegInfo(const QString& path);
+    // Shows the information and the picture of the file at `path` in the matching block, and
+    // hides the other block.
+    void ShowGifInfo(
+        const QString& path, const imaging::GifInfo& info, const LoadedPicture& picture);
+    void ShowJpegInfo(
+        const QString& path, const imaging::JpegInfo& info, const LoadedPicture& picture);
 
     QWidget* PanelGIFDetails = nullptr;
     QWidget* PanelJPGDetails = nullptr;
@@ -33,20 +36,38 @@ public:
     // The colour bar of the GIF's background colour.
     QLabel* LabelBACKGROUNDCOLOR = nullptr;
 
+    // The blocks take at most `width` (at least what their captions and values need), however
+    // wide the picture below makes the panel.
+    void FitBlocksTo(int width);
+
+protected:
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
-    // One property block: caption and value labels in two columns.
+    // One property block: caption and value labels in two columns, or in one where the panel
+    // is too narrow for two. `cells` are what stands beside each caption: the value, or the
+    // colour bar with its value.
     struct Block {
         QWidget* panel = nullptr;
+        int leftRows = 0;
+        bool stacked = false;
+        std::vector<QLabel*> captions;
         std::vector<QLabel*> values;
+        std::vector<QWidget*> cells;
     };
 
     Block makeBlock(const char* name, const std::vector<const char*>& valueNames,
         const std::vector<std::string>& captions, int leftRows, int colourRow);
+    static int twoColumnWidth(const Block& block);
+    static void arrange(Block& block, bool stacked);
     static void fill(Block& block, const std::vector<std::pair<std::string, std::string>>& lines);
     void showBlock(const Block& block);
 
     Block gifBlock;
     Block jpegBlock;
+    // The visible width; unbounded outside a scroll area.
+    int availableWidth = QWIDGETSIZE_MAX;
 };
 
 } // namespace brindlecast::app

@@ -1,5 +1,6 @@
 #include "app/window/ImageListBox.h"
 
+#include "app/paths/PathText.h"
 #include "app/window/ImageListRules.h"
 
 #include <QDrag>
@@ -49,12 +50,12 @@ ImageListBox::ImageListBox(QWidget* parent)
     connect(selectionModel(), &QItemSelectionModel::currentChanged, this, touched);
 }
 
-QStringList ImageListBox::Entries() const
+std::vector<std::string> ImageListBox::ImagePaths() const
 {
-    QStringList paths;
-    paths.reserve(count());
+    std::vector<std::string> paths;
+    paths.reserve(std::size_t(count()));
     for (int row = 0; row < count(); ++row)
-        paths.append(item(row)->text());
+        paths.push_back(PathBytes(item(row)->text()));
     return paths;
 }
 

@@ -2,6 +2,7 @@
 
 #include <QListWidget>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace brindlecast::app
@@ -21,7 +22,8 @@ public:
     // The entry being dragged, set at every drag start and never reset; -1 before the first.
     int DragSourceIndex = -1;
 
-    QStringList Entries() const;
+    // The entries as a project's image list holds them.
+    std::vector<std::string> ImagePaths() const;
     void AppendEntries(const QStringList& paths);
     // The selected rows in ascending order.
     std::vector<int> SelectedRows() const;

@@ -2,7 +2,9 @@
 
 #include "app/paths/PathText.h"
 #include "conversion/ImagePaths.h"
+#include "imaging/GifInfoReader.h"
 #include "imaging/JpegImage.h"
+#include "imaging/JpegInfoReader.h"
 
 namespace brindlecast::app
 {
@@ -41,39 +43,97 @@ QStringList PictureNameFilters()
         QStringLiteral("All Files (*)") };
 }
 
-QImage ToQImage(const imaging::RgbaImage& picture)
+QImage ToQImage(imaging::RgbaImage&& picture)
 {
     if (picture.width <= 0 || picture.height <= 0)
         return {};
-    const QImage view(picture.pixels.data(), picture.width, picture.height, picture.width * 4,
-        QImage::Format_RGBA8888);
-    return view.copy();
+    // The image frees the pixels when its last copy goes.
+    auto* pixels = new std::vector<std::uint8_t>(std::move(picture.pixels));
+    return QImage(
+        pixels->data(), picture.width, picture.height, picture.width * 4, QImage::Format_RGBA8888,
+        [](void* owned) { delete static_cast<std::vector<std::uint8_t>*>(owned); }, pixels);
 }
 
-imaging::Result<LoadedPicture> LoadPicture(const QString& path, PictureKind kind)
+QImage ToQImage(const imaging::RgbaImage& picture)
+{
+    return ToQImage(imaging::RgbaImage(picture));
+}
+
+namespace
+{
+
+    LoadedPicture picture(imaging::GifImage gif)
+    {
+        return LoadedPicture { std::make_shared<const imaging::GifImage>(std::move(gif)), {} };
+    }
+
+    Result<LoadedPicture> picture(const imaging::JpegImage& jpeg, QSize fit)
+    {
+        auto decoded = fit.isEmpty() ? jpeg.decode() : jpeg.decodeToFit(fit.width(), fit.height());
+        if (!decoded)
+            return decoded.error();
+        return LoadedPicture { nullptr, ToQImage(std::move(decoded).value().image) };
+    }
+
+    Error notAPicture(const QString& path)
+    {
+        return { ErrorCode::ImageUnsupported,
+            PathBytes(path) + ": neither a GIF nor a JPEG file name" };
+    }
+
+} // namespace
+
+Result<LoadedPicture> LoadPicture(const QString& path, PictureKind kind, QSize fit)
 {
     const std::filesystem::path file(PathBytes(path));
     switch (kind) {
     case PictureKind::Gif: {
         auto gif = imaging::GifImage::load(file);
         if (!gif)
-            return imaging::ImagingError { gif.error() };
-        return LoadedPicture { std::make_shared<const imaging::GifImage>(std::move(gif).value()),
-            {} };
+            return gif.error();
+        return picture(std::move(gif).value());
     }
     case PictureKind::Jpeg: {
         const auto jpeg = imaging::JpegImage::load(file);
         if (!jpeg)
-            return imaging::ImagingError { jpeg.error() };
-        const auto decoded = jpeg.value().decode();
-        if (!decoded)
-            return imaging::ImagingError { decoded.error() };
-        return LoadedPicture { nullptr, ToQImage(decoded.value().image) };
+            return jpeg.error();
+        return picture(jpeg.value(), fit);
     }
     case PictureKind::Other:
         break;
     }
-    return imaging::ImagingError { PathBytes(path) + ": neither a GIF nor a JPEG file name" };
+    return notAPicture(path);
+}
+
+Result<InspectedPicture> InspectPicture(const QString& path, PictureKind kind)
+{
+    const std::filesystem::path file(PathBytes(path));
+    switch (kind) {
+    case PictureKind::Gif: {
+        auto gif = imaging::GifImage::load(file);
+        if (!gif)
+            return gif.error();
+        std::error_code error;
+        const std::uintmax_t size = std::filesystem::file_size(file, error);
+        if (error)
+            return Error { ErrorCode::FileNotRead,
+                PathBytes(path) + ": cannot read the file size: " + error.message() };
+        const imaging::GifInfo info = imaging::gifInfoOf(gif.value(), size);
+        return InspectedPicture { picture(std::move(gif).value()), info };
+    }
+    case PictureKind::Jpeg: {
+        const auto jpeg = imaging::JpegImage::load(file);
+        if (!jpeg)
+            return jpeg.error();
+        auto shown = picture(jpeg.value(), QSize());
+        if (!shown)
+            return shown.error();
+        return InspectedPicture { std::move(shown).value(), imaging::jpegInfoOf(jpeg.value()) };
+    }
+    case PictureKind::Other:
+        break;
+    }
+    return notAPicture(path);
 }
 
 } // namespace brindlecast::app

@@ -1,13 +1,16 @@
 #pragma once
 
+#include "base/Result.h"
 #include "imaging/GifImage.h"
-#include "imaging/Result.h"
+#include "imaging/ImageInfo.h"
 #include "imaging/RgbaImage.h"
 
 #include <QImage>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <memory>
+#include <variant>
 
 namespace brindlecast::app
 {
@@ -29,10 +32,20 @@ struct LoadedPicture {
     QImage still;
 };
 
-// Reads and decodes the file as `kind` through the imaging layer; the error names the file.
-imaging::Result<LoadedPicture> LoadPicture(const QString& path, PictureKind kind);
+// Reads and decodes the file as `kind` through the imaging layer; the error names the file. A
+// JPEG is shrunk while decoding until it fits in `fit`, when `fit` is not empty.
+Result<LoadedPicture> LoadPicture(const QString& path, PictureKind kind, QSize fit = QSize());
 
-// Wraps an RGBA picture of the imaging layer as a QImage of its own.
+// A picture with its information values, both from one reading of the file.
+struct InspectedPicture {
+    LoadedPicture picture;
+    std::variant<imaging::GifInfo, imaging::JpegInfo> info;
+};
+Result<InspectedPicture> InspectPicture(const QString& path, PictureKind kind);
+
+// An RGBA picture of the imaging layer as a QImage: the moved picture's pixels become the
+// image's own, without a copy; a picture given by reference is copied.
+QImage ToQImage(imaging::RgbaImage&& picture);
 QImage ToQImage(const imaging::RgbaImage& picture);
 
 } // namespace brindlecast::app

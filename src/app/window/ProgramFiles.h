@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
+#include <optional>
 
 namespace brindlecast::app
 {
@@ -11,5 +13,9 @@ QString ProgramDataFile(const QString& relativePath);
 
 // Where ProgramDataFile looks first: the executable's own folder.
 QString ProgramFolderFile(const QString& relativePath);
+
+// The bytes of the tips file, read like every other outside file (a pipe or a device in its
+// place is refused); nothing when it cannot be read.
+std::optional<QByteArray> ReadTipFile(const QString& path);
 
 } // namespace brindlecast::app

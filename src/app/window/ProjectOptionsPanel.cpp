@@ -8,6 +8,7 @@
 #include "project/ProjectOptions.h"
 #include "project/TBrindlecast.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
@@ -32,12 +33,44 @@ namespace
         return form;
     }
 
+    // Screen readers name each control, and each focusable part of a composite one, after its
+    // caption ("Output", "Output: browse").
+    void nameAfterCaptions(const QWidget* panel)
+    {
+        for (const QLabel* label : panel->findChildren<QLabel*>()) {
+            QWidget* control = label->buddy();
+            if (control == nullptr)
+                continue;
+            QString name = label->text().remove(QLatin1Char('&')).trimmed();
+            if (name.endsWith(QLatin1Char(':')))
+                name = name.chopped(1).trimmed();
+            control->setAccessibleName(name);
+            for (QWidget* part : control->findChildren<QWidget*>()) {
+                if (part->focusPolicy() == Qt::NoFocus || !part->accessibleName().isEmpty())
+                    continue;
+                const auto* button = qobject_cast<QAbstractButton*>(part);
+                if (button == nullptr)
+                    part->setAccessibleName(name);
+                else if (button->text() == QLatin1String("..."))
+                    part->setAccessibleName(name + QStringLiteral(": browse"));
+            }
+        }
+    }
+
     // A caption that wraps rather than widen the panel.
     QLabel* caption(const QString& text)
     {
         auto* label = new QLabel(text);
         label->setWordWrap(true);
         return label;
+    }
+
+    // A row of a caption and its control; the caption is the control's buddy, which names it.
+    void addCaptioned(QFormLayout* form, const QString& text, QWidget* control)
+    {
+        QLabel* label = caption(text);
+        label->setBuddy(control);
+        form->addRow(label, control);
     }
 
     // The path and number edits place their parts themselves: they take the height of a line
@@ -89,8 +122,8 @@ ProjectOptionsPanel::ProjectOptionsPanel(Dialogs& dialogs, QWidget* parent)
 {
     setObjectName(QStringLiteral("ProjectOptionsPanel"));
     ComboBoxACTION_TYPE->setObjectName(QStringLiteral("ComboBoxACTION_TYPE"));
-    ComboBoxACTION_TYPE->addItems({ QStringLiteral("All Gifs in 1 SWF"),
-        QStringLiteral("1 SWF For each Gif"), QStringLiteral("SWF Image Library") });
+    for (const PackingMode mode : kPackingModes)
+        ComboBoxACTION_TYPE->addItem(QString::fromUtf8(PackingModeName(mode)), ActionTypeOf(mode));
     ComboBoxACTION_TYPE->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     ComboBoxACTION_TYPE->setMinimumContentsLength(8);
     const int lineHeight = EditHttpLink->sizeHint().height();
@@ -138,19 +171,19 @@ ProjectOptionsPanel::ProjectOptionsPanel(Dialogs& dialogs, QWidget* parent)
     auto* frameOptions = new QGroupBox(QStringLiteral("Frame Options :"));
     frameOptions->setObjectName(QStringLiteral("GroupBoxFrameOptions"));
     QFormLayout* frameForm = makeForm(frameOptions);
-    frameForm->addRow(caption(QStringLiteral("Frame Per Sec.")), UpDownEditFrameRate);
-    frameForm->addRow(
-        caption(QStringLiteral("Frame Count Between Images :")), UpDownEditImageDelay);
-    frameForm->addRow(caption(QStringLiteral("Http Link :")), EditHttpLink);
-    frameForm->addRow(caption(QStringLiteral("Location :")), EditTarget);
+    addCaptioned(frameForm, QStringLiteral("Frame Per Sec."), UpDownEditFrameRate);
+    addCaptioned(frameForm, QStringLiteral("Frame Count Between Images :"), UpDownEditImageDelay);
+    addCaptioned(frameForm, QStringLiteral("Http Link :"), EditHttpLink);
+    addCaptioned(frameForm, QStringLiteral("Location :"), EditTarget);
     frameForm->addRow(browserAnimationRow);
     frameForm->addRow(exactTimingRow);
 
     QFormLayout* form = makeForm(this);
-    form->addRow(caption(QStringLiteral("Action Type :")), ComboBoxACTION_TYPE);
-    form->addRow(caption(QStringLiteral("Output :")), FilePathEditOutput);
-    form->addRow(caption(QStringLiteral("Background Color :")), LabelBACKGROUND_COLOR);
+    addCaptioned(form, QStringLiteral("Action Type :"), ComboBoxACTION_TYPE);
+    addCaptioned(form, QStringLiteral("Output :"), FilePathEditOutput);
+    addCaptioned(form, QStringLiteral("Background Color :"), LabelBACKGROUND_COLOR);
     form->addRow(frameOptions);
+    nameAfterCaptions(this);
 
     connect(
         ComboBoxACTION_TYPE, &QComboBox::currentIndexChanged, this, &ProjectOptionsPanel::changed);
@@ -164,11 +197,14 @@ ProjectOptionsPanel::ProjectOptionsPanel(Dialogs& dialogs, QWidget* parent)
         emit changed();
     });
     connect(CheckBoxExactTiming, &QCheckBox::toggled, this, &ProjectOptionsPanel::changed);
+    connect(LabelBACKGROUND_COLOR, &ColourSwatch::doubleClicked, this,
+        &ProjectOptionsPanel::backgroundColourDoubleClicked);
 }
 
 void ProjectOptionsPanel::ShowOptions(const TBrindlecast& project)
 {
-    ComboBoxACTION_TYPE->setCurrentIndex(project.ActionType);
+    // A number no mode has leaves the list without a current mode.
+    ComboBoxACTION_TYPE->setCurrentIndex(ComboBoxACTION_TYPE->findData(project.ActionType));
     // Texts of the project file keep their bytes through the controls, as paths do.
     FilePathEditOutput->SetFilePath(PathText(project.Output));
     UpDownEditFrameRate->SetPosition(project.FrameRate);
@@ -183,7 +219,8 @@ void ProjectOptionsPanel::ShowOptions(const TBrindlecast& project)
 
 void ProjectOptionsPanel::ReadOptions(TBrindlecast& project) const
 {
-    project.ActionType = ComboBoxACTION_TYPE->currentIndex();
+    const QVariant mode = ComboBoxACTION_TYPE->currentData();
+    project.ActionType = mode.isValid() ? mode.toInt() : -1;
     project.Output = PathBytes(FilePathEditOutput->EditBox->text());
     project.FrameRate = UpDownEditFrameRate->Position();
     project.ImageDelay = UpDownEditImageDelay->Position();
@@ -216,6 +253,21 @@ void ProjectOptionsPanel::EnableExactTiming()
 {
     CheckBoxExactTiming->parentWidget()->setEnabled(
         CheckBoxBrowserAnimation->isEnabledTo(this) && CheckBoxBrowserAnimation->isChecked());
+}
+
+void ProjectOptionsPanel::SetOutputPath(const QString& path)
+{
+    FilePathEditOutput->SetFilePath(path);
+}
+
+QColor ProjectOptionsPanel::BackgroundColour() const
+{
+    return LabelBACKGROUND_COLOR->colour();
+}
+
+void ProjectOptionsPanel::SetBackgroundColour(const QColor& colour)
+{
+    LabelBACKGROUND_COLOR->setColour(colour);
 }
 
 void ProjectOptionsPanel::FocusControl(brindlecast::FocusControl control)

@@ -7,7 +7,10 @@
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
+namespace brindlecast
+{
 class TBrindlecast;
+}
 
 namespace brindlecast::app
 {
@@ -19,12 +22,36 @@ class TUpDownEdit;
 
 // The "Project Options" panel: the controls of a project's options, filled from a record and
 // read back into one. Every control's change is reported as `changed`; whether the change
-// counts as the user's is the window's business.
+// counts as the user's is the window's business. The packing modes are listed in the core's
+// order, under the core's names.
 class ProjectOptionsPanel final : public QWidget
 {
     Q_OBJECT
 public:
     explicit ProjectOptionsPanel(Dialogs& dialogs, QWidget* parent = nullptr);
+
+    // The record's options into the controls (its image list and name are not options).
+    void ShowOptions(const TBrindlecast& project);
+    // The controls into the record's options.
+    void ReadOptions(TBrindlecast& project) const;
+    // Enables the controls a packing mode uses; a number that names no mode changes nothing.
+    void ApplyActionType(int actionType);
+    // Whether a double-click on the swatch picks a colour (only "All Gifs in 1 SWF" has one).
+    bool ColourPickable() const { return colourPickable; }
+    // The option a validation message is about takes the keyboard focus.
+    void FocusControl(brindlecast::FocusControl control);
+    // A completed output name, shown as if typed: the change is reported.
+    void SetOutputPath(const QString& path);
+    // The colour the swatch shows, and a colour the user chose, on the swatch.
+    QColor BackgroundColour() const;
+    void SetBackgroundColour(const QColor& colour);
+
+signals:
+    void changed();
+    void backgroundColourDoubleClicked();
+
+private:
+    void EnableExactTiming();
 
     QComboBox* const ComboBoxACTION_TYPE;
     TFilePathEdit* const FilePathEditOutput;
@@ -35,23 +62,6 @@ public:
     QLineEdit* const EditTarget;
     QCheckBox* const CheckBoxBrowserAnimation;
     QCheckBox* const CheckBoxExactTiming; // offered only with browser animation
-
-    // The record's options into the controls (its image list and name are not options).
-    void ShowOptions(const TBrindlecast& project);
-    // The controls into the record's options.
-    void ReadOptions(TBrindlecast& project) const;
-    // Enables the controls a packing mode uses; a number that names no mode changes nothing.
-    void ApplyActionType(int actionType);
-    // Whether a double-click on the swatch picks a colour (only "All Gifs in 1 SWF" has one).
-    bool ColourPickable() const { return colourPickable; }
-    void FocusControl(brindlecast::FocusControl control);
-
-signals:
-    void changed();
-
-private:
-    void EnableExactTiming();
-
     bool colourPickable = true;
 };
 

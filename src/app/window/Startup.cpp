@@ -68,7 +68,8 @@ namespace
     // A project file that cannot be read at all ends the start, after its message.
     bool LoadOrEnd(TFormMain& form, const QString& path)
     {
-        if (form.LoadProjectFile(path).status == ProjectLoadOutcome::Status::Unreadable)
+        const Result<LoadedProject> loaded = form.LoadProjectFile(path);
+        if (!loaded && loaded.error().code != ErrorCode::ProjectRefused)
             return false;
         form.ProjectToControls();
         return true;
@@ -108,7 +109,7 @@ bool TakeStartCourse(TFormMain& form, const CommandLine& line, Dialogs& dialogs,
         form.CreateSplitterWindow();
         return true;
     case kStartMissingProject:
-        dialogs.showMessage(kApplicationTitle, line.CommandLineError);
+        dialogs.showMessage(line.CommandLineError);
         return false;
     }
     return false;
@@ -178,7 +179,7 @@ int RunBrindlecast(int argc, char* argv[])
             application.exec();
         }
     } catch (const std::exception& error) {
-        dialogs->showMessage(kApplicationTitle, QString::fromLocal8Bit(error.what()));
+        dialogs->showMessage(QString::fromLocal8Bit(error.what()));
     }
     return 0;
 }

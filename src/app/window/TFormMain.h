@@ -1,13 +1,10 @@
 #pragma once
 
-#include "app/components/CancelRequest.h"
 #include "app/dialogs/Dialogs.h"
 #include "app/window/MainCommands.h"
 #include "app/window/UserHistory.h"
-#include "app/window/WindowRunHost.h"
 #include "conversion/ConversionValidation.h"
-#include "imaging/Result.h"
-#include "project/ProjectLoadOutcome.h"
+#include "project/ProjectFileReader.h"
 #include "project/TBrindlecast.h"
 
 #include <QDateTime>
@@ -24,12 +21,13 @@ class QListWidget;
 class QMenu;
 class QScrollArea;
 class QToolBar;
-class QThread;
 
 namespace brindlecast::app
 {
 
 class AboutBox;
+class BackgroundLoader;
+class ConversionRun;
 class FlashPlayerWidget;
 class ImageInfoPanel;
 class ImageListBox;
@@ -39,14 +37,12 @@ class TFormProgressBarPercent;
 class TFormTOOLS1;
 class TOLEDropFileArea;
 class TVAQTip;
-
-// "Brindlecast v1.0": the application title and the caption's start.
-extern const QString kApplicationTitle;
+enum class PictureKind;
 
 // The main window: six panels, the menu bar, the toolbar and the status bar; it owns the
 // project records, the command states and the user's preferences. Every question it asks goes
 // through the dialogs it is given.
-class TFormMain : public QMainWindow, private RunDisplay
+class TFormMain : public QMainWindow
 {
     Q_OBJECT
 public:
@@ -64,8 +60,6 @@ public:
     // The file the project was last read from or saved to, empty for a new project: relative
     // output names are taken from its folder, and no run writes a movie over it.
     std::string ProjectFile;
-    // Set by the progress dialog, read by the run on its worker thread.
-    CancelRequest CancelRequested;
     // The time that stamps report lines.
     std::function<QDateTime()> Clock = [] { return QDateTime::currentDateTime(); };
     // Hands a movie to the desktop's program for it; false when none took it.
@@ -76,7 +70,7 @@ public:
     void UpdateCommandStates();
     // While a conversion runs, the commands that start a run or replace, reload or close the
     // project wait for it.
-    bool ConversionRunning() const { return runThread != nullptr; }
+    bool ConversionRunning() const;
 
     // The binding between the controls and CurrentProject.
     void ControlsToProject();
@@ -88,13 +82,13 @@ public:
 
     // Project files. Loading fills both records when the file is accepted and shows the
     // outcome's message. Saving shows why a write failed and gives false then.
-    ProjectLoadOutcome LoadProjectFile(const QString& path);
+    Result<LoadedProject> LoadProjectFile(const QString& path);
     bool SaveProjectFile(const QString& path);
 
     // Validates the options and starts the project's packing mode on a worker thread; the
     // report reaches the log when the run has ended (conversionFinished).
     void StartConversion();
-    // Serves the window until the current run, if any, has ended and reported.
+    // Serves the window's events until the current run, if any, has ended and reported.
     void WaitForConversion();
 
     // Image list: appends the path at the end and marks the project changed; the focused entry
@@ -190,19 +184,17 @@ private:
     void FillRecentProjectsMenu();
     void OpenRecentProject(const QString& path);
     void StoreMenuLayout();
-    void RestoreMenuLayout();
+    void RestoreMenuLayout(QByteArray layout);
+    void ConnectRunDisplay(ConversionRun& shown);
     void ConversionFinished();
     void FocusOptionControl(FocusControl control);
-    void ShowInfoOutcome(const imaging::Result<void>& outcome);
+    void ShowBlankPreview();
+    // Reads the file's information and picture off the user-interface thread and shows them in
+    // the image information panel; a file that cannot be read is named in a message.
+    void Inspect(const QString& path, PictureKind kind);
     // The movie path of the log's current line; a problem line is shown in a message instead.
     std::optional<QString> CurrentLogMoviePath();
     void ReplaceFlashPlayer();
-
-    void ShowProgressStart(int maximum) override;
-    void ShowProgressStep(int position) override;
-    void ShowProgressBar(int position) override;
-    void ShowProgressEnd() override;
-    void ShowStatusText(const QString& text) override;
 
     Dialogs& dialogs;
     MainCommands commands;
@@ -219,6 +211,9 @@ private:
     QDockWidget* dxDockPanelSWFOutput = nullptr;
     QDockWidget* dxDockPanelOutput = nullptr;
     PictureBox* ImagePreview = nullptr;
+    // The latest picture asked for wins: a load the user has left behind shows nothing.
+    BackgroundLoader* PreviewLoader = nullptr;
+    BackgroundLoader* InfoLoader = nullptr;
     QScrollArea* ScrollBoxOptions = nullptr;
     QScrollArea* ScrollBoxInfo = nullptr;
     ImageInfoPanel* InfoPanel = nullptr;
@@ -239,8 +234,8 @@ private:
     TFormProgressBarPercent* FormProgressBarPercent = nullptr;
     TVAQTip* VAQTip = nullptr;
     TOLEDropFileArea* DropFileArea = nullptr;
-    QThread* runThread = nullptr;
-    std::shared_ptr<RunOutcome> runOutcome;
+    // The latest run, kept until the next one starts or the window goes.
+    std::unique_ptr<ConversionRun> conversionRun;
 };
 
 } // namespace brindlecast::app

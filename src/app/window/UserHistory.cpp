@@ -1,5 +1,6 @@
 #include "app/window/UserHistory.h"
 
+#include "app/window/SettingsFile.h"
 #include "app/window/SettingsKeys.h"
 
 #include <QFileInfo>
@@ -9,11 +10,6 @@ namespace brindlecast::app::UserHistory
 namespace
 {
 
-    QSettings openSettings()
-    {
-        return QSettings(QLatin1String(kSettingsOrganisation), QLatin1String(kSettingsApplication));
-    }
-
     const char* folderKey(DialogFolder kind)
     {
         return kind == DialogFolder::Projects ? kProjectFolderKey : kImageFolderKey;
@@ -21,14 +17,14 @@ namespace
 
     void storeRecentProjects(const QStringList& projects)
     {
-        openSettings().setValue(QLatin1String(kRecentProjectsKey), projects);
+        StoreSetting(kRecentProjectsKey, projects);
     }
 
 } // namespace
 
 QStringList RecentProjects()
 {
-    return openSettings().value(QLatin1String(kRecentProjectsKey)).toStringList();
+    return StoredSetting(kRecentProjectsKey).toStringList();
 }
 
 void RememberProject(const QString& path)
@@ -49,12 +45,12 @@ void ForgetProject(const QString& path)
 
 QString LastFolder(DialogFolder kind)
 {
-    return openSettings().value(QLatin1String(folderKey(kind))).toString();
+    return StoredSetting(folderKey(kind)).toString();
 }
 
 void RememberFolderOf(DialogFolder kind, const QString& chosenFile)
 {
-    openSettings().setValue(QLatin1String(folderKey(kind)), QFileInfo(chosenFile).absolutePath());
+    StoreSetting(folderKey(kind), QFileInfo(chosenFile).absolutePath());
 }
 
 } // namespace brindlecast::app::UserHistory

@@ -1,52 +1,69 @@
 #include "app/window/WindowRunHost.h"
 
-#include <QMetaObject>
+#include "app/window/ConversionRun.h"
+#include "conversion/RunProgress.h"
 
 namespace brindlecast::app
 {
+namespace
+{
+    QString percentText(int position, int maximum)
+    {
+        return QString::fromStdString(PercentText(position, maximum));
+    }
+} // namespace
 
-WindowRunHost::WindowRunHost(Settings runSettings, const CancelRequest& cancel, QObject* owner,
-    RunDisplay& runDisplay, RunOutcome& runOutcome)
-    : settings(std::move(runSettings))
-    , cancelRequested(cancel)
-    , displayOwner(owner)
-    , display(runDisplay)
+WindowRunHost::WindowRunHost(
+    ConversionRun& conversionRun, const RunSettings& runSettings, RunOutcome& runOutcome)
+    : run(conversionRun)
+    , settings(runSettings)
     , outcome(runOutcome)
 {
 }
 
-void WindowRunHost::onDisplay(std::function<void(RunDisplay&)> show, bool wait)
-{
-    RunDisplay* target = &display;
-    QMetaObject::invokeMethod(
-        displayOwner, [target, show = std::move(show)] { show(*target); },
-        wait ? Qt::BlockingQueuedConnection : Qt::QueuedConnection);
-}
-
+// The steps wait until the window has shown them, so that a cancel the user confirms while an
+// image's step is shown stops the run before the next image.
 void WindowRunHost::ProgressStart(int maximum)
 {
-    onDisplay([maximum](RunDisplay& shown) { shown.ShowProgressStart(maximum); }, true);
+    progressMaximum = maximum;
+    run.showOnWindow(
+        [maximum](
+            ConversionRun& shown) { emit shown.progressStarted(maximum, percentText(0, maximum)); },
+        true);
 }
 
 void WindowRunHost::ProgressStep(int position)
 {
-    onDisplay([position](RunDisplay& shown) { shown.ShowProgressStep(position); }, true);
+    run.showOnWindow(
+        [position, maximum = progressMaximum](ConversionRun& shown) {
+            emit shown.progressStepped(position, percentText(position, maximum));
+        },
+        true);
+    // A question opened while the step was on its way holds the image as well.
+    run.waitForQuestions();
 }
 
 void WindowRunHost::ProgressBar(int position)
 {
-    onDisplay([position](RunDisplay& shown) { shown.ShowProgressBar(position); }, false);
+    run.showOnWindow([position](ConversionRun& shown) { emit shown.barMoved(position); }, false);
 }
 
 void WindowRunHost::ProgressEnd()
 {
-    onDisplay([](RunDisplay& shown) { shown.ShowProgressEnd(); }, false);
+    run.showOnWindow([](ConversionRun& shown) { emit shown.progressEnded(); }, false);
 }
 
 void WindowRunHost::SetStatusText(const std::string& text)
 {
-    const QString shownText = QString::fromStdString(text);
-    onDisplay([shownText](RunDisplay& shown) { shown.ShowStatusText(shownText); }, false);
+    run.showOnWindow([text = QString::fromStdString(text)](
+                         ConversionRun& shown) { emit shown.statusTextChanged(text); },
+        false);
+}
+
+bool WindowRunHost::CancelRequested()
+{
+    run.waitForQuestions();
+    return run.cancelRequested();
 }
 
 std::string WindowRunHost::DateStamp()

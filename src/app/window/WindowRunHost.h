@@ -1,12 +1,10 @@
 #pragma once
 
-#include "app/components/CancelRequest.h"
 #include "conversion/ConversionHost.h"
 #include "conversion/RunReport.h"
 
 #include <QDateTime>
 #include <QLocale>
-#include <QObject>
 #include <functional>
 #include <string>
 #include <vector>
@@ -14,16 +12,15 @@
 namespace brindlecast::app
 {
 
-// What the window shows of a run while it goes: called on the user-interface thread.
-class RunDisplay
-{
-public:
-    virtual ~RunDisplay() = default;
-    virtual void ShowProgressStart(int maximum) = 0;
-    virtual void ShowProgressStep(int position) = 0;
-    virtual void ShowProgressBar(int position) = 0;
-    virtual void ShowProgressEnd() = 0;
-    virtual void ShowStatusText(const QString& text) = 0;
+class ConversionRun;
+
+// What a run takes from the window when it starts.
+struct RunSettings {
+    bool hideProgress = false;
+    std::string outputFolder; // ending in "/"
+    std::string projectFile; // empty for a project without a file
+    QLocale locale;
+    std::function<QDateTime()> clock;
 };
 
 // Everything a run leaves for the window once it has ended.
@@ -37,23 +34,12 @@ struct RunOutcome {
     std::string stopped;
 };
 
-// The conversion host of a run on a worker thread. Progress goes to the window's display on
-// the user-interface thread: the steps wait until the window has shown them, so a cancel that
-// the user confirms while an image's step is shown stops the run before the next image. The
-// cancel request is the window's flag, written by the progress dialog.
+// The conversion host of a run on its worker thread: progress and status go to the run's
+// signals on the user-interface thread, the cancel request is the run's.
 class WindowRunHost final : public ConversionHost
 {
 public:
-    struct Settings {
-        bool hideProgress = false;
-        std::string outputFolder; // ending in "/"
-        std::string projectFile; // empty for a project without a file
-        QLocale locale;
-        std::function<QDateTime()> clock;
-    };
-
-    WindowRunHost(Settings settings, const CancelRequest& cancelRequested, QObject* displayOwner,
-        RunDisplay& display, RunOutcome& outcome);
+    WindowRunHost(ConversionRun& run, const RunSettings& settings, RunOutcome& outcome);
 
     bool HideProgress() const override { return settings.hideProgress; }
     void ProgressStart(int maximum) override;
@@ -61,7 +47,7 @@ public:
     void ProgressBar(int position) override;
     void ProgressEnd() override;
     void SetStatusText(const std::string& text) override;
-    bool CancelRequested() override { return cancelRequested.isRequested(); }
+    bool CancelRequested() override;
     std::string DateStamp() override;
     std::string DateTimeStamp() override;
     std::string OutputFolder() override { return settings.outputFolder; }
@@ -70,15 +56,10 @@ public:
     void ExplainFailure(const std::string& detail) override { outcome.details.push_back(detail); }
 
 private:
-    // Runs `show` on the user-interface thread; `wait` holds the run until it has run.
-    void onDisplay(std::function<void(RunDisplay&)> show, bool wait);
-
-    Settings settings;
-    const CancelRequest& cancelRequested;
-    // Outlives the run: the window waits for its run before it goes.
-    QObject* displayOwner;
-    RunDisplay& display;
+    ConversionRun& run;
+    const RunSettings& settings;
     RunOutcome& outcome;
+    int progressMaximum = 0;
 };
 
 } // namespace brindlecast::app

@@ -1,11 +1,11 @@
 #include "ScriptedDialogs.h"
-#include "app/components/CancelRequest.h"
 #include "app/components/TFormProgressBarPercent.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <QWindow>
 
@@ -24,8 +24,7 @@ class ProgressDialogTest : public QObject
     Q_OBJECT
 private slots:
     void cleanup();
-    void percentagesBeforeEachImage_data();
-    void percentagesBeforeEachImage();
+    void showsTheRunsSteps();
     void barOnlyKeepsTheLabel();
     void closeAsksFirst_data();
     void closeAsksFirst();
@@ -37,51 +36,37 @@ void ProgressDialogTest::cleanup()
     QVERIFY(QApplication::topLevelWidgets().isEmpty());
 }
 
-void ProgressDialogTest::percentagesBeforeEachImage_data()
+void ProgressDialogTest::showsTheRunsSteps()
 {
-    QTest::addColumn<int>("images");
-    QTest::addColumn<QStringList>("labels");
-    QTest::newRow("3 images") << 3 << QStringList { "0 %", "33 %", "66 %" };
-    QTest::newRow("7 images") << 7
-                              << QStringList { "0 %", "14 %", "28 %", "42 %", "57 %", "71 %",
-                                     "85 %" };
-    QTest::newRow("1 image") << 1 << QStringList { "0 %" };
-}
-
-void ProgressDialogTest::percentagesBeforeEachImage()
-{
-    QFETCH(int, images);
-    QFETCH(QStringList, labels);
-    CancelRequest cancel;
     ScriptedDialogs dialogs;
-    TFormProgressBarPercent dialog(cancel, dialogs);
+    TFormProgressBarPercent dialog(dialogs);
     QCOMPARE(dialog.LabelPercent->text(), "%0");
     QVERIFY(!dialog.isVisible());
 
-    dialog.startProgress(images);
+    dialog.startProgress(7, "0 %");
     QVERIFY(dialog.isVisible());
-    QCOMPARE(dialog.ProgressBarPercent->maximum(), images);
-    QStringList shown;
-    for (int image = 0; image < images; ++image) {
-        dialog.stepProgress(image);
-        shown << dialog.LabelPercent->text();
+    QCOMPARE(dialog.ProgressBarPercent->maximum(), 7);
+    QCOMPARE(dialog.ProgressBarPercent->value(), 0);
+    QCOMPARE(dialog.LabelPercent->text(), "0 %");
+    for (const auto& [position, text] : { std::pair { 1, "14 %" }, { 6, "85 %" } }) {
+        dialog.stepProgress(position, text);
+        QCOMPARE(dialog.ProgressBarPercent->value(), position);
+        QCOMPARE(dialog.LabelPercent->text(), text);
         // The label grows with its text and never reaches under the bar's end.
         QVERIFY(dialog.LabelPercent->width() >= dialog.LabelPercent->sizeHint().width());
     }
-    QCOMPARE(shown, labels);
     dialog.endProgress();
     QVERIFY(!dialog.isVisible());
-    QCOMPARE(dialog.LabelPercent->text(), labels.last());
+    QCOMPARE(dialog.LabelPercent->text(), "85 %");
     QVERIFY(dialogs.calls().isEmpty());
 }
 
 void ProgressDialogTest::barOnlyKeepsTheLabel()
 {
-    CancelRequest cancel;
     ScriptedDialogs dialogs;
-    TFormProgressBarPercent dialog(cancel, dialogs);
-    dialog.startProgress(8);
-    dialog.stepProgress(3);
+    TFormProgressBarPercent dialog(dialogs);
+    dialog.startProgress(8, "0 %");
+    dialog.stepProgress(3, "37 %");
     dialog.setBarPosition(5);
     QCOMPARE(dialog.ProgressBarPercent->value(), 5);
     QCOMPARE(dialog.LabelPercent->text(), "37 %");
@@ -109,12 +94,13 @@ void ProgressDialogTest::closeAsksFirst()
 {
     QFETCH(ClosePath, path);
     QFETCH(bool, ok);
-    CancelRequest cancel;
     ScriptedDialogs dialogs;
-    TFormProgressBarPercent dialog(cancel, dialogs);
-    dialog.startProgress(4);
-    dialog.stepProgress(1);
+    TFormProgressBarPercent dialog(dialogs);
+    dialog.startProgress(4, "0 %");
+    dialog.stepProgress(1, "25 %");
     dialogs.answerConfirm(ok);
+    QSignalSpy opened(&dialog, &TFormProgressBarPercent::cancelQuestionOpened);
+    QSignalSpy answered(&dialog, &TFormProgressBarPercent::cancelQuestionAnswered);
 
     switch (path) {
     case ClosePath::CancelButton:
@@ -132,21 +118,23 @@ void ProgressDialogTest::closeAsksFirst()
     QCOMPARE(dialogs.calls().size(), 1);
     QCOMPARE(dialogs.calls()[0].caption, "Warning");
     QCOMPARE(dialogs.calls()[0].text, "Are You Sure to Cancel the operation");
-    QCOMPARE(cancel.isRequested(), ok);
+    QCOMPARE(opened.count(), 1);
+    QCOMPARE(answered.count(), 1);
+    QCOMPARE(answered[0][0].toBool(), ok);
     QCOMPARE(dialog.isVisible(), !ok);
     QCOMPARE(dialog.LabelPercent->text(), "25 %");
 }
 
 void ProgressDialogTest::escapeAsksNothing()
 {
-    CancelRequest cancel;
     ScriptedDialogs dialogs;
-    TFormProgressBarPercent dialog(cancel, dialogs);
-    dialog.startProgress(2);
+    TFormProgressBarPercent dialog(dialogs);
+    QSignalSpy opened(&dialog, &TFormProgressBarPercent::cancelQuestionOpened);
+    dialog.startProgress(2, "0 %");
     QTest::keyClick(&dialog, Qt::Key_Escape);
     QVERIFY(dialogs.calls().isEmpty());
     QVERIFY(dialog.isVisible());
-    QVERIFY(!cancel.isRequested());
+    QCOMPARE(opened.count(), 0);
 }
 
 QTEST_MAIN(ProgressDialogTest)

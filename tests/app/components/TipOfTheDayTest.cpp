@@ -2,6 +2,7 @@
 #include "app/components/TFormTIPOFTHEDAY.h"
 #include "app/components/TVAQTip.h"
 #include "app/components/TipPicture.h"
+#include "app/window/ProgramFiles.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -30,7 +31,7 @@ void writeBytes(const QString& path, const QByteArray& bytes)
 // A tip component as the main window sets it up, reading `tipFile`.
 struct TipSetup {
     ScriptedDialogs dialogs;
-    TVAQTip tip { dialogs };
+    TVAQTip tip { dialogs, ReadTipFile };
 
     explicit TipSetup(const QString& tipFile)
     {

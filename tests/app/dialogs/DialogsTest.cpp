@@ -1,3 +1,4 @@
+#include "app/dialogs/PicturePreview.h"
 #include "app/dialogs/QtDialogs.h"
 #include "app/dialogs/UnattendedDialogs.h"
 
@@ -5,14 +6,18 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QHeaderView>
+#include <QImage>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QTreeView>
 #include <sstream>
+#include <sys/stat.h>
 
 using namespace brindlecast::app;
 
@@ -45,8 +50,12 @@ private slots:
     void unattendedAnswersWithoutWaiting();
     void messageBoxes_data();
     void messageBoxes();
+    void aMessageComesUpInFrontOfTheModalWindow();
+    void aLongMessageScrollsInADialogThatFitsTheScreen();
     void fileDialogs_data();
     void fileDialogs();
+    void picturePreviewShowsOnlyRegularFiles_data();
+    void picturePreviewShowsOnlyRegularFiles();
 };
 
 void DialogsTest::nameFilters_data()
@@ -78,7 +87,7 @@ void DialogsTest::unattendedAnswersWithoutWaiting()
 {
     std::ostringstream err;
     UnattendedDialogs dialogs(err);
-    dialogs.showMessage("Brindlecast v1.0", "Invalid File Format :\r\n/tmp/a.imx");
+    dialogs.showMessage("Invalid File Format :\r\n/tmp/a.imx");
     QCOMPARE(dialogs.confirm("Are You Sure to Cancel the operation"), false);
     QCOMPARE(
         dialogs.askYesNoCancel("Do you want to save the changes you have made?"), SaveAnswer::No);
@@ -117,6 +126,72 @@ void DialogsTest::messageBoxes()
     const int got = yesNoCancel ? int(dialogs.askYesNoCancel(text)) : int(dialogs.confirm(text));
     QCOMPARE(got, answer);
     QCOMPARE(seen, "Warning|Line one\nline two");
+}
+
+void DialogsTest::aMessageComesUpInFrontOfTheModalWindow()
+{
+    QWidget main;
+    main.show();
+    QtDialogs dialogs(&main);
+    QDialog tool(&main);
+    QWidget* messageParent = nullptr;
+    QTimer::singleShot(0, &tool, [&] {
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QVERIFY(box != nullptr);
+            messageParent = box->parentWidget();
+            box->button(QMessageBox::Ok)->click();
+        });
+        dialogs.showMessage("Image saved");
+        tool.accept();
+    });
+    tool.exec();
+    QCOMPARE(messageParent, &tool);
+
+    // With no modal window up, the owner.
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        QVERIFY(box != nullptr);
+        messageParent = box->parentWidget();
+        box->button(QMessageBox::Ok)->click();
+    });
+    dialogs.showMessage("Done");
+    QCOMPARE(messageParent, &main);
+}
+
+void DialogsTest::aLongMessageScrollsInADialogThatFitsTheScreen()
+{
+    QString summary;
+    for (int frame = 1; frame <= 300; ++frame)
+        summary += QStringLiteral("/home/user/art/walk_F%1.gif successfully saved.\r\n").arg(frame);
+    QtDialogs dialogs;
+    QRect frame;
+    QRect screen;
+    QString lines;
+    bool scrolls = false;
+    QTimer::singleShot(0, [&] {
+        QWidget* shown = QApplication::activeModalWidget();
+        QVERIFY(shown != nullptr);
+        QCOMPARE(shown->windowTitle(), QStringLiteral("Brindlecast v1.0"));
+        auto* list = shown->findChild<QPlainTextEdit*>(QStringLiteral("MessageLines"));
+        QVERIFY(list != nullptr);
+        QVERIFY(list->isReadOnly());
+        lines = list->toPlainText();
+        scrolls = list->verticalScrollBar()->maximum() > 0;
+        frame = shown->frameGeometry();
+        screen = shown->screen()->availableGeometry();
+        QTest::keyClick(shown, Qt::Key_Return);
+    });
+    dialogs.showMessage(summary);
+    QCOMPARE(lines.split(QLatin1Char('\n')).size(), 300);
+    QVERIFY(lines.endsWith(QLatin1String("walk_F300.gif successfully saved.")));
+    QVERIFY(scrolls);
+    QVERIFY2(screen.contains(frame),
+        qPrintable(QStringLiteral("%1,%2 %3x%4")
+                       .arg(frame.x())
+                       .arg(frame.y())
+                       .arg(frame.width())
+                       .arg(frame.height())));
 }
 
 void DialogsTest::fileDialogs_data()
@@ -179,6 +254,40 @@ void DialogsTest::fileDialogs()
     QVERIFY2(shownSize.width() >= qMin(860, screen.width() * 9 / 10),
         qPrintable(QString::number(shownSize.width())));
     QVERIFY(columnsInView);
+}
+
+void DialogsTest::picturePreviewShowsOnlyRegularFiles_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("picture") << "p.png" << true;
+    QTest::newRow("pipe without a writer") << "pipe.gif" << false;
+    QTest::newRow("folder") << "folder.gif" << false;
+    QTest::newRow("missing") << "gone.gif" << false;
+}
+
+void DialogsTest::picturePreviewShowsOnlyRegularFiles()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, shown);
+    QTemporaryDir folder;
+    QImage picture(8, 6, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    QVERIFY(picture.save(folder.filePath("p.png")));
+    QCOMPARE(mkfifo(QFile::encodeName(folder.filePath("pipe.gif")).constData(), 0600), 0);
+    QVERIFY(QDir(folder.path()).mkdir("folder.gif"));
+    QFileDialog dialog;
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    PicturePreview::attachTo(dialog);
+    auto* preview = dialog.findChild<PicturePreview*>();
+    QVERIFY(preview != nullptr);
+    emit dialog.currentChanged(folder.filePath("p.png"));
+
+    emit dialog.currentChanged(folder.filePath(name));
+
+    QCOMPARE(!preview->pixmap().isNull(), shown);
+    if (shown)
+        QCOMPARE(preview->pixmap().size(), QSize(8, 6));
 }
 
 QTEST_MAIN(DialogsTest)

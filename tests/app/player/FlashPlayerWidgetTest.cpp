@@ -2,13 +2,22 @@
 #include "app/player/FlashPlayerWidget.h"
 
 #include "GifFixture.h"
+#include "SdkMovie.h"
 #include "TempFolder.h"
+#include "sdk/FActionCondition.h"
+#include "sdk/FActions.h"
+#include "sdk/FButtonRecord2.h"
+#include "sdk/FCXFormWAlpha.h"
+#include "sdk/FDTDefineButton2.h"
+#include "sdk/FMatrix.h"
+#include "sdk/FString.h"
 
 #include <QDesktopServices>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTest>
 
+using namespace brindlecast;
 using brindlecast::app::FlashPlayerWidget;
 using brindlecast::fixtures::GifFixture;
 
@@ -56,6 +65,7 @@ private slots:
     void stopHoldsTheFrame();
     void aFileThatIsNoMovieGivesNoState_data();
     void aFileThatIsNoMovieGivesNoState();
+    void aFrameThatCannotBeDrawnEndsInTheFailedState();
     void theLinkButtonShowsTheHandAndOpensItsLink_data();
     void theLinkButtonShowsTheHandAndOpensItsLink();
 
@@ -213,6 +223,39 @@ void FlashPlayerWidgetTest::aFileThatIsNoMovieGivesNoState()
     QTRY_VERIFY(!player.isLoading());
     QCOMPARE(ready.count(), 0);
     QCOMPARE(player.readyState(), 0);
+    QVERIFY(player.frameImage().isNull());
+}
+
+void FlashPlayerWidgetTest::aFrameThatCannotBeDrawnEndsInTheFailedState()
+{
+    // Frame 1 a square; frame 2 adds a button whose up state shows itself 20 times over.
+    SdkMovie movie;
+    auto* button = new FDTDefineButton2(0);
+    for (U16 layer = 1; layer <= 20; ++layer)
+        button->AddButtonRecord(new FButtonRecord2(0, 0, 0, 1, button->CharacterId(), layer,
+            new FMatrix(), new FCXFormWAlpha(0, 0, 0, 0, 0, 0, 0, 0, 0, 0)));
+    auto* condition = new FActionCondition();
+    condition->AddCondition(8);
+    condition->AddActionRecord(new FActionGetURL(new FString("http://a/"), new FString("")));
+    button->AddActionCondition(condition);
+    movie.tags().Add(button);
+    movie.place(movie.addRectangle(0, 0, 40, 40, 0xFF0000), 1);
+    movie.showFrame();
+    movie.place(button->CharacterId(), 2);
+    movie.showFrame();
+    const QString path
+        = QString::fromStdString(movie.save((folder_ / "fanout.swf").string(), 200, 200));
+
+    FlashPlayerWidget player;
+    load(player, path);
+    QVERIFY(player.isPlaying());
+    QTRY_VERIFY_WITH_TIMEOUT(!player.isPlaying(), 10000);
+    QCOMPARE(player.readyState(), 0);
+    QVERIFY(player.frameImage().isNull());
+    QCOMPARE(player.error(),
+        QStringLiteral(
+            "frame 2: too much to draw: more than 262144 characters shown in one frame"));
+    player.goToFrame(0); // nothing to show any more
     QVERIFY(player.frameImage().isNull());
 }
 

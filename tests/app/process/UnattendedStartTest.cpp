@@ -7,7 +7,9 @@
 
 #include <fstream>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+using namespace brindlecast;
 using brindlecast::fixtures::GifFixture;
 using brindlecast::testsupport::TempFolder;
 
@@ -72,6 +74,24 @@ TEST_F(UnattendedStart, WritesTheMovieTheCommandLineToolWrites)
     EXPECT_NE(settings.find("Menus="), std::string::npos) << settings;
     EXPECT_EQ(settings.find("tipoftheday"), std::string::npos) << settings;
     EXPECT_EQ(settings.find("Panels"), std::string::npos) << settings;
+}
+
+TEST_F(UnattendedStart, APipeInPlaceOfTheSettingsFileNeitherHoldsTheRunNorIsReplaced)
+{
+    writeProject("p.imx");
+    const std::filesystem::path settings = folder / "config/VAQSoftware/Brindlecast.conf";
+    std::filesystem::create_directories(settings.parent_path());
+    ASSERT_EQ(mkfifo(settings.c_str(), 0666), 0); // no writer: reading it would wait for ever
+
+    const CliRun run
+        = runCli({ "-f:p.imx", "-auto", "-hide", "-shutdown" }, folder.path(), kProgram);
+
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_TRUE(std::filesystem::exists(folder / "movie.swf"));
+    EXPECT_EQ(run.err,
+        "brindlecast: " + settings.string()
+            + ": not a regular file; the settings are neither read nor saved\n");
+    EXPECT_TRUE(std::filesystem::is_fifo(settings));
 }
 
 // File managers and scripts pass the project's path alone.

@@ -3,12 +3,14 @@
 #include "ScriptedDialogs.h"
 #include "TempFolder.h"
 #include "WindowTestSupport.h"
+#include "app/components/TFormProgressBarPercent.h"
 #include "app/components/TImgPathEdit.h"
 #include "app/splitter/FrameTileWidgets.h"
 #include "app/splitter/TFormTOOLS1.h"
 #include "imaging/GifImage.h"
 #include "imaging/GifRendering.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDockWidget>
 #include <QLabel>
@@ -16,7 +18,9 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QSignalSpy>
 #include <QTest>
+#include <QThreadPool>
 #include <QTimer>
 #include <filesystem>
 #include <grp.h>
@@ -64,7 +68,7 @@ QStringList WalkNames(const TempFolder& folder, const QString& stem, int count)
 void ExpectSameFrame(const QString& written, const QString& source, int index)
 {
     const auto copy = imaging::GifImage::load(written.toStdString());
-    QVERIFY2(copy.ok(), copy.ok() ? "" : copy.error().c_str());
+    QVERIFY2(copy.ok(), copy.ok() ? "" : copy.error().detail.c_str());
     const auto original = imaging::GifImage::load(source.toStdString());
     QVERIFY(original.ok());
     const imaging::GifScreen& screen = copy.value().screen;
@@ -80,6 +84,52 @@ void ExpectSameFrame(const QString& written, const QString& source, int index)
     QVERIFY(got.transparentIndex() == want.transparentIndex());
     QVERIFY(got.raster == want.raster);
 }
+
+// The script's answers, with a hook that runs just before a save dialog or a question is
+// answered: what the user does while that dialog is open.
+class HookedDialogs final : public Dialogs
+{
+public:
+    explicit HookedDialogs(ScriptedDialogs& answering)
+        : script(answering)
+    {
+    }
+
+    std::function<void(int saveDialogNumber)> onSaveFile;
+    std::function<void()> onConfirm;
+
+    void showMessage(const QString& text) override { script.showMessage(text); }
+    bool confirm(const QString& text) override
+    {
+        if (onConfirm)
+            onConfirm();
+        return script.confirm(text);
+    }
+    SaveAnswer askYesNoCancel(const QString& text) override { return script.askYesNoCancel(text); }
+    QStringList openFiles(const FileDialogRequest& request, bool multiple) override
+    {
+        return script.openFiles(request, multiple);
+    }
+    QString saveFile(const FileDialogRequest& request) override
+    {
+        ++saveDialogs;
+        if (onSaveFile)
+            onSaveFile(saveDialogs);
+        return script.saveFile(request);
+    }
+    std::optional<QColor> chooseColour(const QColor& initial) override
+    {
+        return script.chooseColour(initial);
+    }
+    QString chooseFolder(const QString& caption, const QString& start) override
+    {
+        return script.chooseFolder(caption, start);
+    }
+
+private:
+    ScriptedDialogs& script;
+    int saveDialogs = 0;
+};
 
 // A splitter of its own, answered by a script, that records what it adds to the project.
 struct SplitterUnderTest {
@@ -100,6 +150,16 @@ struct SplitterUnderTest {
         form.CheckBoxShowMsg->setChecked(showMessage);
         form.CheckBoxAutoNaming->setChecked(autoNaming);
     }
+    // Split All, and the wait for its end.
+    void splitAll()
+    {
+        QSignalSpy finished(&form, &TFormTOOLS1::splitAllFinished);
+        form.ButtonSplitAllClick();
+        QVERIFY(form.SplittingAll());
+        QVERIFY(finished.wait(20000));
+        QVERIFY(!form.SplittingAll());
+        QVERIFY(!form.SplitAllProgress()->isVisible());
+    }
     void clickTile(int index)
     {
         QTest::mouseClick(form.FramePanels().at(static_cast<std::size_t>(index)).TilePanel,
@@ -107,8 +167,9 @@ struct SplitterUnderTest {
     }
 
     ScriptedDialogs dialogs;
+    HookedDialogs hooked { dialogs };
     QStringList added;
-    TFormTOOLS1 form { dialogs, [this](const QString& path) { added << path; } };
+    TFormTOOLS1 form { hooked, [this](const QString& path) { added << path; } };
 };
 
 } // namespace
@@ -133,6 +194,11 @@ private slots:
     void aReadOnlyFolderEndsSplitAll();
     void theMainWindowGetsEverySplitFrame();
     void theWindowIsModalAndKeepsItsState();
+    void itsDialogsBelongToIt();
+    void splitAllReadsTheSourceOnce();
+    void cancelEndsSplitAllAndKeepsTheWrittenFiles();
+    void theCancelQuestionHoldsSplitAll();
+    void splitAllWorksWithoutAMouse();
 };
 
 void SplitterTest::tilesFollowTheLogicalScreen_data()
@@ -337,7 +403,9 @@ void SplitterTest::splitAllWithAutomaticNames()
     SplitterUnderTest splitter;
     splitter.load(source);
     splitter.choose(false, true, true);
+    QSignalSpy finished(&splitter.form, &TFormTOOLS1::splitAllFinished);
     QTest::mouseClick(splitter.form.ButtonSplitAll, Qt::LeftButton);
+    QVERIFY(finished.wait(20000));
 
     const QStringList names = WalkNames(folder, stem, 7);
     QString summary;
@@ -360,7 +428,7 @@ void SplitterTest::splitAllThroughTheDialogSkipsACancelledFrame()
     const QStringList names = WalkNames(folder, QStringLiteral("walk"), 7);
     for (int k = 0; k < 7; ++k)
         splitter.dialogs.answerSaveFile(k == 1 ? QString() : names[k]);
-    splitter.form.ButtonSplitAllClick();
+    splitter.splitAll();
 
     QVERIFY(splitter.dialogs.allAnswersUsed());
     QStringList asked;
@@ -432,7 +500,7 @@ void SplitterTest::aFailedWriteEndsSplitAll()
         failed = names[2];
         // An earlier file of the failing name survives, too.
     }
-    splitter.form.ButtonSplitAllClick();
+    splitter.splitAll();
 
     for (int k = 0; k < framesWritten; ++k)
         expected.insert(fs::path(names[k].toStdString()).filename().string());
@@ -469,11 +537,16 @@ void SplitterTest::aReadOnlyFolderEndsSplitAll()
     for (const QString& target : targets)
         splitter.dialogs.answerSaveFile(target);
 
+    // Threads do not survive the fork: the child must not count on idle ones of Qt's pool.
+    QThreadPool::globalInstance()->waitForDone();
     const int status = runInChild([&] {
         if (geteuid() == 0
             && (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0))
             return 10;
+        QSignalSpy finished(&splitter.form, &TFormTOOLS1::splitAllFinished);
         splitter.form.ButtonSplitAllClick();
+        if (!finished.wait(20000))
+            return 11;
         if (!splitter.dialogs.allAnswersUsed() || splitter.dialogs.calls().size() != 4)
             return 12; // three dialogs and the message, nothing after the failure
         if (splitter.added != targets.mid(0, 2))
@@ -505,7 +578,9 @@ void SplitterTest::theMainWindowGetsEverySplitFrame()
     splitter->CheckBoxAutoNaming->setChecked(true);
     splitter->ImgPathEditANIMATED_GIF->SetImgPath(source);
     QVERIFY(!window.form->IsProjectModified());
+    QSignalSpy finished(splitter, &TFormTOOLS1::splitAllFinished);
     splitter->ButtonSplitAllClick();
+    QVERIFY(finished.wait(20000));
 
     const auto* list = window.form->findChild<QListWidget*>(QStringLiteral("ListBoxImageList"));
     QStringList listed;
@@ -532,7 +607,8 @@ void SplitterTest::theWindowIsModalAndKeepsItsState()
     QTimer::singleShot(0, splitter, [&] {
         QVERIFY(splitter->isVisible());
         QVERIFY(splitter->isModal());
-        QVERIFY(splitter->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+        // Its dialogs come up in front of it, so it never stays on top of them.
+        QVERIFY(!splitter->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
         QCOMPARE(splitter->windowTitle(), QStringLiteral("Split Animated Gif"));
         QCOMPARE(splitter->size(), QSize(780, 520));
         QCOMPARE(splitter->geometry().center(), window.form->geometry().center());
@@ -563,6 +639,169 @@ void SplitterTest::theWindowIsModalAndKeepsItsState()
     QCOMPARE(splitter->FramePanels().size(), 7U);
     QVERIFY(splitter->CheckBoxShowMsg->isChecked());
     QVERIFY(splitter->ButtonSplitAll->isEnabled());
+}
+
+void SplitterTest::itsDialogsBelongToIt()
+{
+    TempFolder folder;
+    fixtures::writeGif(folder / "walk.gif", Walk());
+    const QString source = Path(folder / "walk.gif");
+    SplitterUnderTest splitter;
+    splitter.dialogs.answerOpenFiles({ source });
+    QTest::mouseClick(splitter.form.ImgPathEditANIMATED_GIF->BrowseButton, Qt::LeftButton);
+    QTRY_COMPARE(splitter.form.FramePanels().size(), 7U);
+    splitter.choose(false, false, false);
+    splitter.dialogs.answerSaveFile({});
+    splitter.clickTile(0);
+    splitter.dialogs.answerSaveFile({});
+    splitter.dialogs.answerConfirm(true);
+    splitter.dialogs.answerSaveFile({});
+    splitter.hooked.onSaveFile = [&](int number) {
+        if (number == 1)
+            return;
+        QVERIFY(splitter.form.SplitAllProgress()->isVisible());
+        QCOMPARE(splitter.form.SplitAllProgress()->parentWidget(), &splitter.form);
+        QCOMPARE(splitter.form.SplitAllProgress()->windowModality(), Qt::WindowModal);
+        if (number == 3)
+            splitter.form.SplitAllProgress()->ButtonCancelClick();
+    };
+    splitter.splitAll();
+
+    using Kind = ScriptedDialogs::Kind;
+    QList<Kind> kinds;
+    for (const auto& call : splitter.dialogs.calls()) {
+        kinds << call.kind;
+        if (call.kind != Kind::Confirm)
+            QCOMPARE(call.request.parent, &splitter.form);
+    }
+    QCOMPARE(kinds,
+        (QList<Kind> {
+            Kind::OpenFiles, Kind::SaveFile, Kind::SaveFile, Kind::Confirm, Kind::SaveFile }));
+}
+
+void SplitterTest::splitAllReadsTheSourceOnce()
+{
+    TempFolder folder;
+    fixtures::writeGif(folder / "walk.gif", Walk());
+    fixtures::writeGif(folder / "original.gif", Walk());
+    const QString source = Path(folder / "walk.gif");
+    SplitterUnderTest splitter;
+    splitter.load(source);
+    splitter.choose(true, false, false);
+    const QStringList names = WalkNames(folder, QStringLiteral("walk"), 7);
+    for (const QString& name : names)
+        splitter.dialogs.answerSaveFile(name);
+    QString percentShown;
+    splitter.hooked.onSaveFile = [&](int number) {
+        if (number != 1)
+            return;
+        percentShown = splitter.form.SplitAllProgress()->LabelPercent->text();
+        // Another file of two frames takes the source's name while the first name is asked.
+        fs::remove(folder / "walk.gif");
+        fixtures::writeGif(folder / "walk.gif", fixtures::GifFixture::animation(100, 50, 2, 16));
+    };
+    splitter.splitAll();
+
+    QVERIFY(splitter.dialogs.allAnswersUsed());
+    QVERIFY2(percentShown.endsWith(QLatin1String(" %")) && percentShown != QLatin1String("0 %"),
+        qPrintable(percentShown));
+    for (int k = 0; k < 7; ++k)
+        ExpectSameFrame(names[k], Path(folder / "original.gif"), k);
+    QCOMPARE(splitter.added, names);
+    QVERIFY(splitter.dialogs.messages().isEmpty());
+}
+
+void SplitterTest::cancelEndsSplitAllAndKeepsTheWrittenFiles()
+{
+    TempFolder folder;
+    fixtures::writeGif(folder / "walk.gif", Walk());
+    const QString source = Path(folder / "walk.gif");
+    SplitterUnderTest splitter;
+    splitter.load(source);
+    splitter.choose(true, true, false);
+    const QStringList names = WalkNames(folder, QStringLiteral("walk"), 7);
+    splitter.dialogs.answerSaveFile(names[0]);
+    splitter.dialogs.answerSaveFile(names[1]);
+    splitter.dialogs.answerConfirm(true);
+    splitter.dialogs.answerSaveFile(names[2]);
+    // Cancel on the progress dialog, confirmed, while the third name is asked.
+    splitter.hooked.onSaveFile = [&](int number) {
+        if (number == 3)
+            splitter.form.SplitAllProgress()->ButtonCancelClick();
+    };
+    splitter.splitAll();
+
+    QVERIFY(splitter.dialogs.allAnswersUsed());
+    QCOMPARE(
+        folder.entries(), (std::set<std::string> { "walk.gif", "walk_F1.gif", "walk_F2.gif" }));
+    ExpectSameFrame(names[0], source, 0);
+    ExpectSameFrame(names[1], source, 1);
+    QCOMPARE(splitter.added, names.mid(0, 2));
+    QCOMPARE(splitter.dialogs.messages(),
+        QStringList { names[0] + QStringLiteral(" successfully saved.\r\n") + names[1]
+            + QStringLiteral(" successfully saved.\r\n") });
+    QCOMPARE(
+        splitter.dialogs.calls()[2].text, QStringLiteral("Are You Sure to Cancel the operation"));
+
+    // The next Split All starts afresh.
+    splitter.dialogs.clear();
+    splitter.hooked.onSaveFile = nullptr;
+    splitter.choose(false, false, true);
+    splitter.splitAll();
+    for (int k = 0; k < 7; ++k)
+        ExpectSameFrame(names[k], source, k);
+}
+
+void SplitterTest::theCancelQuestionHoldsSplitAll()
+{
+    TempFolder folder;
+    fixtures::writeGif(folder / "walk.gif", Walk());
+    const QString source = Path(folder / "walk.gif");
+    SplitterUnderTest splitter;
+    splitter.load(source);
+    splitter.choose(false, false, true);
+    splitter.dialogs.answerConfirm(false);
+    std::set<std::string> whileAsked;
+    splitter.hooked.onConfirm = [&] {
+        QTest::qWait(300);
+        whileAsked = folder.entries();
+    };
+    QSignalSpy finished(&splitter.form, &TFormTOOLS1::splitAllFinished);
+    splitter.form.ButtonSplitAllClick();
+    splitter.form.SplitAllProgress()->ButtonCancelClick();
+    QVERIFY(finished.wait(20000));
+
+    QCOMPARE(whileAsked, std::set<std::string> { "walk.gif" });
+    const QStringList names = WalkNames(folder, QStringLiteral("walk"), 7);
+    for (int k = 0; k < 7; ++k)
+        ExpectSameFrame(names[k], source, k);
+}
+
+void SplitterTest::splitAllWorksWithoutAMouse()
+{
+    TempFolder folder;
+    fixtures::writeGif(folder / "walk.gif", Walk());
+    const QString source = Path(folder / "walk.gif");
+    SplitterUnderTest splitter;
+    QApplication::setActiveWindow(&splitter.form);
+    QVERIFY(QTest::qWaitForWindowActive(&splitter.form));
+    splitter.choose(false, false, false);
+
+    QTest::keyClick(&splitter.form, Qt::Key_F, Qt::AltModifier);
+    QTRY_VERIFY(splitter.form.ImgPathEditANIMATED_GIF->EditBox->hasFocus());
+    QTest::keyClicks(splitter.form.ImgPathEditANIMATED_GIF->EditBox, source);
+    QTRY_COMPARE(splitter.form.FramePanels().size(), 7U);
+    QTest::keyClick(&splitter.form, Qt::Key_N, Qt::AltModifier);
+    QTRY_VERIFY(splitter.form.CheckBoxAutoNaming->isChecked());
+    QTest::keyClick(&splitter.form, Qt::Key_A, Qt::AltModifier);
+    QTRY_VERIFY(splitter.form.CheckBoxAutoAdd->isChecked());
+    QSignalSpy finished(&splitter.form, &TFormTOOLS1::splitAllFinished);
+    QTest::keyClick(&splitter.form, Qt::Key_S, Qt::AltModifier);
+    QVERIFY(finished.wait(20000));
+
+    const QStringList names = WalkNames(folder, QStringLiteral("walk"), 7);
+    QCOMPARE(splitter.added, names);
+    ExpectSameFrame(names[6], source, 6);
 }
 
 QTEST_MAIN(SplitterTest)

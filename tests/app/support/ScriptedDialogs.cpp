@@ -33,12 +33,12 @@ QVariant ScriptedDialogs::take(Kind kind)
             "A dialog was shown other than the one the test answered next", __FILE__, __LINE__);
         return {};
     }
-    return answer.value;
+    return answer.decide ? QVariant(answer.decide()) : answer.value;
 }
 
-void ScriptedDialogs::showMessage(const QString& caption, const QString& text)
+void ScriptedDialogs::showMessage(const QString& text)
 {
-    recorded.append(Call { Kind::Message, caption, text, {} });
+    recorded.append(Call { Kind::Message, app::kApplicationTitle, text, {} });
 }
 
 bool ScriptedDialogs::confirm(const QString& text)

@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QVariant>
+#include <functional>
 
 namespace brindlecast::testsupport
 {
@@ -25,21 +26,32 @@ public:
     };
 
     // Answers, taken in order by the questions and dialogs (never by showMessage).
-    void answerConfirm(bool ok) { answers.append(Answer { Kind::Confirm, ok }); }
+    void answerConfirm(bool ok) { answers.append(Answer { Kind::Confirm, ok, {} }); }
+    // The question stays open while `decide` runs (it may serve events) and gets its answer.
+    void answerConfirmBy(std::function<bool()> decide)
+    {
+        answers.append(Answer { Kind::Confirm, {}, std::move(decide) });
+    }
     void answerYesNoCancel(app::SaveAnswer answer)
     {
-        answers.append(Answer { Kind::YesNoCancel, QVariant::fromValue(int(answer)) });
+        answers.append(Answer { Kind::YesNoCancel, QVariant::fromValue(int(answer)), {} });
     }
     void answerOpenFiles(const QStringList& files)
     {
-        answers.append(Answer { Kind::OpenFiles, files });
+        answers.append(Answer { Kind::OpenFiles, files, {} });
     }
-    void answerSaveFile(const QString& file) { answers.append(Answer { Kind::SaveFile, file }); }
+    void answerSaveFile(const QString& file)
+    {
+        answers.append(Answer { Kind::SaveFile, file, {} });
+    }
     void answerColour(const std::optional<QColor>& colour)
     {
-        answers.append(Answer { Kind::Colour, colour ? QVariant(*colour) : QVariant() });
+        answers.append(Answer { Kind::Colour, colour ? QVariant(*colour) : QVariant(), {} });
     }
-    void answerFolder(const QString& folder) { answers.append(Answer { Kind::Folder, folder }); }
+    void answerFolder(const QString& folder)
+    {
+        answers.append(Answer { Kind::Folder, folder, {} });
+    }
 
     const QList<Call>& calls() const { return recorded; }
     // The texts of the message boxes shown, in order.
@@ -47,7 +59,7 @@ public:
     bool allAnswersUsed() const { return answers.isEmpty(); }
     void clear();
 
-    void showMessage(const QString& caption, const QString& text) override;
+    void showMessage(const QString& text) override;
     bool confirm(const QString& text) override;
     app::SaveAnswer askYesNoCancel(const QString& text) override;
     QStringList openFiles(const app::FileDialogRequest& request, bool multiple) override;
@@ -59,6 +71,7 @@ private:
     struct Answer {
         Kind kind;
         QVariant value;
+        std::function<bool()> decide;
     };
 
     // The next queued answer, which must be of `kind`; an invalid value when there is none.

@@ -11,6 +11,7 @@
 #include <QTest>
 #include <QTimer>
 
+using namespace brindlecast;
 using namespace brindlecast::app;
 using namespace brindlecast::testsupport;
 using brindlecast::fixtures::GifFixture;
@@ -38,6 +39,8 @@ private slots:
     void theWindowKeepsRepaintingDuringALongRun();
     void commandsWaitWhileARunGoes();
     void cancelBeforeTheSecondOfThreeImages();
+    void theRunWaitsWhileTheCancelQuestionIsOpen();
+    void aWindowClosedDuringARunCancelsIt();
     void hideShowsNoProgressAndKeepsTheStatus_data();
     void hideShowsNoProgressAndKeepsTheStatus();
 
@@ -59,7 +62,7 @@ void ConversionTest::openProject(WindowUnderTest& window, const TBrindlecast& pr
 {
     writeProject(path("p.imx"), project);
     window.form->Clock = [] { return QDateTime(QDate(2001, 9, 9), QTime(1, 46, 40)); };
-    QVERIFY(window.form->LoadProjectFile(path("p.imx")).accepted());
+    QVERIFY(window.form->LoadProjectFile(path("p.imx")).ok());
     window.form->ProjectToControls();
 }
 
@@ -192,6 +195,82 @@ void ConversionTest::cancelBeforeTheSecondOfThreeImages()
     QCOMPARE(shown, (QStringList { "0 %", "33 %", "66 %" }));
     QVERIFY(logLines(form).last().endsWith(" has been created successfully."));
     QVERIFY(QFile::exists(path("movie.swf")));
+}
+
+void ConversionTest::theRunWaitsWhileTheCancelQuestionIsOpen()
+{
+    TBrindlecast project;
+    for (const char* name : { "a.gif", "b.gif", "c.gif" }) {
+        brindlecast::fixtures::writeGif(
+            path(name).toStdString(), GifFixture::animation(8, 6, 2, 4));
+        project.Images.push_back(path(name).toStdString());
+    }
+    project.Output = path("movie.swf").toStdString();
+    WindowUnderTest window;
+    TFormMain& form = *window.form;
+    openProject(window, project);
+    form.CreateProgressDialog();
+    auto* progress = form.findChild<TFormProgressBarPercent*>();
+    QSignalSpy steps(&form, &TFormMain::progressStep);
+    QSignalSpy finished(&form, &TFormMain::conversionFinished);
+
+    // The user presses Cancel once the first step is shown, while the run goes on with it; the
+    // question stays open long enough for the whole run, then the answer is No.
+    qsizetype stepsWhenAsked = -1;
+    qsizetype stepsWhenAnswered = -1;
+    bool runningWhenAnswered = false;
+    window.dialogs.answerConfirmBy([&] {
+        stepsWhenAsked = steps.count();
+        QTest::qWait(400);
+        stepsWhenAnswered = steps.count();
+        runningWhenAnswered = form.ConversionRunning();
+        return false;
+    });
+    connect(&form, &TFormMain::progressStep, this, [&](int position) {
+        if (position == 0)
+            QTimer::singleShot(0, progress->ButtonCancel, &QPushButton::click);
+    });
+    form.StartConversion();
+    QVERIFY(finished.wait());
+
+    QVERIFY(window.dialogs.allAnswersUsed());
+    QVERIFY(runningWhenAnswered);
+    // At most the step already on its way when the question opened; no image after it.
+    QVERIFY2(stepsWhenAnswered - stepsWhenAsked <= 1,
+        qPrintable(QStringLiteral("%1 steps when asked, %2 when answered")
+                       .arg(stepsWhenAsked)
+                       .arg(stepsWhenAnswered)));
+    QCOMPARE(steps.count(), 3);
+    QCOMPARE(logLines(form).size(), 1);
+    QVERIFY(logLines(form).last().endsWith(path("movie.swf") + " has been created successfully."));
+    QVERIFY(QFile::exists(path("movie.swf")));
+    QVERIFY(!progress->isVisible());
+}
+
+void ConversionTest::aWindowClosedDuringARunCancelsIt()
+{
+    TBrindlecast project;
+    for (int i = 0; i < 20; ++i) {
+        const QString name = QStringLiteral("%1.gif").arg(i);
+        brindlecast::fixtures::writeGif(
+            path(name).toStdString(), GifFixture::animation(64, 48, 20, 256));
+        project.Images.push_back(path(name).toStdString());
+    }
+    project.Output = path("movie.swf").toStdString();
+    WindowUnderTest window;
+    openProject(window, project);
+    window.form->CreateProgressDialog();
+    QSignalSpy steps(window.form.get(), &TFormMain::progressStep);
+    QSignalSpy finished(window.form.get(), &TFormMain::conversionFinished);
+
+    window.form->StartConversion();
+    QVERIFY(steps.wait());
+    // The program ends with the run still going: the run is cancelled and joined while the
+    // window goes, and nothing of it reaches the window any more.
+    window.form.reset();
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(finished.count(), 0);
+    QVERIFY(!QFile::exists(path("movie.swf")));
 }
 
 void ConversionTest::hideShowsNoProgressAndKeepsTheStatus_data()

@@ -8,6 +8,8 @@
 #include "app/window/PictureBox.h"
 
 #include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 
 using namespace brindlecast::app;
@@ -62,6 +64,8 @@ private slots:
     void jpegValues_data();
     void jpegValues();
     void aJpegAfterAGifSwapsTheBlocksAndThePicture();
+    void everyValueShowsBesideAPictureWiderThanThePanel_data();
+    void everyValueShowsBesideAPictureWiderThanThePanel();
     void anUnreadableFileChangesNothing_data();
     void anUnreadableFileChangesNothing();
     void doubleClickInspectsByExtension_data();
@@ -96,6 +100,7 @@ void ImageInfoPanelTest::inspect(WindowUnderTest& window, const QString& file)
     window.form->AddImageFile(file);
     window.imageList()->setCurrentRow(window.imageList()->count() - 1);
     window.form->ListBoxImageListDblClick();
+    window.waitForPictures();
 }
 
 void ImageInfoPanelTest::gifValues_data()
@@ -156,7 +161,7 @@ void ImageInfoPanelTest::jpegValues_data()
     QTest::newRow("100 x 50 baseline colour JPEG")
         << jpegOf(100, 50)
         << LabelTexts { { "LabelJPGFILESIZE", "4000 Bytes." }, { "LabelJPGWIDTH", "100" },
-               { "LabelJPGHEIGHT", "50" }, { "LabelJPGCOMPRESSIONQUALITY", "10 %" },
+               { "LabelJPGHEIGHT", "50" }, { "LabelJPGCOMPRESSIONQUALITY", "90 %" },
                { "LabelJPGGRAYSCALE", "off" }, { "LabelJPGPERFORMANCE", "Optimized for quality." },
                { "LabelJPGPIXELFORMAT", "jf24Bit" }, { "LabelJPGPROGRESSIVEDISPLAY", "off" },
                { "LabelJPGPROGRESSIVEENCODING", "off" }, { "LabelJPGSCALE", "Full" },
@@ -204,9 +209,76 @@ void ImageInfoPanelTest::aJpegAfterAGifSwapsTheBlocksAndThePicture()
     QCOMPARE(info.ImageDET->CurrentImage().size(), QSize(4, 4));
 
     window.form->ShowJpegInfo(path("photo.jpg"));
+    window.waitForPictures();
     QVERIFY(!info.PanelGIFDetails->isVisible());
     QVERIFY(info.PanelJPGDetails->isVisible());
     QCOMPARE(info.ImageDET->CurrentImage().size(), QSize(30, 20));
+}
+
+void ImageInfoPanelTest::everyValueShowsBesideAPictureWiderThanThePanel_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("block");
+    QTest::addColumn<QString>("fileName");
+    // The second row's value and the right column's first; on one row where both columns fit.
+    QTest::addColumn<QStringList>("besides");
+    QTest::addColumn<bool>("twoColumns");
+    QTest::newRow("6000 x 4000 JPEG, two columns")
+        << "wide.jpg"
+        << "PanelJPGDetails"
+        << "LabelJPGFILENAME" << QStringList { "LabelJPGFILESIZE", "LabelJPGPIXELFORMAT" } << true;
+    // Its longer values need more than the panel's width for two columns.
+    QTest::newRow("6000 x 300 GIF, one column")
+        << "wide.gif"
+        << "PanelGIFDetails"
+        << "LabelFILENAME" << QStringList { "LabelFILESIZE", "LabelREDUCTIONBITS" } << false;
+}
+
+void ImageInfoPanelTest::everyValueShowsBesideAPictureWiderThanThePanel()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, block);
+    QFETCH(QString, fileName);
+    QFETCH(QStringList, besides);
+    QFETCH(bool, twoColumns);
+    if (name.endsWith(QLatin1String(".jpg")))
+        writeFixtureBytes(path(name).toStdString(), makeJpeg(jpegOf(6000, 4000, JpegColor::Grey)));
+    else
+        writeGif(path(name).toStdString(), GifFixture::animation(6000, 300, 1, 16));
+    WindowUnderTest window;
+    inspect(window, path(name));
+    QVERIFY(window.dialogs.messages().isEmpty());
+    auto* box = window.form->findChild<QScrollArea*>(QStringLiteral("ScrollBoxInfo"));
+    QCOMPARE(panel(window).ImageDET->CurrentImage().width(), 6000);
+    // The picture scrolls; the values do not need to.
+    QVERIFY(box->horizontalScrollBar()->maximum() > 0);
+    QCOMPARE(box->horizontalScrollBar()->value(), 0);
+
+    const QWidget* viewport = box->viewport();
+    const auto values = window.form->findChild<QWidget*>(block)->findChildren<QLabel*>();
+    QVERIFY(values.size() >= 20);
+    // The first value outside the visible width or squeezed, once the layouts have taken the
+    // new texts.
+    const auto outside = [&] {
+        for (const QLabel* value : values) {
+            const QRect place(value->mapTo(viewport, QPoint(0, 0)), value->size());
+            if (!value->isVisible() || !viewport->rect().contains(place)
+                || place.height() < value->sizeHint().height())
+                return QStringLiteral("%1 \"%2\" at %3, %4 of %5 wide")
+                    .arg(value->objectName(), value->text())
+                    .arg(place.x())
+                    .arg(place.width())
+                    .arg(viewport->width());
+        }
+        return QString();
+    };
+    QTRY_COMPARE(outside(), QString());
+    const auto* second = window.form->findChild<QLabel*>(besides[0]);
+    const auto* right = window.form->findChild<QLabel*>(besides[1]);
+    QTRY_COMPARE(right->y() == second->y(), twoColumns);
+    // The file name fits, so it is shown whole.
+    const auto* nameLabel = window.form->findChild<QLabel*>(fileName);
+    QTRY_VERIFY(nameLabel->width() >= nameLabel->fontMetrics().horizontalAdvance(path(name)));
 }
 
 void ImageInfoPanelTest::anUnreadableFileChangesNothing_data()
@@ -270,6 +342,7 @@ void ImageInfoPanelTest::doubleClickInspectsByExtension()
 
     const QPoint entry = list.visualItemRect(list.item(0)).center();
     doubleClickAt(list.viewport(), entry);
+    window.waitForPictures();
 
     QCOMPARE(window.panel("dxDockPanelGIF_INFO")->isVisible(), shown);
     QVERIFY(window.dialogs.messages().isEmpty());

@@ -17,6 +17,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+using namespace brindlecast;
 using namespace brindlecast::app;
 using namespace brindlecast::testsupport;
 
@@ -153,12 +154,16 @@ void ImageListEndToEndTest::jpegFilesOfEveryNameGoThroughListPreviewInfoAndRun()
     for (int row = 0; row < names.size(); ++row) {
         QTest::mouseClick(
             list.viewport(), Qt::LeftButton, {}, list.visualItemRect(list.item(row)).center());
-        QCOMPARE(window.preview()->CurrentImage().size(), sample.size());
+        // The preview shows the photo, shrunk to the panel when it is larger.
+        QTRY_VERIFY(!window.preview()->IsBlank());
+        const QSize shown = window.preview()->CurrentImage().size();
+        QCOMPARE(shown.width() * sample.height(), shown.height() * sample.width());
         doubleClickAt(list.viewport(), list.visualItemRect(list.item(row)).center());
-        QVERIFY(window.panel("dxDockPanelGIF_INFO")->isVisible());
+        QTRY_VERIFY(window.panel("dxDockPanelGIF_INFO")->isVisible());
+        QTRY_COMPARE(
+            form.findChild<QLabel*>(QStringLiteral("LabelJPGFILENAME"))->text(), chosen[row]);
         QCOMPARE(form.findChild<QLabel*>(QStringLiteral("LabelJPGWIDTH"))->text(),
             QString::number(sample.width()));
-        QCOMPARE(form.findChild<QLabel*>(QStringLiteral("LabelJPGFILENAME"))->text(), chosen[row]);
     }
 
     typeInto(form.findChild<TFilePathEdit*>(QStringLiteral("FilePathEditOutput"))->EditBox,

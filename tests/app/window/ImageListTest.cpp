@@ -164,6 +164,7 @@ void ImageListTest::removeAndDuplicate()
         window.dialogs.answerConfirm(confirmed);
 
     window.command(qPrintable(command))->trigger();
+    window.waitForPictures();
 
     QVERIFY(window.dialogs.allAnswersUsed());
     QCOMPARE(window.imageEntries(), entryNames(entriesAfter));
@@ -358,9 +359,11 @@ void ImageListTest::previewFollowsTheFocusedEntry()
     QVERIFY(QTest::qWaitForWindowExposed(window.form.get()));
     ImageListBox& list = *window.imageList();
     QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, centreOfRow(list, 0));
+    window.waitForPictures();
     QCOMPARE(window.preview()->CurrentImage().size(), QSize(3, 3));
 
     QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, centreOfRow(list, 1));
+    window.waitForPictures();
 
     const QImage shown = window.preview()->CurrentImage();
     if (outcome == QLatin1String("gif")) {
@@ -395,6 +398,7 @@ void ImageListTest::anAnimatedGifAnimatesInThePreview()
     window.form->AddImageFile(path("moving.gif"));
     window.imageList()->setCurrentRow(0);
     window.form->ListBoxImageListClick();
+    window.waitForPictures();
 
     PictureBox& preview = *window.preview();
     QVERIFY(preview.IsAnimating());

@@ -9,9 +9,12 @@
 #include <QFile>
 #include <QListWidget>
 #include <QMenu>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 
+using namespace brindlecast;
 using namespace brindlecast::app;
 using namespace brindlecast::testsupport;
 using brindlecast::fixtures::GifFixture;
@@ -45,6 +48,9 @@ private slots:
     void viewPlaysTheMovieOfALineInTheOutputPanel_data();
     void viewPlaysTheMovieOfALineInTheOutputPanel();
     void viewOfAProblemLineShowsTheLine();
+    void eachMovieStartsAtItsOwnSize();
+    void enterOnALineViewsIt_data();
+    void enterOnALineViewsIt();
     void aProblemLinesMessageNamesTheCause_data();
     void aProblemLinesMessageNamesTheCause();
     void viewOnTheDefaultViewerOpensTheMovie();
@@ -222,7 +228,7 @@ void OutputLogTest::convert(WindowUnderTest& window, const QStringList& images)
         project.Images.push_back(path(image).toStdString());
     project.Output = path("movie.swf").toStdString();
     writeProject(path("p.imx"), project);
-    QVERIFY(window.form->LoadProjectFile(path("p.imx")).accepted());
+    QVERIFY(window.form->LoadProjectFile(path("p.imx")).ok());
     window.form->ProjectToControls();
     window.form->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.form.get()));
@@ -267,6 +273,63 @@ void OutputLogTest::viewPlaysTheMovieOfALineInTheOutputPanel()
     window.form->ViewOutputInfo1Click();
     QTRY_VERIFY(window.panel("dxDockPanelSWFOutput")->isVisible());
     QCOMPARE(window.form->findChildren<FlashPlayerWidget*>().size(), 1);
+}
+
+void OutputLogTest::eachMovieStartsAtItsOwnSize()
+{
+    brindlecast::fixtures::writeGif(
+        path("big.gif").toStdString(), GifFixture::animation(2400, 1600, 1, 4));
+    brindlecast::fixtures::writeGif(
+        path("small.gif").toStdString(), GifFixture::animation(160, 120, 1, 4));
+    WindowUnderTest window;
+    auto* box = window.form->findChild<QScrollArea*>(QStringLiteral("ScrollBoxSWF"));
+    const auto viewLastLine = [&] {
+        window.log()->setCurrentRow(window.log()->count() - 1);
+        window.form->ViewOutputInfo1Click();
+        QTRY_VERIFY(window.panel("dxDockPanelSWFOutput")->isVisible());
+    };
+    convert(window, { "big.gif" });
+    viewLastLine();
+    QTRY_VERIFY(box->horizontalScrollBar()->maximum() > 1500);
+    QVERIFY(box->verticalScrollBar()->maximum() > 1000);
+
+    convert(window, { "small.gif" });
+    viewLastLine();
+    auto* player = window.form->findChild<FlashPlayerWidget*>(QStringLiteral("FlashPlayer"));
+    QVERIFY(player->contentWidth() >= 160 && player->contentWidth() <= 161);
+    QCOMPARE(player->geometry(), QRect(16, 16, player->contentWidth(), player->contentHeight()));
+    // Nothing of the big movie's room is left to scroll.
+    QTRY_COMPARE(box->horizontalScrollBar()->maximum(), 0);
+    QTRY_COMPARE(box->verticalScrollBar()->maximum(), 0);
+    QTRY_COMPARE(box->widget()->size(), box->viewport()->size());
+}
+
+void OutputLogTest::enterOnALineViewsIt_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::newRow("Enter") << int(Qt::Key_Return);
+    QTest::newRow("Enter of the keypad") << int(Qt::Key_Enter);
+}
+
+void OutputLogTest::enterOnALineViewsIt()
+{
+    QFETCH(int, key);
+    brindlecast::fixtures::writeGif(
+        path("a.gif").toStdString(), GifFixture::animation(30, 20, 1, 4));
+    WindowUnderTest window;
+    convert(window, { "missing.gif", "a.gif" });
+    QListWidget& log = *window.log();
+    QCOMPARE(log.count(), 2);
+
+    log.setCurrentRow(0);
+    QTest::keyClick(&log, Qt::Key(key));
+    QCOMPARE(window.dialogs.messages().size(), 1);
+    QVERIFY(window.dialogs.messages()[0].startsWith(log.item(0)->text()));
+
+    log.setCurrentRow(1);
+    QTest::keyClick(&log, Qt::Key(key));
+    QTRY_VERIFY(window.panel("dxDockPanelSWFOutput")->isVisible());
+    QCOMPARE(window.form->findChild<FlashPlayerWidget*>()->readyState(), 4);
 }
 
 void OutputLogTest::viewOfAProblemLineShowsTheLine()
@@ -399,7 +462,8 @@ void OutputLogTest::thePopupMenu()
     auto* popup = window.form->findChild<QMenu*>(QStringLiteral("PopupMenuLOG"));
     QStringList captions;
     for (const QAction* item : popup->actions())
-        captions << (item->isSeparator() ? QStringLiteral("-") : item->text());
+        captions << (item->isSeparator() ? QStringLiteral("-") : item->text().remove('&'));
+    // As the items read; their access letters are checked with the menus'.
     QCOMPARE(captions,
         (QStringList {
             "View Output / Info", "View Output on Default Viewer", "-", "Clear Log", "Save Log" }));

@@ -12,6 +12,7 @@
 #include <grp.h>
 #include <unistd.h>
 
+using namespace brindlecast;
 using namespace brindlecast::app;
 using namespace brindlecast::testsupport;
 using brindlecast::fixtures::GifFixture;
@@ -124,7 +125,7 @@ void OutputPlaceTest::aSavedProjectWritesItsRelativeOutputBesideIt()
         WindowUnderTest window;
         if (!window.form
                  ->LoadProjectFile(QString::fromStdString((folder / "project/p.imx").string()))
-                 .accepted())
+                 .ok())
             return 94;
         window.form->ProjectToControls();
         return runWindow(window, folder / "project/movie.swf");

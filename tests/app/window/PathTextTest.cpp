@@ -11,6 +11,7 @@
 #include <QTest>
 #include <filesystem>
 
+using namespace brindlecast;
 using namespace brindlecast::app;
 using namespace brindlecast::testsupport;
 using brindlecast::fixtures::GifFixture;
@@ -76,7 +77,7 @@ void PathTextTest::aProjectOfSuchNamesConvertsInTheWindow()
     QVERIFY(SaveProjectFile(projectFile.string(), project, saved).ok());
 
     WindowUnderTest window;
-    QVERIFY(window.form->LoadProjectFile(PathText(projectFile.string())).accepted());
+    QVERIFY(window.form->LoadProjectFile(PathText(projectFile.string())).ok());
     window.form->ProjectToControls();
     window.form->ControlsToProject();
     QVERIFY2(!window.form->IsProjectModified(), "the names came back from the controls changed");

@@ -10,6 +10,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+using namespace brindlecast;
 using namespace brindlecast::app;
 using namespace brindlecast::testsupport;
 
@@ -400,7 +401,7 @@ void ProjectCommandsTest::newAndOpenEmptyThePreview()
     const auto showFirstEntry = [&] {
         window.imageList()->setCurrentRow(0);
         form.ListBoxImageListClick();
-        QVERIFY(!window.preview()->IsBlank());
+        QTRY_VERIFY(!window.preview()->IsBlank());
     };
     window.addImageEntry(path("a.gif"));
     showFirstEntry();

@@ -18,6 +18,7 @@
 #include <QTest>
 #include <zlib.h>
 
+using namespace brindlecast;
 using namespace brindlecast::app;
 using namespace brindlecast::testsupport;
 

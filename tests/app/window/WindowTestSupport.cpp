@@ -1,5 +1,6 @@
 #include "WindowTestSupport.h"
 
+#include "app/loading/BackgroundLoader.h"
 #include "app/window/ImageListBox.h"
 #include "app/window/PictureBox.h"
 #include "app/window/SettingsKeys.h"
@@ -111,7 +112,10 @@ app::ImageListBox* WindowUnderTest::imageList() const
 
 QStringList WindowUnderTest::imageEntries() const
 {
-    return imageList()->Entries();
+    QStringList entries;
+    for (const std::string& path : imageList()->ImagePaths())
+        entries << QString::fromStdString(path);
+    return entries;
 }
 
 QListWidget* WindowUnderTest::log() const
@@ -122,6 +126,12 @@ QListWidget* WindowUnderTest::log() const
 app::PictureBox* WindowUnderTest::preview() const
 {
     return form->findChild<app::PictureBox*>(QStringLiteral("ImagePreview"));
+}
+
+void WindowUnderTest::waitForPictures() const
+{
+    for (const auto* loader : form->findChildren<app::BackgroundLoader*>())
+        QTRY_VERIFY(!loader->isLoading());
 }
 
 QDockWidget* WindowUnderTest::panel(const char* name) const

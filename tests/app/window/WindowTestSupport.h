@@ -49,6 +49,8 @@ struct WindowUnderTest {
     QStringList imageEntries() const;
     QListWidget* log() const;
     app::PictureBox* preview() const;
+    // Waits until the preview and the image information have shown what they were loading.
+    void waitForPictures() const;
     QDockWidget* panel(const char* name) const;
     // The caption of the front tab of the tab group that holds the panel captioned `caption`.
     QString frontTabBeside(const QString& caption) const;

@@ -29,7 +29,7 @@ LibraryExports readLibraryExports(const std::filesystem::path& movie)
 {
     const auto read = swfread::readSwfFile(movie);
     if (!read) {
-        return { {}, read.error() };
+        return { {}, read.error().detail };
     }
     LibraryExports result;
     for (const swfread::SwfAsset& asset : read.value().exports) {

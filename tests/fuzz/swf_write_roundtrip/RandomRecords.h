@@ -3,10 +3,13 @@
 #include "FuzzBytes.h"
 #include "swfread/SwfRecords.h"
 
+namespace brindlecast
+{
 class FCXFormWAlpha;
 class FColor;
 class FMatrix;
 class FRect;
+} // namespace brindlecast
 
 namespace brindlecast::fuzz
 {

@@ -42,7 +42,7 @@ namespace
                     + " bytes";
             auto decoded = decode(tag);
             if (!decoded)
-                return what + " does not decode: " + decoded.error();
+                return what + " does not decode: " + decoded.error().detail;
             T actual = std::move(decoded).value();
             normalise(actual);
             return actual == expected ? std::string() : what + " reads back differently";

@@ -8,7 +8,10 @@
 #include <string>
 #include <vector>
 
+namespace brindlecast
+{
 class FObj;
+}
 
 namespace brindlecast::fuzz
 {
