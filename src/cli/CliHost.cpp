@@ -5,7 +5,6 @@
 #include "fileio/TemporaryFileRegistry.h"
 
 #include <cerrno>
-#include <climits>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -44,16 +43,6 @@ namespace
         return time;
     }
 
-    std::string ExecutableFolder()
-    {
-        char path[PATH_MAX];
-        const ssize_t length = readlink("/proc/self/exe", path, sizeof path - 1);
-        if (length <= 0)
-            return "./";
-        const std::string executable(path, static_cast<std::size_t>(length));
-        return executable.substr(0, executable.rfind('/') + 1);
-    }
-
 } // namespace
 
 void InstallCancelOnInterrupt()
@@ -73,8 +62,9 @@ CliHost::Clock CliHost::StampClock()
     return [] { return std::time(nullptr); };
 }
 
-CliHost::CliHost(Clock runClock, unsigned compressionThreads)
+CliHost::CliHost(Clock runClock, ProjectPlace runPlace, unsigned compressionThreads)
     : clock(std::move(runClock))
+    , place(std::move(runPlace))
     , threads(compressionThreads)
     , progressShown(isatty(STDERR_FILENO) == 1)
 {
@@ -136,11 +126,6 @@ std::string CliHost::DateStamp()
 std::string CliHost::DateTimeStamp()
 {
     return Stamp("%x %X");
-}
-
-std::string CliHost::ProgramFolder()
-{
-    return ExecutableFolder();
 }
 
 // The project file is never rewritten; the report line names the movie written.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cli/ProjectRun.h"
 #include "conversion/ConversionHost.h"
 
 #include <ctime>
@@ -11,7 +12,7 @@ namespace brindlecast
 
 // The conversion host of the command-line tool: progress as one rewritten line on standard
 // error (only when that is a terminal), Ctrl+C as the cancel request, stamps in the user's
-// locale (%x and %X), and the folder of the running executable.
+// locale (%x and %X), and the folder relative output names are taken from.
 class CliHost : public ConversionHost
 {
 public:
@@ -19,7 +20,7 @@ public:
 
     // `clock` gives the time that stamps report lines; `compressionThreads` 0 takes the
     // machine's count.
-    explicit CliHost(Clock clock, unsigned compressionThreads = 0);
+    CliHost(Clock clock, ProjectPlace place, unsigned compressionThreads = 0);
 
     // The current time, or SOURCE_DATE_EPOCH when that is set, so that scripts and tests can
     // fix the stamps. A value that is no usable time is ignored with a warning on standard
@@ -35,7 +36,8 @@ public:
     bool CancelRequested() override;
     std::string DateStamp() override;
     std::string DateTimeStamp() override;
-    std::string ProgramFolder() override;
+    std::string OutputFolder() override { return place.outputFolder; }
+    std::string ProjectFile() override { return place.projectFile; }
     void OutputPathChanged(const std::string& path) override;
     void ExplainFailure(const std::string& detail) override;
     unsigned CompressionThreads() override;
@@ -45,6 +47,7 @@ private:
     std::string Stamp(const char* format);
 
     Clock clock;
+    ProjectPlace place;
     unsigned threads;
     bool progressShown;
     int progressMaximum = 0;

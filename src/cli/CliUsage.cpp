@@ -52,8 +52,10 @@ std::string ConvertUsage()
     return R"(Usage: brindlecast-cli convert [--threads N] PROJECT.imx
 
 Converts the project's images with the project's own packing mode and options, as "Start
-Conversion" does in the program. The project file is never rewritten: a bare output name is
-completed (the program's folder, ".swf") for this run only. The frame rate and the image delay
+Conversion" does in the program. The project file is never rewritten: a bare or relative
+output name is taken from the project file's folder and completed with ".swf" for this run
+only; no movie is written over the project file or one of its pictures. The frame rate and
+the image delay
 are taken into the ranges of the program's option controls ()"
         + RangeText(kFrameRateRange) + ", " + RangeText(kImageDelayRange) + R"().
 

@@ -82,7 +82,8 @@ int RunConvertCommand(const std::vector<std::string>& arguments)
         project.FrameRate = kFrameRateRange.Clamp(project.FrameRate);
     if (project.ImageDelay != 0)
         project.ImageDelay = kImageDelayRange.Clamp(project.ImageDelay);
-    return ConvertAndReport(project, request.threads);
+    // A relative output is taken from the project file's folder, wherever the command runs.
+    return ConvertAndReport(project, PlaceOfProjectFile(request.projectPath), request.threads);
 }
 
 } // namespace brindlecast

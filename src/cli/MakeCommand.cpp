@@ -13,15 +13,15 @@ int RunMakeCommand(const std::vector<std::string>& arguments)
 {
     std::error_code error;
     const std::filesystem::path current = std::filesystem::current_path(error);
-    const MakeRequest request
-        = ParseMakeArguments(arguments, error ? "./" : current.string() + "/");
+    const std::string currentFolder = error ? "./" : current.string() + "/";
+    const MakeRequest request = ParseMakeArguments(arguments, currentFolder);
     if (request.help) {
         std::fputs(MakeUsage().c_str(), stdout);
         return kExitSuccess;
     }
     if (!request.usageError.empty())
         return UsageError("make", request.usageError);
-    return ConvertAndReport(request.project, request.threads);
+    return ConvertAndReport(request.project, { currentFolder, {} }, request.threads);
 }
 
 } // namespace brindlecast

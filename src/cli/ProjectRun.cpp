@@ -4,22 +4,33 @@
 #include "cli/CliHost.h"
 #include "conversion/ConversionModes.h"
 #include "conversion/ConversionValidation.h"
+#include "conversion/ImagePaths.h"
 #include "project/TBrindlecast.h"
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 
 namespace brindlecast
 {
 
-int ConvertAndReport(const TBrindlecast& project, unsigned compressionThreads)
+ProjectPlace PlaceOfProjectFile(const std::string& path)
+{
+    std::error_code error;
+    const std::filesystem::path absolute = std::filesystem::absolute(path, error);
+    const std::string file = error ? path : absolute.lexically_normal().string();
+    return { FolderPart(file), file };
+}
+
+int ConvertAndReport(
+    const TBrindlecast& project, const ProjectPlace& place, unsigned compressionThreads)
 {
     const Result<void> valid = ValidateConversion(project);
     if (!valid) {
         PrintMessage(valid.error().detail);
         return kExitUsage;
     }
-    CliHost host(CliHost::StampClock(), compressionThreads);
+    CliHost host(CliHost::StampClock(), place, compressionThreads);
     InstallCancelOnInterrupt();
     const RunReport report = ConvertProject(project, host);
     for (const auto& line : report.Lines())

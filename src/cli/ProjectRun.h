@@ -1,14 +1,27 @@
 #pragma once
 
+#include <string>
+
 namespace brindlecast
 {
 
 class TBrindlecast;
 
+// Where a run's project lives: a bare or relative output name is taken from `outputFolder`
+// (ending in "/"), and no movie is written over `projectFile` (empty when there is none).
+struct ProjectPlace {
+    std::string outputFolder;
+    std::string projectFile;
+};
+
+// The place of the project file at `path`: its own folder, made absolute.
+ProjectPlace PlaceOfProjectFile(const std::string& path);
+
 // Validates the project as "Start Conversion" does and runs its packing mode. The report lines
 // go to standard output, each ending in "\n"; a validation message goes to standard error.
 // Returns the exit status: 0 without error lines, 1 with them, 2 when validation refused.
 // `compressionThreads` 0 takes the machine's count.
-int ConvertAndReport(const TBrindlecast& project, unsigned compressionThreads);
+int ConvertAndReport(
+    const TBrindlecast& project, const ProjectPlace& place, unsigned compressionThreads);
 
 } // namespace brindlecast

@@ -1,12 +1,16 @@
 #include "cli/CliCommands.h"
 #include "cli/CliUsage.h"
 #include "cli/RenderOptions.h"
+#include "fileio/FreeDescriptors.h"
+#include "fileio/ProtectedFiles.h"
+#include "fileio/ReplacingFile.h"
 #include "player/MovieRenderer.h"
 #include "player/StageGeometry.h"
 #include "swfread/SwfMovie.h"
 
+#include <QBuffer>
 #include <QImageWriter>
-#include <QSaveFile>
+#include <QThread>
 #include <cstdio>
 #include <filesystem>
 #include <new>
@@ -17,19 +21,25 @@ namespace brindlecast
 namespace
 {
 
-    // Writes the stage as an RGB PNG through a temporary file renamed over the target, so an
-    // earlier file of the name survives a failed write. The error text, empty on success.
+    // Files open at once besides the threads Qt converts large pictures on: the movie, a frame
+    // and its folder, the image plugins as they load.
+    constexpr int kDescriptorsBesideThreads = 4;
+
+    // Encodes the stage as an RGB PNG in memory and writes it through a temporary file renamed
+    // over the target, so an earlier file of the name survives a failed write, and a link
+    // planted at the target or on the way to it is refused. The error text, empty on success.
     std::string WriteFramePng(const QImage& stage, const std::string& path)
     {
-        QSaveFile file(QString::fromStdString(path));
-        if (!file.open(QIODevice::WriteOnly))
-            return path + ": cannot create the file (" + file.errorString().toStdString() + ")";
-        QImageWriter writer(&file, "png");
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        QImageWriter writer(&buffer, "png");
         if (!writer.write(stage.convertToFormat(QImage::Format_RGB32)))
-            return path + ": cannot write the picture (" + writer.errorString().toStdString() + ")";
-        if (!file.commit())
-            return path + ": cannot write the file (" + file.errorString().toStdString() + ")";
-        return "";
+            return path + ": cannot encode the picture (" + writer.errorString().toStdString()
+                + ")";
+        const auto written = fileio::writeFileReplacing(
+            path, std::string_view(png.constData(), static_cast<std::size_t>(png.size())));
+        return written ? "" : written.error().detail;
     }
 
     std::string FramePath(const std::string& folder, int number)
@@ -77,6 +87,14 @@ namespace
 
     int RenderMovie(const RenderRequest& request)
     {
+        // Each thread Qt converts pictures on needs a descriptor for its wake-ups, and ends the
+        // process when it cannot have one.
+        if (const std::string problem = fileio::EnsureFreeDescriptors(
+                kDescriptorsBesideThreads + QThread::idealThreadCount());
+            !problem.empty()) {
+            PrintMessage(problem);
+            return kExitErrorLines;
+        }
         auto movie = swfread::readSwfFile(request.movie, swfread::SwfReadMode::ForPlaying);
         if (!movie) {
             PrintMessage(movie.error().detail);
@@ -105,6 +123,8 @@ namespace
                 request.outFolder + ": cannot create the folder (" + error.message() + ")");
             return kExitErrorLines;
         }
+        fileio::ProtectedFiles movieFile;
+        movieFile.add(request.movie, "it is the movie drawn");
         // Frames that show the same display list share one drawing.
         player::RenderedFrame drawn;
         std::optional<size_t> drawnIndex;
@@ -123,7 +143,10 @@ namespace
                         request.movie + ": frame " + std::to_string(number) + ": " + skipped);
             }
             const std::string path = FramePath(request.outFolder, number);
-            if (const std::string problem = WriteFramePng(drawn.image, path); !problem.empty()) {
+            std::string problem = movieFile.refusal(path);
+            if (problem.empty())
+                problem = WriteFramePng(drawn.image, path);
+            if (!problem.empty()) {
                 PrintMessage(problem);
                 return kExitErrorLines;
             }

@@ -1,6 +1,7 @@
 #include "cli/CliCommands.h"
 #include "cli/CliUsage.h"
 #include "conversion/ImagePaths.h"
+#include "fileio/ProtectedFiles.h"
 #include "imaging/GifFrameReader.h"
 #include "imaging/GifFrameWriter.h"
 
@@ -60,6 +61,8 @@ namespace
             PrintMessage(reader.error().detail);
             return kExitErrorLines;
         }
+        fileio::ProtectedFiles source;
+        source.add(request.source, "it is the GIF split");
         for (int number = 1;; ++number) {
             auto frame = reader.value().next();
             if (!frame) {
@@ -69,6 +72,10 @@ namespace
             if (!frame.value())
                 return FlushedOutputStatus(kExitSuccess);
             const std::string target = FrameFileName(request, number);
+            if (const std::string refusal = source.refusal(target); !refusal.empty()) {
+                PrintMessage(refusal);
+                return kExitErrorLines;
+            }
             const auto written
                 = imaging::writeGifFrame(reader.value().screen(), *frame.value(), target);
             if (!written) {

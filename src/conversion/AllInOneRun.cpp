@@ -57,7 +57,7 @@ namespace
                 host, static_cast<int>(project.Images.size()), "Automation on progress.");
             MeasureMovie();
             ChooseFrameRate();
-            movie.emplace(ResolveOutputPath(project.Output, host.ProgramFolder()), movieWidth,
+            movie.emplace(ResolveOutputPath(project.Output, host.OutputFolder()), movieWidth,
                 movieHeight, frameRate, CompressionPool());
             movie->Add(new FCTSetBackgroundColor(NewBackgroundColor(project.BackgroundColor)));
             if (ConvertImages(progress)) {
@@ -243,6 +243,8 @@ namespace
         void SaveMovie()
         {
             const std::string path = ResolveOutput();
+            if (RefusedOverInput(path))
+                return;
             const bool problemsBefore = !report.Empty();
             const auto saved = movie->Save();
             if (!saved)

@@ -10,9 +10,9 @@ namespace brindlecast
 {
 
 // What a conversion run needs from the program that started it: the progress display, the
-// cancel request, the clock that stamps report lines, the program's own folder and the place
-// where a completed output name goes. The window implements it with its dialogs and controls,
-// the command-line tool with standard error, and tests with a recorder.
+// cancel request, the clock that stamps report lines, the folder a relative output name is taken
+// from and the place where a completed output name goes. The window implements it with its dialogs
+// and controls, the command-line tool with standard error, and tests with a recorder.
 //
 // Threads: a run calls its host only from the thread that started the run, and only while the
 // run goes on; that may be a worker thread. Keeping the user interface alive is the host's
@@ -46,8 +46,11 @@ public:
     virtual std::string DateStamp() = 0;
     virtual std::string DateTimeStamp() = 0;
 
-    // Folder of the program's executable, ending in "/": where a bare output name goes.
-    virtual std::string ProgramFolder() = 0;
+    // The folder, ending in "/", that a bare or relative output name is taken from: the project
+    // file's folder, or for a project without a file the user's documents folder.
+    virtual std::string OutputFolder() = 0;
+    // The project file the run converts, empty when there is none: no movie replaces it.
+    virtual std::string ProjectFile() { return {}; }
     // The run completed the output name (folder, ".swf"); the project's Output takes it.
     virtual void OutputPathChanged(const std::string& path) = 0;
 

@@ -158,6 +158,8 @@ namespace
             const WaitingMovie waiting = std::move(waitingMovies.front());
             waitingMovies.pop_front();
             const std::string path = UnwrittenName(waiting.path);
+            if (RefusedOverInput(path))
+                return;
             const auto saved = waiting.movie->Save(
                 path, 20 * waiting.width, 20 * waiting.height, waiting.frameRate);
             if (!saved)

@@ -42,7 +42,7 @@ namespace
 
         RunReport Run()
         {
-            movie.emplace(ResolveOutputPath(project.Output, host.ProgramFolder()), kStageTwips,
+            movie.emplace(ResolveOutputPath(project.Output, host.OutputFolder()), kStageTwips,
                 kStageTwips, kFrameRate, CompressionPool());
             movie->Add(new FCTSetBackgroundColor(new FColorZell(255, 255, 255)));
             RunProgress progress(host, static_cast<int>(project.Images.size()));
@@ -146,6 +146,8 @@ namespace
         void SaveMovie()
         {
             const std::string path = ResolveOutput();
+            if (RefusedOverInput(path))
+                return;
             // Making the last tags is part of writing the movie: a failure there is its error line.
             Result<void> saved;
             try {

@@ -89,12 +89,11 @@ bool NamesAFile(const std::string& output)
     return name != "." && name != ".." && !WithoutExtension(name).empty();
 }
 
-std::string ResolveOutputPath(const std::string& output, const std::string& programFolder)
+std::string ResolveOutputPath(const std::string& output, const std::string& baseFolder)
 {
-    std::string folder = FolderPart(output);
-    if (folder.empty())
-        folder = programFolder;
-    return NormalPath(folder + WithoutExtension(FileNamePart(output)) + ".swf");
+    const std::string folder = FolderPart(output);
+    const std::string from = folder.starts_with('/') ? std::string() : baseFolder;
+    return NormalPath(from + folder + WithoutExtension(FileNamePart(output)) + ".swf");
 }
 
 } // namespace brindlecast

@@ -47,8 +47,8 @@ std::string SplitFrameName(const std::string& sourcePath, int frameNumber);
 // give a hidden movie without a name.
 bool NamesAFile(const std::string& output);
 
-// A bare name goes into `programFolder`; the extension becomes ".swf" (added when missing); the
-// result is a normal path.
-std::string ResolveOutputPath(const std::string& output, const std::string& programFolder);
+// A bare or relative name is taken from `baseFolder` (ending in "/"); the extension becomes
+// ".swf" (added when missing); the result is a normal path.
+std::string ResolveOutputPath(const std::string& output, const std::string& baseFolder);
 
 } // namespace brindlecast

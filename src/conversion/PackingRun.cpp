@@ -40,6 +40,11 @@ PackingRun::PackingRun(TBrindlecast runProject, ConversionHost& runHost)
     , report(runHost)
     , compressionPool(MakeCompressionPool(runHost.CompressionThreads()))
 {
+    // Taken before anything is written, so that the movies of this run never count as inputs.
+    for (const std::string& image : project.Images)
+        inputs.add(image, "it is one of the pictures converted");
+    if (const std::string projectFile = host.ProjectFile(); !projectFile.empty())
+        inputs.add(projectFile, "it is the project file");
 }
 
 std::size_t PackingRun::CompressionWindow() const
@@ -91,10 +96,19 @@ void PackingRun::ConvertImage(const std::string& path)
 
 std::string PackingRun::ResolveOutput()
 {
-    const std::string path = ResolveOutputPath(project.Output, host.ProgramFolder());
+    const std::string path = ResolveOutputPath(project.Output, host.OutputFolder());
     if (path != project.Output)
         host.OutputPathChanged(path);
     return path;
+}
+
+bool PackingRun::RefusedOverInput(const std::string& moviePath)
+{
+    const std::string refusal = inputs.refusal(moviePath);
+    if (refusal.empty())
+        return false;
+    MovieFailed(moviePath, refusal);
+    return true;
 }
 
 void PackingRun::ImageFailed(const std::string& path, const std::string& detail)

@@ -3,6 +3,7 @@
 #include "conversion/ConversionHost.h"
 #include "conversion/RunProgress.h"
 #include "conversion/RunReportWriter.h"
+#include "fileio/ProtectedFiles.h"
 #include "project/TBrindlecast.h"
 #include "sdk/FCompressionPool.h"
 
@@ -30,9 +31,12 @@ protected:
     // requested, also during the last image. Whatever stops one image (an exception, lack of
     // memory included) gives its error line, and the run goes on with the next.
     bool ConvertImages(RunProgress& progress);
-    // The project's output name completed (program folder, ".swf"), handed to the host when
-    // it changed.
+    // The project's output name completed (the host's output folder, ".swf"), handed to the
+    // host when it changed.
     std::string ResolveOutput();
+    // A movie about to be written over one of the run's pictures or its project file gets its
+    // error line instead; true when it did.
+    bool RefusedOverInput(const std::string& moviePath);
     // Whether the movie being assembled on this thread has ids left for `characters` more; a
     // picture that would need more is left out, and WarnOfLeftOutPictures says so once.
     bool HasIdsFor(U32 characters);
@@ -62,6 +66,7 @@ private:
 
     std::unique_ptr<FCompressionPool> compressionPool;
     bool picturesLeftOut = false;
+    fileio::ProtectedFiles inputs;
 };
 
 } // namespace brindlecast

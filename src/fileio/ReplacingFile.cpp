@@ -26,6 +26,9 @@ namespace
     // Links followed one after the other before giving up, as the kernel does.
     constexpr int kMaxLinkHops = 40;
 
+    constexpr const char* kPlantedLink = " is a symbolic link in a folder that everyone may write "
+                                         "to, made by someone else; it is not followed";
+
     std::filesystem::path folderOf(const std::filesystem::path& target)
     {
         return target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
@@ -69,20 +72,38 @@ namespace
 
 } // namespace
 
+// The folders on the way to a file are links too: a folder planted as a link in a shared
+// folder would put the file, and the files replaced, somewhere else.
+bool ReplacingFile::checkFolderLinks(const std::filesystem::path& folder)
+{
+    std::error_code error;
+    const std::filesystem::path absolute = std::filesystem::absolute(folder, error);
+    std::filesystem::path walked;
+    for (const auto& step : error ? folder : absolute) {
+        walked /= step;
+        struct stat link {
+        };
+        if (::lstat(walked.c_str(), &link) == 0 && S_ISLNK(link.st_mode)
+            && !mayFollowLink(link, folderOf(walked)))
+            return fail("its folder " + walked.string() + kPlantedLink, 0);
+    }
+    return true;
+}
+
 // Writing through a symbolic link replaces the file it points at, not the link; each link on
 // the way must pass mayFollowLink.
 bool ReplacingFile::resolveTarget()
 {
     target_ = requested_;
     for (int hop = 0; hop < kMaxLinkHops; ++hop) {
+        if (!checkFolderLinks(folderOf(target_)))
+            return false;
         struct stat link {
         };
         if (::lstat(target_.c_str(), &link) != 0 || !S_ISLNK(link.st_mode))
             return true;
         if (!mayFollowLink(link, folderOf(target_)))
-            return fail("it is a symbolic link in a folder that everyone may write to, made by "
-                        "someone else; it is not followed",
-                0);
+            return fail(std::string("it") + kPlantedLink, 0);
         std::error_code error;
         const std::filesystem::path next = std::filesystem::read_symlink(target_, error);
         if (error)

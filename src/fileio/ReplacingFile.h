@@ -26,7 +26,8 @@ public:
     ReplacingFile& operator=(const ReplacingFile&) = delete;
 
     // Creates the temporary file; refuses a target that is a folder or not a regular file, and a
-    // symbolic link that someone else planted in a shared folder.
+    // symbolic link that someone else planted in a shared folder, at the target or on the way
+    // to it.
     [[nodiscard]] bool open();
     [[nodiscard]] bool write(const void* data, std::size_t length);
     // Overwrites bytes already written, from `offset` on; later writes still append.
@@ -40,6 +41,7 @@ public:
     const std::string& error() const { return error_; }
 
 private:
+    bool checkFolderLinks(const std::filesystem::path& folder);
     bool resolveTarget();
     bool fail(std::string_view what, int errorNumber);
     void discard();

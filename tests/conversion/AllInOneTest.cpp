@@ -290,7 +290,7 @@ TEST_F(AllInOne, ReadOnlyOutputFolderGivesError400AndKeepsTheEarlierMovie)
     EXPECT_EQ(std::filesystem::file_size(project.Output), 3u);
 }
 
-TEST_F(AllInOne, BareOutputNameGoesToTheProgramFolderAndIsHandedBack)
+TEST_F(AllInOne, BareOutputNameGoesToTheOutputFolderAndIsHandedBack)
 {
     project.Images = { smallGif("a.gif") };
     project.Output = "movie";

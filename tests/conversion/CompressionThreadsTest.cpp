@@ -56,7 +56,7 @@ protected:
     std::vector<std::string> Convert(int mode, unsigned threads, const std::string& into)
     {
         ThreadedHost host(threads);
-        host.programFolder = folder.withSlash();
+        host.outputFolder = folder.withSlash();
         TBrindlecast project;
         project.ActionType = mode;
         project.Images = images;
@@ -113,7 +113,7 @@ TEST_F(CompressionThreads, EachImageCancelFinishesTheImageInProgressAndWritesNot
 {
     const auto everything = Convert(1, 1, "one");
     ThreadedHost host(4);
-    host.programFolder = folder.withSlash();
+    host.outputFolder = folder.withSlash();
     host.cancelAtStep = 0; // confirmed while the first image, 24 frames, is converted
     TBrindlecast project;
     project.ActionType = 1;

@@ -67,7 +67,7 @@ TEST_F(ImageLibrary, GifFramesAndRepeatedImagesAreExportedUnderTheirNames)
         0);
 }
 
-TEST_F(ImageLibrary, BareOutputNameGoesToTheProgramFolder)
+TEST_F(ImageLibrary, BareOutputNameGoesToTheOutputFolder)
 {
     project.Images = { photo() };
     project.Output = "lib";

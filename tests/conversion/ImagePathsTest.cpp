@@ -79,12 +79,13 @@ TEST(ImagePaths, OutputResolutionCompletesFolderAndExtension)
         { "", "/opt/bc/.swf" },
         { "/out/m.swf", "/out/m.swf" },
         { "/out.d/m", "/out.d/m.swf" },
-        { "sub/m.swf", "sub/m.swf" },
+        // Relative names are taken from the folder too, never from the current one.
+        { "sub/m.swf", "/opt/bc/sub/m.swf" },
         // Shown and written in normal form.
         { "/a/b/../out/x.swf", "/a/out/x.swf" },
         { "/a//out/./x", "/a/out/x.swf" },
-        { "./m.swf", "m.swf" },
-        { "../m.swf", "../m.swf" },
+        { "./m.swf", "/opt/bc/m.swf" },
+        { "../m.swf", "/opt/m.swf" },
     };
     for (const auto& c : cases)
         EXPECT_EQ(ResolveOutputPath(c.output, "/opt/bc/"), c.resolved) << c.output;

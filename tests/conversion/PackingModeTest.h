@@ -6,11 +6,11 @@
 
 #include <gtest/gtest.h>
 
-// A packing mode run in a folder of its own, which also serves as the program folder.
+// A packing mode run in a folder of its own, which also serves as the output folder.
 class PackingModeTest : public ::testing::Test
 {
 protected:
-    PackingModeTest() { host.programFolder = folder.withSlash(); }
+    PackingModeTest() { host.outputFolder = folder.withSlash(); }
 
     TempFolder folder;
     RecordingHost host;

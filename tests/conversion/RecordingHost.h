@@ -6,12 +6,14 @@
 #include <vector>
 
 // A host that records every call in order, stamps lines "D" (date) or "D T" (date and time),
-// puts bare output names into a chosen folder, and can request a cancel.
+// takes bare and relative output names from a chosen folder, names a project file, and can
+// request a cancel.
 class RecordingHost : public brindlecast::ConversionHost
 {
 public:
     bool hide = false;
-    std::string programFolder = "/nonexistent/";
+    std::string outputFolder = "/nonexistent/";
+    std::string projectFile; // none
     int cancelAtStep = -1; // the progress step during which the user cancels
     bool cancelled = false;
     std::vector<std::string> calls;
@@ -35,7 +37,8 @@ public:
     bool CancelRequested() override { return cancelled; }
     std::string DateStamp() override { return "D"; }
     std::string DateTimeStamp() override { return "D T"; }
-    std::string ProgramFolder() override { return programFolder; }
+    std::string OutputFolder() override { return outputFolder; }
+    std::string ProjectFile() override { return projectFile; }
     void OutputPathChanged(const std::string& path) override { calls.push_back("output " + path); }
     void ExplainFailure(const std::string& detail) override { failures.push_back(detail); }
     unsigned CompressionThreads() override

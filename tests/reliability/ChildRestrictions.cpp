@@ -34,13 +34,15 @@ bool childrenHaveMemoryLimit()
 #endif
 }
 
-bool restrictChild(
-    std::optional<std::uint64_t> fileSizeLimit, std::optional<std::uint64_t> addressSpaceLimit)
+bool restrictChild(std::optional<std::uint64_t> fileSizeLimit,
+    std::optional<std::uint64_t> addressSpaceLimit, std::optional<std::uint64_t> descriptorLimit)
 {
     if (childrenHaveMemoryLimit()
         && !limit(RLIMIT_AS, addressSpaceLimit.value_or(kMemoryLimitBytes)))
         return false;
     if (fileSizeLimit && !limit(RLIMIT_FSIZE, *fileSizeLimit))
+        return false;
+    if (descriptorLimit && !limit(RLIMIT_NOFILE, *descriptorLimit))
         return false;
     return !childrenDropRoot()
         || (setgroups(0, nullptr) == 0 && setgid(kNoGroup) == 0 && setuid(kNobody) == 0);

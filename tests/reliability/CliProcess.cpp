@@ -84,7 +84,11 @@ namespace
             std::signal(signal, SIG_DFL);
         if (folder != nullptr && chdir(folder) != 0)
             _exit(126);
-        if (!restrictChild(call.fileSizeLimit, call.addressSpaceLimit))
+        // Under a limit on open files only the three standard ones stay open, so that the limit
+        // means the same whatever the test runner left open.
+        if (call.descriptorLimit && close_range(3, ~0U, 0) != 0)
+            _exit(126);
+        if (!restrictChild(call.fileSizeLimit, call.addressSpaceLimit, call.descriptorLimit))
             _exit(126);
         execve(program, argv, envp);
         _exit(127);

@@ -23,6 +23,7 @@ struct CliCall {
     std::filesystem::path workingFolder; // empty: the test's own
     std::optional<std::uint64_t> fileSizeLimit; // see restrictChild
     std::optional<std::uint64_t> addressSpaceLimit; // see restrictChild
+    std::optional<std::uint64_t> descriptorLimit; // see restrictChild
     std::vector<std::string> environment; // "NAME=value" entries set over the fixed ones
     bool outputToFullDisk = false; // standard output is /dev/full: every write fails
 

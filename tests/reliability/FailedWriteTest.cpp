@@ -1,6 +1,6 @@
 // Writes that cannot succeed, for each kind of file the system writes: a movie (convert), a
-// split frame (split) and a project file. The failure is reported, an earlier file of the same
-// name stays byte for byte, and no temporary file is left.
+// split frame (split), a rendered frame (render) and a project file. The failure is reported, an
+// earlier file of the same name stays byte for byte, and no temporary file is left.
 #include "ChildRestrictions.h"
 #include "CliProcess.h"
 #include "FullDisk.h"
@@ -44,6 +44,7 @@ namespace
         std::string photo1;
         std::string photo2;
         std::string walk;
+        std::string movie; // of photo1, for render
     };
 
     // Saves a project of many images in a child process under the tests' restrictions; the
@@ -91,6 +92,7 @@ namespace
             attempt;
         // The report lines of a failed attempt to write `file`.
         std::function<std::vector<std::string>(const fs::path& file)> failureReport;
+        bool makesItsFolder = false; // a missing output folder is created
     };
 
     const WriteTarget kTargets[] = {
@@ -114,6 +116,14 @@ namespace
             },
             // The first frame fails, so nothing is announced as saved.
             [](const fs::path&) { return std::vector<std::string> {}; } },
+        { "rendered frame", "frame-1.png",
+            [](const Sources& sources, const fs::path& target, std::optional<std::uint64_t> limit) {
+                return fromRun(runCli({ .arguments
+                    = { "render", sources.movie, "--out", target.parent_path().string() },
+                    .fileSizeLimit = limit }));
+            },
+            // The first frame fails, so no frame is announced as written.
+            [](const fs::path&) { return std::vector<std::string> {}; }, true },
         { "project file", "project.imx",
             [](const Sources&, const fs::path& target, std::optional<std::uint64_t> limit) {
                 return saveProjectInChild(target, limit);
@@ -130,17 +140,27 @@ namespace
         std::optional<std::uint64_t> fileSizeLimit;
         bool earlierFile; // an earlier file of the same name is there and must stay
         bool needsOtherUsers = false; // runs only where children take another identity
+        bool folderMissing = false; // no failure for a writer that makes its folder
     };
 
     // Someone who is neither the user the children run as nor root.
     constexpr uid_t kSomeoneElse = 12345;
+
+    // A file of the user the children run as, which a write through a planted link would
+    // replace.
+    void writeUsersFile(const fs::path& file)
+    {
+        writeFile(file, kEarlierBytes);
+        if (childrenDropRoot())
+            EXPECT_EQ(chown(file.c_str(), kNobody, static_cast<gid_t>(-1)), 0);
+    }
 
     // A symbolic link named `fileName` in `folder`, owned by `owner`, that points at a file
     // outside it holding kEarlierBytes.
     void plantLink(const fs::path& folder, const char* fileName, uid_t owner)
     {
         const fs::path victim = folder.parent_path() / (folder.filename().string() + " victim");
-        writeFile(victim, kEarlierBytes);
+        writeUsersFile(victim);
         fs::create_symlink(victim, folder / fileName);
         EXPECT_EQ(lchown((folder / fileName).c_str(), owner, static_cast<gid_t>(-1)), 0);
     }
@@ -150,12 +170,25 @@ namespace
         fs::permissions(folder, fs::perms::all | fs::perms::sticky_bit, fs::perm_options::replace);
     }
 
+    // A folder link named "planted" in `area`, owned by `owner`, that points at a folder
+    // outside it holding `fileName` with kEarlierBytes.
+    fs::path plantFolderLink(const fs::path& area, const char* fileName, uid_t owner)
+    {
+        const fs::path victim = area.parent_path() / (area.filename().string() + " victim folder");
+        fs::create_directory(victim);
+        fs::permissions(victim, fs::perms::all);
+        writeUsersFile(victim / fileName);
+        fs::create_directory_symlink(victim, area / "planted");
+        EXPECT_EQ(lchown((area / "planted").c_str(), owner, static_cast<gid_t>(-1)), 0);
+        return area / "planted";
+    }
+
     const Failure kFailures[] = {
         { "output folder missing",
             [](const ScratchFolder&, const fs::path& area, const char*) {
                 return area / "missing";
             },
-            std::nullopt, false },
+            std::nullopt, false, false, true },
         { "output path is a folder",
             [](const ScratchFolder& scratch, const fs::path& area, const char* fileName) {
                 const fs::path occupied
@@ -189,6 +222,14 @@ namespace
                 return area;
             },
             std::nullopt, true, true },
+        // The same for the folder the file goes into: the write would land in the folder the
+        // link points at and replace the file of that name there.
+        { "output folder a link planted in a shared folder",
+            [](const ScratchFolder&, const fs::path& area, const char* fileName) {
+                makeShared(area);
+                return plantFolderLink(area, fileName, kSomeoneElse);
+            },
+            std::nullopt, true, true },
     };
 
     class FailedWrite : public ::testing::Test
@@ -204,6 +245,10 @@ namespace
             fixtures::writeGif(
                 sourceFolder / "walk.gif", fixtures::GifFixture::animation(400, 300, 2, 256));
             sources.walk = (sourceFolder / "walk.gif").string();
+            sources.movie = (sourceFolder / "photo1.swf").string();
+            const CliOutcome made = runCli(
+                { .arguments = { "make", "-o", sources.movie, "-l", "", sources.photo1 } });
+            ASSERT_EQ(made.exitStatus, 0) << made.describe();
         }
 
         // Runs the attempt and checks what a failed write must leave behind.
@@ -235,6 +280,8 @@ namespace
             if (failure.needsOtherUsers && !childrenDropRoot())
                 continue;
             for (const WriteTarget& target : kTargets) {
+                if (failure.folderMissing && target.makesItsFolder)
+                    continue;
                 SCOPED_TRACE(std::string(target.name) + ", " + failure.name);
                 const fs::path area
                     = scratch.makeFolder(std::string("cases/") + failure.name + "/" + target.name);
@@ -289,6 +336,23 @@ namespace
                 EXPECT_FALSE(attempt.failed) << attempt.shown;
                 EXPECT_TRUE(fs::is_symlink(area / target.fileName));
                 EXPECT_GT(fs::file_size(area / target.fileName), kRoomLeft);
+            }
+        }
+        // The same for a link in place of the folder the file goes into.
+        for (const FollowedLink& link : links) {
+            for (const WriteTarget& target : kTargets) {
+                SCOPED_TRACE(std::string(target.name) + ", folder: " + link.name);
+                const fs::path area = scratch.makeFolder(
+                    std::string("folder links/") + link.name + "/" + target.name);
+                if (link.sharedFolder)
+                    makeShared(area);
+                const fs::path folder = plantFolderLink(area, target.fileName, link.owner);
+
+                const Attempt attempt
+                    = target.attempt(sources, folder / target.fileName, std::nullopt);
+
+                EXPECT_FALSE(attempt.failed) << attempt.shown;
+                EXPECT_GT(fs::file_size(folder / target.fileName), kRoomLeft);
             }
         }
     }

@@ -1,5 +1,7 @@
 #include "app/dialogs/UnattendedDialogs.h"
 
+#include "app/paths/PathText.h"
+
 namespace brindlecast::app
 {
 
@@ -12,7 +14,7 @@ void UnattendedDialogs::write(const QString& text)
 {
     QString lines = text;
     lines.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    out << lines.toStdString() << '\n';
+    out << PathBytes(lines) << '\n';
     out.flush();
 }
 

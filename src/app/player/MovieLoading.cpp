@@ -1,5 +1,6 @@
 #include "app/player/MovieLoading.h"
 
+#include "app/paths/PathText.h"
 #include "swfread/SwfMovie.h"
 
 #include <filesystem>
@@ -14,9 +15,9 @@ namespace
     {
         LoadedMovie loaded;
         auto movie = swfread::readSwfFile(
-            std::filesystem::path(path.toStdString()), swfread::SwfReadMode::ForPlaying);
+            std::filesystem::path(PathBytes(path)), swfread::SwfReadMode::ForPlaying);
         if (!movie) {
-            loaded.error = QString::fromStdString(movie.error().detail);
+            loaded.error = PathText(movie.error().detail);
             return loaded;
         }
         loaded.renderer = std::make_shared<player::MovieRenderer>(std::move(movie).value());

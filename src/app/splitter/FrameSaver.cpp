@@ -1,6 +1,7 @@
 #include "app/splitter/FrameSaver.h"
 
 #include "app/components/TFormProgressBarPercent.h"
+#include "app/paths/PathText.h"
 #include "app/splitter/FrameSplitRun.h"
 #include "conversion/ImagePaths.h"
 #include "conversion/RunProgress.h"
@@ -20,7 +21,7 @@ namespace
 
 QString DefaultFrameFileName(const QString& sourcePath, int index)
 {
-    return QString::fromStdString(SplitFrameName(sourcePath.toStdString(), index + 1));
+    return PathText(SplitFrameName(PathBytes(sourcePath), index + 1));
 }
 
 FrameSaver::FrameSaver(
@@ -68,12 +69,11 @@ void FrameSaver::TileSave(const FrameToSave& frame, const FrameSaveChoices& choi
     const QString chosen = TargetName(DefaultFrameFileName(frame.sourcePath, frame.index), choices);
     if (chosen.isEmpty())
         return;
-    const QString target
-        = QString::fromStdString(WithoutExtension(chosen.toStdString())) + QStringLiteral(".gif");
+    const QString target = PathText(WithoutExtension(PathBytes(chosen))) + QStringLiteral(".gif");
     const auto saved
-        = imaging::saveGifFrame(frame.sourcePath.toStdString(), frame.index, target.toStdString());
+        = imaging::saveGifFrame(PathBytes(frame.sourcePath), frame.index, PathBytes(target));
     if (!saved) {
-        dialogs.showMessage(QString::fromStdString(saved.error().detail));
+        dialogs.showMessage(PathText(saved.error().detail));
         return;
     }
     if (choices.addToProject)

@@ -1,5 +1,6 @@
 #include "app/splitter/FrameSplitRun.h"
 
+#include "app/paths/PathText.h"
 #include "app/window/CancelRequest.h"
 #include "imaging/GifFrameReader.h"
 #include "imaging/GifFrameWriter.h"
@@ -84,18 +85,16 @@ void FrameSplitRun::work()
 
 void FrameSplitRun::splitEveryFrame()
 {
-    auto reader = imaging::GifFrameReader::open(source.toStdString());
+    auto reader = imaging::GifFrameReader::open(PathBytes(source));
     if (!reader) {
-        deliver(
-            [this, text = QString::fromStdString(reader.error().detail)] { emit failed(text); });
+        deliver([this, text = PathText(reader.error().detail)] { emit failed(text); });
         return;
     }
     while (!stopping()) {
         const int index = reader.value().framesRead();
         auto frame = reader.value().next();
         if (!frame) {
-            deliver(
-                [this, text = QString::fromStdString(frame.error().detail)] { emit failed(text); });
+            deliver([this, text = PathText(frame.error().detail)] { emit failed(text); });
             return;
         }
         if (!frame.value())
@@ -108,12 +107,10 @@ void FrameSplitRun::splitEveryFrame()
             return;
         if (target->isEmpty())
             continue;
-        const auto written = imaging::writeGifFrame(
-            reader.value().screen(), *frame.value(), target->toStdString());
+        const auto written
+            = imaging::writeGifFrame(reader.value().screen(), *frame.value(), PathBytes(*target));
         if (!written) {
-            deliver([this, text = QString::fromStdString(written.error().detail)] {
-                emit failed(text);
-            });
+            deliver([this, text = PathText(written.error().detail)] { emit failed(text); });
             return;
         }
         deliver([this, index, saved = *target] { emit frameSaved(index, saved); });

@@ -1,5 +1,6 @@
 #include "app/splitter/GifFrameLoader.h"
 
+#include "app/paths/PathText.h"
 #include "app/splitter/FramePicture.h"
 #include "imaging/GifFrameReader.h"
 #include "imaging/GifImage.h"
@@ -17,7 +18,7 @@ GifFrameLoader::GifFrameLoader(QObject* parent)
 void GifFrameLoader::start(const QString& path)
 {
     loader.start<std::string>(
-        [this, name = path.toStdString()](const BackgroundLoader::Load& load) -> std::string {
+        [this, name = PathBytes(path)](const BackgroundLoader::Load& load) -> std::string {
             try {
                 return readEveryFrame(this, load, name);
             } catch (const std::bad_alloc&) {
@@ -28,7 +29,7 @@ void GifFrameLoader::start(const QString& path)
             if (failure.empty())
                 emit loadFinished();
             else
-                emit loadFailed(QString::fromStdString(failure));
+                emit loadFailed(PathText(failure));
         });
 }
 

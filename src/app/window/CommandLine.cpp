@@ -1,6 +1,8 @@
 #include "app/window/CommandLine.h"
 
-#include <QFileInfo>
+#include "app/paths/PathText.h"
+
+#include <filesystem>
 
 namespace brindlecast::app
 {
@@ -26,8 +28,9 @@ namespace
     {
         if (word.isEmpty() || word.startsWith(QLatin1Char('-')))
             return false;
+        std::error_code error;
         return word.endsWith(QLatin1String(".imx"), Qt::CaseInsensitive)
-            || QFileInfo(word).isFile();
+            || std::filesystem::is_regular_file(PathBytes(word), error);
     }
 
 } // namespace
@@ -58,7 +61,8 @@ CommandLine ParseCommandLine(const QStringList& arguments)
     }
     if (line.CommandLineFile.isEmpty())
         line.code = kStartInteractive;
-    else if (QFileInfo(line.CommandLineFile).isFile())
+    else if (std::error_code error;
+             std::filesystem::is_regular_file(PathBytes(line.CommandLineFile), error))
         line.code = line.Automation ? kStartUnattended : kStartWithProject;
     else {
         line.CommandLineError = (plainPath ? QStringLiteral("Project File Not Found : ")

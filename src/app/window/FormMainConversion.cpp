@@ -2,8 +2,10 @@
 // the window keeps repainting and the progress dialog's Cancel is answered at once.
 #include "app/components/TFilePathEdit.h"
 #include "app/components/TFormProgressBarPercent.h"
+#include "app/paths/PathText.h"
 #include "app/window/ConversionRun.h"
 #include "app/window/ProjectOptionsPanel.h"
+#include "app/window/RunPlace.h"
 #include "app/window/TFormMain.h"
 #include "conversion/ConversionValidation.h"
 
@@ -28,15 +30,15 @@ void TFormMain::StartConversion()
     ControlsToProject();
     const Result<void> valid = ValidateConversion(CurrentProject);
     if (!valid) {
-        dialogs.showMessage(QString::fromStdString(valid.error().detail));
+        dialogs.showMessage(PathText(valid.error().detail));
         FocusOptionControl(FocusAfter(valid.error().code));
         return;
     }
 
     RunSettings settings;
     settings.hideProgress = HideProgress;
-    settings.programFolder
-        = (QCoreApplication::applicationDirPath() + QLatin1Char('/')).toStdString();
+    settings.outputFolder = OutputFolderOf(ProjectFile);
+    settings.projectFile = ProjectFile;
     settings.locale = QLocale::system();
     settings.clock = Clock;
     conversionRun = std::make_unique<ConversionRun>(CurrentProject, std::move(settings));
@@ -74,17 +76,16 @@ void TFormMain::ConversionFinished()
         std::cerr << "brindlecast: " << detail << '\n';
     if (!outcome.outputPath.empty()) {
         // Through the control, whose change handler stores it as the project's Output.
-        OptionsPanel->SetOutputPath(QString::fromStdString(outcome.outputPath));
+        OptionsPanel->SetOutputPath(PathText(outcome.outputPath));
         ProjectToControls();
     }
-    const QString report = QString::fromStdString(outcome.report.Text());
+    const QString report = PathText(outcome.report.Text());
     QStringList causes;
     for (std::size_t line = 0; line < outcome.report.Lines().size(); ++line)
-        causes << QString::fromStdString(outcome.report.Cause(line));
+        causes << PathText(outcome.report.Cause(line));
     AppendRunReport(report, causes);
     if (!outcome.stopped.empty())
-        dialogs.showMessage(
-            QStringLiteral("The conversion stopped: ") + QString::fromStdString(outcome.stopped));
+        dialogs.showMessage(QStringLiteral("The conversion stopped: ") + PathText(outcome.stopped));
     emit conversionFinished(report);
 }
 

@@ -1,6 +1,7 @@
 // TFormMain: the image list's commands and gestures, the preview of the focused entry and the
 // image information panel.
 #include "app/loading/BackgroundLoader.h"
+#include "app/paths/PathText.h"
 #include "app/window/ImageInfoPanel.h"
 #include "app/window/ImageListBox.h"
 #include "app/window/ImageListRules.h"
@@ -153,7 +154,7 @@ void TFormMain::ListBoxImageListClick()
         [path, kind, fit](const BackgroundLoader::Load&) { return LoadPicture(path, kind, fit); },
         [this](const Result<LoadedPicture>& picture) {
             if (!picture)
-                dialogs.showMessage(QString::fromStdString(picture.error().detail));
+                dialogs.showMessage(PathText(picture.error().detail));
             else
                 ImagePreview->ShowPicture(picture.value());
         });
@@ -204,7 +205,7 @@ void TFormMain::Inspect(const QString& path, PictureKind kind)
         [path, kind](const BackgroundLoader::Load&) { return InspectPicture(path, kind); },
         [this, path](const Result<InspectedPicture>& inspected) {
             if (!inspected) {
-                dialogs.showMessage(QString::fromStdString(inspected.error().detail));
+                dialogs.showMessage(PathText(inspected.error().detail));
                 return;
             }
             const InspectedPicture& shown = inspected.value();

@@ -4,6 +4,7 @@
 #include "app/components/TVAQTip.h"
 #include "app/components/TipPicture.h"
 #include "app/loading/BackgroundLoader.h"
+#include "app/paths/PathText.h"
 #include "app/window/ColourSwatch.h"
 #include "app/window/ConversionRun.h"
 #include "app/window/ImageInfoPanel.h"
@@ -218,7 +219,7 @@ void TFormMain::SetCaption()
 
 QString TFormMain::ProjectName() const
 {
-    return QString::fromStdString(CurrentProject.Name);
+    return PathText(CurrentProject.Name);
 }
 
 } // namespace brindlecast::app

@@ -1,6 +1,7 @@
 // TFormMain: the output log (reports, View, View on Default Viewer, Save Log, Clear Log) and
 // the player of the "Output" panel.
 #include "app/components/EnterNotifier.h"
+#include "app/paths/PathText.h"
 #include "app/player/FlashPlayerWidget.h"
 #include "app/window/OutputLog.h"
 #include "app/window/TFormMain.h"
@@ -146,7 +147,10 @@ void TFormMain::ViewOutputonDefaultViewer1Click()
         return;
     // Many desktops have no program for Flash movies: then the panel keeps its movie, and the
     // user learns where to play it instead of seeing nothing happen.
-    if (!OpenWithDefaultViewer(QUrl::fromLocalFile(*movie))) {
+    // Built from the name's bytes, which a local file name of QUrl's would not keep.
+    const QUrl url = QUrl::fromEncoded(
+        "file://" + QByteArray::fromStdString(PathBytes(*movie)).toPercentEncoding("/"));
+    if (!OpenWithDefaultViewer(url)) {
         dialogs.showMessage(
             QStringLiteral("No program on this computer opens Flash movies (.swf files):\r\n")
             + *movie
@@ -171,9 +175,9 @@ void TFormMain::SaveLog1Click()
         lines.append(ListBoxLogs->item(row)->text());
     const QByteArray bytes = OutputLog::FileBytes(lines);
     const Result<void> written = fileio::writeFileReplacing(
-        chosen.toStdString(), std::string_view(bytes.constData(), std::size_t(bytes.size())));
+        PathBytes(chosen), std::string_view(bytes.constData(), std::size_t(bytes.size())));
     if (!written)
-        dialogs.showMessage(QString::fromStdString(written.error().detail));
+        dialogs.showMessage(PathText(written.error().detail));
 }
 
 void TFormMain::ClearLog1Click()

@@ -1,5 +1,6 @@
 // TFormMain: the binding between the option controls, the image list and CurrentProject, and
 // the modification check with its save question.
+#include "app/paths/PathText.h"
 #include "app/window/ColourSwatch.h"
 #include "app/window/ImageListBox.h"
 #include "app/window/PictureBox.h"
@@ -28,7 +29,7 @@ void TFormMain::ProjectToControls()
     QStringList images;
     images.reserve(qsizetype(CurrentProject.Images.size()));
     for (const std::string& image : CurrentProject.Images)
-        images.append(QString::fromStdString(image));
+        images.append(PathText(image));
     ListBoxImageList->addItems(images);
     ListBoxImageList->setCurrentRow(-1);
     // No entry is focused, so none is shown: a new or opened project never shows a picture of
@@ -67,7 +68,7 @@ int TFormMain::AskSaveChanges()
         const QString chosen = AskProjectFileName();
         if (chosen.isEmpty())
             return -1;
-        CurrentProject.Name = chosen.toStdString();
+        CurrentProject.Name = PathBytes(chosen);
     }
     return SaveProjectFile(ProjectName()) ? 1 : -1;
 }

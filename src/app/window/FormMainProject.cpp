@@ -1,5 +1,6 @@
 // TFormMain: the project commands New, Open, Save, Save As and Exit, and the project file's
 // reading and writing with their messages.
+#include "app/paths/PathText.h"
 #include "app/window/ProjectFileNames.h"
 #include "app/window/TFormMain.h"
 #include "app/window/UserHistory.h"
@@ -16,11 +17,13 @@ Result<LoadedProject> TFormMain::LoadProjectFile(const QString& path)
 {
     LoadingProject = true;
     Result<LoadedProject> loaded
-        = brindlecast::LoadProjectFile(path.toStdString(), CurrentProject, SavedProject);
+        = brindlecast::LoadProjectFile(PathBytes(path), CurrentProject, SavedProject);
     LoadingProject = false;
+    if (loaded)
+        ProjectFile = PathBytes(path);
     TitleMarked = false;
     if (const std::string& message = LoadMessage(loaded); !message.empty())
-        dialogs.showMessage(QString::fromStdString(message));
+        dialogs.showMessage(PathText(message));
     if (loaded)
         RememberRecentProject(path);
     return loaded;
@@ -29,12 +32,14 @@ Result<LoadedProject> TFormMain::LoadProjectFile(const QString& path)
 bool TFormMain::SaveProjectFile(const QString& path)
 {
     const Result<void> written
-        = brindlecast::SaveProjectFile(path.toStdString(), CurrentProject, SavedProject);
-    if (!written)
-        dialogs.showMessage(QString::fromStdString(written.error().detail));
-    else
-        RememberRecentProject(path);
-    return written.ok();
+        = brindlecast::SaveProjectFile(PathBytes(path), CurrentProject, SavedProject);
+    if (!written) {
+        dialogs.showMessage(PathText(written.error().detail));
+        return false;
+    }
+    ProjectFile = PathBytes(path);
+    RememberRecentProject(path);
+    return true;
 }
 
 QString TFormMain::AskProjectFileName()
@@ -111,6 +116,7 @@ void TFormMain::New1Click()
         return;
     }
     CurrentProject = TBrindlecast();
+    ProjectFile.clear();
     TitleMarked = false;
     SavedProject.AssignFrom(CurrentProject);
     ProjectToControls();
@@ -148,7 +154,7 @@ void TFormMain::SaveAs1Click()
     if (chosen.isEmpty())
         return;
     ControlsToProject();
-    CurrentProject.Name = chosen.toStdString();
+    CurrentProject.Name = PathBytes(chosen);
     SaveProjectFile(chosen);
     ProjectToControls();
 }

@@ -1,5 +1,6 @@
 #include "app/window/ImageInfoPanel.h"
 
+#include "app/paths/PathText.h"
 #include "app/window/PictureBox.h"
 #include "conversion/ImageInfoTexts.h"
 
@@ -226,7 +227,7 @@ void ImageInfoPanel::ShowGifInfo(
     const QString& path, const imaging::GifInfo& info, const LoadedPicture& picture)
 {
     ImageDET->ShowPicture(picture);
-    fill(gifBlock, GifInfoLines(path.toStdString(), info));
+    fill(gifBlock, GifInfoLines(PathBytes(path), info));
     FitBlocksTo(availableWidth);
     gifBlock.values.front()->setToolTip(path);
     QPalette bar = LabelBACKGROUNDCOLOR->palette();
@@ -240,7 +241,7 @@ void ImageInfoPanel::ShowJpegInfo(
     const QString& path, const imaging::JpegInfo& info, const LoadedPicture& picture)
 {
     ImageDET->ShowPicture(picture);
-    fill(jpegBlock, JpegInfoLines(path.toStdString(), info));
+    fill(jpegBlock, JpegInfoLines(PathBytes(path), info));
     FitBlocksTo(availableWidth);
     jpegBlock.values.front()->setToolTip(path);
     showBlock(jpegBlock);

@@ -1,5 +1,6 @@
 #include "app/window/ImageListBox.h"
 
+#include "app/paths/PathText.h"
 #include "app/window/ImageListRules.h"
 
 #include <QDrag>
@@ -54,7 +55,7 @@ std::vector<std::string> ImageListBox::ImagePaths() const
     std::vector<std::string> paths;
     paths.reserve(std::size_t(count()));
     for (int row = 0; row < count(); ++row)
-        paths.push_back(item(row)->text().toStdString());
+        paths.push_back(PathBytes(item(row)->text()));
     return paths;
 }
 

@@ -1,5 +1,7 @@
 #include "app/window/OutputLog.h"
 
+#include "app/paths/PathText.h"
+
 namespace brindlecast::app::OutputLog
 {
 namespace
@@ -45,7 +47,7 @@ QByteArray FileBytes(const QStringList& lines)
 {
     QByteArray bytes;
     for (const QString& line : lines) {
-        bytes += line.toUtf8();
+        bytes += QByteArray::fromStdString(PathBytes(line));
         bytes += "\r\n";
     }
     return bytes;

@@ -1,5 +1,6 @@
 #include "app/window/PictureFile.h"
 
+#include "app/paths/PathText.h"
 #include "conversion/ImagePaths.h"
 #include "imaging/GifInfoReader.h"
 #include "imaging/JpegImage.h"
@@ -22,7 +23,7 @@ namespace
 
 PictureKind PictureKindOf(const QString& path)
 {
-    switch (ImageKindOf(path.toStdString())) {
+    switch (ImageKindOf(PathBytes(path))) {
     case ImageKind::Gif:
         return PictureKind::Gif;
     case ImageKind::Jpeg:
@@ -77,14 +78,14 @@ namespace
     Error notAPicture(const QString& path)
     {
         return { ErrorCode::ImageUnsupported,
-            path.toStdString() + ": neither a GIF nor a JPEG file name" };
+            PathBytes(path) + ": neither a GIF nor a JPEG file name" };
     }
 
 } // namespace
 
 Result<LoadedPicture> LoadPicture(const QString& path, PictureKind kind, QSize fit)
 {
-    const std::filesystem::path file(path.toStdString());
+    const std::filesystem::path file(PathBytes(path));
     switch (kind) {
     case PictureKind::Gif: {
         auto gif = imaging::GifImage::load(file);
@@ -106,7 +107,7 @@ Result<LoadedPicture> LoadPicture(const QString& path, PictureKind kind, QSize f
 
 Result<InspectedPicture> InspectPicture(const QString& path, PictureKind kind)
 {
-    const std::filesystem::path file(path.toStdString());
+    const std::filesystem::path file(PathBytes(path));
     switch (kind) {
     case PictureKind::Gif: {
         auto gif = imaging::GifImage::load(file);
@@ -116,7 +117,7 @@ Result<InspectedPicture> InspectPicture(const QString& path, PictureKind kind)
         const std::uintmax_t size = std::filesystem::file_size(file, error);
         if (error)
             return Error { ErrorCode::FileNotRead,
-                path.toStdString() + ": cannot read the file size: " + error.message() };
+                PathBytes(path) + ": cannot read the file size: " + error.message() };
         const imaging::GifInfo info = imaging::gifInfoOf(gif.value(), size);
         return InspectedPicture { picture(std::move(gif).value()), info };
     }

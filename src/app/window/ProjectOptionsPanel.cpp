@@ -3,6 +3,7 @@
 #include "app/components/ClickNotifier.h"
 #include "app/components/TFilePathEdit.h"
 #include "app/components/TUpDownEdit.h"
+#include "app/paths/PathText.h"
 #include "app/window/ColourSwatch.h"
 #include "project/ProjectOptions.h"
 #include "project/TBrindlecast.h"
@@ -204,11 +205,12 @@ void ProjectOptionsPanel::ShowOptions(const TBrindlecast& project)
 {
     // A number no mode has leaves the list without a current mode.
     ComboBoxACTION_TYPE->setCurrentIndex(ComboBoxACTION_TYPE->findData(project.ActionType));
-    FilePathEditOutput->SetFilePath(QString::fromStdString(project.Output));
+    // Texts of the project file keep their bytes through the controls, as paths do.
+    FilePathEditOutput->SetFilePath(PathText(project.Output));
     UpDownEditFrameRate->SetPosition(project.FrameRate);
     UpDownEditImageDelay->SetPosition(project.ImageDelay);
-    EditHttpLink->setText(QString::fromStdString(project.Link));
-    EditTarget->setText(QString::fromStdString(project.Target));
+    EditHttpLink->setText(PathText(project.Link));
+    EditTarget->setText(PathText(project.Target));
     CheckBoxBrowserAnimation->setChecked(project.BrowserAnimation);
     CheckBoxExactTiming->setChecked(project.ExactTiming);
     LabelBACKGROUND_COLOR->setColourValue(project.BackgroundColor);
@@ -219,11 +221,11 @@ void ProjectOptionsPanel::ReadOptions(TBrindlecast& project) const
 {
     const QVariant mode = ComboBoxACTION_TYPE->currentData();
     project.ActionType = mode.isValid() ? mode.toInt() : -1;
-    project.Output = FilePathEditOutput->EditBox->text().toStdString();
+    project.Output = PathBytes(FilePathEditOutput->EditBox->text());
     project.FrameRate = UpDownEditFrameRate->Position();
     project.ImageDelay = UpDownEditImageDelay->Position();
-    project.Link = EditHttpLink->text().toStdString();
-    project.Target = EditTarget->text().toStdString();
+    project.Link = PathBytes(EditHttpLink->text());
+    project.Target = PathBytes(EditTarget->text());
     project.BrowserAnimation = CheckBoxBrowserAnimation->isChecked();
     project.ExactTiming = CheckBoxExactTiming->isChecked();
     project.BackgroundColor = LabelBACKGROUND_COLOR->colourValue();

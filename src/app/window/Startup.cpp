@@ -2,13 +2,16 @@
 
 #include "app/dialogs/QtDialogs.h"
 #include "app/dialogs/UnattendedDialogs.h"
+#include "app/paths/PathText.h"
 #include "app/window/CommandIcons.h"
 #include "app/window/CommandLine.h"
 #include "app/window/ProgramInfo.h"
 #include "app/window/TFormMain.h"
+#include "fileio/FreeDescriptors.h"
 #include "fileio/TemporaryFileRegistry.h"
 
 #include <QApplication>
+#include <QThread>
 #include <iostream>
 #include <memory>
 
@@ -16,6 +19,10 @@ namespace brindlecast::app
 {
 namespace
 {
+
+    // Files open at once besides the wake-up descriptor of each thread: the display connection,
+    // fonts, settings, plugins, the project and a movie being written.
+    constexpr int kDescriptorsBesideThreads = 16;
 
     bool HasDisplay()
     {
@@ -115,7 +122,7 @@ int RunBrindlecast(int argc, char* argv[])
     fileio::removeTemporaryFilesOnTermination();
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
-        arguments.append(QString::fromLocal8Bit(argv[i]));
+        arguments.append(PathText(argv[i]));
     const CommandLine line = ParseCommandLine(arguments);
     // Answered at once, without a window or a display.
     if (line.info != InfoRequest::None) {
@@ -127,6 +134,14 @@ int RunBrindlecast(int argc, char* argv[])
     const bool needsWindow = line.code == kStartInteractive || line.code == kStartWithProject;
     if (!PreparePlatform(needsWindow))
         return 0;
+    // The platform, its threads and the window's files take descriptors that, when missing,
+    // end the process by a signal deep inside the libraries.
+    if (const std::string problem
+        = fileio::EnsureFreeDescriptors(kDescriptorsBesideThreads + QThread::idealThreadCount());
+        !problem.empty()) {
+        std::cerr << "brindlecast: " << problem << '\n';
+        return 0;
+    }
 
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("brindlecast"));
@@ -155,9 +170,8 @@ int RunBrindlecast(int argc, char* argv[])
         // Nobody sees the log without a display: the report goes where scripts read it.
         if (headless)
             QObject::connect(&form, &TFormMain::conversionFinished, [](const QString& report) {
-                std::cout << QString(report)
-                                 .replace(QLatin1String("\r\n"), QLatin1String("\n"))
-                                 .toStdString()
+                std::cout << PathBytes(
+                    QString(report).replace(QLatin1String("\r\n"), QLatin1String("\n")))
                           << std::flush;
             });
         if (TakeStartCourse(form, line, *dialogs, headless)) {

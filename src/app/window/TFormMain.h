@@ -57,6 +57,9 @@ public:
     bool LoadingProject = false;
     TBrindlecast CurrentProject;
     TBrindlecast SavedProject;
+    // The file the project was last read from or saved to, empty for a new project: relative
+    // output names are taken from its folder, and no run writes a movie over it.
+    std::string ProjectFile;
     // The time that stamps report lines.
     std::function<QDateTime()> Clock = [] { return QDateTime::currentDateTime(); };
     // Hands a movie to the desktop's program for it; false when none took it.

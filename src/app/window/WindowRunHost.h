@@ -17,7 +17,8 @@ class ConversionRun;
 // What a run takes from the window when it starts.
 struct RunSettings {
     bool hideProgress = false;
-    std::string programFolder;
+    std::string outputFolder; // ending in "/"
+    std::string projectFile; // empty for a project without a file
     QLocale locale;
     std::function<QDateTime()> clock;
 };
@@ -49,7 +50,8 @@ public:
     bool CancelRequested() override;
     std::string DateStamp() override;
     std::string DateTimeStamp() override;
-    std::string ProgramFolder() override { return settings.programFolder; }
+    std::string OutputFolder() override { return settings.outputFolder; }
+    std::string ProjectFile() override { return settings.projectFile; }
     void OutputPathChanged(const std::string& path) override { outcome.outputPath = path; }
     void ExplainFailure(const std::string& detail) override { outcome.details.push_back(detail); }
 

@@ -1,0 +1,138 @@
+// Where the window's runs put a bare or relative output name, for a normal user of an installed
+// program: beside the saved project file, or for an untitled project in the user's documents
+// folder (else the home folder), never in the program's folder, which such a user cannot write.
+#include "GifFixture.h"
+#include "RunInChild.h"
+#include "TempFolder.h"
+#include "WindowTestSupport.h"
+
+#include <QSignalSpy>
+#include <QTest>
+#include <filesystem>
+#include <grp.h>
+#include <unistd.h>
+
+using namespace brindlecast;
+using namespace brindlecast::app;
+using namespace brindlecast::testsupport;
+using brindlecast::fixtures::GifFixture;
+namespace fs = std::filesystem;
+
+namespace
+{
+
+// Runs `body` in a child as nobody (when the tests run as root) with `home` as its home.
+int runAsUser(const fs::path& home, const std::function<int()>& body)
+{
+    return runInChild([&] {
+        if (geteuid() == 0
+            && (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0))
+            return 90;
+        qputenv("HOME", QByteArray::fromStdString(home.string()));
+        return body();
+    });
+}
+
+// Runs the window's current project and gives 0 when its one report line says `movie` was
+// created and the file is there.
+int runWindow(WindowUnderTest& window, const fs::path& movie)
+{
+    QSignalSpy finished(window.form.get(), &TFormMain::conversionFinished);
+    window.form->StartConversion();
+    if (!finished.wait(30000))
+        return 91;
+    const QString report = finished.at(0).at(0).toString();
+    if (!report.contains(
+            QString::fromStdString(movie.string() + " has been created successfully.")))
+        return 92;
+    return fs::is_regular_file(movie) ? 0 : 93;
+}
+
+void openToEveryone(const fs::path& folder)
+{
+    fs::create_directories(folder);
+    fs::permissions(folder, fs::perms::all);
+}
+
+} // namespace
+
+class OutputPlaceTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void anUntitledProjectWritesIntoTheDocumentsFolder_data();
+    void anUntitledProjectWritesIntoTheDocumentsFolder();
+    void aSavedProjectWritesItsRelativeOutputBesideIt();
+};
+
+void OutputPlaceTest::anUntitledProjectWritesIntoTheDocumentsFolder_data()
+{
+    QTest::addColumn<bool>("hasDocuments");
+    QTest::addColumn<QString>("output");
+    QTest::addColumn<QString>("movie"); // under the home folder
+    QTest::newRow("the new project's name") << true << "untitled.swf"
+                                            << "Documents/untitled.swf";
+    QTest::newRow("a relative name") << true << "shows/walk"
+                                     << "Documents/shows/walk.swf";
+    QTest::newRow("no documents folder") << false << "untitled.swf"
+                                         << "untitled.swf";
+}
+
+void OutputPlaceTest::anUntitledProjectWritesIntoTheDocumentsFolder()
+{
+    QFETCH(bool, hasDocuments);
+    QFETCH(QString, output);
+    QFETCH(QString, movie);
+    TempFolder folder;
+    openToEveryone(folder.path());
+    const fs::path home = folder / "home";
+    openToEveryone(home);
+    if (hasDocuments) {
+        openToEveryone(home / "Documents");
+        openToEveryone(home / "Documents/shows");
+    }
+    openToEveryone(folder / "pictures");
+    brindlecast::fixtures::writeGif(
+        folder / "pictures/walk.gif", GifFixture::animation(8, 6, 2, 4));
+
+    const int status = runAsUser(home, [&] {
+        WindowUnderTest window;
+        window.addImageEntry(QString::fromStdString((folder / "pictures/walk.gif").string()));
+        window.form->ProjectToControls();
+        window.form->CurrentProject.Output = output.toStdString();
+        window.form->ProjectToControls();
+        return runWindow(window, home / movie.toStdString());
+    });
+
+    QCOMPARE(status, 0);
+}
+
+void OutputPlaceTest::aSavedProjectWritesItsRelativeOutputBesideIt()
+{
+    TempFolder folder;
+    openToEveryone(folder.path());
+    const fs::path home = folder / "home";
+    openToEveryone(home / "Documents");
+    openToEveryone(folder / "project");
+    brindlecast::fixtures::writeGif(folder / "project/walk.gif", GifFixture::animation(8, 6, 2, 4));
+    TBrindlecast project;
+    project.Name = "untitled.imx"; // the file's own name element does not count: its place does
+    project.Images = { (folder / "project/walk.gif").string() };
+    project.Output = "movie.swf";
+    writeProject(QString::fromStdString((folder / "project/p.imx").string()), project);
+
+    const int status = runAsUser(home, [&] {
+        WindowUnderTest window;
+        if (!window.form
+                 ->LoadProjectFile(QString::fromStdString((folder / "project/p.imx").string()))
+                 .ok())
+            return 94;
+        window.form->ProjectToControls();
+        return runWindow(window, folder / "project/movie.swf");
+    });
+
+    QCOMPARE(status, 0);
+}
+
+QTEST_MAIN(OutputPlaceTest)
+#include "OutputPlaceTest.moc"
