@@ -73,6 +73,7 @@ TFormMain::TFormMain(Dialogs& dialogsToUse, QWidget* parent)
     VAQTip->SetTipFile(tips.isEmpty() ? ProgramFolderFile(QStringLiteral("Tips.txt")) : tips);
     connect(VAQTip, &TVAQTip::ShowTipOnStartupChange, this,
         [this] { ShowTipsOnStartup = VAQTip->ShowTipOnStartup(); });
+    SetProjectFile({});
     LoadSettings();
     ApplyThemeColours();
     ListBoxImageList->setCurrentRow(-1);

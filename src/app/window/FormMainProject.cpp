@@ -2,6 +2,8 @@
 // reading and writing with their messages.
 #include "app/paths/PathText.h"
 #include "app/window/ProjectFileNames.h"
+#include "app/window/ProjectOptionsPanel.h"
+#include "app/window/RunPlace.h"
 #include "app/window/TFormMain.h"
 #include "app/window/UserHistory.h"
 #include "project/ProjectFileReader.h"
@@ -20,7 +22,7 @@ Result<LoadedProject> TFormMain::LoadProjectFile(const QString& path)
         = brindlecast::LoadProjectFile(PathBytes(path), CurrentProject, SavedProject);
     LoadingProject = false;
     if (loaded)
-        ProjectFile = PathBytes(path);
+        SetProjectFile(PathBytes(path));
     TitleMarked = false;
     if (const std::string& message = LoadMessage(loaded); !message.empty())
         dialogs.showMessage(PathText(message));
@@ -37,9 +39,15 @@ bool TFormMain::SaveProjectFile(const QString& path)
         dialogs.showMessage(PathText(written.error().detail));
         return false;
     }
-    ProjectFile = PathBytes(path);
+    SetProjectFile(PathBytes(path));
     RememberRecentProject(path);
     return true;
+}
+
+void TFormMain::SetProjectFile(const std::string& file)
+{
+    ProjectFile = file;
+    OptionsPanel->SetOutputFolder(PathText(OutputFolderOf(file)));
 }
 
 QString TFormMain::AskProjectFileName()
@@ -116,7 +124,7 @@ void TFormMain::New1Click()
         return;
     }
     CurrentProject = TBrindlecast();
-    ProjectFile.clear();
+    SetProjectFile({});
     TitleMarked = false;
     SavedProject.AssignFrom(CurrentProject);
     ProjectToControls();

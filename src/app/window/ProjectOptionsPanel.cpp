@@ -260,6 +260,11 @@ void ProjectOptionsPanel::SetOutputPath(const QString& path)
     FilePathEditOutput->SetFilePath(path);
 }
 
+void ProjectOptionsPanel::SetOutputFolder(const QString& folder)
+{
+    FilePathEditOutput->FileDialog.directory = folder;
+}
+
 QColor ProjectOptionsPanel::BackgroundColour() const
 {
     return LabelBACKGROUND_COLOR->colour();

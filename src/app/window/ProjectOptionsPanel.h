@@ -42,6 +42,8 @@ public:
     void FocusControl(brindlecast::FocusControl control);
     // A completed output name, shown as if typed: the change is reported.
     void SetOutputPath(const QString& path);
+    // Where the Output dialog opens: the folder a relative output name is written to.
+    void SetOutputFolder(const QString& folder);
     // The colour the swatch shows, and a colour the user chose, on the swatch.
     QColor BackgroundColour() const;
     void SetBackgroundColour(const QColor& colour);

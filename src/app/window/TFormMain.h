@@ -57,9 +57,6 @@ public:
     bool LoadingProject = false;
     TBrindlecast CurrentProject;
     TBrindlecast SavedProject;
-    // The file the project was last read from or saved to, empty for a new project: relative
-    // output names are taken from its folder, and no run writes a movie over it.
-    std::string ProjectFile;
     // The time that stamps report lines.
     std::function<QDateTime()> Clock = [] { return QDateTime::currentDateTime(); };
     // Hands a movie to the desktop's program for it; false when none took it.
@@ -171,6 +168,10 @@ private:
     void HideOnDemandPanels();
     void ApplyRestoredPanelLayout();
     void SetCaption();
+    // The file the project was last read from or saved to, empty for a new project: relative
+    // output names are taken from its folder, where the Output dialog opens too, and no run
+    // writes a movie over it.
+    void SetProjectFile(const std::string& file);
     QString ProjectName() const;
     // The file name the save dialog gives, or empty when cancelled.
     QString AskProjectFileName();
@@ -198,6 +199,7 @@ private:
 
     Dialogs& dialogs;
     MainCommands commands;
+    std::string ProjectFile;
     bool storeMenuLayout = true;
     bool endingWithoutSettings = false;
     // The panel layout the settings held, applied again once the window has its size.

@@ -5,7 +5,9 @@
 #include "RunInChild.h"
 #include "TempFolder.h"
 #include "WindowTestSupport.h"
+#include "app/components/TFilePathEdit.h"
 
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <filesystem>
@@ -63,6 +65,7 @@ private slots:
     void anUntitledProjectWritesIntoTheDocumentsFolder_data();
     void anUntitledProjectWritesIntoTheDocumentsFolder();
     void aSavedProjectWritesItsRelativeOutputBesideIt();
+    void theOutputDialogOpensWhereTheMovieGoes();
 };
 
 void OutputPlaceTest::anUntitledProjectWritesIntoTheDocumentsFolder_data()
@@ -132,6 +135,31 @@ void OutputPlaceTest::aSavedProjectWritesItsRelativeOutputBesideIt()
     });
 
     QCOMPARE(status, 0);
+}
+
+void OutputPlaceTest::theOutputDialogOpensWhereTheMovieGoes()
+{
+    TempFolder folder;
+    const QString projectFolder = QString::fromStdString((folder / "project").string());
+    fs::create_directories(folder / "project");
+    TBrindlecast project;
+    project.Output = "movie.swf";
+    writeProject(projectFolder + QStringLiteral("/p.imx"), project);
+    WindowUnderTest window;
+    auto* output = window.form->findChild<TFilePathEdit*>(QStringLiteral("FilePathEditOutput"));
+    const auto folderOfTheDialog = [&] {
+        window.dialogs.clear();
+        window.dialogs.answerSaveFile(QString());
+        output->BrowseButton->click();
+        return window.dialogs.calls().value(0).request.directory;
+    };
+
+    const QString untitled = folderOfTheDialog();
+    QVERIFY(!untitled.startsWith(projectFolder));
+    QVERIFY(window.form->LoadProjectFile(projectFolder + QStringLiteral("/p.imx")).ok());
+    QCOMPARE(folderOfTheDialog(), projectFolder + QLatin1Char('/'));
+    window.form->New1Click();
+    QCOMPARE(folderOfTheDialog(), untitled);
 }
 
 QTEST_MAIN(OutputPlaceTest)
