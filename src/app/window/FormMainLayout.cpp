@@ -171,13 +171,16 @@ void TFormMain::CreatePanels()
 
 void TFormMain::PlaceOnScreen()
 {
-    // 823 × 680 in the middle of the desktop, smaller only where the screen is.
+    // 823 × 680 in the middle of the desktop, smaller only where the screen is. The frame is
+    // known only once the window is shown: two lines of text are left for its title bar, so that
+    // on a small screen the status bar stays on it too.
     QSize size(823, 680);
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect desktop = screen->availableGeometry();
-        size = size.boundedTo(desktop.size());
-        resize(size);
-        move(desktop.center() - rect().center());
+        const QSize room = desktop.size() - QSize(0, 2 * fontMetrics().height());
+        const bool fits = size.width() <= room.width() && size.height() <= room.height();
+        resize(size.boundedTo(room));
+        move(fits ? desktop.center() - rect().center() : desktop.topLeft());
     } else {
         resize(size);
     }
