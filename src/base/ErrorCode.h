@@ -13,6 +13,8 @@ namespace brindlecast
     X(FileTooLarge, "the file is too large")                                                       \
     X(FileNotRead, "cannot read the file")                                                         \
     X(FileNotWritten, "cannot write the file")                                                     \
+    X(FileIsAnInput, "a run never writes over what it reads")                                      \
+    X(TooFewDescriptors, "too few file descriptors")                                               \
     X(OutOfMemory, "out of memory")                                                                \
     X(ImageDamaged, "the image cannot be decoded")                                                 \
     X(ImageRefused, "the image exceeds the limits")                                                \

@@ -27,19 +27,18 @@ namespace
 
     // Encodes the stage as an RGB PNG in memory and writes it through a temporary file renamed
     // over the target, so an earlier file of the name survives a failed write, and a link
-    // planted at the target or on the way to it is refused. The error text, empty on success.
-    std::string WriteFramePng(const QImage& stage, const std::string& path)
+    // planted at the target or on the way to it is refused.
+    Result<void> WriteFramePng(const QImage& stage, const std::string& path)
     {
         QByteArray png;
         QBuffer buffer(&png);
         buffer.open(QIODevice::WriteOnly);
         QImageWriter writer(&buffer, "png");
         if (!writer.write(stage.convertToFormat(QImage::Format_RGB32)))
-            return path + ": cannot encode the picture (" + writer.errorString().toStdString()
-                + ")";
-        const auto written = fileio::writeFileReplacing(
+            return Error { ErrorCode::ImageNotWritten,
+                path + ": cannot encode the picture (" + writer.errorString().toStdString() + ")" };
+        return fileio::writeFileReplacing(
             path, std::string_view(png.constData(), static_cast<std::size_t>(png.size())));
-        return written ? "" : written.error().detail;
     }
 
     std::string FramePath(const std::string& folder, int number)
@@ -89,10 +88,10 @@ namespace
     {
         // Each thread Qt converts pictures on needs a descriptor for its wake-ups, and ends the
         // process when it cannot have one.
-        if (const std::string problem = fileio::EnsureFreeDescriptors(
+        if (const Result<void> enough = fileio::EnsureFreeDescriptors(
                 kDescriptorsBesideThreads + QThread::idealThreadCount());
-            !problem.empty()) {
-            PrintMessage(problem);
+            !enough) {
+            PrintMessage(enough.error().detail);
             return kExitErrorLines;
         }
         auto movie = swfread::readSwfFile(request.movie, swfread::SwfReadMode::ForPlaying);
@@ -143,11 +142,11 @@ namespace
                         request.movie + ": frame " + std::to_string(number) + ": " + skipped);
             }
             const std::string path = FramePath(request.outFolder, number);
-            std::string problem = movieFile.refusal(path);
-            if (problem.empty())
-                problem = WriteFramePng(drawn.image, path);
-            if (!problem.empty()) {
-                PrintMessage(problem);
+            Result<void> written = movieFile.check(path);
+            if (written)
+                written = WriteFramePng(drawn.image, path);
+            if (!written) {
+                PrintMessage(written.error().detail);
                 return kExitErrorLines;
             }
             std::printf("%s\n", path.c_str());

@@ -72,8 +72,8 @@ namespace
             if (!frame.value())
                 return FlushedOutputStatus(kExitSuccess);
             const std::string target = FrameFileName(request, number);
-            if (const std::string refusal = source.refusal(target); !refusal.empty()) {
-                PrintMessage(refusal);
+            if (const Result<void> allowed = source.check(target); !allowed) {
+                PrintMessage(allowed.error().detail);
                 return kExitErrorLines;
             }
             const auto written

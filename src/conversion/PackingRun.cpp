@@ -104,10 +104,10 @@ std::string PackingRun::ResolveOutput()
 
 bool PackingRun::RefusedOverInput(const std::string& moviePath)
 {
-    const std::string refusal = inputs.refusal(moviePath);
-    if (refusal.empty())
+    const Result<void> allowed = inputs.check(moviePath);
+    if (allowed)
         return false;
-    MovieFailed(moviePath, refusal);
+    MovieFailed(moviePath, allowed.error().detail);
     return true;
 }
 

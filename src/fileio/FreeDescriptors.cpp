@@ -43,14 +43,16 @@ namespace
 
 } // namespace
 
-std::string EnsureFreeDescriptors(int needed)
+Result<void> EnsureFreeDescriptors(int needed)
 {
     raiseSoftLimit();
     const int openable = countOpenable(needed);
     if (openable >= needed)
         return {};
-    return "too few file descriptors: " + std::to_string(openable) + " more files can be open, "
-        + std::to_string(needed) + " are needed; raise the limit (ulimit -n)";
+    return Error { ErrorCode::TooFewDescriptors,
+        std::string(ErrorText(ErrorCode::TooFewDescriptors)) + ": " + std::to_string(openable)
+            + " more files can be open, " + std::to_string(needed)
+            + " are needed; raise the limit (ulimit -n)" };
 }
 
 } // namespace brindlecast::fileio

@@ -37,7 +37,7 @@ void ProtectedFiles::add(const std::filesystem::path& path, const std::string& r
     byPath_.emplace(normalPath(path), role);
 }
 
-std::string ProtectedFiles::refusal(const std::filesystem::path& target) const
+Result<void> ProtectedFiles::check(const std::filesystem::path& target) const
 {
     std::pair<unsigned long, unsigned long> id;
     const std::string* role = nullptr;
@@ -47,8 +47,10 @@ std::string ProtectedFiles::refusal(const std::filesystem::path& target) const
     } else if (const auto found = byPath_.find(normalPath(target)); found != byPath_.end()) {
         role = &found->second;
     }
-    return role == nullptr ? std::string()
-                           : target.string() + ": " + *role + "; a run never writes over it";
+    if (role == nullptr)
+        return {};
+    return Error { ErrorCode::FileIsAnInput,
+        target.string() + ": " + *role + "; a run never writes over it" };
 }
 
 } // namespace brindlecast::fileio

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/Result.h"
+
 #include <filesystem>
 #include <map>
 #include <string>
@@ -18,9 +20,9 @@ public:
     // `role` says what the file is, for the message: "it is the project file".
     void add(const std::filesystem::path& path, const std::string& role);
 
-    // Why writing `target` would replace a protected file ("TARGET: it is the project file; a
-    // run never writes over it"), empty when it would not.
-    std::string refusal(const std::filesystem::path& target) const;
+    // Fails when writing `target` would replace a protected file, saying which ("TARGET: it is
+    // the project file; a run never writes over it").
+    Result<void> check(const std::filesystem::path& target) const;
 
 private:
     std::map<std::pair<unsigned long, unsigned long>, std::string> byIdentity_;

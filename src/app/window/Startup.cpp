@@ -136,10 +136,10 @@ int RunBrindlecast(int argc, char* argv[])
         return 0;
     // The platform, its threads and the window's files take descriptors that, when missing,
     // end the process by a signal deep inside the libraries.
-    if (const std::string problem
+    if (const Result<void> enough
         = fileio::EnsureFreeDescriptors(kDescriptorsBesideThreads + QThread::idealThreadCount());
-        !problem.empty()) {
-        std::cerr << "brindlecast: " << problem << '\n';
+        !enough) {
+        std::cerr << "brindlecast: " << enough.error().detail << '\n';
         return 0;
     }
 
