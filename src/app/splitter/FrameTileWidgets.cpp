@@ -1,7 +1,9 @@
 #include "app/splitter/FrameTileWidgets.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyleOptionFocusRect>
 
 namespace brindlecast::app
 {
@@ -10,11 +12,41 @@ FrameTilePanel::FrameTilePanel(int tag, QWidget* parent)
     : QWidget(parent)
     , Tag(tag)
 {
+    setFocusPolicy(Qt::StrongFocus);
 }
 
 void FrameTilePanel::paintEvent(QPaintEvent*)
 {
-    QPainter(this).fillRect(rect(), Colour);
+    QPainter painter(this);
+    painter.fillRect(rect(), Colour);
+    if (hasFocus()) {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.rect = rect().adjusted(2, 2, -2, -2);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+    }
+}
+
+void FrameTilePanel::keyPressEvent(QKeyEvent* event)
+{
+    const int key = event->key();
+    if (event->modifiers() == Qt::NoModifier
+        && (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space))
+        emit clicked(Tag);
+    else
+        QWidget::keyPressEvent(event);
+}
+
+void FrameTilePanel::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void FrameTilePanel::focusOutEvent(QFocusEvent* event)
+{
+    QWidget::focusOutEvent(event);
+    update();
 }
 
 bool FrameTilePanel::onAreaItself(const QMouseEvent* event) const

@@ -7,7 +7,8 @@ namespace brindlecast::app
 {
 
 // The grey area of a tile. A single click on the area itself (not on the picture or the
-// caption placed in it) reports the tile's tag.
+// caption placed in it) reports the tile's tag; so do Enter and Space while the tile has the
+// keyboard focus, which Tab gives it.
 class FrameTilePanel final : public QWidget
 {
     Q_OBJECT
@@ -23,6 +24,9 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 

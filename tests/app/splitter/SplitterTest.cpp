@@ -314,29 +314,42 @@ void SplitterTest::unreadableSourcesAreReported()
 void SplitterTest::savingOneTile_data()
 {
     QTest::addColumn<QString>("sourceName");
-    QTest::addColumn<bool>("doubleClickPicture");
+    QTest::addColumn<QString>("gesture"); // "click" on the grey area, "double click" on the
+                                          // picture, or a key on the focused tile
     QTest::addColumn<int>("index");
     QTest::addColumn<QString>("dialogAnswer"); // "-": automatic naming; "": cancelled
     QTest::addColumn<QString>("written"); // empty: nothing
 
-    QTest::newRow("automatic name, click on the grey area") << "walk.gif" << false << 0 << "-"
+    QTest::newRow("automatic name, click on the grey area") << "walk.gif"
+                                                            << "click" << 0 << "-"
                                                             << "walk_F1.gif";
-    QTest::newRow("automatic name, double click on the picture") << "walk.gif" << true << 5 << "-"
+    QTest::newRow("automatic name, double click on the picture") << "walk.gif"
+                                                                 << "double click" << 5 << "-"
                                                                  << "walk_F6.gif";
-    QTest::newRow("the last dot's extension is replaced") << "walk.anim.gif" << false << 0 << "-"
+    QTest::newRow("automatic name, Enter on the focused tile") << "walk.gif"
+                                                               << "Enter" << 4 << "-"
+                                                               << "walk_F5.gif";
+    QTest::newRow("the last dot's extension is replaced") << "walk.anim.gif"
+                                                          << "click" << 0 << "-"
                                                           << "walk.gif";
-    QTest::newRow("the dialog's name gets .gif") << "walk.gif" << false << 1 << "pose.png"
+    QTest::newRow("the dialog's name gets .gif") << "walk.gif"
+                                                 << "click" << 1 << "pose.png"
                                                  << "pose.gif";
-    QTest::newRow("the dialog's name without extension") << "walk.gif" << true << 3 << "pose"
+    QTest::newRow("the dialog's name without extension") << "walk.gif"
+                                                         << "double click" << 3 << "pose"
                                                          << "pose.gif";
-    QTest::newRow("the dialog cancelled") << "walk.gif" << false << 2 << ""
+    QTest::newRow("the dialog's name, Space on the focused tile") << "walk.gif"
+                                                                  << "Space" << 2 << "pose"
+                                                                  << "pose.gif";
+    QTest::newRow("the dialog cancelled") << "walk.gif"
+                                          << "click" << 2 << ""
                                           << "";
 }
 
 void SplitterTest::savingOneTile()
 {
     QFETCH(QString, sourceName);
-    QFETCH(bool, doubleClickPicture);
+    QFETCH(QString, gesture);
     QFETCH(int, index);
     QFETCH(QString, dialogAnswer);
     QFETCH(QString, written);
@@ -356,10 +369,18 @@ void SplitterTest::savingOneTile()
     QTest::mouseClick(tile.TileImage, Qt::LeftButton, {}, QPoint(2, 2));
     QTest::mouseClick(tile.TileLabel, Qt::LeftButton, {}, QPoint(2, 2));
     QVERIFY(splitter.dialogs.calls().isEmpty());
-    if (doubleClickPicture)
+    // Other keys do nothing either.
+    QTest::keyClick(tile.TilePanel, Qt::Key_A);
+    QVERIFY(splitter.dialogs.calls().isEmpty());
+    if (gesture == QLatin1String("double click"))
         QTest::mouseDClick(tile.TileImage, Qt::LeftButton, {}, QPoint(2, 2));
-    else
+    else if (gesture == QLatin1String("click"))
         splitter.clickTile(index);
+    else {
+        QVERIFY(tile.TilePanel->focusPolicy() & Qt::TabFocus);
+        QTest::keyClick(
+            tile.TilePanel, gesture == QLatin1String("Enter") ? Qt::Key_Return : Qt::Key_Space);
+    }
 
     QVERIFY(splitter.dialogs.allAnswersUsed());
     if (!automatic) {
