@@ -104,6 +104,10 @@ TFormTOOLS1::TFormTOOLS1(
     connect(loader, &GifFrameLoader::loadFailed, this, &TFormTOOLS1::LoadFailed);
     connect(loader, &GifFrameLoader::loadFinished, this, &TFormTOOLS1::framesLoaded);
     connect(&saver, &FrameSaver::splitAllFinished, this, &TFormTOOLS1::splitAllFinished);
+    // A dialog presses its first button on Enter; in this tool Enter in the source box would
+    // start Split All and its run of save dialogs.
+    for (auto* button : findChildren<QPushButton*>())
+        button->setAutoDefault(false);
 }
 
 QWidget* TFormTOOLS1::CreateSelectionControls()

@@ -812,6 +812,10 @@ void SplitterTest::splitAllWorksWithoutAMouse()
     QTRY_VERIFY(splitter.form.ImgPathEditANIMATED_GIF->EditBox->hasFocus());
     QTest::keyClicks(splitter.form.ImgPathEditANIMATED_GIF->EditBox, source);
     QTRY_COMPARE(splitter.form.FramePanels().size(), 7U);
+    // Enter in the source box only ends the typing: Split All waits for its own key.
+    QTest::keyClick(splitter.form.ImgPathEditANIMATED_GIF->EditBox, Qt::Key_Return);
+    QVERIFY(!splitter.form.SplittingAll());
+    QVERIFY(splitter.dialogs.calls().isEmpty());
     QTest::keyClick(&splitter.form, Qt::Key_N, Qt::AltModifier);
     QTRY_VERIFY(splitter.form.CheckBoxAutoNaming->isChecked());
     QTest::keyClick(&splitter.form, Qt::Key_A, Qt::AltModifier);
