@@ -9,7 +9,6 @@
 #include "app/window/TFormMain.h"
 #include "conversion/ConversionValidation.h"
 
-#include <QCoreApplication>
 #include <QLabel>
 #include <iostream>
 
