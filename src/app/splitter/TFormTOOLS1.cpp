@@ -164,6 +164,11 @@ void TFormTOOLS1::TakePanelColours(const QPalette& colours)
     }
 }
 
+void TFormTOOLS1::SetSourceFolder(const QString& folder)
+{
+    ImgPathEditANIMATED_GIF->FileDialog.directory = folder;
+}
+
 bool TFormTOOLS1::LoadingFrames() const
 {
     return loader->loading();

@@ -33,6 +33,8 @@ public:
 
     // The tile area and the selection area take these background and text colours.
     void TakePanelColours(const QPalette& colours);
+    // Where the source's "..." dialog opens while the source box is empty.
+    void SetSourceFolder(const QString& folder);
 
     const std::vector<TGifPanel>& FramePanels() const { return ScrollBoxTiles->FramePanels(); }
     // Whether frames of the source are still being read.

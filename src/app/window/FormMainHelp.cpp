@@ -6,6 +6,7 @@
 #include "app/window/AboutBox.h"
 #include "app/window/ProgramFiles.h"
 #include "app/window/TFormMain.h"
+#include "app/window/UserHistory.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -81,6 +82,8 @@ void TFormMain::CreateSplitterWindow()
 void TFormMain::SplitAnimatedGif1Click()
 {
     CreateSplitterWindow();
+    // The GIF to split is most likely where pictures were last added from.
+    FormTOOLS1->SetSourceFolder(UserHistory::LastFolder(UserHistory::DialogFolder::Images));
     FormTOOLS1->exec();
 }
 

@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDockWidget>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -194,6 +195,7 @@ private slots:
     void aReadOnlyFolderEndsSplitAll();
     void theMainWindowGetsEverySplitFrame();
     void theWindowIsModalAndKeepsItsState();
+    void theSourceDialogOpensWherePicturesWereLastAdded();
     void itsDialogsBelongToIt();
     void splitAllReadsTheSourceOnce();
     void cancelEndsSplitAllAndKeepsTheWrittenFiles();
@@ -827,6 +829,28 @@ void SplitterTest::splitAllWorksWithoutAMouse()
     const QStringList names = WalkNames(folder, QStringLiteral("walk"), 7);
     QCOMPARE(splitter.added, names);
     ExpectSameFrame(names[6], source, 6);
+}
+
+void SplitterTest::theSourceDialogOpensWherePicturesWereLastAdded()
+{
+    TempFolder folder;
+    fixtures::writeGif(folder / "walk.gif", Walk());
+    WindowUnderTest window;
+    window.dialogs.answerOpenFiles({ Path(folder / "walk.gif") });
+    window.form->AddImages1Click();
+    window.form->CreateSplitterWindow();
+    auto* splitter = window.form->findChild<TFormTOOLS1*>(QStringLiteral("FormTOOLS1"));
+    window.dialogs.clear();
+    window.dialogs.answerOpenFiles({});
+    QTimer::singleShot(0, splitter, [&] {
+        splitter->ImgPathEditANIMATED_GIF->BrowseButton->click();
+        splitter->reject();
+    });
+    window.form->SplitAnimatedGif1Click();
+
+    QCOMPARE(window.dialogs.calls().size(), 1);
+    QCOMPARE(window.dialogs.calls().at(0).request.directory,
+        QFileInfo(Path(folder / "walk.gif")).absolutePath());
 }
 
 QTEST_MAIN(SplitterTest)
