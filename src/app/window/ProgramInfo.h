@@ -7,7 +7,7 @@ namespace brindlecast::app
 
 // What the program says about itself: in the About box and for --version and --help.
 
-// The version of this build, as "0.1.0".
+// The version of this build, as "1.0.0".
 QString ProgramVersion();
 // The licence the program is distributed under, in one sentence.
 QString ProgramLicence();
