@@ -57,8 +57,7 @@ namespace
                 host, static_cast<int>(project.Images.size()), "Automation on progress.");
             MeasureMovie();
             ChooseFrameRate();
-            movie.emplace(ResolveOutputPath(project.Output, host.OutputFolder()), movieWidth,
-                movieHeight, frameRate, CompressionPool());
+            movie.emplace(OutputPath(), movieWidth, movieHeight, frameRate, CompressionPool());
             movie->Add(new FCTSetBackgroundColor(NewBackgroundColor(project.BackgroundColor)));
             if (ConvertImages(progress)) {
                 report.Cancelled(kCancelledAllInOne, RunReportWriter::Stamp::Date);

@@ -42,8 +42,7 @@ namespace
 
         RunReport Run()
         {
-            movie.emplace(ResolveOutputPath(project.Output, host.OutputFolder()), kStageTwips,
-                kStageTwips, kFrameRate, CompressionPool());
+            movie.emplace(OutputPath(), kStageTwips, kStageTwips, kFrameRate, CompressionPool());
             movie->Add(new FCTSetBackgroundColor(new FColorZell(255, 255, 255)));
             RunProgress progress(host, static_cast<int>(project.Images.size()));
             if (ConvertImages(progress))

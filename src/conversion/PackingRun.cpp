@@ -94,9 +94,14 @@ void PackingRun::ConvertImage(const std::string& path)
     }
 }
 
+std::string PackingRun::OutputPath()
+{
+    return ResolveOutputPath(project.Output, host.OutputFolder());
+}
+
 std::string PackingRun::ResolveOutput()
 {
-    const std::string path = ResolveOutputPath(project.Output, host.OutputFolder());
+    const std::string path = OutputPath();
     if (path != project.Output)
         host.OutputPathChanged(path);
     return path;

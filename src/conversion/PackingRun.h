@@ -31,8 +31,9 @@ protected:
     // requested, also during the last image. Whatever stops one image (an exception, lack of
     // memory included) gives its error line, and the run goes on with the next.
     bool ConvertImages(RunProgress& progress);
-    // The project's output name completed (the host's output folder, ".swf"), handed to the
-    // host when it changed.
+    // The project's output name completed (the host's output folder, ".swf").
+    std::string OutputPath();
+    // The same, handed to the host when it changed.
     std::string ResolveOutput();
     // A movie about to be written over one of the run's pictures or its project file gets its
     // error line instead; true when it did.

@@ -51,6 +51,16 @@ namespace
         info.transparent = info.transparent || frame.transparentIndex().has_value();
     }
 
+    Result<std::uintmax_t> fileSizeOf(const std::filesystem::path& path)
+    {
+        std::error_code error;
+        const std::uintmax_t size = std::filesystem::file_size(path, error);
+        if (error)
+            return Error { ErrorCode::FileNotRead,
+                path.string() + ": cannot read the file size: " + error.message() };
+        return size;
+    }
+
 } // namespace
 
 Result<GifInfo> readGifInfo(const std::filesystem::path& path)
@@ -58,14 +68,12 @@ Result<GifInfo> readGifInfo(const std::filesystem::path& path)
     auto opened = GifFrameReader::open(path);
     if (!opened)
         return opened.error();
-    std::error_code error;
-    const std::uintmax_t fileSize = std::filesystem::file_size(path, error);
-    if (error)
-        return Error { ErrorCode::FileNotRead,
-            path.string() + ": cannot read the file size: " + error.message() };
+    const auto fileSize = fileSizeOf(path);
+    if (!fileSize)
+        return fileSize.error();
     GifFrameReader& reader = opened.value();
     bool anyTable = false;
-    GifInfo info = screenInfo(reader.screen(), fileSize, anyTable);
+    GifInfo info = screenInfo(reader.screen(), fileSize.value(), anyTable);
     while (true) {
         // None of the values needs a raster.
         auto frame = reader.nextWithoutRaster();
@@ -84,6 +92,14 @@ GifInfo gifInfoOf(const GifImage& image, std::uintmax_t fileSize)
     for (const GifFrame& frame : image.frames)
         countFrame(info, frame, anyTable);
     return info;
+}
+
+Result<GifInfo> gifInfoOf(const GifImage& image, const std::filesystem::path& path)
+{
+    const auto fileSize = fileSizeOf(path);
+    if (!fileSize)
+        return fileSize.error();
+    return gifInfoOf(image, fileSize.value());
 }
 
 } // namespace brindlecast::imaging

@@ -15,5 +15,7 @@ Result<GifInfo> readGifInfo(const std::filesystem::path& path);
 
 // The same values of a GIF already in memory, read from a file of `fileSize` bytes.
 GifInfo gifInfoOf(const GifImage& image, std::uintmax_t fileSize);
+// The same, with the size of the file at `path`, which the image was read from.
+Result<GifInfo> gifInfoOf(const GifImage& image, const std::filesystem::path& path);
 
 } // namespace brindlecast::imaging

@@ -3,14 +3,9 @@
 #include "MovieTestSupport.h"
 #include "PlayerTestSupport.h"
 #include "SdkMovie.h"
-#include "sdk/FActionCondition.h"
-#include "sdk/FActions.h"
-#include "sdk/FButtonRecord2.h"
 #include "sdk/FCTPlaceObject2.h"
 #include "sdk/FCXFormWAlpha.h"
-#include "sdk/FDTDefineButton2.h"
 #include "sdk/FMatrix.h"
-#include "sdk/FString.h"
 #include "swfread/SwfMovie.h"
 
 #include <gtest/gtest.h>
@@ -120,18 +115,11 @@ TEST_F(RendererFeatures, WhatCannotBeDrawnIsNamedAndTheRestDrawn)
 {
     const U16 square = movie.addRectangle(0, 0, 40, 40, 0xFF0000);
     // A button whose up state shows itself.
-    auto* button = new FDTDefineButton2(0);
-    button->AddButtonRecord(new FButtonRecord2(1, 0, 0, 1, button->CharacterId(), 1, new FMatrix(),
-        new FCXFormWAlpha(0, 0, 0, 0, 0, 0, 0, 0, 0, 0)));
-    auto* condition = new FActionCondition();
-    condition->AddCondition(6);
-    condition->AddActionRecord(new FActionGetURL(new FString("http://a/"), new FString("")));
-    button->AddActionCondition(condition);
-    movie.tags().Add(button);
+    const U16 button = movie.addSelfShowingButton(1, true);
     const U16 huge = movie.addRectangle(0, 0, 40000, 40000, 0x00FF00);
     movie.addUnknownTag(12);
     movie.place(square, 1);
-    movie.place(button->CharacterId(), 2);
+    movie.place(button, 2);
     movie.place(77, 3); // never defined
     movie.place(huge, 4, 0, 0, 0x3FFF0000); // scaled 16383 times: 33 million pixels wide
     movie.tags().Add(new FCTPlaceObject2(
@@ -176,18 +164,10 @@ TEST_F(RendererFeatures, StagesBeyondThePictureLimitsAreRefused)
 TEST_F(RendererFeatures, AFrameNeedingTooMuchDrawingIsRefusedAndHitTestsEnd)
 {
     // A button whose up state and hit area show itself 20 times: 20 to the 8th characters.
-    auto* button = new FDTDefineButton2(0);
-    for (U16 layer = 1; layer <= 20; ++layer)
-        button->AddButtonRecord(new FButtonRecord2(1, 0, 0, 1, button->CharacterId(), layer,
-            new FMatrix(), new FCXFormWAlpha(0, 0, 0, 0, 0, 0, 0, 0, 0, 0)));
-    auto* condition = new FActionCondition();
-    condition->AddCondition(6);
-    condition->AddActionRecord(new FActionGetURL(new FString("http://a/"), new FString("")));
-    button->AddActionCondition(condition);
-    movie.tags().Add(button);
+    const U16 button = movie.addSelfShowingButton(20, true);
     movie.place(movie.addRectangle(0, 0, 40, 40, 0xFF0000), 1);
     movie.showFrame();
-    movie.place(button->CharacterId(), 2);
+    movie.place(button, 2);
     movie.showFrame();
     auto renderer = readRenderer(movie.save(folder.file("fanout.swf"), 200, 200));
 

@@ -1,16 +1,22 @@
 #include "SdkMovie.h"
 
+#include "sdk/FActionCondition.h"
+#include "sdk/FActions.h"
+#include "sdk/FButtonRecord2.h"
 #include "sdk/FCTPlaceObject2.h"
+#include "sdk/FCXFormWAlpha.h"
 #include "sdk/FColor.h"
 #include "sdk/FControlTags.h"
 #include "sdk/FDT.h"
 #include "sdk/FDTDefineBitsLossless.h"
+#include "sdk/FDTDefineButton2.h"
 #include "sdk/FDTDefineShape.h"
 #include "sdk/FFillStyles.h"
 #include "sdk/FMatrix.h"
 #include "sdk/FRect.h"
 #include "sdk/FSWFStream.h"
 #include "sdk/FShapeRecords.h"
+#include "sdk/FString.h"
 
 #include <gtest/gtest.h>
 
@@ -105,6 +111,21 @@ void SdkMovie::place(U16 id, U16 depth, S32 x, S32 y, S32 scale16)
 {
     movie_.Add(new FCTPlaceObject2(0, 0, 1, 0, depth, id,
         new FMatrix(scale16 != 0x10000, scale16, scale16, 0, 0, 0, x, y), nullptr, 0, nullptr, 0));
+}
+
+U16 SdkMovie::addSelfShowingButton(U16 layers, bool inHitArea)
+{
+    auto* button = new FDTDefineButton2(0);
+    for (U16 layer = 1; layer <= layers; ++layer)
+        button->AddButtonRecord(
+            new FButtonRecord2(inHitArea ? 1 : 0, 0, 0, 1, button->CharacterId(), layer,
+                new FMatrix(), new FCXFormWAlpha(0, 0, 0, 0, 0, 0, 0, 0, 0, 0)));
+    auto* condition = new FActionCondition();
+    condition->AddCondition(8);
+    condition->AddActionRecord(new FActionGetURL(new FString("http://a/"), new FString("")));
+    button->AddActionCondition(condition);
+    movie_.Add(button);
+    return button->CharacterId();
 }
 
 void SdkMovie::addUnknownTag(U16 code)

@@ -30,6 +30,9 @@ public:
     U16 addBitmapShape(int width, int height, const std::vector<U8>& table, S32 shapeWidth,
         S32 shapeHeight, bool tiled);
     void place(U16 id, U16 depth, S32 x = 0, S32 y = 0, S32 scale16 = 0x10000);
+    // A button with a get-URL action whose up state, and its hit area when `inHitArea`, show
+    // the button itself on `layers` layers: drawing it fans out without end.
+    U16 addSelfShowingButton(U16 layers, bool inHitArea);
     // A tag the renderer does not know, with a few body bytes.
     void addUnknownTag(U16 code);
     void showFrame();

@@ -4,15 +4,14 @@
 #include "TempFolder.h"
 #include "project/ProjectFileWriter.h"
 
-#include <csignal>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <set>
 #include <string>
-#include <sys/resource.h>
 #include <sys/stat.h>
 
 using namespace brindlecast;
+using brindlecast::testsupport::limitFileSize;
 using brindlecast::testsupport::readFile;
 using brindlecast::testsupport::runInChild;
 using brindlecast::testsupport::TempFolder;
@@ -107,9 +106,7 @@ TEST(ProjectSave, WriteRefusedByTheDiskKeepsTheEarlierFile)
     const std::string earlier = readFile(path);
 
     const int status = runInChild([&] {
-        std::signal(SIGXFSZ, SIG_IGN);
-        const rlimit limit { 100, 100 };
-        setrlimit(RLIMIT_FSIZE, &limit);
+        limitFileSize(100);
         TBrindlecast snapshot;
         const Result<void> result = SaveProjectFile(path, EditedProject(), snapshot);
         const bool reported = !result.ok() && result.error().detail.find(path) != std::string::npos;

@@ -10,12 +10,11 @@
 #include "sdk/FSWFStream.h"
 
 #include <algorithm>
-#include <csignal>
 #include <memory>
 #include <sys/mman.h>
-#include <sys/resource.h>
 
 using namespace sdktest;
+using brindlecast::testsupport::limitFileSize;
 using brindlecast::testsupport::readFileBytes;
 using brindlecast::testsupport::runInChild;
 using brindlecast::testsupport::TempFolder;
@@ -251,9 +250,7 @@ TEST_F(MovieWriterTest, AFailedWriteStaysFailedThroughRewindsAndKeepsTheEarlierF
         // A file size limit makes the writes fail part way, as a full disk would; the picture
         // being read then fails too and is taken back.
         const int status = runInChild([&] {
-            std::signal(SIGXFSZ, SIG_IGN);
-            const rlimit limit { 4096, 4096 };
-            setrlimit(RLIMIT_FSIZE, &limit);
+            limitFileSize(4096);
             const Tags tags = Pictures(3, 5000, 8);
             FMovieWriter writer(path.c_str(), compressed, 2000, 2000, 12, nullptr, 1000);
             for (const auto& tag : tags)

@@ -6,9 +6,7 @@
 #include "sdk/FDTDefineBitsLossless.h"
 #include "sdk/FObjCollection.h"
 
-#include <csignal>
 #include <filesystem>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
@@ -16,6 +14,7 @@
 
 using namespace brindlecast;
 using namespace sdktest;
+using brindlecast::testsupport::limitFileSize;
 using brindlecast::testsupport::readFileBytes;
 using brindlecast::testsupport::runInChild;
 using brindlecast::testsupport::TempFolder;
@@ -85,9 +84,7 @@ TEST(SaveMovie, FailedWriteKeepsTheEarlierFileByteForByte)
         writeFile(target, kEarlierMovie);
         // A file size limit makes the write fail part way, as a full disk would.
         const int status = runInChild([&] {
-            std::signal(SIGXFSZ, SIG_IGN);
-            const rlimit limit { 4096, 4096 };
-            setrlimit(RLIMIT_FSIZE, &limit);
+            limitFileSize(4096);
             FObjCollection movie;
             BuildLargeMovie(movie, 7);
             const Result<void> result = movie.SaveMovie(target.c_str(), compressed, 6400, 3200, 12);
@@ -110,15 +107,12 @@ TEST(SaveMovie, CompressedMovieAfterAFailedOneIsWhole)
     const std::string after = folder.file("after.swf");
     const std::string fresh = folder.file("fresh.swf");
     const int status = runInChild([&] {
-        std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit { 4096, RLIM_INFINITY };
-        setrlimit(RLIMIT_FSIZE, &limit);
+        limitFileSize(4096);
         FObjCollection first;
         BuildLargeMovie(first, 7);
         if (first.SaveMovie(failed.c_str(), 1, 6400, 3200, 12).ok())
             return 1;
-        limit.rlim_cur = RLIM_INFINITY;
-        setrlimit(RLIMIT_FSIZE, &limit);
+        limitFileSize(RLIM_INFINITY);
         FObjCollection second;
         BuildLargeMovie(second, 7);
         return second.SaveMovie(after.c_str(), 1, 6400, 3200, 12).ok() ? 0 : 2;

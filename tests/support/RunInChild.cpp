@@ -1,6 +1,7 @@
 #include "RunInChild.h"
 
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <stdexcept>
 #include <string>
@@ -9,6 +10,16 @@
 
 namespace brindlecast::testsupport
 {
+
+void limitFileSize(rlim_t bytes)
+{
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit {};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    limit.rlim_cur = bytes;
+    if (setrlimit(RLIMIT_FSIZE, &limit) != 0)
+        throw std::runtime_error(std::string("setrlimit: ") + std::strerror(errno));
+}
 
 int runInChild(const std::function<int()>& body)
 {

@@ -113,13 +113,10 @@ Result<InspectedPicture> InspectPicture(const QString& path, PictureKind kind)
         auto gif = imaging::GifImage::load(file);
         if (!gif)
             return gif.error();
-        std::error_code error;
-        const std::uintmax_t size = std::filesystem::file_size(file, error);
-        if (error)
-            return Error { ErrorCode::FileNotRead,
-                PathBytes(path) + ": cannot read the file size: " + error.message() };
-        const imaging::GifInfo info = imaging::gifInfoOf(gif.value(), size);
-        return InspectedPicture { picture(std::move(gif).value()), info };
+        auto info = imaging::gifInfoOf(gif.value(), file);
+        if (!info)
+            return info.error();
+        return InspectedPicture { picture(std::move(gif).value()), std::move(info).value() };
     }
     case PictureKind::Jpeg: {
         const auto jpeg = imaging::JpegImage::load(file);

@@ -4,13 +4,6 @@
 #include "GifFixture.h"
 #include "SdkMovie.h"
 #include "TempFolder.h"
-#include "sdk/FActionCondition.h"
-#include "sdk/FActions.h"
-#include "sdk/FButtonRecord2.h"
-#include "sdk/FCXFormWAlpha.h"
-#include "sdk/FDTDefineButton2.h"
-#include "sdk/FMatrix.h"
-#include "sdk/FString.h"
 
 #include <QDesktopServices>
 #include <QProcess>
@@ -230,18 +223,10 @@ void FlashPlayerWidgetTest::aFrameThatCannotBeDrawnEndsInTheFailedState()
 {
     // Frame 1 a square; frame 2 adds a button whose up state shows itself 20 times over.
     SdkMovie movie;
-    auto* button = new FDTDefineButton2(0);
-    for (U16 layer = 1; layer <= 20; ++layer)
-        button->AddButtonRecord(new FButtonRecord2(0, 0, 0, 1, button->CharacterId(), layer,
-            new FMatrix(), new FCXFormWAlpha(0, 0, 0, 0, 0, 0, 0, 0, 0, 0)));
-    auto* condition = new FActionCondition();
-    condition->AddCondition(8);
-    condition->AddActionRecord(new FActionGetURL(new FString("http://a/"), new FString("")));
-    button->AddActionCondition(condition);
-    movie.tags().Add(button);
+    const U16 button = movie.addSelfShowingButton(20, false);
     movie.place(movie.addRectangle(0, 0, 40, 40, 0xFF0000), 1);
     movie.showFrame();
-    movie.place(button->CharacterId(), 2);
+    movie.place(button, 2);
     movie.showFrame();
     const QString path
         = QString::fromStdString(movie.save((folder_ / "fanout.swf").string(), 200, 200));

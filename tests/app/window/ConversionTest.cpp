@@ -48,9 +48,23 @@ private:
     QString path(const QString& name) const { return folder->filePath(name); }
     // Opens a project of `images` (written into the folder) in a fresh window.
     void openProject(WindowUnderTest& window, const TBrindlecast& project);
+    // Three small GIFs written into the folder, converted into "movie.swf" there.
+    TBrindlecast threeGifsToMovie() const;
 
     std::unique_ptr<QTemporaryDir> folder;
 };
+
+TBrindlecast ConversionTest::threeGifsToMovie() const
+{
+    TBrindlecast project;
+    for (const char* name : { "a.gif", "b.gif", "c.gif" }) {
+        brindlecast::fixtures::writeGif(
+            path(name).toStdString(), GifFixture::animation(8, 6, 2, 4));
+        project.Images.push_back(path(name).toStdString());
+    }
+    project.Output = path("movie.swf").toStdString();
+    return project;
+}
 
 void ConversionTest::init()
 {
@@ -150,13 +164,7 @@ void ConversionTest::commandsWaitWhileARunGoes()
 
 void ConversionTest::cancelBeforeTheSecondOfThreeImages()
 {
-    TBrindlecast project;
-    for (const char* name : { "a.gif", "b.gif", "c.gif" }) {
-        brindlecast::fixtures::writeGif(
-            path(name).toStdString(), GifFixture::animation(8, 6, 2, 4));
-        project.Images.push_back(path(name).toStdString());
-    }
-    project.Output = path("movie.swf").toStdString();
+    const TBrindlecast project = threeGifsToMovie();
     WindowUnderTest window;
     TFormMain& form = *window.form;
     openProject(window, project);
@@ -199,13 +207,7 @@ void ConversionTest::cancelBeforeTheSecondOfThreeImages()
 
 void ConversionTest::theRunWaitsWhileTheCancelQuestionIsOpen()
 {
-    TBrindlecast project;
-    for (const char* name : { "a.gif", "b.gif", "c.gif" }) {
-        brindlecast::fixtures::writeGif(
-            path(name).toStdString(), GifFixture::animation(8, 6, 2, 4));
-        project.Images.push_back(path(name).toStdString());
-    }
-    project.Output = path("movie.swf").toStdString();
+    const TBrindlecast project = threeGifsToMovie();
     WindowUnderTest window;
     TFormMain& form = *window.form;
     openProject(window, project);
