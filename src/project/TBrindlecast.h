@@ -15,14 +15,13 @@ namespace brindlecast
 class TBrindlecast
 {
 public:
-    static constexpr const char* kDefaultLink = "http://www.example.com/brindlecast/";
-
     std::string Name = "untitled.imx";
     std::int32_t ActionType = ActionTypeOf(kDefaultPackingMode);
     std::int32_t FrameRate = kDefaultFrameRate;
     std::int32_t ImageDelay = kDefaultImageDelay;
     bool Untouched = true;
-    std::string Link = kDefaultLink;
+    // No link until the user gives one: a movie is a click-through only when asked for.
+    std::string Link;
     std::string Target = "_blank";
     std::string Output = "untitled.swf";
     std::vector<std::string> Images;

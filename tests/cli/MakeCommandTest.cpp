@@ -53,10 +53,18 @@ TEST_F(MakeCommand, DefaultsAreThoseOfANewProject)
     EXPECT_EQ(movie.header.frameCount, 3);
     EXPECT_EQ(movie.header.frameRate, 12 << 8);
     EXPECT_EQ(movie.backgroundColor, (brindlecast::swfread::SwfColor { 255, 255, 255 }));
-    const auto* button = movie.character<brindlecast::swfread::SwfButton>(7);
+    // A link only when -l gives one.
+    const auto tags = tagSummary(movie);
+    EXPECT_EQ(std::count(tags.begin(), tags.end(), "button 9"), 0);
+
+    const CliRun linked = runCli(
+        { "make", "-o", "linked.swf", "-l", "http://a.example/", "anim.gif" }, folder.path());
+    EXPECT_EQ(linked.exitCode, 0) << linked.err;
+    const auto linkedMovie = readMovie(folder.file("linked.swf"));
+    const auto* button = linkedMovie.character<brindlecast::swfread::SwfButton>(7);
     ASSERT_NE(button, nullptr);
     EXPECT_EQ(button->conditions.at(0).actions.at(0).getUrl,
-        (brindlecast::swfread::SwfGetUrl { "http://www.example.com/brindlecast/", "_blank" }));
+        (brindlecast::swfread::SwfGetUrl { "http://a.example/", "_blank" }));
 }
 
 TEST_F(MakeCommand, ErrorLinesGiveExitStatusOneAndTheirCauseOnStandardError)

@@ -14,7 +14,7 @@ TEST(TBrindlecast, StartsWithTheDefaultsOfANewProject)
     EXPECT_EQ(record.FrameRate, 12);
     EXPECT_EQ(record.ImageDelay, 1);
     EXPECT_TRUE(record.Untouched);
-    EXPECT_EQ(record.Link, "http://www.example.com/brindlecast/");
+    EXPECT_EQ(record.Link, "");
     EXPECT_EQ(record.Target, "_blank");
     EXPECT_EQ(record.Output, "untitled.swf");
     EXPECT_TRUE(record.Images.empty());

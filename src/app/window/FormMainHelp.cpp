@@ -5,6 +5,7 @@
 #include "app/splitter/TFormTOOLS1.h"
 #include "app/window/AboutBox.h"
 #include "app/window/ProgramFiles.h"
+#include "app/window/ProgramInfo.h"
 #include "app/window/TFormMain.h"
 #include "app/window/UserHistory.h"
 
@@ -30,8 +31,7 @@ void TFormMain::Help2Click()
 
 void TFormMain::WebPage1Click()
 {
-    // The product's page, which a new project links to as well.
-    QDesktopServices::openUrl(QUrl(QString::fromLatin1(TBrindlecast::kDefaultLink)));
+    QDesktopServices::openUrl(QUrl(QString::fromLatin1(kProgramWebSite)));
 }
 
 void TFormMain::SpawnSession1Click()

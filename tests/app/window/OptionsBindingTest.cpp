@@ -79,8 +79,8 @@ void OptionsBindingTest::startValuesAndRanges()
     QCOMPARE(control<TFilePathEdit>(form, "FilePathEditOutput")->EditBox->text(),
         QStringLiteral("untitled.swf"));
     QCOMPARE(control<QLineEdit>(form, "EditTarget")->text(), QStringLiteral("_blank"));
-    QCOMPARE(control<QLineEdit>(form, "EditHttpLink")->text(),
-        QString::fromLatin1(TBrindlecast::kDefaultLink));
+    // No link the user did not ask for.
+    QCOMPARE(control<QLineEdit>(form, "EditHttpLink")->text(), QString());
     auto* swatch = control<ColourSwatch>(form, "LabelBACKGROUND_COLOR");
     QCOMPARE(swatch->text(), QString(56, QLatin1Char(' ')));
     QCOMPARE(swatch->colour(), QColor(Qt::white));
@@ -104,7 +104,8 @@ void OptionsBindingTest::aChangeAndItsUndo_data()
                             << "movie.swf"
                             << "untitled.swf";
     QTest::newRow("link") << "EditHttpLink"
-                          << "" << TBrindlecast::kDefaultLink;
+                          << "http://www.example.com/"
+                          << "";
     QTest::newRow("target") << "EditTarget"
                             << "_self"
                             << "_blank";
@@ -272,7 +273,7 @@ void OptionsBindingTest::validationNamesTheControl_data()
     QTest::addColumn<QString>("link");
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("focused");
-    const QString defaultLink = QString::fromStdString(TBrindlecast::kDefaultLink);
+    const QString defaultLink;
     QTest::newRow("no output") << 0 << ""
                                << "1" << defaultLink << "Please specify an Output name"
                                << "FilePathEditOutput";
