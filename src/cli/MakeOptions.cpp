@@ -171,6 +171,8 @@ MakeRequest ParseMakeArguments(
     }
     if (request.project.Images.empty())
         request.usageError = "no images given";
+    else if (request.project.Images.size() > kMaxProjectImages)
+        request.usageError = "given " + TooManyImagesText();
     else if (request.project.ExactTiming && !request.project.BrowserAnimation)
         request.usageError
             = "--frame-rate auto times the GIFs' own delays: add --animation browser";

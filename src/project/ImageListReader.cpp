@@ -48,14 +48,15 @@ namespace
 
 } // namespace
 
-std::vector<std::string> ReadImageEntries(std::string_view imageListContent)
+std::vector<std::string> ReadImageEntries(
+    std::string_view imageListContent, std::size_t mostEntries)
 {
     TailTagFinder opening(imageListContent, OpenTag(ProjectFormat::kImageElement));
     TailTagFinder closing(imageListContent, CloseTag(ProjectFormat::kImageElement));
     std::vector<std::string> entries;
     // Trimmed before the first round too: the line breaks around an empty list are no entry.
     std::string_view rest = TrimControlsAndBlanks(imageListContent);
-    while (!rest.empty()) {
+    while (!rest.empty() && entries.size() <= mostEntries) {
         const std::ptrdiff_t closeAt = closing.PositionIn(rest);
         entries.push_back(
             ExtractElementTextAt(rest, opening.PositionIn(rest), opening.Length(), closeAt));

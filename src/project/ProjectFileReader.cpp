@@ -86,7 +86,8 @@ namespace
         record.BrowserAnimation = OptionElementIsOn(root, kAnimationElement, kBrowserAnimation);
         record.ExactTiming = OptionElementIsOn(root, kTimingElement, kExactTiming);
         record.Images = ReadImageEntries(
-            SectionContent(root, OpenTag(kImageListElement), CloseTag(kImageListElement)));
+            SectionContent(root, OpenTag(kImageListElement), CloseTag(kImageListElement)),
+            kMaxProjectImages);
         return record;
     }
 
@@ -107,6 +108,8 @@ Result<LoadedProject> ParseProjectText(
         loadedProject.versionMessage = VersionMessage(version);
 
     const TBrindlecast loaded = RecordFromRoot(root);
+    if (loaded.Images.size() > kMaxProjectImages)
+        return Error { ErrorCode::ProjectRefused, path + ": holds " + TooManyImagesText() };
     current.AssignFrom(loaded);
     current.Untouched = false;
     saved.AssignFrom(loaded);

@@ -4,8 +4,10 @@
 // record's defaults, the conversion's validation, the command-line tool and the window's option
 // controls. No other place holds these numbers.
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <string>
 
 namespace brindlecast
 {
@@ -64,5 +66,17 @@ inline constexpr OptionRange kImageDelayRange { 0, 1000 }; // movie frames per p
 inline constexpr PackingMode kDefaultPackingMode = PackingMode::AllInOne;
 inline constexpr std::int32_t kDefaultFrameRate = 12;
 inline constexpr std::int32_t kDefaultImageDelay = 1;
+
+// The most images a project (or a run of brindlecast-cli make) holds: what one movie's
+// character ids can take, and a bound on what a run keeps per image (its report line), so that
+// a project file of millions of entries is refused with a message instead of exhausting memory.
+inline constexpr std::size_t kMaxProjectImages = 65535;
+
+// What is said of a list longer than kMaxProjectImages, after the file it is in.
+inline std::string TooManyImagesText()
+{
+    const std::string most = std::to_string(kMaxProjectImages);
+    return "more than " + most + " images; a project takes at most " + most;
+}
 
 } // namespace brindlecast

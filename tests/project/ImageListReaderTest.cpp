@@ -7,6 +7,11 @@
 using namespace brindlecast;
 using Entries = std::vector<std::string>;
 
+namespace
+{
+constexpr std::size_t kNoLimit = 1000000;
+} // namespace
+
 TEST(ImageListReader, ReadsEachImageElementInTurn)
 {
     struct Case {
@@ -32,14 +37,14 @@ TEST(ImageListReader, ReadsEachImageElementInTurn)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(ReadImageEntries(c.content), c.want);
+        EXPECT_EQ(ReadImageEntries(c.content, kNoLimit), c.want);
     }
 }
 
 TEST(ImageListReader, LongRunsStayExact)
 {
     const std::string leftover(70000, 'x');
-    EXPECT_EQ(ReadImageEntries(leftover), Entries(10000, "0"));
+    EXPECT_EQ(ReadImageEntries(leftover, kNoLimit), Entries(10000, "0"));
 
     std::string manyEntries;
     Entries want;
@@ -47,5 +52,15 @@ TEST(ImageListReader, LongRunsStayExact)
         want.push_back("/pictures/" + std::to_string(i) + ".gif");
         manyEntries += "<image>" + want.back() + "</image>\r\n";
     }
-    EXPECT_EQ(ReadImageEntries(manyEntries), want);
+    EXPECT_EQ(ReadImageEntries(manyEntries, kNoLimit), want);
+}
+
+// A list longer than the limit costs no more than one entry past it, whatever its length.
+TEST(ImageListReader, StopsOneEntryPastTheLimit)
+{
+    std::string flood;
+    for (int i = 0; i < 1000; ++i)
+        flood += "<image>";
+    EXPECT_EQ(ReadImageEntries(flood, 10), Entries(11, "0"));
+    EXPECT_EQ(ReadImageEntries("<image>a</image><image>b</image>", 2), (Entries { "a", "b" }));
 }

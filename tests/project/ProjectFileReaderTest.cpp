@@ -61,9 +61,19 @@ const AcceptedCase kAccepted[] = {
     { "default project as written",
         Project("<name>untitled.imx</name>\r\n<output>untitled.swf</output>\r\n<type>0</type>\r\n"
                 "<framerate>12</framerate>\r\n<delay>1</delay>\r\n"
-                "<link>http://www.example.com/brindlecast/</link>\r\n<target>_blank</target>\r\n"
+                "<link></link>\r\n<target>_blank</target>\r\n"
                 "<backgroundcolor>16777215</backgroundcolor>\r\n<imagelist>\r\n</imagelist>\r\n"),
         [](TBrindlecast& r) { r = TBrindlecast(); } },
+    // New projects have no link now; a file that holds one keeps it.
+    { "a project holding a link",
+        Project("<name>untitled.imx</name>\r\n<output>untitled.swf</output>\r\n<type>0</type>\r\n"
+                "<framerate>12</framerate>\r\n<delay>1</delay>\r\n"
+                "<link>http://www.example.com/brindlecast/</link>\r\n<target>_blank</target>\r\n"
+                "<backgroundcolor>16777215</backgroundcolor>\r\n<imagelist>\r\n</imagelist>\r\n"),
+        [](TBrindlecast& r) {
+            r = TBrindlecast();
+            r.Link = "http://www.example.com/brindlecast/";
+        } },
     { "no option elements", Project(""), [](TBrindlecast&) {} },
     { "empty numbers take their defaults",
         Project("<type></type><framerate></framerate><delay></delay>"
@@ -204,7 +214,11 @@ TEST(ProjectFileReader, RefusedFilesChangeNeitherRecord)
     struct Case {
         const char* name;
         std::string text;
+        std::string messageAfterPath = ""; // "" for the refusal of a file that is no project
     };
+    std::string imageFlood;
+    for (std::size_t entry = 0; entry <= kMaxProjectImages; ++entry)
+        imageFlood += "<image>"; // each unclosed tag counts as an entry
     const Case cases[] = {
         { "empty file", "" },
         { "missing program id",
@@ -221,6 +235,9 @@ TEST(ProjectFileReader, RefusedFilesChangeNeitherRecord)
         { "root never closed", Header() + "<name>/a.imx</name>\r\n" },
         { "capital root",
             "<BRINDLECASTPROJECT>\r\n<prgid>VAQ1000</prgid>\r\n</BRINDLECASTPROJECT>\r\n" },
+        { "more images than a project takes",
+            Header() + "<imagelist>" + imageFlood + "</imagelist>\r\n</brindlecastproject>\r\n",
+            ": holds more than 65535 images; a project takes at most 65535" },
     };
     TempFolder folder;
     const std::string path = folder.file("refused.imx");
@@ -235,7 +252,9 @@ TEST(ProjectFileReader, RefusedFilesChangeNeitherRecord)
 
         ASSERT_FALSE(loaded.ok());
         EXPECT_EQ(loaded.error().code, ErrorCode::ProjectRefused);
-        EXPECT_EQ(LoadMessage(loaded), "Invalid File Format :\r\n" + path);
+        EXPECT_EQ(LoadMessage(loaded),
+            c.messageAfterPath.empty() ? "Invalid File Format :\r\n" + path
+                                       : path + c.messageAfterPath);
         TBrindlecast wantCurrent = DistinctRecord();
         wantCurrent.Untouched = true;
         ExpectSameRecord(current, wantCurrent);
