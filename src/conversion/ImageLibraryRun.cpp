@@ -100,7 +100,7 @@ namespace
             const auto read = VisitComposedGifFrames(path, [&](const ComposedGifVisit& visit) {
                 severalFrames = severalFrames || !visit.onlyFrame;
                 const PixelRect screen = WholeImage(visit.canvas);
-                if (screen.Empty())
+                if (screen.Empty() || !HasIdsFor(kPictureCharacters))
                     return;
                 image.shapeId = BuildCompositePicture(image.tags,
                     MakeCompositeBitmap(visit.canvas, screen), movie->CompressionPool());

@@ -12,8 +12,9 @@ namespace brindlecast::fileio
 
 RegularFileReader::RegularFileReader(const std::filesystem::path& path)
 {
-    // O_NONBLOCK keeps the open of a pipe without a writer (or of a device) from waiting; it is
-    // cleared again once the file is known to be a regular one.
+    // O_NONBLOCK keeps the open of a pipe without a writer (or of a device) from waiting. It
+    // stays set: an ordinary file ignores it, and a file that only looks regular to stat
+    // (/proc/kmsg) then answers a read that would wait with EAGAIN instead of waiting.
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) {
         error_ = std::strerror(errno);
@@ -27,9 +28,6 @@ RegularFileReader::RegularFileReader(const std::filesystem::path& path)
         error_ = "it is a folder";
     else if (!S_ISREG(status.st_mode))
         error_ = "it is not a regular file";
-    else if (const int flags = ::fcntl(fd, F_GETFL);
-             flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0)
-        error_ = std::strerror(errno);
     if (!error_.empty()) {
         ::close(fd);
         return;
@@ -59,6 +57,13 @@ long RegularFileReader::read(void* buffer, std::size_t length)
         got += static_cast<std::size_t>(count);
     }
     return static_cast<long>(got);
+}
+
+std::string RegularFileReader::readErrorText(int error)
+{
+    if (error == EAGAIN || error == EWOULDBLOCK)
+        return "reading it would wait for data that may never come (it is no ordinary file)";
+    return std::strerror(error);
 }
 
 int RegularFileReader::release()

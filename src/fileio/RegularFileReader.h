@@ -8,9 +8,10 @@
 namespace brindlecast::fileio
 {
 
-// A file opened for reading only when it is a regular file. The open never blocks: a named
-// pipe without a writer, a device or a socket given as a picture, project or text file is
-// refused at once instead of hanging the program or feeding it endless bytes.
+// A file opened for reading only when it is a regular file. Neither the open nor a read ever
+// blocks: a named pipe without a writer, a device or a socket given as a picture, project or
+// text file is refused at once, and a read of a file that only looks regular (/proc/kmsg) that
+// would wait fails with EAGAIN, instead of hanging the program or feeding it endless bytes.
 class RegularFileReader
 {
 public:
@@ -27,9 +28,12 @@ public:
     std::uintmax_t size() const { return size_; }
 
     // Reads up to `length` bytes, fewer only at the end of the file; -1 on a read error, with
-    // errno set.
+    // errno set (EAGAIN for a read that would wait).
     long read(void* buffer, std::size_t length);
-    // Hands the descriptor over (to fdopen, say); the reader no longer closes it.
+    // The words for a read's errno, the cause of a read that would wait among them.
+    static std::string readErrorText(int error);
+    // Hands the descriptor over (to fdopen, say), still non-blocking; the reader no longer
+    // closes it.
     int release();
 
 private:

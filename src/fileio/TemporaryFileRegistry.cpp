@@ -3,8 +3,13 @@
 #include <atomic>
 #include <climits>
 #include <csignal>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <exception>
+#include <new>
 #include <unistd.h>
+#include <vector>
 
 namespace brindlecast::fileio
 {
@@ -29,6 +34,39 @@ namespace
     void onTerminatingSignal(int signal)
     {
         endAfterRemovingTemporaryFiles(signal);
+    }
+
+    // Handled (not ignored), so that a write to a closed pipe fails with EPIPE and is reported,
+    // while a program this one starts gets the default action back.
+    void onBrokenPipe(int) { }
+
+    // Every signal whose default action ends the process and that a handler can catch, but
+    // SIGPIPE and SIGXFSZ, which become write errors.
+    std::vector<int> terminatingSignals()
+    {
+        std::vector<int> signals { SIGHUP, SIGINT, SIGQUIT, SIGTRAP, SIGUSR1, SIGUSR2, SIGALRM,
+            SIGTERM, SIGSTKFLT, SIGXCPU, SIGVTALRM, SIGPROF, SIGIO, SIGPWR, SIGSYS };
+#if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
+        // The sanitizers report these faults themselves.
+        signals.insert(signals.end(), { SIGILL, SIGABRT, SIGBUS, SIGFPE, SIGSEGV });
+#endif
+        for (int signal = SIGRTMIN; signal <= SIGRTMAX; ++signal)
+            signals.push_back(signal);
+        return signals;
+    }
+
+    // A signal ignored from the start (nohup, a background job) stays ignored.
+    void handleUnlessIgnored(int signal, void (*handler)(int))
+    {
+        struct sigaction earlier {
+        };
+        if (::sigaction(signal, nullptr, &earlier) != 0 || earlier.sa_handler == SIG_IGN)
+            return;
+        struct sigaction action {
+        };
+        action.sa_handler = handler;
+        sigemptyset(&action.sa_mask);
+        ::sigaction(signal, &action, nullptr);
     }
 
 } // namespace
@@ -75,19 +113,36 @@ void endAfterRemovingTemporaryFiles(int signal)
     ::raise(signal);
 }
 
+int endForWantOfMemory(const char* program)
+{
+    removeRegisteredTemporaryFiles();
+    std::fputs(program, stderr);
+    std::fputs(": out of memory\n", stderr);
+    return 1;
+}
+
+void endForWantOfMemoryWhenUncaught(const char* program)
+{
+    static const char* ending = nullptr;
+    ending = program;
+    std::set_terminate([] {
+        if (const std::exception_ptr escaped = std::current_exception()) {
+            try {
+                std::rethrow_exception(escaped);
+            } catch (const std::bad_alloc&) {
+                std::_Exit(endForWantOfMemory(ending));
+            } catch (...) {
+            }
+        }
+        std::abort();
+    });
+}
+
 void removeTemporaryFilesOnTermination()
 {
-    struct sigaction action {
-    };
-    action.sa_handler = onTerminatingSignal;
-    sigemptyset(&action.sa_mask);
-    for (const int signal : { SIGINT, SIGTERM, SIGHUP }) {
-        // A signal ignored from the start (nohup, a background job) stays ignored.
-        struct sigaction earlier {
-        };
-        if (::sigaction(signal, nullptr, &earlier) == 0 && earlier.sa_handler != SIG_IGN)
-            ::sigaction(signal, &action, nullptr);
-    }
+    for (const int signal : terminatingSignals())
+        handleUnlessIgnored(signal, onTerminatingSignal);
+    handleUnlessIgnored(SIGPIPE, onBrokenPipe);
     std::signal(SIGXFSZ, SIG_IGN);
 }
 

@@ -18,10 +18,19 @@ void removeRegisteredTemporaryFiles();
 // process with `signal` by its default action once the handler returns.
 void endAfterRemovingTemporaryFiles(int signal);
 
-// Makes SIGINT, SIGTERM and SIGHUP remove the temporary files in progress before they end the
-// process, and ignores SIGXFSZ, so that a write past the file size limit fails as a write error
-// that is reported instead of killing the process. Programs call it once at start; a later
-// handler of their own for one of these signals may end with endAfterRemovingTemporaryFiles.
+// Makes every signal that ends a process by default (SIGINT, SIGTERM, SIGHUP, SIGXCPU, SIGABRT
+// and the others) remove the temporary files in progress before it ends the process. SIGXFSZ
+// is ignored and SIGPIPE caught without effect, so that a write past the file size limit or to
+// a closed pipe fails as a write error that is reported instead of killing the process.
+// Programs call it once at start; a later handler of their own for one of these signals may
+// end with endAfterRemovingTemporaryFiles.
 void removeTemporaryFilesOnTermination();
+
+// For a std::bad_alloc caught at a program's top level: removes the temporary files and says
+// "`program`: out of memory" on standard error, allocating nothing; gives exit status 1.
+int endForWantOfMemory(const char* program);
+// Makes a std::bad_alloc that escapes every handler (a thread's, a destructor's) end the
+// process as endForWantOfMemory does instead of by abort. Other exceptions keep the default.
+void endForWantOfMemoryWhenUncaught(const char* program);
 
 } // namespace brindlecast::fileio

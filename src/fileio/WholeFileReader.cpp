@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
 #include <string>
 
 namespace brindlecast::fileio
@@ -37,7 +36,7 @@ namespace
         for (;;) {
             const long got = file.read(bytes.data() + have, bytes.size() - have);
             if (got < 0)
-                return Error { ErrorCode::FileNotRead, std::strerror(errno) };
+                return Error { ErrorCode::FileNotRead, RegularFileReader::readErrorText(errno) };
             have += static_cast<std::size_t>(got);
             if (have < bytes.size() || have == wanted)
                 break;
@@ -45,7 +44,7 @@ namespace
             std::uint8_t next = 0;
             const long more = file.read(&next, 1);
             if (more < 0)
-                return Error { ErrorCode::FileNotRead, std::strerror(errno) };
+                return Error { ErrorCode::FileNotRead, RegularFileReader::readErrorText(errno) };
             if (more == 0)
                 break;
             bytes.resize(std::min(have + kGrowthStep, wanted));

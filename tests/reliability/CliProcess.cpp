@@ -72,7 +72,13 @@ namespace
         const char* folder, const CliCall& call, int outFd, int errFd)
     {
         const int input = open("/dev/null", O_RDONLY);
-        const int output = call.outputToFullDisk ? open("/dev/full", O_WRONLY) : outFd;
+        int output = call.outputToFullDisk ? open("/dev/full", O_WRONLY) : outFd;
+        if (int ends[2]; call.outputToClosedPipe) {
+            if (pipe(ends) != 0)
+                _exit(126);
+            close(ends[0]);
+            output = ends[1];
+        }
         if (input < 0 || output < 0 || dup2(input, 0) < 0 || dup2(output, 1) < 0
             || dup2(errFd, 2) < 0)
             _exit(126);
@@ -88,7 +94,8 @@ namespace
         // means the same whatever the test runner left open.
         if (call.descriptorLimit && close_range(3, ~0U, 0) != 0)
             _exit(126);
-        if (!restrictChild(call.fileSizeLimit, call.addressSpaceLimit, call.descriptorLimit))
+        if (!restrictChild(call.fileSizeLimit, call.addressSpaceLimit, call.descriptorLimit,
+                call.processLimit))
             _exit(126);
         execve(program, argv, envp);
         _exit(127);

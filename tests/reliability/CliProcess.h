@@ -24,8 +24,12 @@ struct CliCall {
     std::optional<std::uint64_t> fileSizeLimit; // see restrictChild
     std::optional<std::uint64_t> addressSpaceLimit; // see restrictChild
     std::optional<std::uint64_t> descriptorLimit; // see restrictChild
+    std::optional<std::uint64_t> processLimit; // see restrictChild
     std::vector<std::string> environment; // "NAME=value" entries set over the fixed ones
     bool outputToFullDisk = false; // standard output is /dev/full: every write fails
+    // Standard output is a pipe whose reading end is closed (`| head -1` once head has ended):
+    // every write raises SIGPIPE, which keeps its default action.
+    bool outputToClosedPipe = false;
 
     std::string program = "brindlecast-cli"; // in BRINDLECAST_BIN_DIR
 };

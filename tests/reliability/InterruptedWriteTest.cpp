@@ -76,6 +76,11 @@ namespace
         const SignalRow rows[] = {
             { "SIGTERM", { SIGTERM }, SIGTERM },
             { "SIGHUP", { SIGHUP }, SIGHUP },
+            // Every signal that ends a process by default, as a CPU time limit (SIGXCPU) does.
+            { "SIGXCPU", { SIGXCPU }, SIGXCPU },
+            { "SIGQUIT", { SIGQUIT }, SIGQUIT },
+            { "SIGUSR1", { SIGUSR1 }, SIGUSR1 },
+            { "SIGALRM", { SIGALRM }, SIGALRM },
             // The first Ctrl+C only asks the run to stop before its next image.
             { "second Ctrl+C", { SIGINT, SIGINT }, SIGINT },
         };

@@ -11,6 +11,7 @@
 #include "ScratchFolder.h"
 #include "swfread/SwfMovie.h"
 
+#include <csignal>
 #include <functional>
 #include <gtest/gtest.h>
 #include <optional>
@@ -220,6 +221,16 @@ namespace
                 ASSERT_EQ(movie.exports.size(), 32767u);
                 EXPECT_EQ(exportedPictures(movie).back(), "many_F32767: gif 2x2");
             } },
+        { "70000 frames in a library, as a browser shows them",
+            [](const fs::path& folder) {
+                return std::vector<std::string> { "-m", "library", "--animation", "browser",
+                    writeTinyFrames(folder / "many.gif", 70000) };
+            },
+            { timed("{movie} has been created successfully."), kWarnIds }, "m.swf",
+            [](const swfread::SwfMovie& movie) {
+                expectDistinctIdsFromOne(movie, 65534);
+                ASSERT_EQ(movie.exports.size(), 32767u);
+            } },
         // The action holds link and target with their terminating zeros in 65535 bytes.
         { "link and target at the most the button holds",
             [](const fs::path& folder) {
@@ -363,6 +374,46 @@ namespace
                 (std::vector<std::string> { dated("ERROR:500 File Not Found." + gif),
                     dated(movie + " has been created with errors.") }));
             EXPECT_NE(run.err.find(gif + ": out of memory"), std::string::npos) << run.describe();
+        }
+    }
+
+    // Address space that runs out anywhere from the start on (a shell's ulimit -v just above
+    // what the program needs to load): every run ends with a status and a message, never leaves
+    // a temporary file, and writes only a complete movie. Below the sweep the loader refuses to
+    // start the program (127); at its foot Qt's own start-up, before the program's first line,
+    // may end by abort.
+    TEST(MovieLimits, AddressSpaceRunningOutFromTheStartEndsWithAStatus)
+    {
+        if (!childrenHaveMemoryLimit())
+            GTEST_SKIP() << "the sanitizers' shadow memory needs more address space than that";
+        ScratchFolder scratch;
+        const fs::path folder = scratch.makeFolder("out");
+        const std::string gif = writeGoodGif(scratch / "walk.gif", 200, 150, 4);
+        const std::string movie = (folder / "m.swf").string();
+        for (std::uint64_t limit = 48 * kMiB; limit <= 128 * kMiB; limit += kMiB) {
+            SCOPED_TRACE(std::to_string(limit / kMiB) + " MiB");
+            std::filesystem::remove(movie);
+            const CliOutcome run
+                = runCli({ .arguments = { "make", "-o", movie, gif }, .addressSpaceLimit = limit });
+
+            const std::vector<std::string> left = ScratchFolder::listing(folder);
+            EXPECT_TRUE(left.empty() || left == std::vector<std::string> { "m.swf" })
+                << "a temporary file was left\n"
+                << run.describe();
+            if (!run.exited) {
+                EXPECT_EQ(run.signal, SIGABRT) << run.describe();
+                EXPECT_EQ(run.out, "") << run.describe();
+                EXPECT_TRUE(left.empty()) << run.describe();
+                continue;
+            }
+            if (run.exitStatus == 127)
+                continue; // the loader could not map the libraries
+            if (run.exitStatus == 0) {
+                EXPECT_TRUE(swfread::readSwfFile(movie)) << run.describe();
+                continue;
+            }
+            EXPECT_EQ(run.exitStatus, 1) << run.describe();
+            EXPECT_NE(run.err.find("memory"), std::string::npos) << run.describe();
         }
     }
 

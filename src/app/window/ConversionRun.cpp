@@ -29,6 +29,13 @@ void ConversionRun::start()
     running = true;
     thread.reset(QThread::create([this] { work(); }));
     thread->start();
+    // A thread that could not be made (a limit on processes or memory) never runs the work:
+    // the run ends at once with the cause instead of being waited for.
+    if (!thread->isRunning() && !thread->isFinished()) {
+        ended.stopped = "no thread could be started for it (the system's limit on processes "
+                        "or memory is reached)";
+        QMetaObject::invokeMethod(this, &ConversionRun::end, Qt::QueuedConnection);
+    }
 }
 
 void ConversionRun::work()
