@@ -1,5 +1,7 @@
 #pragma once
 
+#include "conversion/RunExitStatus.h"
+
 #include <string>
 #include <vector>
 
@@ -14,10 +16,6 @@ int RunInfoCommand(const std::vector<std::string>& arguments);
 int RunSplitCommand(const std::vector<std::string>& arguments);
 int RunRenderCommand(const std::vector<std::string>& arguments);
 
-inline constexpr int kExitSuccess = 0;
-inline constexpr int kExitErrorLines = 1;
-inline constexpr int kExitUsage = 2;
-
 // "brindlecast-cli: " + text on standard error; "\r\n" in the text becomes "\n".
 void PrintMessage(const std::string& text);
 // A usage problem of `command`, with the hint to its --help.
@@ -26,5 +24,7 @@ bool AsksForHelp(const std::vector<std::string>& arguments);
 // Flushes standard output; when what was printed there was lost (a full disk, a closed pipe),
 // says so and gives kExitErrorLines, else `status`.
 int FlushedOutputStatus(int status);
+// Makes `folder` and the folders on the way to it, as --out promises; false after saying why.
+bool CreateOutputFolder(const std::string& folder);
 
 } // namespace brindlecast

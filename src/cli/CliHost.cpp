@@ -1,6 +1,7 @@
 #include "cli/CliHost.h"
 
 #include "cli/CliCommands.h"
+#include "conversion/ReportStamps.h"
 #include "conversion/RunProgress.h"
 #include "fileio/TemporaryFileRegistry.h"
 
@@ -108,24 +109,14 @@ bool CliHost::CancelRequested()
     return interruptRequested != 0;
 }
 
-std::string CliHost::Stamp(const char* format)
-{
-    const std::time_t now = clock();
-    std::tm local {};
-    localtime_r(&now, &local);
-    char text[128];
-    const std::size_t length = std::strftime(text, sizeof text, format, &local);
-    return std::string(text, length);
-}
-
 std::string CliHost::DateStamp()
 {
-    return Stamp("%x");
+    return DateStampAt(clock());
 }
 
 std::string CliHost::DateTimeStamp()
 {
-    return Stamp("%x %X");
+    return DateTimeStampAt(clock());
 }
 
 // The project file is never rewritten; the report line names the movie written.

@@ -12,7 +12,7 @@ namespace brindlecast
 
 // The conversion host of the command-line tool: progress as one rewritten line on standard
 // error (only when that is a terminal), Ctrl+C as the cancel request, stamps in the user's
-// locale (%x and %X), and the folder relative output names are taken from.
+// locale (ReportStamps.h), and the folder relative output names are taken from.
 class CliHost : public ConversionHost
 {
 public:
@@ -44,7 +44,6 @@ public:
 
 private:
     void DrawProgress(int position);
-    std::string Stamp(const char* format);
 
     Clock clock;
     ProjectPlace place;

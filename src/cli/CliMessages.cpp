@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 
 namespace brindlecast
 {
@@ -29,6 +30,16 @@ int FlushedOutputStatus(int status)
         return kExitErrorLines;
     }
     return status;
+}
+
+bool CreateOutputFolder(const std::string& folder)
+{
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (!error)
+        return true;
+    PrintMessage(folder + ": cannot create the folder (" + error.message() + ")");
+    return false;
 }
 
 bool AsksForHelp(const std::vector<std::string>& arguments)

@@ -1,7 +1,6 @@
 #include "cli/CliUsage.h"
 
 #include "project/ProjectOptions.h"
-#include "project/TBrindlecast.h"
 
 namespace brindlecast
 {
@@ -17,7 +16,8 @@ Commands:
   split GIF [--out DIR]    write every frame of a GIF as a GIF file of its own
   render MOVIE --out DIR   draw frames of a movie as PNG files, no display needed
 
-Run "brindlecast-cli COMMAND --help" for the options of a command.
+Run "brindlecast-cli COMMAND --help" for the options of a command, "brindlecast-cli --version"
+for the version.
 
 Standard output of convert and make carries the report lines and nothing else: one line per
 movie written and per problem, each ending in a line feed. Progress (only on a terminal) and
@@ -102,9 +102,8 @@ Options (defaults are those of a new project):
                            its own delay (0 and 1 hundredths count as 10) at the frame
                            rate; each shows the composed screen in the modes each and
                            library too. JPEGs and still GIFs keep --delay
-  -l, --link URL           address a click on the movie opens, "" for none
-                           (default )"
-        + TBrindlecast::kDefaultLink + R"()
+  -l, --link URL           address a click on the movie opens (default: none, the
+                           movie is no link)
   -t, --target NAME        browser window the link opens in (default _blank); link and
                            target together may take 65533 bytes
   -b, --background #RRGGBB background colour (default #FFFFFF)
@@ -126,7 +125,8 @@ with a blank line between files.
 const std::string_view kSplitUsage = R"(Usage: brindlecast-cli split GIF [--out DIR]
 
 Writes every frame of GIF as a single-frame GIF file named after the source with "_F" and the
-frame number (walk.gif gives walk_F1.gif, walk_F2.gif, ...), beside the source or in DIR.
+frame number (walk.gif gives walk_F1.gif, walk_F2.gif, ...), beside the source or in DIR,
+which is made when it does not exist.
 Existing files of these names are replaced. Prints one "PATH successfully saved." line per file.
 )";
 

@@ -1,3 +1,4 @@
+#include "base/ShownText.h"
 #include "cli/CliCommands.h"
 #include "cli/CliUsage.h"
 #include "conversion/ImageInfoTexts.h"
@@ -19,7 +20,8 @@ namespace
     {
         for (const auto& [caption, value] : lines) {
             const char* gap = !caption.empty() && caption.back() == ' ' ? "" : " ";
-            std::printf("%s%s%s\n", caption.c_str(), gap, value.c_str());
+            // The file name among the values keeps to its line.
+            std::printf("%s%s%s\n", caption.c_str(), gap, ShownName(value).c_str());
         }
     }
 

@@ -7,7 +7,6 @@
 #include "conversion/ImagePaths.h"
 #include "project/TBrindlecast.h"
 
-#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 
@@ -36,9 +35,7 @@ int ConvertAndReport(
     for (const auto& line : report.Lines())
         std::printf("%s\n", line.c_str());
     // Scripts read the report from here; losing it must not look like success.
-    const auto& lines = report.Lines();
-    return FlushedOutputStatus(
-        std::any_of(lines.begin(), lines.end(), IsErrorLine) ? kExitErrorLines : kExitSuccess);
+    return FlushedOutputStatus(RunExitStatus(report.Lines()));
 }
 
 } // namespace brindlecast

@@ -1,9 +1,11 @@
+#include "base/ShownText.h"
 #include "cli/CliCommands.h"
 #include "cli/CliUsage.h"
 #include "cli/RenderOptions.h"
 #include "fileio/FreeDescriptors.h"
 #include "fileio/ProtectedFiles.h"
 #include "fileio/ReplacingFile.h"
+#include "player/ImageThreads.h"
 #include "player/MovieRenderer.h"
 #include "player/StageGeometry.h"
 #include "swfread/SwfMovie.h"
@@ -94,6 +96,12 @@ namespace
             PrintMessage(enough.error().detail);
             return kExitErrorLines;
         }
+        if (!player::KeepImageThreadsToWhatCanStart()) {
+            PrintMessage(request.movie
+                + ": no thread can be started to draw the frames on (the system's limit on "
+                  "processes or memory is reached)");
+            return kExitErrorLines;
+        }
         auto movie = swfread::readSwfFile(request.movie, swfread::SwfReadMode::ForPlaying);
         if (!movie) {
             PrintMessage(movie.error().detail);
@@ -115,13 +123,8 @@ namespace
                 + " frames; players stop at frame " + std::to_string(renderer.frameCount())
                 + ", so the frames after it are not drawn");
 
-        std::error_code error;
-        std::filesystem::create_directories(request.outFolder, error);
-        if (error) {
-            PrintMessage(
-                request.outFolder + ": cannot create the folder (" + error.message() + ")");
+        if (!CreateOutputFolder(request.outFolder))
             return kExitErrorLines;
-        }
         fileio::ProtectedFiles movieFile;
         movieFile.add(request.movie, "it is the movie drawn");
         // Frames that show the same display list share one drawing.
@@ -149,10 +152,11 @@ namespace
                 PrintMessage(written.error().detail);
                 return kExitErrorLines;
             }
-            std::printf("%s\n", path.c_str());
+            // A closed or full standard output does not stop the frames; the end says so.
+            std::printf("%s\n", ShownName(path).c_str());
             std::fflush(stdout);
         }
-        return kExitSuccess;
+        return FlushedOutputStatus(kExitSuccess);
     }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "base/ShownText.h"
 #include "cli/CliCommands.h"
 #include "cli/CliUsage.h"
 #include "conversion/ImagePaths.h"
@@ -61,6 +62,8 @@ namespace
             PrintMessage(reader.error().detail);
             return kExitErrorLines;
         }
+        if (!request.outFolder.empty() && !CreateOutputFolder(request.outFolder))
+            return kExitErrorLines;
         fileio::ProtectedFiles source;
         source.add(request.source, "it is the GIF split");
         for (int number = 1;; ++number) {
@@ -82,9 +85,9 @@ namespace
                 PrintMessage(written.error().detail);
                 return kExitErrorLines;
             }
-            std::printf("%s successfully saved.\n", target.c_str());
-            if (FlushedOutputStatus(kExitSuccess) != kExitSuccess)
-                return kExitErrorLines;
+            // A closed or full standard output does not stop the frames; the end says so.
+            std::printf("%s successfully saved.\n", ShownName(target).c_str());
+            std::fflush(stdout);
         }
     }
 

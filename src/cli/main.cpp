@@ -5,18 +5,17 @@
 #include <clocale>
 #include <cstdio>
 #include <map>
+#include <new>
 #include <string>
 #include <vector>
 
 using namespace brindlecast;
 
-int main(int argc, char** argv)
+namespace
 {
-    // Report stamps follow the user's date and time formats.
-    std::setlocale(LC_TIME, "");
-    fileio::removeTemporaryFilesOnTermination();
 
-    const std::vector<std::string> arguments(argv + 1, argv + argc);
+int RunCommandLine(const std::vector<std::string>& arguments)
+{
     if (arguments.empty()) {
         std::fputs(kMainUsage.data(), stderr);
         return kExitUsage;
@@ -24,7 +23,11 @@ int main(int argc, char** argv)
     const std::string& command = arguments.front();
     if (command == "--help" || command == "-h" || command == "help") {
         std::fputs(kMainUsage.data(), stdout);
-        return kExitSuccess;
+        return FlushedOutputStatus(kExitSuccess);
+    }
+    if (command == "--version") {
+        std::fputs("brindlecast-cli " BRINDLECAST_VERSION "\n", stdout);
+        return FlushedOutputStatus(kExitSuccess);
     }
     const std::map<std::string, int (*)(const std::vector<std::string>&)> commands = {
         { "convert", RunConvertCommand },
@@ -40,4 +43,19 @@ int main(int argc, char** argv)
         return kExitUsage;
     }
     return found->second({ arguments.begin() + 1, arguments.end() });
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    // Report stamps follow the user's date and time formats.
+    std::setlocale(LC_TIME, "");
+    fileio::endForWantOfMemoryWhenUncaught("brindlecast-cli");
+    try {
+        fileio::removeTemporaryFilesOnTermination();
+        return RunCommandLine({ argv + 1, argv + argc });
+    } catch (const std::bad_alloc&) {
+        return fileio::endForWantOfMemory("brindlecast-cli");
+    }
 }

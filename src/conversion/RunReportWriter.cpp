@@ -1,9 +1,18 @@
 #include "conversion/RunReportWriter.h"
 
+#include "base/ShownText.h"
 #include "conversion/ImagePaths.h"
 
 namespace brindlecast
 {
+namespace
+{
+    // Normal form, with control characters escaped so that a name cannot split its line.
+    std::string ReportedPath(const std::string& path)
+    {
+        return ShownName(NormalPath(path));
+    }
+} // namespace
 
 RunReportWriter::RunReportWriter(ConversionHost& runHost)
     : host(runHost)
@@ -19,34 +28,34 @@ void RunReportWriter::Add(Stamp stamp, const std::string& rest, const std::strin
 
 void RunReportWriter::ImageNotLoaded(const std::string& imagePath, const std::string& cause)
 {
-    Add(Stamp::Date, "ERROR:500 File Not Found." + NormalPath(imagePath), cause);
+    Add(Stamp::Date, "ERROR:500 File Not Found." + ReportedPath(imagePath), cause);
 }
 
 void RunReportWriter::UnsupportedImageType(const std::string& imagePath)
 {
-    Add(Stamp::Date, "WARNING: Unsupported image type skipped." + NormalPath(imagePath));
+    Add(Stamp::Date, "WARNING: Unsupported image type skipped." + ReportedPath(imagePath));
 }
 
 void RunReportWriter::MovieCreated(const std::string& moviePath, Stamp stamp)
 {
-    Add(stamp, NormalPath(moviePath) + " has been created successfully.");
+    Add(stamp, ReportedPath(moviePath) + " has been created successfully.");
 }
 
 void RunReportWriter::MovieCreatedWithErrors(const std::string& moviePath)
 {
-    Add(Stamp::Date, NormalPath(moviePath) + " has been created with errors.");
+    Add(Stamp::Date, ReportedPath(moviePath) + " has been created with errors.");
 }
 
 void RunReportWriter::FrameRateChosen(const std::string& moviePath, int frameRate, Stamp stamp)
 {
     Add(stamp,
-        NormalPath(moviePath) + " plays at " + std::to_string(frameRate)
+        ReportedPath(moviePath) + " plays at " + std::to_string(frameRate)
             + " frames per second, so that every GIF frame keeps its delay.");
 }
 
 void RunReportWriter::MovieNotWritten(const std::string& moviePath, const std::string& cause)
 {
-    Add(Stamp::Date, "ERROR:400 Could Not Write Movie." + NormalPath(moviePath), cause);
+    Add(Stamp::Date, "ERROR:400 Could Not Write Movie." + ReportedPath(moviePath), cause);
 }
 
 void RunReportWriter::TooManyFrames()

@@ -10,7 +10,8 @@ namespace brindlecast
 {
 
 // Writes the lines of a run's report with the stamps of its host, and hands the report over
-// as a plain value at the end. Paths are shown in normal form (NormalPath).
+// as a plain value at the end. Paths are shown in normal form (NormalPath), control characters
+// escaped (ShownName).
 class RunReportWriter
 {
 public:

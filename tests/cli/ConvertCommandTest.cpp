@@ -180,6 +180,7 @@ TEST(Cli, HelpAndUsageErrors)
         const char* errPart;
     } cases[] = {
         { { "--help" }, 0, "Usage: brindlecast-cli COMMAND", "" },
+        { { "--version" }, 0, "brindlecast-cli " BRINDLECAST_VERSION "\n", "" },
         { { "convert", "--help" }, 0, "Usage: brindlecast-cli convert", "" },
         { { "make", "--help" }, 0, "Usage: brindlecast-cli make", "" },
         { { "info", "-h" }, 0, "Usage: brindlecast-cli info", "" },

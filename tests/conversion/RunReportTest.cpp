@@ -1,4 +1,5 @@
 #include "RecordingHost.h"
+#include "conversion/RunExitStatus.h"
 #include "conversion/RunProgress.h"
 #include "conversion/RunReportWriter.h"
 
@@ -39,6 +40,49 @@ TEST(RunReport, LinesCarryTheirStampAndExactTexts)
     EXPECT_EQ(written.Cause(5), "/ro/m.swf: cannot create a file in its folder");
     EXPECT_EQ(written.Cause(6), "");
     EXPECT_EQ(written.Cause(99), "");
+}
+
+// A name cannot split its line or forge another: its control characters are shown escaped.
+TEST(RunReport, ControlCharactersInNamesAreEscaped)
+{
+    const struct {
+        const char* name;
+        std::string path;
+        std::string shown;
+    } cases[] = {
+        { "line feed", "/p/a\nb.gif", "/p/a\\nb.gif" },
+        { "forged line", "/p/x\nD - ERROR:500 File Not Found./y.gif",
+            "/p/x\\nD - ERROR:500 File Not Found./y.gif" },
+        { "tab and carriage return", "/p/a\tb\r.gif", "/p/a\\tb\\r.gif" },
+        { "escape and delete", "/p/\x1b[31m\x7f.gif", "/p/\\x1b[31m\\x7f.gif" },
+        { "other bytes kept", "/p/pr\xe9s \\ \xff.gif", "/p/pr\xe9s \\ \xff.gif" },
+    };
+    for (const auto& c : cases) {
+        RecordingHost host;
+        RunReportWriter report(host);
+        report.ImageNotLoaded(c.path, "cause");
+        EXPECT_EQ(report.Report().Text(), "D - ERROR:500 File Not Found." + c.shown + "\r\n")
+            << c.name;
+    }
+}
+
+// Both programs end a run with these statuses.
+TEST(RunReport, ExitStatusOfAReport)
+{
+    const struct {
+        std::vector<std::string> lines;
+        int status;
+    } cases[] = {
+        { { "D - /m.swf has been created successfully." }, kExitSuccess },
+        { { "D - WARNING: Unsupported image type skipped./a.png",
+              "D - /m.swf has been created successfully." },
+            kExitSuccess },
+        { { "D - ERROR:500 File Not Found./a.gif", "D - /m.swf has been created with errors." },
+            kExitErrorLines },
+        { {}, kExitErrorLines }, // the run ended before it could report
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(RunExitStatus(c.lines), c.status) << c.lines.size() << " lines";
 }
 
 TEST(RunReport, ErrorAndProblemLinesAreToldApart)

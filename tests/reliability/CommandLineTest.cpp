@@ -281,24 +281,57 @@ namespace
         }
     }
 
+    // A full disk or a closed pipe (`| head -1`) as standard output: the work is done all the
+    // same, and the lost output is said on standard error with exit status 1.
     TEST(CommandLine, OutputThatCannotBeWrittenIsAFailure)
     {
         ScratchFolder scratch;
         const std::string picture = writeGoodGif(scratch / "walk.gif", 8, 6, 2);
-        const std::string out = scratch.makeFolder("frames").string();
-        const std::vector<std::vector<std::string>> commands = {
-            { "info", picture },
-            { "split", picture, "--out", out },
-            { "make", "-o", (scratch / "movie.swf").string(), picture },
+        const std::string movie = (scratch / "movie.swf").string();
+        ASSERT_EQ(runCli({ .arguments = { "make", "-o", movie, picture } }).exitStatus, 0);
+        const std::string project = writeProject(
+            scratch / "p.imx", makeProject({ picture }, (scratch / "project.swf").string()))
+                                        .string();
+        struct OutputRow {
+            const char* name;
+            std::string program;
+            std::vector<std::string> arguments;
+            fs::path lastWritten; // empty: the command writes no file
         };
-        for (const auto& arguments : commands) {
-            SCOPED_TRACE(arguments.front());
-            const CliOutcome run = runCli({ .arguments = arguments, .outputToFullDisk = true });
+        const OutputRow rows[] = {
+            { "info", "brindlecast-cli", { "info", picture }, {} },
+            { "split", "brindlecast-cli",
+                { "split", picture, "--out", (scratch / "frames").string() },
+                scratch / "frames/walk_F2.gif" },
+            { "make", "brindlecast-cli", { "make", "-o", (scratch / "made.swf").string(), picture },
+                scratch / "made.swf" },
+            { "convert", "brindlecast-cli", { "convert", project }, scratch / "project.swf" },
+            { "render", "brindlecast-cli",
+                { "render", movie, "--out", (scratch / "renders").string() },
+                scratch / "renders/frame-2.png" },
+            { "unattended program", "brindlecast",
+                { "-f:" + project, "-auto", "-hide", "-shutdown" }, scratch / "project.swf" },
+        };
+        for (const bool closedPipe : { false, true }) {
+            for (const OutputRow& row : rows) {
+                SCOPED_TRACE(
+                    std::string(row.name) + (closedPipe ? ", closed pipe" : ", full disk"));
+                if (!row.lastWritten.empty())
+                    fs::remove(row.lastWritten);
+                const CliOutcome run = runCli({ .arguments = row.arguments,
+                    .environment = { "DISPLAY=", "WAYLAND_DISPLAY=", "QT_QPA_PLATFORM=",
+                        "XDG_CONFIG_HOME=" + (scratch / "config").string() },
+                    .outputToFullDisk = !closedPipe,
+                    .outputToClosedPipe = closedPipe,
+                    .program = row.program });
 
-            ASSERT_TRUE(run.exited) << run.describe();
-            EXPECT_EQ(run.exitStatus, 1) << run.describe();
-            EXPECT_NE(run.err.find("could not write to standard output"), std::string::npos)
-                << run.describe();
+                ASSERT_TRUE(run.exited) << run.describe();
+                EXPECT_EQ(run.exitStatus, 1) << run.describe();
+                EXPECT_NE(run.err.find("could not write to standard output"), std::string::npos)
+                    << run.describe();
+                if (!row.lastWritten.empty())
+                    EXPECT_TRUE(fs::is_regular_file(row.lastWritten)) << run.describe();
+            }
         }
     }
 

@@ -90,5 +90,63 @@ namespace
         EXPECT_TRUE(fs::is_regular_file(folder / "fr\xe4mes/frame-2.png")) << render.describe();
     }
 
+    // A line feed in a name neither splits the line that shows it nor forges another: every
+    // program shows it as "\n".
+    TEST(PathBytes, ControlCharactersInNamesStayOnTheirLines)
+    {
+        ScratchFolder scratch;
+        const fs::path folder = scratch.makeFolder("work");
+        const std::string picture = writeGoodGif(folder / "a\nb.gif", 12, 10, 2);
+        const fs::path movie = folder / "a\nb.swf";
+        const fs::path project
+            = writeProject(folder / "p.imx", makeProject({ picture }, movie.string()));
+        const CliOutcome made = runCli({ .arguments = { "make", "-o", movie.string(), picture } });
+        ASSERT_EQ(made.exitStatus, 0) << made.describe();
+        ASSERT_EQ(made.outLines().size(), 1u) << made.describe();
+
+        const BytesRow rows[] = {
+            { "make", "brindlecast-cli",
+                [](const fs::path& p) {
+                    return std::vector<std::string> { "make", "-m", "each",
+                        (p.parent_path() / "a\nb.gif").string() };
+                } },
+            { "info", "brindlecast-cli",
+                [](const fs::path& p) {
+                    return std::vector<std::string> { "info",
+                        (p.parent_path() / "a\nb.gif").string() };
+                } },
+            { "split", "brindlecast-cli",
+                [](const fs::path& p) {
+                    return std::vector<std::string> { "split",
+                        (p.parent_path() / "a\nb.gif").string(), "--out",
+                        (p.parent_path() / "a\nb frames").string() };
+                } },
+            { "render", "brindlecast-cli",
+                [](const fs::path& p) {
+                    return std::vector<std::string> { "render",
+                        (p.parent_path() / "a\nb.swf").string(), "--out",
+                        (p.parent_path() / "a\nb renders").string() };
+                } },
+            { "unattended program", "brindlecast",
+                [](const fs::path& p) {
+                    return std::vector<std::string> { "-f:" + p.string(), "-auto", "-hide",
+                        "-shutdown" };
+                } },
+        };
+        for (const BytesRow& row : rows) {
+            SCOPED_TRACE(row.name);
+            const CliOutcome run = runCli({ .arguments = row.arguments(project),
+                .environment = { "DISPLAY=", "WAYLAND_DISPLAY=", "QT_QPA_PLATFORM=",
+                    "XDG_CONFIG_HOME=" + (folder / "config").string() },
+                .program = row.program });
+
+            EXPECT_EQ(run.exitStatus, 0) << run.describe();
+            EXPECT_NE(run.out.find("a\\nb"), std::string::npos) << run.describe();
+            for (const std::string& line : run.outLines())
+                EXPECT_NE(line.rfind("b", 0), 0u) << "a line cut at the name's line feed\n"
+                                                  << run.describe();
+        }
+    }
+
 } // namespace
 } // namespace brindlecast::reliability

@@ -38,7 +38,6 @@ void TFormMain::StartConversion()
     settings.hideProgress = HideProgress;
     settings.outputFolder = OutputFolderOf(ProjectFile);
     settings.projectFile = ProjectFile;
-    settings.locale = QLocale::system();
     settings.clock = Clock;
     conversionRun = std::make_unique<ConversionRun>(CurrentProject, std::move(settings));
     ConnectRunDisplay(*conversionRun);

@@ -7,13 +7,18 @@
 #include "app/window/CommandLine.h"
 #include "app/window/ProgramInfo.h"
 #include "app/window/TFormMain.h"
+#include "conversion/ConversionValidation.h"
+#include "conversion/RunExitStatus.h"
 #include "fileio/FreeDescriptors.h"
 #include "fileio/TemporaryFileRegistry.h"
+#include "player/ImageThreads.h"
 
 #include <QApplication>
 #include <QThread>
 #include <iostream>
 #include <memory>
+#include <new>
+#include <vector>
 
 namespace brindlecast::app
 {
@@ -50,12 +55,34 @@ namespace
                      "-f:PROJECT.imx -auto -shutdown or brindlecast-cli\n";
     }
 
-    // An unattended course needs no window: without a display it runs on Qt's offscreen
-    // platform. False when the start must end because the window has nowhere to show.
+    // The display's platforms in the order Qt would try them, then the offscreen one, for a
+    // display that cannot be reached: cron jobs and ssh sessions carry stale DISPLAY and
+    // WAYLAND_DISPLAY values.
+    QByteArray PlatformsFallingBackToOffscreen()
+    {
+        QByteArray platforms;
+        if (!qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+            platforms += "wayland;";
+        if (!qEnvironmentVariableIsEmpty("DISPLAY"))
+            platforms += "xcb;";
+        return platforms + "offscreen";
+    }
+
+    // An unattended course needs no window: without a display, or with one that cannot be
+    // reached, it runs on Qt's offscreen platform. False when the start must end because the
+    // window has nowhere to show.
     bool PreparePlatform(bool needsWindow)
     {
-        if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") || HasDisplay())
+        if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
             return true;
+        if (HasDisplay()) {
+            if (!needsWindow) {
+                qputenv("QT_QPA_PLATFORM", PlatformsFallingBackToOffscreen());
+                // Qt's remarks on the display it could not reach are no failure of the run.
+                qInstallMessageHandler(KeepOnlySeriousQtMessages);
+            }
+            return true;
+        }
         if (needsWindow) {
             SayNoDisplay();
             return false;
@@ -66,18 +93,53 @@ namespace
     }
 
     // A project file that cannot be read at all ends the start, after its message.
-    bool LoadOrEnd(TFormMain& form, const QString& path)
+    bool LoadOrEnd(TFormMain& form, const Result<LoadedProject>& loaded)
     {
-        const Result<LoadedProject> loaded = form.LoadProjectFile(path);
         if (!loaded && loaded.error().code != ErrorCode::ProjectRefused)
             return false;
         form.ProjectToControls();
         return true;
     }
 
+    // The report lines of a finished run, for scripts, and the run's exit status.
+    int PrintReport(const QString& report)
+    {
+        std::vector<std::string> lines;
+        for (const QString& line : report.split(QLatin1String("\r\n"), Qt::SkipEmptyParts)) {
+            lines.push_back(PathBytes(line));
+            std::cout << lines.back() << '\n';
+        }
+        if (!std::cout.flush()) {
+            std::cerr << "brindlecast: could not write to standard output\n";
+            return kExitErrorLines;
+        }
+        return RunExitStatus(lines);
+    }
+
+    // Converts the loaded project as Start Conversion does and waits for the end; gives the
+    // exit status of the run, kExitUsage when the options are refused.
+    int ConvertUnattended(TFormMain& form, Dialogs& dialogs)
+    {
+        form.ControlsToProject();
+        if (const Result<void> valid = ValidateConversion(form.CurrentProject); !valid) {
+            dialogs.showMessage(PathText(valid.error().detail));
+            return kExitUsage;
+        }
+        // A run that never reports did not write its movie.
+        int status = kExitErrorLines;
+        const QMetaObject::Connection reported
+            = QObject::connect(&form, &TFormMain::conversionFinished,
+                [&status](const QString& report) { status = PrintReport(report); });
+        form.StartConversion();
+        form.WaitForConversion();
+        QObject::disconnect(reported);
+        return status;
+    }
+
 } // namespace
 
-bool TakeStartCourse(TFormMain& form, const CommandLine& line, Dialogs& dialogs, bool headless)
+StartOutcome TakeStartCourse(
+    TFormMain& form, const CommandLine& line, Dialogs& dialogs, bool headless)
 {
     form.HideProgress = line.HideProgress;
     switch (line.code) {
@@ -86,102 +148,126 @@ bool TakeStartCourse(TFormMain& form, const CommandLine& line, Dialogs& dialogs,
         form.CreateProgressDialog();
         form.CreateAboutBox();
         form.CreateSplitterWindow();
-        return true;
-    case kStartWithProject:
+        return { true, kExitSuccess };
+    case kStartWithProject: {
         form.CreateProgressDialog();
         form.CreateAboutBox();
         form.CreateSplitterWindow();
-        return LoadOrEnd(form, line.CommandLineFile);
-    case kStartUnattended:
+        const bool loaded = LoadOrEnd(form, form.LoadProjectFile(line.CommandLineFile));
+        return { loaded, loaded ? kExitSuccess : kExitUsage };
+    }
+    case kStartUnattended: {
         if (!form.HideProgress)
             form.CreateProgressDialog();
-        if (!LoadOrEnd(form, line.CommandLineFile))
-            return false;
-        form.StartConversion();
-        form.WaitForConversion();
+        const Result<LoadedProject> loaded = form.LoadProjectFile(line.CommandLineFile);
+        if (!LoadOrEnd(form, loaded))
+            return { false, kExitUsage };
+        // A refused project is not converted: the window's defaults are not what was asked.
+        const int status = loaded ? ConvertUnattended(form, dialogs) : kExitUsage;
         if (line.ShutdownAfterRun)
-            return false;
+            return { false, status };
         if (headless) {
             SayNoDisplay();
-            return false;
+            return { false, status };
         }
         form.CreateAboutBox();
         form.CreateSplitterWindow();
-        return true;
+        return { true, status };
+    }
     case kStartMissingProject:
         dialogs.showMessage(line.CommandLineError);
-        return false;
+        return { false, kExitUsage };
     }
-    return false;
+    return { false, kExitUsage };
 }
+
+namespace
+{
+
+    int RunProgram(int argc, char* argv[])
+    {
+        // A movie, project or log being replaced when the program is ended by a signal leaves no
+        // hidden temporary file behind.
+        fileio::removeTemporaryFilesOnTermination();
+        QStringList arguments;
+        for (int i = 1; i < argc; ++i)
+            arguments.append(PathText(argv[i]));
+        const CommandLine line = ParseCommandLine(arguments);
+        // Answered at once, without a window or a display.
+        if (line.info != InfoRequest::None) {
+            std::cout << (line.info == InfoRequest::Help ? UsageText() : VersionText() + u'\n')
+                             .toStdString()
+                      << std::flush;
+            return 0;
+        }
+        const bool needsWindow = line.code == kStartInteractive || line.code == kStartWithProject;
+        if (!PreparePlatform(needsWindow))
+            return 0;
+        // The platform, its threads and the window's files take descriptors that, when missing,
+        // end the process by a signal deep inside the libraries.
+        if (const Result<void> enough = fileio::EnsureFreeDescriptors(
+                kDescriptorsBesideThreads + QThread::idealThreadCount());
+            !enough) {
+            std::cerr << "brindlecast: " << enough.error().detail << '\n';
+            return kExitErrorLines;
+        }
+        // The run, the loads and the picture conversions need threads: without one the program
+        // ends here rather than wait for a thread that never comes.
+        if (!player::KeepImageThreadsToWhatCanStart()) {
+            std::cerr
+                << "brindlecast: no thread can be started (the system's limit on processes or "
+                   "memory is reached)\n";
+            return kExitErrorLines;
+        }
+
+        QApplication application(argc, argv);
+        QApplication::setApplicationName(QStringLiteral("brindlecast"));
+        QApplication::setApplicationVersion(ProgramVersion());
+        QApplication::setWindowIcon(ProgramIcon());
+        QGuiApplication::setDesktopFileName(QStringLiteral(BRINDLECAST_APP_ID));
+        const bool headless = IsHeadlessPlatform();
+        if (headless && needsWindow) {
+            SayNoDisplay();
+            return 0;
+        }
+        // Without a display every message goes to standard error and nothing waits for an answer.
+        std::unique_ptr<Dialogs> dialogs;
+        if (headless) {
+            qInstallMessageHandler(KeepOnlySeriousQtMessages);
+            dialogs = std::make_unique<UnattendedDialogs>(std::cerr);
+        } else
+            dialogs = std::make_unique<QtDialogs>();
+
+        try {
+            TFormMain form(*dialogs);
+            if (auto* shown = dynamic_cast<QtDialogs*>(dialogs.get()))
+                shown->setOwner(&form);
+            QObject::connect(&form, &TFormMain::endRequested, &application, &QApplication::quit,
+                Qt::QueuedConnection);
+            const StartOutcome start = TakeStartCourse(form, line, *dialogs, headless);
+            if (start.interactive) {
+                form.show();
+                application.exec();
+            }
+            return start.exitStatus;
+        } catch (const std::bad_alloc&) {
+            throw;
+        } catch (const std::exception& error) {
+            dialogs->showMessage(QString::fromLocal8Bit(error.what()));
+            return kExitErrorLines;
+        }
+    }
+
+} // namespace
 
 int RunBrindlecast(int argc, char* argv[])
 {
-    // A movie, project or log being replaced when the program is ended by a signal leaves no
-    // hidden temporary file behind.
-    fileio::removeTemporaryFilesOnTermination();
-    QStringList arguments;
-    for (int i = 1; i < argc; ++i)
-        arguments.append(PathText(argv[i]));
-    const CommandLine line = ParseCommandLine(arguments);
-    // Answered at once, without a window or a display.
-    if (line.info != InfoRequest::None) {
-        std::cout
-            << (line.info == InfoRequest::Help ? UsageText() : VersionText() + u'\n').toStdString()
-            << std::flush;
-        return 0;
-    }
-    const bool needsWindow = line.code == kStartInteractive || line.code == kStartWithProject;
-    if (!PreparePlatform(needsWindow))
-        return 0;
-    // The platform, its threads and the window's files take descriptors that, when missing,
-    // end the process by a signal deep inside the libraries.
-    if (const Result<void> enough
-        = fileio::EnsureFreeDescriptors(kDescriptorsBesideThreads + QThread::idealThreadCount());
-        !enough) {
-        std::cerr << "brindlecast: " << enough.error().detail << '\n';
-        return 0;
-    }
-
-    QApplication application(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("brindlecast"));
-    QApplication::setApplicationVersion(ProgramVersion());
-    QApplication::setWindowIcon(ProgramIcon());
-    QGuiApplication::setDesktopFileName(QStringLiteral(BRINDLECAST_APP_ID));
-    const bool headless = IsHeadlessPlatform();
-    if (headless && needsWindow) {
-        SayNoDisplay();
-        return 0;
-    }
-    // Without a display every message goes to standard error and nothing waits for an answer.
-    std::unique_ptr<Dialogs> dialogs;
-    if (headless) {
-        qInstallMessageHandler(KeepOnlySeriousQtMessages);
-        dialogs = std::make_unique<UnattendedDialogs>(std::cerr);
-    } else
-        dialogs = std::make_unique<QtDialogs>();
-
+    fileio::endForWantOfMemoryWhenUncaught("brindlecast");
     try {
-        TFormMain form(*dialogs);
-        if (auto* shown = dynamic_cast<QtDialogs*>(dialogs.get()))
-            shown->setOwner(&form);
-        QObject::connect(&form, &TFormMain::endRequested, &application, &QApplication::quit,
-            Qt::QueuedConnection);
-        // Nobody sees the log without a display: the report goes where scripts read it.
-        if (headless)
-            QObject::connect(&form, &TFormMain::conversionFinished, [](const QString& report) {
-                std::cout << PathBytes(
-                    QString(report).replace(QLatin1String("\r\n"), QLatin1String("\n")))
-                          << std::flush;
-            });
-        if (TakeStartCourse(form, line, *dialogs, headless)) {
-            form.show();
-            application.exec();
-        }
-    } catch (const std::exception& error) {
-        dialogs->showMessage(QString::fromLocal8Bit(error.what()));
+        return RunProgram(argc, argv);
+    } catch (const std::bad_alloc&) {
+        return fileio::endForWantOfMemory("brindlecast");
     }
-    return 0;
 }
 
 } // namespace brindlecast::app

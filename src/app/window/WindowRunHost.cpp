@@ -1,6 +1,7 @@
 #include "app/window/WindowRunHost.h"
 
 #include "app/window/ConversionRun.h"
+#include "conversion/ReportStamps.h"
 #include "conversion/RunProgress.h"
 
 namespace brindlecast::app
@@ -66,17 +67,15 @@ bool WindowRunHost::CancelRequested()
     return run.cancelRequested();
 }
 
+// The command-line tool's stamps, so that one locale gives one text in both programs.
 std::string WindowRunHost::DateStamp()
 {
-    return settings.locale.toString(settings.clock().date(), QLocale::ShortFormat).toStdString();
+    return DateStampAt(static_cast<std::time_t>(settings.clock().toSecsSinceEpoch()));
 }
 
 std::string WindowRunHost::DateTimeStamp()
 {
-    const QDateTime now = settings.clock();
-    return (settings.locale.toString(now.date(), QLocale::ShortFormat) + QLatin1Char(' ')
-        + settings.locale.toString(now.time(), QLocale::ShortFormat))
-        .toStdString();
+    return DateTimeStampAt(static_cast<std::time_t>(settings.clock().toSecsSinceEpoch()));
 }
 
 } // namespace brindlecast::app

@@ -4,7 +4,6 @@
 #include "conversion/RunReport.h"
 
 #include <QDateTime>
-#include <QLocale>
 #include <functional>
 #include <string>
 #include <vector>
@@ -19,7 +18,6 @@ struct RunSettings {
     bool hideProgress = false;
     std::string outputFolder; // ending in "/"
     std::string projectFile; // empty for a project without a file
-    QLocale locale;
     std::function<QDateTime()> clock;
 };
 

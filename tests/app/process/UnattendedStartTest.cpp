@@ -7,6 +7,7 @@
 
 #include <fstream>
 #include <gtest/gtest.h>
+#include <regex>
 #include <sys/stat.h>
 
 using namespace brindlecast;
@@ -104,7 +105,7 @@ TEST_F(UnattendedStart, APlainPathIsTheProject)
     EXPECT_TRUE(std::filesystem::exists(folder / "movie.swf"));
 
     const CliRun missing = runCli({ "gone.imx", "-auto" }, folder.path(), kProgram);
-    EXPECT_EQ(missing.exitCode, 0);
+    EXPECT_EQ(missing.exitCode, 2);
     EXPECT_EQ(missing.err, "Project File Not Found : gone.imx\n");
 }
 
@@ -158,6 +159,8 @@ TEST_F(UnattendedStart, WithoutShutdownEndsAfterTheRunForWantOfADisplay)
     EXPECT_NE(run.err.find("no display"), std::string::npos) << run.err;
 }
 
+// Exit status 2 for a project missing or refused (its options included), as brindlecast-cli
+// gives it, so that scripts see the failure.
 TEST_F(UnattendedStart, MessagesGoToStandardErrorAndNothingWaits)
 {
     const struct {
@@ -169,15 +172,23 @@ TEST_F(UnattendedStart, MessagesGoToStandardErrorAndNothingWaits)
             "Invalid Parameter argument -f\nFile Not Found : missing.imx\n" },
         { "missing project, no -auto", { "-f:missing.imx" },
             "Invalid Parameter argument -f\nFile Not Found : missing.imx\n" },
+        { "missing project, hidden, ending", { "-f:missing.imx", "-auto", "-hide", "-shutdown" },
+            "Invalid Parameter argument -f\nFile Not Found : missing.imx\n" },
         { "validation failure", { "-f:empty-output.imx", "-auto", "-shutdown" },
             "Please specify an Output name\n" },
         { "validation failure with -hide", { "-hide", "-f:empty-output.imx", "-auto" },
             "Please specify an Output name\n"
             "brindlecast: no display to show the window on; convert without one with "
             "-f:PROJECT.imx -auto -shutdown or brindlecast-cli\n" },
+        { "empty image list", { "-f:no-images.imx", "-auto", "-hide", "-shutdown" },
+            "Please add Images.\n" },
         { "refused project", { "-f:refused.imx", "-auto", "-shutdown" },
             "Invalid File Format :\nrefused.imx\n" },
     };
+    const auto images = project.Images;
+    project.Images.clear();
+    writeProject("no-images.imx");
+    project.Images = images;
     project.Output = "";
     writeProject("empty-output.imx");
     {
@@ -186,11 +197,58 @@ TEST_F(UnattendedStart, MessagesGoToStandardErrorAndNothingWaits)
     }
     for (const auto& c : cases) {
         const CliRun run = runCli(c.arguments, folder.path(), kProgram);
-        EXPECT_EQ(run.exitCode, 0) << c.what;
+        EXPECT_EQ(run.exitCode, 2) << c.what;
         EXPECT_EQ(run.err, c.err) << c.what;
         EXPECT_EQ(run.out, "") << c.what;
     }
     EXPECT_FALSE(std::filesystem::exists(folder / "movie.swf"));
+}
+
+// A run that wrote error lines ends with 1, as brindlecast-cli's does.
+TEST_F(UnattendedStart, ErrorLinesGiveExitStatusOne)
+{
+    project.Images.push_back(folder.file("gone.gif"));
+    writeProject("p.imx");
+    const CliRun cli = runCli({ "convert", "p.imx" }, folder.path(), kCli);
+    const CliRun run
+        = runCli({ "-f:p.imx", "-auto", "-hide", "-shutdown" }, folder.path(), kProgram);
+    EXPECT_EQ(cli.exitCode, 1) << cli.err;
+    EXPECT_EQ(run.exitCode, 1) << run.err;
+    // The same report, stamped in the same form in the same locale (the C locale's "%x"); only
+    // brindlecast-cli takes its time from SOURCE_DATE_EPOCH.
+    const std::regex stamp(R"(\d\d/\d\d/\d\d - )");
+    EXPECT_EQ(std::regex_replace(run.out, stamp, "{date} - "),
+        std::regex_replace(cli.out, stamp, "{date} - "));
+    EXPECT_NE(
+        run.out.find("ERROR:500 File Not Found." + folder.file("gone.gif")), std::string::npos)
+        << run.out;
+}
+
+// cron jobs and ssh sessions carry a DISPLAY or WAYLAND_DISPLAY that leads nowhere: the
+// unattended run falls back to the offscreen platform.
+TEST_F(UnattendedStart, AStaleDisplayFallsBackToOffscreen)
+{
+    writeProject("p.imx");
+    const std::vector<std::pair<const char*, const char*>> stale[] = {
+        { { "DISPLAY", ":97" } },
+        { { "WAYLAND_DISPLAY", "wayland-97" } },
+        { { "DISPLAY", ":97" }, { "WAYLAND_DISPLAY", "wayland-97" } },
+    };
+    for (const auto& variables : stale) {
+        for (const auto& [name, value] : variables)
+            setenv(name, value, 1);
+        const CliRun run
+            = runCli({ "-f:p.imx", "-auto", "-hide", "-shutdown" }, folder.path(), kProgram);
+        for (const auto& [name, value] : variables)
+            unsetenv(name);
+
+        EXPECT_EQ(run.exitCode, 0) << variables.front().first << ": " << run.err;
+        EXPECT_EQ(run.err, "") << variables.front().first;
+        EXPECT_NE(run.out.find(folder.file("movie.swf") + " has been created successfully."),
+            std::string::npos)
+            << run.out;
+        EXPECT_TRUE(std::filesystem::remove(folder / "movie.swf")) << variables.front().first;
+    }
 }
 
 TEST_F(UnattendedStart, AnInteractiveStartSaysThereIsNoDisplay)

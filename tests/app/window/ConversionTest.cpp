@@ -10,6 +10,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <clocale>
 
 using namespace brindlecast;
 using namespace brindlecast::app;
@@ -91,10 +92,14 @@ void ConversionTest::theReportReachesTheLogAndTheOutputNameIsCompleted()
     TFormMain& form = *window.form;
     openProject(window, project);
     QSignalSpy finished(&form, &TFormMain::conversionFinished);
+    const std::string userTimeLocale = std::setlocale(LC_TIME, nullptr);
+    std::setlocale(LC_TIME, "C");
 
     window.command("StartConversion1")->trigger();
     QVERIFY2(finished.wait(), qPrintable(window.dialogs.messages().join("|")));
-    const QString date = QLocale::system().toString(QDate(2001, 9, 9), QLocale::ShortFormat);
+    std::setlocale(LC_TIME, userTimeLocale.c_str());
+    // The text brindlecast-cli stamps in the same locale (its tests: "09/09/01" in C).
+    const QString date = QStringLiteral("09/09/01");
     QCOMPARE(logLines(form),
         (QStringList { date + " - ERROR:500 File Not Found." + path("missing.gif"),
             date + " - " + path("movie.swf") + " has been created with errors." }));

@@ -47,6 +47,12 @@ void StartCourseTest::init()
     project.Images = { folder->filePath("a.gif").toStdString() };
     project.Output = folder->filePath("movie.swf").toStdString();
     writeProject(folder->filePath("proj.imx"), project);
+    project.Name = folder->filePath("gone.imx").toStdString();
+    project.Images.push_back(folder->filePath("gone.gif").toStdString());
+    writeProject(folder->filePath("gone.imx"), project);
+    project.Name = folder->filePath("empty.imx").toStdString();
+    project.Images.clear();
+    writeProject(folder->filePath("empty.imx"), project);
 }
 
 void StartCourseTest::courses_data()
@@ -58,24 +64,33 @@ void StartCourseTest::courses_data()
     QTest::addColumn<bool>("progressDialog");
     QTest::addColumn<bool>("aboutBox");
     QTest::addColumn<bool>("movieWritten");
+    QTest::addColumn<int>("logLines");
     QTest::addColumn<QString>("message");
+    QTest::addColumn<int>("exitStatus");
 
     QTest::newRow("first start: a tip")
-        << QStringList {} << -1 << true << true << true << true << false << "";
+        << QStringList {} << -1 << true << true << true << true << false << 0 << "" << 0;
     QTest::newRow("tips switched off")
-        << QStringList {} << 0 << true << false << true << true << false << "";
+        << QStringList {} << 0 << true << false << true << true << false << 0 << "" << 0;
     QTest::newRow("-auto alone converts nothing")
-        << QStringList { "-auto" } << 1 << true << true << true << true << false << "";
-    QTest::newRow("a project: no tip")
-        << QStringList { "-f:proj.imx" } << 1 << true << false << true << true << false << "";
-    QTest::newRow("unattended, then the window") << QStringList { "-f:proj.imx", "-auto" } << 1
-                                                 << true << false << true << true << true << "";
+        << QStringList { "-auto" } << 1 << true << true << true << true << false << 0 << "" << 0;
+    QTest::newRow("a project: no tip") << QStringList { "-f:proj.imx" } << 1 << true << false
+                                       << true << true << false << 0 << "" << 0;
+    QTest::newRow("unattended, then the window")
+        << QStringList { "-f:proj.imx", "-auto" } << 1 << true << false << true << true << true << 1
+        << "" << 0;
     QTest::newRow("unattended, hidden, ending")
         << QStringList { "-f:proj.imx", "-auto", "-hide", "-shutdown" } << 1 << false << false
-        << false << false << true << "";
+        << false << false << true << 1 << "" << 0;
+    QTest::newRow("unattended with error lines")
+        << QStringList { "-f:gone.imx", "-auto", "-hide", "-shutdown" } << 1 << false << false
+        << false << false << true << 2 << "" << 1;
+    QTest::newRow("unattended without images")
+        << QStringList { "-f:empty.imx", "-auto", "-hide", "-shutdown" } << 1 << false << false
+        << false << false << false << 0 << "Please add Images." << 2;
     QTest::newRow("missing project")
         << QStringList { "-f:missing.imx", "-auto" } << 1 << false << false << false << false
-        << false << "Invalid Parameter argument -f\r\nFile Not Found : missing.imx";
+        << false << 0 << "Invalid Parameter argument -f\r\nFile Not Found : missing.imx" << 2;
 }
 
 void StartCourseTest::courses()
@@ -87,7 +102,9 @@ void StartCourseTest::courses()
     QFETCH(bool, progressDialog);
     QFETCH(bool, aboutBox);
     QFETCH(bool, movieWritten);
+    QFETCH(int, logLines);
     QFETCH(QString, message);
+    QFETCH(int, exitStatus);
     clearSettings();
     if (tipPreference >= 0)
         QSettings("VAQSoftware", "Brindlecast").setValue("Settings/tipoftheday", tipPreference);
@@ -95,7 +112,9 @@ void StartCourseTest::courses()
     ScriptedDialogs dialogs;
     TFormMain form(dialogs);
     const CommandLine line = ParseCommandLine(arguments);
-    QCOMPARE(TakeStartCourse(form, line, dialogs, false), interactive);
+    const StartOutcome start = TakeStartCourse(form, line, dialogs, false);
+    QCOMPARE(start.interactive, interactive);
+    QCOMPARE(start.exitStatus, exitStatus);
 
     auto* tip = form.findChild<TVAQTip*>();
     QCOMPARE(tip->TipForm() != nullptr && tip->TipForm()->isVisible(), tipShown);
@@ -105,11 +124,11 @@ void StartCourseTest::courses()
     QCOMPARE(form.HideProgress, arguments.contains("-hide"));
     QCOMPARE(QFile::exists(folder->filePath("movie.swf")), movieWritten);
     const auto* log = form.findChild<QListWidget*>(QStringLiteral("ListBoxLogs"));
-    QCOMPARE(log->count(), movieWritten ? 1 : 0);
+    QCOMPARE(log->count(), logLines);
     QCOMPARE(dialogs.messages(), message.isEmpty() ? QStringList {} : QStringList { message });
     if (line.code == kStartWithProject || line.code == kStartUnattended)
         QCOMPARE(form.windowTitle(),
-            "Brindlecast v1.0 By VAQSoftware - " + folder->filePath("proj.imx"));
+            "Brindlecast v1.0 By VAQSoftware - " + folder->filePath(line.CommandLineFile));
 }
 
 void StartCourseTest::theAboutBoxNamesVersionLicenceAndLibraries()
