@@ -5,8 +5,8 @@
 #include "fileio/FreeDescriptors.h"
 #include "fileio/ProtectedFiles.h"
 #include "fileio/ReplacingFile.h"
-#include "player/ImageThreads.h"
 #include "player/MovieRenderer.h"
+#include "player/PoolThreads.h"
 #include "player/StageGeometry.h"
 #include "swfread/SwfMovie.h"
 
@@ -15,6 +15,7 @@
 #include <QThread>
 #include <cstdio>
 #include <filesystem>
+#include <malloc.h>
 #include <new>
 #include <optional>
 
@@ -35,8 +36,14 @@ namespace
         QByteArray png;
         QBuffer buffer(&png);
         buffer.open(QIODevice::WriteOnly);
+        // Drawn over an opaque background, the stage's premultiplied pixels are already RGB32's:
+        // taken as they are, without the conversion Qt spreads over threads of its own and waits
+        // for, also when none can be started.
+        QImage opaque = stage;
+        if (!opaque.reinterpretAsFormat(QImage::Format_RGB32))
+            return Error { ErrorCode::OutOfMemory, path + ": out of memory encoding the picture" };
         QImageWriter writer(&buffer, "png");
-        if (!writer.write(stage.convertToFormat(QImage::Format_RGB32)))
+        if (!writer.write(opaque))
             return Error { ErrorCode::ImageNotWritten,
                 path + ": cannot encode the picture (" + writer.errorString().toStdString() + ")" };
         return fileio::writeFileReplacing(
@@ -96,7 +103,10 @@ namespace
             PrintMessage(enough.error().detail);
             return kExitErrorLines;
         }
-        if (!player::KeepImageThreadsToWhatCanStart()) {
+        // Qt's painting threads allocate little: on the main heap, each costs its stack only,
+        // not a heap of its own, and the address space left under a limit goes to the frames.
+        mallopt(M_ARENA_MAX, 1);
+        if (!player::StartPoolThreadsForTheWholeRun()) {
             PrintMessage(request.movie
                 + ": no thread can be started to draw the frames on (the system's limit on "
                   "processes or memory is reached)");

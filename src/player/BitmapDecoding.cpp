@@ -84,11 +84,18 @@ DecodedBitmap decodeJpegBitmap(const swfread::SwfJpegBitmap& bitmap)
     if (!decoded)
         return decoded.error().detail;
     const imaging::RgbaImage& rgba = decoded.value().image;
-    const QImage view(
-        rgba.pixels.data(), rgba.width, rgba.height, rgba.width * 4, QImage::Format_RGBA8888);
-    QImage image = view.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    // Converted here rather than by QImage, which spreads a large picture over threads of its
+    // own and waits for them, also when none can be started.
+    QImage image(rgba.width, rgba.height, QImage::Format_ARGB32_Premultiplied);
     if (image.isNull())
         return std::string("there is no memory for it");
+    for (int y = 0; y < rgba.height; ++y) {
+        const std::uint8_t* source
+            = rgba.pixels.data() + static_cast<std::size_t>(y) * rgba.width * 4;
+        auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < rgba.width; ++x, source += 4)
+            row[x] = qPremultiply(qRgba(source[0], source[1], source[2], source[3]));
+    }
     return image;
 }
 

@@ -128,6 +128,7 @@ TEST_P(BrowserAnimationMovies, EveryFrameShowsTheComposedScreenForItsDelay)
     project.ImageDelay = kImageDelay;
     project.BackgroundColor = kBackground;
     project.BrowserAnimation = true;
+    project.Link = "http://www.example.com/"; // a button over every picture
     struct Shown {
         std::string file;
         imaging::RgbaImage picture;

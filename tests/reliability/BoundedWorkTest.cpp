@@ -40,6 +40,19 @@ namespace
                 static_cast<std::uint16_t>(std::min(count, 65535))));
     }
 
+    // A project whose image list is a million "<image>" tags never closed, each of which reads
+    // as an entry: 7 MB.
+    std::string writeImageFlood(const fs::path& path)
+    {
+        std::string text
+            = "<brindlecastproject>\r\n<prgid>VAQ1000</prgid>\r\n<filever>1.0</filever>"
+              "\r\n<output>m.swf</output>\r\n<imagelist>\r\n";
+        for (int entry = 0; entry < 1'000'000; ++entry)
+            text += "<image>";
+        text += "</imagelist>\r\n</brindlecastproject>\r\n";
+        return h::write(path, h::Bytes(text.begin(), text.end()));
+    }
+
     struct BoundRow {
         const char* name;
         // Writes the input into the folder and gives the arguments after the program name.
@@ -184,6 +197,22 @@ namespace
             },
             0, "", std::nullopt,
             std::vector<std::string> { "frame-1.png", "frame-2.png", "frame-3.png" } },
+
+        // A run keeps a report line per image: the images a run takes are bounded.
+        { "convert: a project of a million unclosed image tags",
+            [](const fs::path& folder) {
+                return std::vector<std::string> { "convert",
+                    writeImageFlood(folder / "flood.imx") };
+            },
+            2, "{folder}/flood.imx: holds more than 65535 images; a project takes at most 65535",
+            256 * kMiB },
+        { "make: 65536 images",
+            [](const fs::path&) {
+                std::vector<std::string> arguments = { "make", "-o", "m.swf" };
+                arguments.insert(arguments.end(), 65536, "a.gif");
+                return arguments;
+            },
+            2, "make: given more than 65535 images; a project takes at most 65535", 256 * kMiB },
     };
 
     std::string replaced(std::string text, const std::string& name, const std::string& value)

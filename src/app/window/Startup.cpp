@@ -11,7 +11,7 @@
 #include "conversion/RunExitStatus.h"
 #include "fileio/FreeDescriptors.h"
 #include "fileio/TemporaryFileRegistry.h"
-#include "player/ImageThreads.h"
+#include "player/PoolThreads.h"
 
 #include <QApplication>
 #include <QThread>
@@ -213,7 +213,7 @@ namespace
         }
         // The run, the loads and the picture conversions need threads: without one the program
         // ends here rather than wait for a thread that never comes.
-        if (!player::KeepImageThreadsToWhatCanStart()) {
+        if (!player::StartPoolThreadsForTheWholeRun()) {
             std::cerr
                 << "brindlecast: no thread can be started (the system's limit on processes or "
                    "memory is reached)\n";

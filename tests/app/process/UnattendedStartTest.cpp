@@ -184,6 +184,8 @@ TEST_F(UnattendedStart, MessagesGoToStandardErrorAndNothingWaits)
             "Please add Images.\n" },
         { "refused project", { "-f:refused.imx", "-auto", "-shutdown" },
             "Invalid File Format :\nrefused.imx\n" },
+        { "a million entries", { "-f:flood.imx", "-auto", "-hide", "-shutdown" },
+            "flood.imx: holds more than 65535 images; a project takes at most 65535\n" },
     };
     const auto images = project.Images;
     project.Images.clear();
@@ -194,6 +196,12 @@ TEST_F(UnattendedStart, MessagesGoToStandardErrorAndNothingWaits)
     {
         std::ofstream refused(folder / "refused.imx");
         refused << "<brindlecastproject></brindlecastproject>";
+        // Unclosed image tags, each of which reads as an entry.
+        std::ofstream flood(folder / "flood.imx");
+        flood << "<brindlecastproject>\r\n<prgid>VAQ1000</prgid>\r\n<imagelist>\r\n";
+        for (int entry = 0; entry < 1'000'000; ++entry)
+            flood << "<image>";
+        flood << "</imagelist>\r\n</brindlecastproject>\r\n";
     }
     for (const auto& c : cases) {
         const CliRun run = runCli(c.arguments, folder.path(), kProgram);
