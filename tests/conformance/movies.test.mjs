@@ -128,7 +128,7 @@ describe("one movie of all pictures, animations as in a browser", () => {
       assert.deepEqual(problems, []);
 
       const opened = await movie.click(Math.floor(width / 2), Math.floor(height / 2));
-      assert.deepEqual(opened, [{ url: options.link, target: options.target }]);
+      assert.deepEqual(opened, options.link ? [{ url: options.link, target: options.target }] : []);
       assert.deepEqual(movie.log, []);
     });
   }

@@ -41,7 +41,7 @@ check()
 }
 
 # Commands and options.
-check brindlecast-cli "" :: convert make info split render --help
+check brindlecast-cli "" :: convert make info split render --help --version
 check brindlecast-cli r :: render
 check brindlecast-cli make --m :: --mode
 check brindlecast-cli convert - :: --threads --help

@@ -115,7 +115,7 @@ namespace
                     .fileSizeLimit = limit }));
             },
             // The first frame fails, so nothing is announced as saved.
-            [](const fs::path&) { return std::vector<std::string> {}; } },
+            [](const fs::path&) { return std::vector<std::string> {}; }, true },
         { "rendered frame", "frame-1.png",
             [](const Sources& sources, const fs::path& target, std::optional<std::uint64_t> limit) {
                 return fromRun(runCli({ .arguments

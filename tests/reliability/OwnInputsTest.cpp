@@ -86,7 +86,7 @@ namespace
         { "unattended program: the same project",
             [](const fs::path& folder) { return unattended(showProject(folder, "show")); },
             "show.swf", "show.swf", "it is the project file",
-            [](const fs::path& folder) { return onlyRefused(folder / "show.swf"); }, 0 },
+            [](const fs::path& folder) { return onlyRefused(folder / "show.swf"); } },
         { "convert: a library named the project by another spelling",
             [](const fs::path& folder) {
                 return CliCall { .arguments

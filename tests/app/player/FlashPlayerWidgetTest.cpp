@@ -117,8 +117,8 @@ void FlashPlayerWidgetTest::reportsStateFourAndTheContentSize_data()
     QTest::addColumn<int>("width");
     QTest::addColumn<int>("height");
     // The link button reaches half a pixel past the stage on every side.
-    QTest::newRow("with a link") << QStringList {} << 14 << 10;
-    QTest::newRow("without a link: the first picture") << QStringList { "--link", "" } << 13 << 7;
+    QTest::newRow("with a link") << QStringList { "--link", "http://www.example.com/" } << 14 << 10;
+    QTest::newRow("without a link: the first picture") << QStringList {} << 13 << 7;
     QTest::newRow("image library: nothing on stage")
         << QStringList { "--mode", "library" } << 100 << 100;
 }

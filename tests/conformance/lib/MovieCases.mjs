@@ -30,7 +30,7 @@ export const jpeg = (width, height, { grey = false, progressive = false, seed = 
   return { type: "jpeg", width, height, frames: 1, args };
 };
 
-// Mode 0. Options left out take the defaults of a new project (link and target included).
+// Mode 0. Options left out take the defaults of a new project (no link, target _blank).
 export const ALL_IN_ONE = [
   {
     name: "an animated GIF of odd width, two movie frames a picture",
@@ -77,7 +77,7 @@ export const BROWSER_ANIMATION = [
       }),
       "logo.gif": gif(7, 9, { colors: 4 }),
     },
-    options: { frameRate: 20, delay: 3, background: "#E0C010", animation: "browser" },
+    options: { frameRate: 20, delay: 3, background: "#E0C010", animation: "browser", link: "http://www.example.com/brindlecast/" },
   },
   // Exact timing: 2, 4, 6 and 0 (taken as 10) hundredths are whole numbers of frames from 50
   // frames a second; the photo and the still GIF stay half a second, as 6 frames at 12.
@@ -100,7 +100,7 @@ export const BROWSER_ANIMATION = [
 // taken as 10) at the frame rate, rounded, at least one.
 export const framesForDelay = (delay, frameRate) => Math.max(1, Math.round(((delay <= 1 ? 10 : delay) * frameRate) / 100));
 
-export const DEFAULTS = { frameRate: 12, delay: 1, background: "#FFFFFF", link: "http://www.example.com/brindlecast/", target: "_blank" };
+export const DEFAULTS = { frameRate: 12, delay: 1, background: "#FFFFFF", link: "", target: "_blank" };
 
 export const rgbOf = (hex) => [1, 3, 5].map((i) => parseInt(hex.slice(i, i + 2), 16));
 
