@@ -84,11 +84,25 @@ DecodedBitmap decodeJpegBitmap(const swfread::SwfJpegBitmap& bitmap)
     if (!decoded)
         return decoded.error().detail;
     const imaging::RgbaImage& rgba = decoded.value().image;
-    const QImage view(
-        rgba.pixels.data(), rgba.width, rgba.height, rgba.width * 4, QImage::Format_RGBA8888);
-    QImage image = view.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    std::vector<uint8_t> alpha;
+    if (!bitmap.alpha.empty()) {
+        auto plane = swfread::inflateJpegAlpha(bitmap, size_t(rgba.width) * size_t(rgba.height));
+        if (!plane)
+            return plane.error().detail;
+        alpha = std::move(plane).value();
+    }
+    QImage image(rgba.width, rgba.height, QImage::Format_ARGB32_Premultiplied);
     if (image.isNull())
         return std::string("there is no memory for it");
+    for (int y = 0; y < rgba.height; ++y) {
+        auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < rgba.width; ++x) {
+            const size_t pixel = size_t(y) * size_t(rgba.width) + size_t(x);
+            const uint8_t* colour = &rgba.pixels[pixel * 4];
+            row[x] = premultipliedPixel(
+                alpha.empty() ? 255 : alpha[pixel], colour[0], colour[1], colour[2]);
+        }
+    }
     return image;
 }
 
