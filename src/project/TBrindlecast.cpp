@@ -15,6 +15,8 @@ void TBrindlecast::AssignFrom(const TBrindlecast& source)
     BackgroundColor = source.BackgroundColor;
     BrowserAnimation = source.BrowserAnimation;
     ExactTiming = source.ExactTiming;
+    LossyQuality = source.LossyQuality;
+    LosslessPictures = source.LosslessPictures;
     Images = source.Images;
 }
 

@@ -25,6 +25,8 @@ TEST(ProjectComparison, AnyStoredFieldButNameCountsAsAChange)
         { "background colour", [](TBrindlecast& r) { r.BackgroundColor = 0; }, true },
         { "browser animation", [](TBrindlecast& r) { r.BrowserAnimation = true; }, true },
         { "exact timing", [](TBrindlecast& r) { r.ExactTiming = true; }, true },
+        { "lossy quality", [](TBrindlecast& r) { r.LossyQuality = 50; }, true },
+        { "lossless pictures", [](TBrindlecast& r) { r.LosslessPictures = true; }, true },
         { "image added", [](TBrindlecast& r) { r.Images.push_back("/c.gif"); }, true },
         { "image removed", [](TBrindlecast& r) { r.Images.pop_back(); }, true },
         { "images swapped", [](TBrindlecast& r) { std::swap(r.Images[0], r.Images[1]); }, true },

@@ -158,6 +158,21 @@ const AcceptedCase kAccepted[] = {
     { "timing text inside an image path leaves the option off",
         Project("<imagelist><image>/p/<timing>exact</timing>.gif</image></imagelist>"),
         [](TBrindlecast& r) { r.Images = { "/p/<timing>exact</timing>.gif" }; } },
+    { "lossy picture options as written",
+        Project("<webpquality>40</webpquality>\r\n<webp>lossless</webp>\r\n<imagelist>\r\n"
+                "</imagelist>\r\n"),
+        [](TBrindlecast& r) {
+            r.LossyQuality = 40;
+            r.LosslessPictures = true;
+        } },
+    { "an unreadable quality and any other lossy value are the defaults",
+        Project("<webpquality>high</webpquality><webp>Lossless</webp>"), [](TBrindlecast&) {} },
+    { "lossy option texts inside an image path leave the defaults",
+        Project("<imagelist><image>/p/<webpquality>5</webpquality><webp>lossless</webp>.png"
+                "</image></imagelist>"),
+        [](TBrindlecast& r) {
+            r.Images = { "/p/<webpquality>5</webpquality><webp>lossless</webp>.png" };
+        } },
     { "any other animation value is the default",
         Project("<animation>Browser</animation><animation>browser</animation>"),
         [](TBrindlecast&) {} },
