@@ -122,6 +122,9 @@ TEST_F(MakeCommand, UsageErrorsStopBeforeAnythingIsWritten)
         { { "make", "--threads=65", "anim.gif" }, "--threads takes a whole number from 1 to 64" },
         { { "make", "--threads", "two", "anim.gif" },
             "--threads takes a whole number from 1 to 64" },
+        { { "make", "-q", "0", "anim.gif" }, "--quality takes a whole number from 1 to 100" },
+        { { "make", "--quality=101", "anim.gif" }, "--quality takes a whole number from 1 to 100" },
+        { { "make", "--lossless=yes", "anim.gif" }, "--lossless takes no value" },
         { { "make", "anim.gif", "-o" }, "--output needs a value" },
         { { "make" }, "no images given" },
     };
