@@ -3,8 +3,10 @@
 #include "FileBytes.h"
 #include "imaging/PictureFrames.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <gtest/gtest.h>
+#include <memory>
 #include <sstream>
 #include <stdexcept>
 
@@ -15,6 +17,20 @@ void RunTool(const std::string& command)
 {
     if (std::system((command + " >/dev/null 2>&1").c_str()) != 0)
         throw std::runtime_error("failed: " + command);
+}
+
+std::string ToolOutput(const std::string& command)
+{
+    std::unique_ptr<FILE, decltype(&pclose)> pipe(popen(command.c_str(), "r"), &pclose);
+    if (!pipe)
+        throw std::runtime_error("cannot run: " + command);
+    std::string output;
+    char buffer[4096];
+    while (const std::size_t read = std::fread(buffer, 1, sizeof buffer, pipe.get()))
+        output.append(buffer, read);
+    if (pclose(pipe.release()) != 0)
+        throw std::runtime_error("failed: " + command);
+    return output;
 }
 
 RgbaImage DecodeWithImageMagick(const std::filesystem::path& path, int width, int height)

@@ -13,6 +13,8 @@ namespace brindlecast::imaging
 
 // Runs a shell command; throws when it fails.
 void RunTool(const std::string& command);
+// The same, giving what it printed on standard output.
+std::string ToolOutput(const std::string& command);
 
 // The picture as ImageMagick decodes it, 16-bit samples rounded to 8 bits.
 RgbaImage DecodeWithImageMagick(const std::filesystem::path& path, int width, int height);
