@@ -35,11 +35,14 @@ namespace
     }
 
     // Why the demuxer refused the file as a whole.
-    std::string StructureProblem(const WebPData& data)
+    std::string StructureProblem(std::span<const std::uint8_t> bytes)
     {
-        WebPDemuxState state = WEBP_DEMUX_PARSE_ERROR;
-        const std::unique_ptr<WebPDemuxer, DemuxDelete> partial(WebPDemuxPartial(&data, &state));
-        if (partial && state != WEBP_DEMUX_DONE)
+        // The RIFF header gives the size of the rest.
+        const std::uint64_t riffSize = bytes.size() < 8
+            ? 0
+            : (std::uint64_t { bytes[4] } | std::uint64_t { bytes[5] } << 8
+                | std::uint64_t { bytes[6] } << 16 | std::uint64_t { bytes[7] } << 24);
+        if (bytes.size() < 8 || riffSize + 8 > bytes.size())
             return "the file is truncated";
         return "the WebP chunks are damaged or disagree (a frame off the canvas, say)";
     }
@@ -139,7 +142,7 @@ Result<WebpLayout> ReadWebpLayout(std::span<const std::uint8_t> bytes, const std
     const WebPData data = DataOf(bytes);
     const std::unique_ptr<WebPDemuxer, DemuxDelete> demux(WebPDemux(&data));
     if (!demux)
-        return Damaged(name, StructureProblem(data));
+        return Damaged(name, StructureProblem(bytes));
     WebpLayout layout;
     const std::uint32_t width = WebPDemuxGetI(demux.get(), WEBP_FF_CANVAS_WIDTH);
     const std::uint32_t height = WebPDemuxGetI(demux.get(), WEBP_FF_CANVAS_HEIGHT);
