@@ -84,6 +84,8 @@ void PackingRun::ConvertImage(const std::string& path)
             return AddGif(path);
         case ImageKind::Jpeg:
             return AddJpeg(path);
+        case ImageKind::Png:
+        case ImageKind::Webp: // not yet taken into movies
         case ImageKind::Unsupported:
             return report.UnsupportedImageType(path);
         }

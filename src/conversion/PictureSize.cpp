@@ -20,6 +20,8 @@ namespace
             if (const auto jpeg = imaging::JpegImage::readHeader(path))
                 return PictureSize { jpeg.value().width, jpeg.value().height };
             break;
+        case ImageKind::Png:
+        case ImageKind::Webp: // not yet taken into movies
         case ImageKind::Unsupported:
             break;
         }
