@@ -12,9 +12,6 @@ namespace brindlecast
 
 class FCompressionPool;
 
-// The quality at which lossy pictures become JPEGs unless the project says otherwise.
-inline constexpr int kDefaultLossyQuality = 90;
-
 // Appends a decoded lossy picture (straight alpha) as a JPEG made at `quality` (1 to 100), with
 // its alpha plane (the JPEG-with-alpha tag, colours premultiplied) unless every pixel is opaque,
 // and a rectangle shape of its size filled with it; returns the shape's id, or why the JPEG

@@ -85,7 +85,8 @@ void PackingRun::ConvertImage(const std::string& path)
         case ImageKind::Jpeg:
             return AddJpeg(path);
         case ImageKind::Png:
-        case ImageKind::Webp: // not yet taken into movies
+        case ImageKind::Webp:
+            return AddPicture(path);
         case ImageKind::Unsupported:
             return report.UnsupportedImageType(path);
         }

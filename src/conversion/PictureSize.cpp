@@ -3,6 +3,7 @@
 #include "conversion/ImagePaths.h"
 #include "imaging/GifFrameReader.h"
 #include "imaging/JpegImage.h"
+#include "imaging/PictureFrames.h"
 
 namespace brindlecast
 {
@@ -21,7 +22,10 @@ namespace
                 return PictureSize { jpeg.value().width, jpeg.value().height };
             break;
         case ImageKind::Png:
-        case ImageKind::Webp: // not yet taken into movies
+        case ImageKind::Webp:
+            if (const auto picture = imaging::ReadPictureHeader(path))
+                return PictureSize { picture.value().width, picture.value().height };
+            break;
         case ImageKind::Unsupported:
             break;
         }

@@ -6,6 +6,7 @@
 #include "conversion/LossyPicture.h"
 #include "conversion/PictureBitmap.h"
 #include "player/BitmapDecoding.h"
+#include "project/ProjectOptions.h"
 #include "sdk/FColor.h"
 #include "sdk/FControlTags.h"
 #include "swfread/SwfMovie.h"
@@ -70,25 +71,6 @@ imaging::RgbaImage smoothOpaque()
     return pictureOf(16, 16, [](int x, int y) { return qRgb(200 - x * 4, 80 + y * 5, 120); });
 }
 
-// The picture over the background as a player with premultiplied colours draws it.
-QImage overBackground(const imaging::RgbaImage& picture)
-{
-    const imaging::RgbaImage premultiplied = Premultiplied(picture);
-    QImage image(picture.width, picture.height, QImage::Format_RGB32);
-    for (int y = 0; y < picture.height; ++y)
-        for (int x = 0; x < picture.width; ++x) {
-            const U8* p = &premultiplied.pixels[size_t(y * picture.width + x) * 4];
-            const int rest = 255 - p[3];
-            const auto blend = [&](int colour, int background) {
-                return colour + (background * rest + 127) / 255;
-            };
-            image.setPixel(x, y,
-                qRgb(blend(p[0], kBackground.red()), blend(p[1], kBackground.green()),
-                    blend(p[2], kBackground.blue())));
-        }
-    return image;
-}
-
 // A movie of the picture's size showing it on the background.
 std::string movieOf(const std::string& path, const imaging::RgbaImage& picture,
     const std::function<S32(TagList&)>& build)
@@ -133,7 +115,10 @@ TEST(AlphaPictures, LosslessPicturesTakeTheSmallestExactFormAndShowTheBackground
         ASSERT_NE(bitmap, nullptr);
         EXPECT_EQ(bitmap->code, c.code);
         EXPECT_EQ(bitmap->format, c.format);
-        EXPECT_EQ(imageDifference(renderFrame(path, 0).image, overBackground(c.picture)), "");
+        EXPECT_EQ(
+            imageDifference(renderFrame(path, 0).image,
+                pictureOnStage(c.picture, QSize(c.picture.width, c.picture.height), kBackground)),
+            "");
     }
 }
 
@@ -160,7 +145,11 @@ TEST(AlphaPictures, LossyPicturesKeepTheirAlphaBesideTheJpeg)
         ASSERT_NE(bitmap, nullptr);
         EXPECT_EQ(bitmap->code, c.code);
         EXPECT_EQ(bitmap->alpha.empty(), c.code == swfread::kTagDefineBitsJpeg2);
-        EXPECT_EQ(imageDifference(renderFrame(path, 0).image, overBackground(c.picture), 6), "");
+        EXPECT_EQ(
+            imageDifference(renderFrame(path, 0).image,
+                pictureOnStage(c.picture, QSize(c.picture.width, c.picture.height), kBackground),
+                6),
+            "");
     }
 }
 
