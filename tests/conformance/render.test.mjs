@@ -7,7 +7,10 @@ import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { after, before, describe, test } from "node:test";
 import { compareStage } from "./lib/compareStage.mjs";
-import { ALL_IN_ONE, EACH_PICTURE, JPEG_TOLERANCE, jpeg, LIBRARY, makeArguments, moviesOf, toleranceFor } from "./lib/MovieCases.mjs";
+import {
+  ALL_IN_ONE, EACH_PICTURE, JPEG_TOLERANCE, jpeg, LIBRARY, makeArguments, moviesOf, PICTURE_OPTIONS, PICTURES, pictureTimeline, toleranceFor,
+} from "./lib/MovieCases.mjs";
+import { writePicture } from "./lib/PictureFixtures.mjs";
 import { makeMovies, renderedFrames, writeFixture } from "./lib/ProjectTools.mjs";
 import { RuffleBrowser } from "./lib/RuffleBrowser.mjs";
 import { SwfBuilder } from "./lib/SwfBuilder.mjs";
@@ -163,5 +166,25 @@ describe("render agrees with Ruffle on bitmaps with partial transparency", () =>
     const path = join(scratch, "jpeg-alpha.swf");
     writeFileSync(path, movie.toBytes());
     assert.deepEqual(await differences(path, () => JPEG_TOLERANCE, webgl), []);
+  });
+
+  test("PNG, animated PNG and WebP pictures in every mode", async () => {
+    const dir = join(scratch, "pictures");
+    mkdirSync(dir, { recursive: true });
+    for (const [file, picture] of Object.entries(PICTURES)) writePicture(picture, join(dir, file));
+    const paths = Object.keys(PICTURES).map((file) => ({ path: join(dir, file) }));
+    const toleranceOf = (file) => (PICTURES[file].lossy ? JPEG_TOLERANCE : 0);
+    makeMovies(makeArguments("all", PICTURE_OPTIONS, paths, "all.swf"), dir);
+    makeMovies(makeArguments("each", {}, paths), dir);
+    makeMovies(makeArguments("library", {}, paths, "library.swf"), dir);
+
+    const fileOfFrame = pictureTimeline(PICTURES, PICTURE_OPTIONS).flatMap(({ file, frames }) => Array(frames).fill(file));
+    assert.deepEqual(await differences(join(dir, "all.swf"), (frame) => toleranceOf(fileOfFrame[frame - 1]), webgl), []);
+    for (const [file, picture] of Object.entries(PICTURES)) {
+      for (const { movie } of moviesOf(file, { frames: picture.frames.length })) {
+        assert.deepEqual(await differences(join(dir, movie), () => toleranceOf(file), webgl), [], movie);
+      }
+    }
+    assert.deepEqual(await differences(join(dir, "library.swf"), () => 0, webgl), []);
   });
 });
