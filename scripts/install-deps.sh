@@ -8,8 +8,8 @@
 # package: what cpack needs for the Debian package and what scripts/package.sh checks it with
 # (lintian among them); icons: the SVG renderer of scripts/make-icons.sh; bench: what
 # bench/run.py measures with (GNU time) and the peer it compares with (ffmpeg; the benchmarks
-# run without it); pictures: the tools the picture reading tests make their fixtures and
-# reference decodes with.
+# run without it); pictures: the tools the picture tests make their fixtures and reference
+# decodes with (PNG, animated PNG and WebP files, also for the player and conformance tests).
 set -euo pipefail
 
 declare -A groups=(
