@@ -1,8 +1,8 @@
 #include "conversion/CompositeBitmap.h"
 
 #include "conversion/BitmapRectangle.h"
-#include "sdk/FDTDefineBitsLossless.h"
-#include "sdk/FDTDefineShapeZell.h"
+#include "swfwrite/DefineBitsLossless.h"
+#include "swfwrite/DefineUnscaledBitmapShape.h"
 
 #include <array>
 #include <cstring>
@@ -127,12 +127,12 @@ CompositeBitmap MakeCompositeBitmap(const imaging::RgbaImage& canvas, const Pixe
     return bitmap;
 }
 
-S32 BuildCompositePicture(TagList& tags, const CompositeBitmap& bitmap, FCompressionPool* pool)
+S32 BuildCompositePicture(TagList& tags, const CompositeBitmap& bitmap, CompressionPool* pool)
 {
-    auto* lossless = new FDTDefineBitsLosslessBaseZell(bitmap.format,
-        static_cast<U16>(bitmap.storedWidth), static_cast<U16>(bitmap.height),
-        bitmap.TableEntries(), bitmap.table.empty() ? nullptr : bitmap.table.data(),
-        bitmap.pixels.data(), bitmap.withAlpha ? 1 : 0, pool);
+    auto* lossless = new DefineBitsLossless(bitmap.format, static_cast<U16>(bitmap.storedWidth),
+        static_cast<U16>(bitmap.height), bitmap.TableEntries(),
+        bitmap.table.empty() ? nullptr : bitmap.table.data(), bitmap.pixels.data(),
+        bitmap.withAlpha ? 1 : 0, pool);
     tags.Add(lossless);
     auto* shape = NewBitmapRectangle(lossless->CharacterId(), bitmap.width, bitmap.height);
     tags.Add(shape);

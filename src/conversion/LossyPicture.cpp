@@ -3,9 +3,9 @@
 #include "conversion/BitmapRectangle.h"
 #include "conversion/PictureBitmap.h"
 #include "imaging/JpegCompressor.h"
-#include "sdk/FDTDefineBitsJPEG2.h"
-#include "sdk/FDTDefineBitsJPEG3.h"
-#include "sdk/FDTDefineShapeZell.h"
+#include "swfwrite/DefineBitsJPEG2.h"
+#include "swfwrite/DefineBitsJPEG3.h"
+#include "swfwrite/DefineUnscaledBitmapShape.h"
 
 #include <vector>
 
@@ -26,7 +26,7 @@ namespace
 } // namespace
 
 Result<S32> BuildLossyPicture(TagList& tags, const imaging::RgbaImage& picture, int quality,
-    const std::string& name, FCompressionPool* pool)
+    const std::string& name, CompressionPool* pool)
 {
     const bool opaque = IsOpaque(picture);
     // Players take the colours of a JPEG with alpha as multiplied by it, as in lossless bitmaps.
@@ -38,12 +38,12 @@ Result<S32> BuildLossyPicture(TagList& tags, const imaging::RgbaImage& picture, 
     const std::uint8_t* bytes = tags.Keep(std::move(jpeg).value());
     const auto width = static_cast<U16>(picture.width);
     const auto height = static_cast<U16>(picture.height);
-    FDT* bitmap = nullptr;
+    DefinitionTag* bitmap = nullptr;
     if (opaque)
-        bitmap = new FDTDefineBitsJPEG2(bytes, length);
+        bitmap = new DefineBitsJPEG2(bytes, length);
     else
-        bitmap = new FDTDefineBitsJPEG3(
-            bytes, length, width, height, AlphaPlane(picture).data(), pool);
+        bitmap
+            = new DefineBitsJPEG3(bytes, length, width, height, AlphaPlane(picture).data(), pool);
     tags.Add(bitmap);
     auto* shape = NewBitmapRectangle(bitmap->CharacterId(), picture.width, picture.height);
     tags.Add(shape);

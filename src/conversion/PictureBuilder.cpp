@@ -6,14 +6,14 @@
 namespace brindlecast
 {
 
-PictureCoding CodingOf(const imaging::PictureHeader& header, const TBrindlecast& project)
+PictureCoding CodingOf(const imaging::PictureHeader& header, const Project& project)
 {
     return { header.lossy && !project.LosslessPictures,
         kLossyQualityRange.Clamp(project.LossyQuality) };
 }
 
 Result<S32> BuildPicture(TagList& tags, const imaging::RgbaImage& frame,
-    const PictureCoding& coding, const std::string& path, FCompressionPool* pool)
+    const PictureCoding& coding, const std::string& path, CompressionPool* pool)
 {
     if (coding.asJpeg)
         return BuildLossyPicture(tags, frame, coding.quality, path, pool);

@@ -7,10 +7,10 @@
 #include "conversion/PictureBitmap.h"
 #include "player/BitmapDecoding.h"
 #include "project/ProjectOptions.h"
-#include "sdk/FColor.h"
-#include "sdk/FControlTags.h"
 #include "swfread/SwfMovie.h"
 #include "swfread/SwfTag.h"
+#include "swfwrite/Color.h"
+#include "swfwrite/ControlTags.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -76,8 +76,8 @@ std::string movieOf(const std::string& path, const imaging::RgbaImage& picture,
     const std::function<S32(TagList&)>& build)
 {
     SdkMovie movie;
-    movie.tags().Add(new FCTSetBackgroundColor(
-        new FColorZell(kBackground.red(), kBackground.green(), kBackground.blue())));
+    movie.tags().Add(new SetBackgroundColor(
+        new BackgroundColor(kBackground.red(), kBackground.green(), kBackground.blue())));
     TagList tags;
     const S32 shape = build(tags);
     const auto kept = tags.TakeKeptBytes();

@@ -6,7 +6,7 @@ using namespace brindlecast;
 
 TEST(ProjectFileWriter, DefaultProjectWritesTheFifteenLineLayout)
 {
-    EXPECT_EQ(ProjectFileText(TBrindlecast()),
+    EXPECT_EQ(ProjectFileText(Project()),
         "<brindlecastproject>\r\n"
         "<prgid>VAQ1000</prgid>\r\n"
         "<filever>1.0</filever>\r\n"
@@ -26,7 +26,7 @@ TEST(ProjectFileWriter, DefaultProjectWritesTheFifteenLineLayout)
 // The option adds one line and only when it is on, so that every other project keeps its file.
 TEST(ProjectFileWriter, BrowserAnimationAddsOneElementBeforeTheImageList)
 {
-    TBrindlecast record;
+    Project record;
     record.BrowserAnimation = true;
     record.Images = { "/p/a.gif" };
     EXPECT_EQ(ProjectFileText(record),
@@ -51,7 +51,7 @@ TEST(ProjectFileWriter, BrowserAnimationAddsOneElementBeforeTheImageList)
 // Exact timing adds its own line after the animation element, again only when it is on.
 TEST(ProjectFileWriter, ExactTimingAddsOneElementAfterTheAnimation)
 {
-    TBrindlecast record;
+    Project record;
     record.BrowserAnimation = true;
     record.ExactTiming = true;
     const std::string text = ProjectFileText(record);
@@ -68,7 +68,7 @@ TEST(ProjectFileWriter, ExactTimingAddsOneElementAfterTheAnimation)
 // The lossy pictures' options add a line each, only when they differ from their defaults.
 TEST(ProjectFileWriter, LossyPictureOptionsAddLinesOnlyWhenNotDefault)
 {
-    TBrindlecast record;
+    Project record;
     record.ExactTiming = true;
     record.LossyQuality = 60;
     record.LosslessPictures = true;
@@ -79,13 +79,13 @@ TEST(ProjectFileWriter, LossyPictureOptionsAddLinesOnlyWhenNotDefault)
                         "<imagelist>\r\n"),
         std::string::npos)
         << text;
-    const std::string defaults = ProjectFileText(TBrindlecast {});
+    const std::string defaults = ProjectFileText(Project {});
     EXPECT_EQ(defaults.find("<webp"), std::string::npos) << defaults;
 }
 
 TEST(ProjectFileWriter, WritesTextsUnescapedAndNumbersSigned)
 {
-    TBrindlecast record;
+    Project record;
     record.Name = " /home/ann/a&b.imx";
     record.Output = "/out/<x>.swf";
     record.ActionType = -1;
