@@ -44,10 +44,15 @@ std::vector<std::uint8_t> PngFrameStream(
         AppendChunk(out, PngChunkType("PLTE"), layout.palette);
     if (layout.hasTransparencyChunk)
         AppendChunk(out, PngChunkType("tRNS"), layout.transparency);
+    // The part starts with the frame's first data chunk; chunks of the other kind met on the
+    // way belong to no frame.
+    const std::uint32_t dataType = dataChunks.size() >= 8 ? ReadBigEndian32(dataChunks, 4) : 0;
     ForEachPngChunk(dataChunks, [&](std::uint32_t type, std::span<const std::uint8_t> data) {
+        if (type != dataType)
+            return;
         if (type == PngChunkType("IDAT"))
             AppendChunk(out, type, data);
-        else if (type == PngChunkType("fdAT"))
+        else
             AppendChunk(out, PngChunkType("IDAT"), data.subspan(4)); // without its sequence number
     });
     AppendChunk(out, PngChunkType("IEND"), {});
