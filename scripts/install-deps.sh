@@ -1,18 +1,19 @@
 #!/usr/bin/env bash
 # Installs with apt-get whatever the named package groups need and the machine lacks.
 #   scripts/install-deps.sh [build] [qt] [desktop] [fuzz] [valgrind] [conformance] [package]
-#                           [icons] [bench]                              (default: build qt)
+#                           [icons] [bench] [pictures]                   (default: build qt)
 # qt: Qt 6 for the desktop program and the player (the build needs it), with a font so that
 # text shows on a machine without a desktop; desktop: an X server for what a person sees, and
 # the tools that check the desktop entry, the metainfo, the MIME type and the manual pages;
 # package: what cpack needs for the Debian package and what scripts/package.sh checks it with
 # (lintian among them); icons: the SVG renderer of scripts/make-icons.sh; bench: what
 # bench/run.py measures with (GNU time) and the peer it compares with (ffmpeg; the benchmarks
-# run without it).
+# run without it); pictures: the tools the picture tests make their fixtures and reference
+# decodes with (PNG, animated PNG and WebP files, also for the player and conformance tests).
 set -euo pipefail
 
 declare -A groups=(
-    [build]="build-essential cmake ninja-build pkg-config zlib1g-dev libdeflate-dev libgif-dev libjpeg62-turbo-dev libgtest-dev libgmock-dev"
+    [build]="build-essential cmake ninja-build pkg-config zlib1g-dev libdeflate-dev libgif-dev libjpeg62-turbo-dev libspng-dev libwebp-dev libgtest-dev libgmock-dev"
     [qt]="qt6-base-dev fonts-dejavu-core"
     [desktop]="xvfb xauth desktop-file-utils shared-mime-info libxml2-utils man-db groff-base appstream"
     [fuzz]="clang libclang-rt-14-dev"
@@ -21,6 +22,7 @@ declare -A groups=(
     [package]="dpkg-dev file desktop-file-utils shared-mime-info man-db lintian"
     [icons]="librsvg2-bin"
     [bench]="time ffmpeg"
+    [pictures]="webp apngasm imagemagick"
 )
 
 [ $# -gt 0 ] || set -- build qt

@@ -5,7 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-scripts/install-deps.sh build qt desktop valgrind conformance
+scripts/install-deps.sh build qt desktop valgrind conformance pictures
 jobs=$(nproc)
 for preset in dev asan; do
     echo "== $preset build" >&2

@@ -7,7 +7,8 @@ namespace brindlecast
 
 const std::string_view kMainUsage = R"(Usage: brindlecast-cli COMMAND [ARGUMENTS]
 
-Turns still and animated GIF images and JPEG photos into Flash movies (SWF 6, compressed).
+Turns still and animated GIF, PNG and WebP images and JPEG photos into Flash movies (SWF 6,
+compressed), keeping the transparency of PNG and WebP pictures.
 
 Commands:
   convert PROJECT.imx      run a project's own packing mode
@@ -70,8 +71,10 @@ std::string MakeUsage()
 {
     return R"(Usage: brindlecast-cli make [OPTIONS] IMAGE...
 
-Converts GIF (.gif) and JPEG (.jpg, .jpeg, .jpe, .jfif) images, in the order given, without a
-project file, as projects and the program take them.
+Converts GIF (.gif), JPEG (.jpg, .jpeg, .jpe, .jfif), PNG and animated PNG (.png, .apng) and
+WebP (.webp) images, in the order given, without a project file, as projects and the program
+take them. PNG and WebP pictures keep their transparency, the background showing through;
+animated PNG and WebP pictures always play as a web browser shows them.
 
 Options (defaults are those of a new project):
   -m, --mode MODE          all: every picture in one timed movie (default)
@@ -107,6 +110,11 @@ Options (defaults are those of a new project):
   -t, --target NAME        browser window the link opens in (default _blank); link and
                            target together may take 65533 bytes
   -b, --background #RRGGBB background colour (default #FFFFFF)
+  -q, --quality N          JPEG quality at which lossy WebP pictures are stored, )"
+        + RangeText(kLossyQualityRange) + " (default " + Number(kDefaultLossyQuality) + R"();
+                           their transparency is kept beside the JPEG
+      --lossless           store lossy WebP pictures exactly as decoded instead, as
+                           lossless bitmaps, like PNG and lossless WebP pictures
       --threads N          threads that compress the pictures, 1 to 64 (default: one per
                            core); the movie is the same for every count
   -h, --help               show this text

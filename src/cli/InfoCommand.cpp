@@ -5,6 +5,7 @@
 #include "conversion/ImagePaths.h"
 #include "imaging/GifInfoReader.h"
 #include "imaging/JpegInfoReader.h"
+#include "imaging/PictureInfoReader.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -33,30 +34,36 @@ namespace
         return error ? path : absolute.string();
     }
 
+    // The lines of a file's information as `lines` makes them, or none after the reader's
+    // message on standard error.
+    template <typename Info, typename Lines>
+    std::optional<InfoLines> LinesOf(const std::string& path, const Result<Info>& info, Lines lines)
+    {
+        if (!info) {
+            PrintMessage(info.error().detail);
+            return std::nullopt;
+        }
+        return lines(FullPath(path), info.value());
+    }
+
     // The information lines of one file, or none after a message on standard error.
     std::optional<InfoLines> ReadImageInfo(const std::string& path)
     {
         switch (ImageKindOf(path)) {
-        case ImageKind::Gif: {
-            const auto info = imaging::readGifInfo(path);
-            if (!info) {
-                PrintMessage(info.error().detail);
-                return std::nullopt;
-            }
-            return GifInfoLines(FullPath(path), info.value());
-        }
-        case ImageKind::Jpeg: {
-            const auto info = imaging::readJpegInfo(path);
-            if (!info) {
-                PrintMessage(info.error().detail);
-                return std::nullopt;
-            }
-            return JpegInfoLines(FullPath(path), info.value());
-        }
+        case ImageKind::Gif:
+            return LinesOf(path, imaging::readGifInfo(path), GifInfoLines);
+        case ImageKind::Jpeg:
+            return LinesOf(path, imaging::readJpegInfo(path), JpegInfoLines);
+        case ImageKind::Png:
+            return LinesOf(path, imaging::readPngInfo(path), PngInfoLines);
+        case ImageKind::Webp:
+            return LinesOf(path, imaging::readWebpInfo(path), WebpInfoLines);
         case ImageKind::Unsupported:
             break;
         }
-        PrintMessage(path + ": not a GIF (.gif) or JPEG (.jpg, .jpeg, .jpe, .jfif) file");
+        PrintMessage(path
+            + ": not a GIF (.gif), JPEG (.jpg, .jpeg, .jpe, .jfif), PNG (.png, .apng) or WebP "
+              "(.webp) file");
         return std::nullopt;
     }
 

@@ -48,9 +48,10 @@ namespace
 
     OptionName SplitOption(const std::string& argument)
     {
-        static const std::map<std::string, std::string> shortNames = { { "-m", "--mode" },
-            { "-o", "--output" }, { "-r", "--frame-rate" }, { "-d", "--delay" }, { "-l", "--link" },
-            { "-t", "--target" }, { "-b", "--background" }, { "-h", "--help" } };
+        static const std::map<std::string, std::string> shortNames
+            = { { "-m", "--mode" }, { "-o", "--output" }, { "-r", "--frame-rate" },
+                  { "-d", "--delay" }, { "-l", "--link" }, { "-t", "--target" },
+                  { "-b", "--background" }, { "-q", "--quality" }, { "-h", "--help" } };
         const auto equals = argument.find('=');
         if (argument.rfind("--", 0) == 0 && equals != std::string::npos)
             return { argument.substr(0, equals), argument.substr(equals + 1) };
@@ -101,6 +102,13 @@ namespace
             if (value != "browser" && value != "frames")
                 return "--animation takes browser or frames";
             project.BrowserAnimation = value == "browser";
+        } else if (option == "--quality") {
+            const auto quality = ParseInRange(value, kLossyQualityRange);
+            if (!quality)
+                return RangeError(option, kLossyQualityRange);
+            project.LossyQuality = *quality;
+        } else if (option == "--lossless") {
+            return "--lossless takes no value";
         } else if (option == "--link") {
             project.Link = value;
         } else if (option == "--target") {
@@ -150,6 +158,10 @@ MakeRequest ParseMakeArguments(
         if (option.name == "--help") {
             request.help = true;
             return request;
+        }
+        if (option.name == "--lossless" && !option.inlineValue) {
+            request.project.LosslessPictures = true;
+            continue;
         }
         if (!option.inlineValue) {
             if (i + 1 == arguments.size()) {

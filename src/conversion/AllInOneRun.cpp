@@ -11,7 +11,10 @@
 #include "conversion/LinkButtonBuilder.h"
 #include "conversion/MovieStream.h"
 #include "conversion/PackingRun.h"
+#include "conversion/PictureBitmap.h"
+#include "conversion/PictureBuilder.h"
 #include "conversion/PictureSize.h"
+#include "conversion/PictureVisitor.h"
 #include "conversion/Placement.h"
 #include "project/Project.h"
 #include "swfwrite/Color.h"
@@ -89,16 +92,23 @@ namespace
             }
         }
 
-        // With exact timing, the rate at which every delay of the movie's animated GIFs is a
-        // whole number of frames; the other pictures stay as long as at the project's rate.
+        // With exact timing, the rate at which every delay of the movie's animations (GIFs
+        // shown as in a browser, animated PNG and WebP pictures) is a whole number of frames;
+        // the other pictures stay as long as at the project's rate.
         void ChooseFrameRate()
         {
-            if (project.BrowserAnimation && project.ExactTiming) {
-                std::set<int> delays;
-                for (const auto& path : project.Images)
-                    if (ImageKindOf(path) == ImageKind::Gif)
-                        delays.merge(ReadAnimationDelays(path));
-                frameRate = ExactFrameRate(delays, project.FrameRate);
+            if (project.ExactTiming) {
+                std::set<int> delaysMs;
+                for (const auto& path : project.Images) {
+                    const ImageKind kind = ImageKindOf(path);
+                    if (kind == ImageKind::Gif && project.BrowserAnimation)
+                        delaysMs.merge(GifDelaysInMs(ReadAnimationDelays(path)));
+                    else if (kind == ImageKind::Png || kind == ImageKind::Webp)
+                        delaysMs.merge(ReadPictureDelays(path));
+                }
+                // Without GIFs shown as in a browser, only pictures' delays can change the rate.
+                if (project.BrowserAnimation || !delaysMs.empty())
+                    frameRate = ExactFrameRateForMs(delaysMs, project.FrameRate);
             }
             pictureFrames = FramesAtRate(project.ImageDelay, project.FrameRate, frameRate);
         }
@@ -155,15 +165,8 @@ namespace
             const auto read = VisitComposedGifFrames(path, [&](const ComposedGifVisit& visit) {
                 if (!HasFramesLeft(image))
                     return; // left out, with its frames
-                if (!stage) {
-                    if (image.shapeId != 0)
-                        image.tags.Add(
-                            new RemoveObject(static_cast<U16>(image.shapeId), kPictureDepth));
-                    image.shapeId = 0;
-                    RemoveAnimation(image.tags);
-                    stage.emplace(visit.screen.width, visit.screen.height, kFirstAnimationDepth,
-                        movie->Pool());
-                }
+                if (!stage)
+                    StartAnimation(image, stage, visit.screen.width, visit.screen.height);
                 if (!HasIdsFor(CharactersFor(image)))
                     return; // left out, with its frames
                 stage->Show(image.tags, visit.canvas);
@@ -177,6 +180,72 @@ namespace
                 return ImageFailed(path, read.error().detail);
             }
             Commit(std::move(image), stage ? stage->Placed() : animationPlaced);
+        }
+
+        // A still picture like a photo; an animation always as a browser shows it, like a GIF
+        // with browser animation (its frames are changes to the frame before), each frame's
+        // changes stored exactly.
+        void AddPicture(const std::string& path) override
+        {
+            ImageTags image { {}, previousId, linkDone };
+            std::optional<AnimationStage> stage;
+            bool stillShown = false;
+            std::string failure;
+            movie->BeginPicture();
+            const auto read = VisitPicture(path, [&](const PictureVisit& visit) {
+                if (!failure.empty() || !HasFramesLeft(image))
+                    return; // left out, with its frames
+                if (!visit.OnlyFrame() && !stage)
+                    StartAnimation(image, stage, visit.canvas.width, visit.canvas.height);
+                if (!HasIdsFor(CharactersFor(image)))
+                    return; // left out, with its frames
+                if (stage) {
+                    stage->Show(image.tags, Premultiplied(visit.canvas));
+                    EndPicture(image, MovieFramesForDelayMs(visit.delayMs, frameRate));
+                } else {
+                    RemoveAnimation(image.tags);
+                    const auto shape = BuildPicture(image.tags, visit.canvas,
+                        CodingOf(visit.header, project), path, movie->Pool());
+                    if (!shape) {
+                        failure = shape.error().detail;
+                        return;
+                    }
+                    RemovePicture(image);
+                    image.shapeId = shape.value();
+                    image.tags.Add(NewPlacement(static_cast<U16>(image.shapeId), kPictureDepth));
+                    stillShown = true;
+                    EndPicture(image);
+                }
+                movie->Append(std::move(image.tags));
+            });
+            if (!read || !failure.empty()) {
+                movie->DropPicture();
+                return ImageFailed(path, read ? failure : read.error().detail);
+            }
+            std::vector<PlacedCharacter> placedAbove;
+            if (stage)
+                placedAbove = stage->Placed();
+            else if (!stillShown)
+                placedAbove = animationPlaced;
+            Commit(std::move(image), std::move(placedAbove));
+        }
+
+        // The picture shown before leaves the stage.
+        static void RemovePicture(ImageTags& image)
+        {
+            if (image.shapeId != 0)
+                image.tags.Add(new RemoveObject(static_cast<U16>(image.shapeId), kPictureDepth));
+            image.shapeId = 0;
+        }
+
+        // At an animation's first frame: what stands on the stage leaves it, and the animation
+        // gets a stage of its own above it.
+        void StartAnimation(
+            ImageTags& image, std::optional<AnimationStage>& stage, int width, int height)
+        {
+            RemovePicture(image);
+            RemoveAnimation(image.tags);
+            stage.emplace(width, height, kFirstAnimationDepth, movie->Pool());
         }
 
         // Removes what an animation shown as in a browser left on the stage.

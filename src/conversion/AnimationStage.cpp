@@ -37,13 +37,23 @@ namespace
         return value;
     }
 
-    bool Transparent(const imaging::RgbaImage& image, int x, int y)
+    std::uint8_t AlphaAt(const imaging::RgbaImage& image, int x, int y)
     {
         return image.pixels[(static_cast<std::size_t>(y) * static_cast<std::size_t>(image.width)
                                 + static_cast<std::size_t>(x))
-                       * 4
-                   + 3]
-            == 0;
+                * 4
+            + 3];
+    }
+
+    bool Transparent(const imaging::RgbaImage& image, int x, int y)
+    {
+        return AlphaAt(image, x, y) == 0;
+    }
+
+    bool Translucent(const imaging::RgbaImage& image, int x, int y)
+    {
+        const std::uint8_t alpha = AlphaAt(image, x, y);
+        return alpha != 0 && alpha != 255;
     }
 
     // The smallest rectangle holding every pixel that differs.
@@ -77,13 +87,24 @@ namespace
         return opaque;
     }
 
-    // Whether a pixel in `area` that shows something now has to show the background.
+    // Whether a pixel in `area` that shows something now has to show the background, wholly
+    // or in part (a translucent pixel drawn over it would blend with it).
     bool ClearsPixels(
         const imaging::RgbaImage& before, const imaging::RgbaImage& after, const PixelRect& area)
     {
         for (int y = area.top; y < area.bottom; ++y)
             for (int x = area.left; x < area.right; ++x)
-                if (Transparent(after, x, y) && !Transparent(before, x, y))
+                if (AlphaAt(after, x, y) != 255 && !Transparent(before, x, y)
+                    && PixelAt(after, x, y) != PixelAt(before, x, y))
+                    return true;
+        return false;
+    }
+
+    bool HasTranslucentPixels(const imaging::RgbaImage& image, const PixelRect& area)
+    {
+        for (int y = area.top; y < area.bottom; ++y)
+            for (int x = area.left; x < area.right; ++x)
+                if (Translucent(image, x, y))
                     return true;
         return false;
     }
@@ -187,9 +208,12 @@ PixelRect AnimationStage::AreaMerging(const PixelRect& changed) const
     return best;
 }
 
-void AnimationStage::ShowWhole(
-    TagList& tags, const imaging::RgbaImage& canvas, const PixelRect& area)
+void AnimationStage::ShowWhole(TagList& tags, const imaging::RgbaImage& canvas, PixelRect area)
 {
+    // Translucent pixels would blend with the pictures under them, so every picture the area
+    // meets goes (GIF screens have none: their pixels are opaque or transparent).
+    if (HasTranslucentPixels(canvas, area))
+        area = AreaOverCleared(area);
     if (KeyPictureDue(area))
         return ShowKeyPicture(tags, canvas);
     // The picture shows the screen over the whole area, so the pictures inside it are hidden

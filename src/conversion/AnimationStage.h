@@ -37,7 +37,8 @@ public:
     AnimationStage(int width, int height, U16 firstDepth, CompressionPool* pool);
 
     // Appends the tags that turn what the stage shows into `canvas`, the screen as the GIF
-    // shows it now (same size as the stage); nothing when it already shows that.
+    // shows it now (same size as the stage, colours premultiplied by alpha as bitmaps store
+    // them); nothing when it already shows that.
     void Show(TagList& tags, const imaging::RgbaImage& canvas);
 
     // What stands on the stage, bottom first.
@@ -50,7 +51,7 @@ private:
     };
 
     void ShowKeyPicture(TagList& tags, const imaging::RgbaImage& canvas);
-    void ShowWhole(TagList& tags, const imaging::RgbaImage& canvas, const PixelRect& area);
+    void ShowWhole(TagList& tags, const imaging::RgbaImage& canvas, PixelRect area);
     void ShowChanges(TagList& tags, const imaging::RgbaImage& canvas, const PixelRect& area);
     PixelRect AreaOverCleared(PixelRect area) const;
     PixelRect AreaMerging(const PixelRect& changed) const;

@@ -23,15 +23,19 @@ struct CompositeBitmap {
     // Format 3 stores rows of a multiple of 4 bytes: the width rounded up, the extra columns
     // never shown.
     int storedWidth = 0;
-    std::vector<std::uint8_t> table; // format 3: red, green, blue, alpha per entry
+    // Whether the bitmap keeps an alpha channel (the lossless tag with alpha); without it, an
+    // opaque picture's table entries have no alpha byte.
+    bool withAlpha = true;
+    std::vector<std::uint8_t> table; // format 3: red, green, blue (and alpha) per entry
     // Format 3: one table index per pixel. Format 5: alpha, red, green, blue per pixel,
     // premultiplied (a GIF's pixels are fully opaque or fully transparent).
     std::vector<std::uint8_t> pixels;
 
-    U32 TableEntries() const { return static_cast<U32>(table.size() / 4); }
+    U32 TableEntries() const { return static_cast<U32>(table.size() / (withAlpha ? 4 : 3)); }
 };
 
-// `area` must lie within `canvas`.
+// `area` must lie within `canvas`, whose colours are taken as stored in the bitmap: multiplied
+// by their alpha.
 CompositeBitmap MakeCompositeBitmap(const imaging::RgbaImage& canvas, const PixelRect& area);
 
 // Appends the bitmap and a rectangle shape of the area's size from the origin filled with it;

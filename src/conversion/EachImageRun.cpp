@@ -10,6 +10,8 @@
 #include "conversion/JpegImageBuilder.h"
 #include "conversion/MovieAssembly.h"
 #include "conversion/PackingRun.h"
+#include "conversion/PictureBuilder.h"
+#include "conversion/PictureVisitor.h"
 #include "conversion/Placement.h"
 #include "project/Project.h"
 #include "swfwrite/Color.h"
@@ -125,6 +127,36 @@ namespace
             movie->Append(std::move(tags));
             Queue({ std::move(movie), EachImageMovieName(path, 1, 1), width, height });
             SaveWaitingMovies();
+        }
+
+        // A movie per frame, named as a GIF's; an animation's frames as a browser shows them,
+        // at the rate exact timing chooses for its delays, as a GIF's.
+        void AddPicture(const std::string& path) override
+        {
+            const int frameRate = project.ExactTiming
+                ? ExactFrameRateForMs(ReadPictureDelays(path), kFrameRate)
+                : kFrameRate;
+            std::string failure;
+            const auto read = VisitPicture(path, [&](const PictureVisit& visit) {
+                if (!failure.empty())
+                    return;
+                auto movie = NewMovie();
+                TagList tags;
+                const auto shape = BuildPicture(
+                    tags, visit.canvas, CodingOf(visit.header, project), path, movie->Pool());
+                if (!shape) {
+                    failure = shape.error().detail;
+                    return;
+                }
+                tags.Add(NewPlacement(static_cast<U16>(shape.value()), kPictureDepth));
+                movie->Append(std::move(tags));
+                Queue({ std::move(movie),
+                    EachImageMovieName(path, visit.number, visit.OnlyFrame() ? 1 : 2),
+                    visit.canvas.width, visit.canvas.height, frameRate });
+            });
+            SaveWaitingMovies();
+            if (!read || !failure.empty())
+                ImageFailed(path, read ? failure : read.error().detail);
         }
 
         // A movie on a white background. Its characters are numbered from one, although the

@@ -4,34 +4,55 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <limits>
 
 namespace brindlecast
 {
 
 namespace
 {
-    constexpr int kShortestDelay = 10; // hundredths of a second
+    constexpr int kShortestDelayMs = 100;
+    constexpr int kMsPerGifDelay = 10;
 
-    std::int64_t ShownDelay(int delay)
+    std::int64_t ShownDelayMs(int delayMs)
     {
-        return delay <= 1 ? kShortestDelay : delay;
+        return delayMs <= kMsPerGifDelay ? kShortestDelayMs : delayMs;
     }
 } // namespace
 
+std::set<int> GifDelaysInMs(const std::set<int>& delays)
+{
+    std::set<int> delaysMs;
+    for (const int delay : delays)
+        delaysMs.insert(static_cast<int>(std::min<std::int64_t>(
+            std::int64_t { delay } * kMsPerGifDelay, std::numeric_limits<int>::max())));
+    return delaysMs;
+}
+
 int MovieFramesForGifDelay(int delay, int frameRate)
 {
-    const std::int64_t frames = (ShownDelay(delay) * std::max(frameRate, 0) + 50) / 100;
+    return MovieFramesForDelayMs(delay * kMsPerGifDelay, frameRate);
+}
+
+int MovieFramesForDelayMs(int delayMs, int frameRate)
+{
+    const std::int64_t frames = (ShownDelayMs(delayMs) * std::max(frameRate, 0) + 500) / 1000;
     return static_cast<int>(std::max<std::int64_t>(frames, 1));
 }
 
 int ExactFrameRate(const std::set<int>& delays, int lowestRate)
 {
+    return ExactFrameRateForMs(GifDelaysInMs(delays), lowestRate);
+}
+
+int ExactFrameRateForMs(const std::set<int>& delaysMs, int lowestRate)
+{
     const int highestRate = kFrameRateRange.max;
     if (lowestRate >= highestRate)
         return lowestRate;
     for (int rate = std::max(lowestRate, 1); rate < highestRate; ++rate) {
-        if (std::all_of(delays.begin(), delays.end(),
-                [rate](int delay) { return ShownDelay(delay) * rate % 100 == 0; }))
+        if (std::all_of(delaysMs.begin(), delaysMs.end(),
+                [rate](int delayMs) { return ShownDelayMs(delayMs) * rate % 1000 == 0; }))
             return rate;
     }
     return highestRate;

@@ -9,11 +9,19 @@ namespace brindlecast
 // second: rounded to the nearest, at least one. A delay of 0 or 1 is taken as 10, as browsers
 // show such frames.
 int MovieFramesForGifDelay(int delay, int frameRate);
+// The same for a frame of an animated PNG or WebP, whose delay is in milliseconds: up to 10 ms
+// is taken as 100 ms, as browsers show such frames of every animated picture.
+int MovieFramesForDelayMs(int delayMs, int frameRate);
 
 // The smallest whole frame rate from `lowestRate` up to 100 at which each of `delays`
 // (hundredths of a second, 0 and 1 taken as 10) lasts a whole number of frames; 100 when no
 // rate below does, as every delay is whole there. A lowest rate above 100 is kept.
 int ExactFrameRate(const std::set<int>& delays, int lowestRate);
+// The same for delays in milliseconds (up to 10 taken as 100).
+int ExactFrameRateForMs(const std::set<int>& delaysMs, int lowestRate);
+
+// GIF delays (hundredths of a second) in milliseconds.
+std::set<int> GifDelaysInMs(const std::set<int>& delays);
 
 // Frames that keep a picture on screen as long at `movieRate` as `frames` frames do at
 // `projectRate`: scaled and rounded to the nearest, at least one; unchanged at the same rate.

@@ -15,5 +15,8 @@ using InfoLines = std::vector<std::pair<std::string, std::string>>;
 
 InfoLines GifInfoLines(const std::string& path, const imaging::GifInfo& info);
 InfoLines JpegInfoLines(const std::string& path, const imaging::JpegInfo& info);
+// An animated picture adds its frames and loop count.
+InfoLines PngInfoLines(const std::string& path, const imaging::PngInfo& info);
+InfoLines WebpInfoLines(const std::string& path, const imaging::WebpInfo& info);
 
 } // namespace brindlecast

@@ -8,6 +8,8 @@
 #include "conversion/JpegImageBuilder.h"
 #include "conversion/MovieStream.h"
 #include "conversion/PackingRun.h"
+#include "conversion/PictureBuilder.h"
+#include "conversion/PictureVisitor.h"
 #include "conversion/Placement.h"
 #include "project/Project.h"
 #include "swfwrite/Color.h"
@@ -125,6 +127,34 @@ namespace
             ImageTags image { {}, previousId, {} };
             image.shapeId = BuildJpegImage(image.tags, std::move(picture).value(), image.shapeId);
             image.exported.push_back({ image.shapeId, LibraryExportName(path, 1, 1) });
+            Commit(std::move(image));
+        }
+
+        // Every frame exported by the name a GIF's frame takes; an animation's frames as a
+        // browser shows them.
+        void AddPicture(const std::string& path) override
+        {
+            ImageTags image { {}, previousId, {} };
+            std::string failure;
+            movie->BeginPicture();
+            const auto read = VisitPicture(path, [&](const PictureVisit& visit) {
+                if (!failure.empty() || !HasIdsFor(kPictureCharacters))
+                    return;
+                const auto shape = BuildPicture(
+                    image.tags, visit.canvas, CodingOf(visit.header, project), path, movie->Pool());
+                if (!shape) {
+                    failure = shape.error().detail;
+                    return;
+                }
+                image.shapeId = shape.value();
+                image.exported.push_back({ image.shapeId,
+                    LibraryExportName(path, visit.number, visit.OnlyFrame() ? 1 : 2) });
+                movie->Append(std::move(image.tags));
+            });
+            if (!read || !failure.empty()) {
+                movie->DropPicture();
+                return ImageFailed(path, read ? failure : read.error().detail);
+            }
             Commit(std::move(image));
         }
 

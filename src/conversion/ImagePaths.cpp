@@ -40,6 +40,8 @@ ImageKind ImageKindOf(const std::string& path)
         return ImageKind::Gif;
     if (named(kJpegExtensions))
         return ImageKind::Jpeg;
+    if (const auto format = imaging::PictureFormatNamed(path))
+        return *format == imaging::PictureFormat::Png ? ImageKind::Png : ImageKind::Webp;
     return ImageKind::Unsupported;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "imaging/PictureFormat.h"
+
 #include <array>
 #include <string>
 
@@ -9,12 +11,14 @@ namespace brindlecast
 // Paths are native "/" paths. The extension is the text from the last dot of the file name
 // part, dot included; a dot in a folder name does not count.
 
-enum class ImageKind { Gif, Jpeg, Unsupported };
+enum class ImageKind { Gif, Jpeg, Png, Webp, Unsupported };
 
 // The extensions of the picture files taken, in lower case: what the file dialogs offer, the
 // image list takes and the conversions, the preview and the information read.
 inline constexpr std::array<const char*, 1> kGifExtensions { ".gif" };
 inline constexpr std::array<const char*, 4> kJpegExtensions { ".jpg", ".jpeg", ".jpe", ".jfif" };
+using imaging::kPngExtensions; // an animated PNG is a PNG file
+using imaging::kWebpExtensions;
 
 // The one place that tells a picture's kind: by its file name's extension, without regard to
 // case; every other extension is unsupported.

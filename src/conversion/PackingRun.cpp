@@ -84,6 +84,9 @@ void PackingRun::ConvertImage(const std::string& path)
             return AddGif(path);
         case ImageKind::Jpeg:
             return AddJpeg(path);
+        case ImageKind::Png:
+        case ImageKind::Webp:
+            return AddPicture(path);
         case ImageKind::Unsupported:
             return report.UnsupportedImageType(path);
         }

@@ -53,6 +53,8 @@ protected:
 
     virtual void AddGif(const std::string& path) = 0;
     virtual void AddJpeg(const std::string& path) = 0;
+    // A PNG, animated PNG or WebP picture.
+    virtual void AddPicture(const std::string& path) = 0;
     // After an exception stopped an image, before its error line: a mode that writes while it
     // reads an image settles what it wrote (the movies completed are kept, a picture's tags in
     // a movie taken back).

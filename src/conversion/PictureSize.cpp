@@ -3,6 +3,7 @@
 #include "conversion/ImagePaths.h"
 #include "imaging/GifFrameReader.h"
 #include "imaging/JpegImage.h"
+#include "imaging/PictureFrames.h"
 
 namespace brindlecast
 {
@@ -19,6 +20,11 @@ namespace
         case ImageKind::Jpeg:
             if (const auto jpeg = imaging::JpegImage::readHeader(path))
                 return PictureSize { jpeg.value().width, jpeg.value().height };
+            break;
+        case ImageKind::Png:
+        case ImageKind::Webp:
+            if (const auto picture = imaging::ReadPictureHeader(path))
+                return PictureSize { picture.value().width, picture.value().height };
             break;
         case ImageKind::Unsupported:
             break;

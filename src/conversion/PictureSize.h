@@ -13,8 +13,8 @@ struct PictureSize {
     int height = 0;
 };
 
-// The size of a GIF (its logical screen) or JPEG from its header alone, without decoding; none
-// for an unsupported type or a file that cannot be read.
+// The size of a GIF (its logical screen), JPEG, PNG or WebP from its header alone, without
+// decoding; none for an unsupported type or a file that cannot be read.
 std::optional<PictureSize> ReadPictureSize(const std::string& path, ImageKind kind);
 
 } // namespace brindlecast

@@ -2,16 +2,23 @@
 
 #include "imaging/ImageLimits.h"
 
-#include <algorithm>
-
 namespace brindlecast::imaging
 {
 
 namespace
 {
 
-    constexpr int kRestoreBackground = 2;
-    constexpr int kRestorePrevious = 3;
+    AnimationCanvas::Disposal DisposalOf(const GifFrame& frame)
+    {
+        switch (frame.graphicControl ? frame.graphicControl->disposal : 0) {
+        case 2:
+            return AnimationCanvas::Disposal::Clear;
+        case 3:
+            return AnimationCanvas::Disposal::Restore;
+        default:
+            return AnimationCanvas::Disposal::Keep;
+        }
+    }
 
 } // namespace
 
@@ -24,45 +31,14 @@ Result<GifAnimationComposer> GifAnimationComposer::create(const GifScreen& scree
 
 GifAnimationComposer::GifAnimationComposer(const GifScreen& screen)
     : globalColorMap_(screen.globalColorMap)
+    , canvas_(screen.width, screen.height)
 {
-    canvas_.width = screen.width;
-    canvas_.height = screen.height;
-    canvas_.pixels.assign(
-        static_cast<std::size_t>(screen.width) * static_cast<std::size_t>(screen.height) * 4, 0);
 }
 
-GifAnimationComposer::Area GifAnimationComposer::clippedArea(const GifFrame& frame) const
-{
-    Area area;
-    area.left = std::clamp(frame.left, 0, canvas_.width);
-    area.top = std::clamp(frame.top, 0, canvas_.height);
-    area.right = std::clamp(frame.left + frame.width, area.left, canvas_.width);
-    area.bottom = std::clamp(frame.top + frame.height, area.top, canvas_.height);
-    return area;
-}
-
-void GifAnimationComposer::disposePrevious()
-{
-    if (pendingDisposal_ == kRestorePrevious && savedCanvas_) {
-        canvas_ = std::move(*savedCanvas_);
-    } else if (pendingDisposal_ == kRestoreBackground) {
-        const auto width = static_cast<std::size_t>(canvas_.width);
-        for (int y = pendingArea_.top; y < pendingArea_.bottom; ++y) {
-            auto rowStart = canvas_.pixels.begin()
-                + static_cast<std::ptrdiff_t>((static_cast<std::size_t>(y) * width
-                                                  + static_cast<std::size_t>(pendingArea_.left))
-                    * 4);
-            std::fill(rowStart, rowStart + (pendingArea_.right - pendingArea_.left) * 4, 0);
-        }
-    }
-    savedCanvas_.reset();
-}
-
-void GifAnimationComposer::draw(const GifFrame& frame, const Area& area)
+void GifAnimationComposer::draw(const GifFrame& frame, const AnimationCanvas::Area& area)
 {
     const GifColorMap& colors = frame.colorMap(globalColorMap_);
     const std::optional<std::uint8_t> transparent = frame.transparentIndex();
-    const auto canvasWidth = static_cast<std::size_t>(canvas_.width);
     const auto frameWidth = static_cast<std::size_t>(frame.width);
     for (int y = area.top; y < area.bottom; ++y) {
         const std::size_t sourceRow = static_cast<std::size_t>(y - frame.top) * frameWidth;
@@ -71,9 +47,7 @@ void GifAnimationComposer::draw(const GifFrame& frame, const Area& area)
                 = frame.raster[sourceRow + static_cast<std::size_t>(x - frame.left)];
             if (index == transparent || index >= colors.size())
                 continue;
-            std::uint8_t* pixel = &canvas_.pixels[(static_cast<std::size_t>(y) * canvasWidth
-                                                      + static_cast<std::size_t>(x))
-                * 4];
+            std::uint8_t* pixel = canvas_.pixel(x, y);
             pixel[0] = colors[index].red;
             pixel[1] = colors[index].green;
             pixel[2] = colors[index].blue;
@@ -84,16 +58,12 @@ void GifAnimationComposer::draw(const GifFrame& frame, const Area& area)
 
 const RgbaImage& GifAnimationComposer::compose(const GifFrame& frame)
 {
-    disposePrevious();
-    const int disposal = frame.graphicControl ? frame.graphicControl->disposal : 0;
-    if (disposal == kRestorePrevious)
-        savedCanvas_ = canvas_;
-    const Area area = clippedArea(frame);
+    const AnimationCanvas::Area area
+        = canvas_.clipped(frame.left, frame.top, frame.width, frame.height);
+    canvas_.beginFrame(DisposalOf(frame), area);
     if (frame.yieldsBitmap())
         draw(frame, area);
-    pendingDisposal_ = disposal;
-    pendingArea_ = area;
-    return canvas_;
+    return canvas_.image();
 }
 
 } // namespace brindlecast::imaging

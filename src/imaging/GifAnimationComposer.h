@@ -1,11 +1,10 @@
 #pragma once
 
 #include "base/Result.h"
+#include "imaging/AnimationCanvas.h"
 #include "imaging/GifFrame.h"
 #include "imaging/GifScreen.h"
 #include "imaging/RgbaImage.h"
-
-#include <optional>
 
 namespace brindlecast::imaging
 {
@@ -25,23 +24,11 @@ public:
     const RgbaImage& compose(const GifFrame& frame);
 
 private:
-    struct Area {
-        int left = 0;
-        int top = 0;
-        int right = 0;
-        int bottom = 0;
-    };
-
     explicit GifAnimationComposer(const GifScreen& screen);
-    Area clippedArea(const GifFrame& frame) const;
-    void disposePrevious();
-    void draw(const GifFrame& frame, const Area& area);
+    void draw(const GifFrame& frame, const AnimationCanvas::Area& area);
 
     GifColorMap globalColorMap_;
-    RgbaImage canvas_;
-    int pendingDisposal_ = 0;
-    Area pendingArea_;
-    std::optional<RgbaImage> savedCanvas_;
+    AnimationCanvas canvas_;
 };
 
 } // namespace brindlecast::imaging

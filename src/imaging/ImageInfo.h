@@ -49,4 +49,41 @@ struct JpegInfo {
     bool smoothing = true;
 };
 
+// How a PNG file says that some pixels are transparent.
+enum class PngTransparency {
+    None,
+    AlphaChannel, // grey or colour with alpha
+    PaletteAlpha, // a tRNS chunk giving palette entries alpha
+    ColourKey, // a tRNS chunk naming one grey level or colour as transparent
+};
+
+// The values the image information panel shows for a PNG or animated PNG file.
+struct PngInfo {
+    std::uintmax_t fileSize = 0; // bytes
+    int width = 0; // pixels
+    int height = 0;
+    int bitDepth = 0; // bits per sample (per palette index for a palette picture)
+    int colorType = 0; // 0 grey, 2 colour, 3 palette, 4 grey + alpha, 6 colour + alpha
+    bool interlaced = false; // Adam7
+    PngTransparency transparency = PngTransparency::None;
+    bool gamma = false; // a gAMA chunk
+    bool iccProfile = false; // an iCCP chunk
+    bool animated = false;
+    int frames = 1;
+    int loopCount = 0; // 0 plays for ever
+};
+
+// The values the image information panel shows for a WebP file.
+struct WebpInfo {
+    std::uintmax_t fileSize = 0; // bytes
+    int width = 0; // the canvas in pixels
+    int height = 0;
+    bool lossy = false; // some frame is lossy
+    bool lossless = false; // some frame is lossless
+    bool alpha = false;
+    bool animated = false;
+    int frames = 1;
+    int loopCount = 0; // 0 plays for ever
+};
+
 } // namespace brindlecast::imaging

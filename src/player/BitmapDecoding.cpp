@@ -84,17 +84,26 @@ DecodedBitmap decodeJpegBitmap(const swfread::SwfJpegBitmap& bitmap)
     if (!decoded)
         return decoded.error().detail;
     const imaging::RgbaImage& rgba = decoded.value().image;
+    std::vector<uint8_t> alpha;
+    if (!bitmap.alpha.empty()) {
+        auto plane = swfread::inflateJpegAlpha(bitmap, size_t(rgba.width) * size_t(rgba.height));
+        if (!plane)
+            return plane.error().detail;
+        alpha = std::move(plane).value();
+    }
     // Converted here rather than by QImage, which spreads a large picture over threads of its
     // own and waits for them, also when none can be started.
     QImage image(rgba.width, rgba.height, QImage::Format_ARGB32_Premultiplied);
     if (image.isNull())
         return std::string("there is no memory for it");
     for (int y = 0; y < rgba.height; ++y) {
-        const std::uint8_t* source
-            = rgba.pixels.data() + static_cast<std::size_t>(y) * rgba.width * 4;
         auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < rgba.width; ++x, source += 4)
-            row[x] = qPremultiply(qRgba(source[0], source[1], source[2], source[3]));
+        for (int x = 0; x < rgba.width; ++x) {
+            const size_t pixel = size_t(y) * size_t(rgba.width) + size_t(x);
+            const uint8_t* colour = &rgba.pixels[pixel * 4];
+            row[x] = premultipliedPixel(
+                alpha.empty() ? 255 : alpha[pixel], colour[0], colour[1], colour[2]);
+        }
     }
     return image;
 }

@@ -18,7 +18,8 @@ using DecodedBitmap = std::variant<QImage, std::string>;
 // for the decoding only.
 DecodedBitmap decodeLosslessBitmap(const swfread::SwfLosslessBitmap& stored);
 
-// The embedded JPEG file, decoded with libjpeg-turbo.
+// The embedded JPEG file, decoded with libjpeg-turbo; with alpha data, each pixel takes its alpha
+// from it, the JPEG's colours being premultiplied like a lossless bitmap's (and held to it).
 DecodedBitmap decodeJpegBitmap(const swfread::SwfJpegBitmap& bitmap);
 
 } // namespace brindlecast::player

@@ -15,6 +15,8 @@ void Project::AssignFrom(const Project& source)
     BackgroundColor = source.BackgroundColor;
     BrowserAnimation = source.BrowserAnimation;
     ExactTiming = source.ExactTiming;
+    LossyQuality = source.LossyQuality;
+    LosslessPictures = source.LosslessPictures;
     Images = source.Images;
 }
 

@@ -32,6 +32,10 @@ public:
     // With BrowserAnimation: the movie's frame rate is raised until every GIF delay is a whole
     // number of frames, so animations last exactly as long as in a browser.
     bool ExactTiming = false;
+    // Lossy (WebP) pictures become JPEGs at this quality, their alpha beside them.
+    std::int32_t LossyQuality = kDefaultLossyQuality;
+    // Lossy pictures keep their decoded pixels exactly instead, as lossless bitmaps.
+    bool LosslessPictures = false;
 
     // Copies every field but Untouched, replacing this record's image list by the source's.
     void AssignFrom(const Project& source);

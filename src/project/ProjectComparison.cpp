@@ -10,7 +10,8 @@ bool ProjectsDiffer(const Project& current, const Project& saved)
         || current.Link != saved.Link || current.Output != saved.Output
         || current.Target != saved.Target || current.BackgroundColor != saved.BackgroundColor
         || current.BrowserAnimation != saved.BrowserAnimation
-        || current.ExactTiming != saved.ExactTiming || current.Images != saved.Images;
+        || current.ExactTiming != saved.ExactTiming || current.LossyQuality != saved.LossyQuality
+        || current.LosslessPictures != saved.LosslessPictures || current.Images != saved.Images;
 }
 
 bool IsProjectModified(Project& current, const Project& saved)

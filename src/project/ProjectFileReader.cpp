@@ -43,16 +43,28 @@ namespace
             + "\r\nLoaded File Format Version:" + std::string(loadedVersion);
     }
 
-    // An option element that is written only when the option is on. Looked for only ahead of the
-    // image list: the element may be absent, and an image path holding its text must not switch
-    // the option on.
+    // The part ahead of the image list, where the options written only when they are not
+    // their default are looked for: such an element may be absent, and an image path holding its
+    // text must not set the option.
+    std::string_view OptionalOptions(std::string_view root)
+    {
+        const std::ptrdiff_t imageListAt
+            = TextPosition(OpenTag(ProjectFormat::kImageListElement), root);
+        return imageListAt == 0 ? root : root.substr(0, static_cast<std::size_t>(imageListAt - 1));
+    }
+
     bool OptionElementIsOn(std::string_view root, std::string_view name, std::string_view onValue)
     {
-        using namespace ProjectFormat;
-        const std::ptrdiff_t imageListAt = TextPosition(OpenTag(kImageListElement), root);
-        const std::string_view options
-            = imageListAt == 0 ? root : root.substr(0, static_cast<std::size_t>(imageListAt - 1));
-        return Element(options, name) == onValue;
+        return Element(OptionalOptions(root), name) == onValue;
+    }
+
+    // An absent element gives the default, not the 0 of the elements every file holds.
+    std::int32_t OptionalNumber(std::string_view root, std::string_view name, std::int32_t fallback)
+    {
+        const std::string_view options = OptionalOptions(root);
+        if (TextPosition(OpenTag(name), options) == 0)
+            return fallback;
+        return NumberElement(options, name, fallback);
     }
 
     // Relative entries joined to the folder of the project file; empty entries stay empty.
@@ -85,6 +97,8 @@ namespace
             = NumberElement(root, kBackgroundColorElement, defaults.BackgroundColor);
         record.BrowserAnimation = OptionElementIsOn(root, kAnimationElement, kBrowserAnimation);
         record.ExactTiming = OptionElementIsOn(root, kTimingElement, kExactTiming);
+        record.LossyQuality = OptionalNumber(root, kLossyQualityElement, defaults.LossyQuality);
+        record.LosslessPictures = OptionElementIsOn(root, kLossyElement, kLosslessPictures);
         record.Images = ReadImageEntries(
             SectionContent(root, OpenTag(kImageListElement), CloseTag(kImageListElement)),
             kMaxProjectImages);

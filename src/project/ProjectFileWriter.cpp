@@ -49,6 +49,10 @@ std::string ProjectFileText(const Project& record)
         AppendElement(text, kAnimationElement, kBrowserAnimation);
     if (record.ExactTiming)
         AppendElement(text, kTimingElement, kExactTiming);
+    if (record.LossyQuality != kDefaultLossyQuality)
+        AppendElement(text, kLossyQualityElement, record.LossyQuality);
+    if (record.LosslessPictures)
+        AppendElement(text, kLossyElement, kLosslessPictures);
     AppendLine(text, OpenTag(kImageListElement));
     for (const std::string& image : record.Images)
         AppendElement(text, kImageElement, image);

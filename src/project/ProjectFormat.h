@@ -33,6 +33,10 @@ namespace ProjectFormat
     // Written, like the animation element, only when the option is on.
     inline constexpr std::string_view kTimingElement = "timing";
     inline constexpr std::string_view kExactTiming = "exact";
+    // The lossy pictures' options, each written only when it differs from its default.
+    inline constexpr std::string_view kLossyQualityElement = "webpquality";
+    inline constexpr std::string_view kLossyElement = "webp";
+    inline constexpr std::string_view kLosslessPictures = "lossless";
     inline constexpr std::string_view kImageListElement = "imagelist";
     inline constexpr std::string_view kImageElement = "image";
 

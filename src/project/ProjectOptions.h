@@ -61,11 +61,15 @@ struct OptionRange {
 
 inline constexpr OptionRange kFrameRateRange { 1, 100 }; // frames per second
 inline constexpr OptionRange kImageDelayRange { 0, 1000 }; // movie frames per picture
+// The JPEG quality at which lossy (WebP) pictures are stored; the conversion holds a project's
+// value to this range.
+inline constexpr OptionRange kLossyQualityRange { 1, 100 };
 
 // A new project's options.
 inline constexpr PackingMode kDefaultPackingMode = PackingMode::AllInOne;
 inline constexpr std::int32_t kDefaultFrameRate = 12;
 inline constexpr std::int32_t kDefaultImageDelay = 1;
+inline constexpr std::int32_t kDefaultLossyQuality = 90;
 
 // The most images a project (or a run of brindlecast-cli make) holds: what one movie's
 // character ids can take, and a bound on what a run keeps per image (its report line), so that

@@ -68,11 +68,20 @@ SwfJpegBitmap parseJpegBitmap(const SwfTag& tag)
 {
     static constexpr std::array<uint8_t, 4> kWrapperStart { 0xFF, 0xD9, 0xFF, 0xD8 };
     static constexpr std::array<uint8_t, 2> kWrapperEnd { 0xFF, 0xD9 };
-    expectTagCode(tag, { kTagDefineBitsJpeg2 }, "JPEG bitmap");
+    expectTagCode(tag, { kTagDefineBitsJpeg2, kTagDefineBitsJpeg3 }, "JPEG bitmap");
     SwfBitReader reader(tag.body, "tag");
     SwfJpegBitmap bitmap;
+    bitmap.code = tag.code;
     bitmap.id = reader.readU16();
+    const uint32_t jpegBytes = tag.code == kTagDefineBitsJpeg3 ? reader.readU32() : 0;
     auto data = reader.rest();
+    if (tag.code == kTagDefineBitsJpeg3) {
+        if (jpegBytes > data.size())
+            reader.fail("the JPEG data of " + std::to_string(jpegBytes)
+                + " bytes runs past the end of the tag");
+        bitmap.alpha.assign(data.begin() + jpegBytes, data.end());
+        data = data.first(jpegBytes);
+    }
     bitmap.wrapped = data.size() >= kWrapperStart.size() + kWrapperEnd.size()
         && std::ranges::equal(data.first(kWrapperStart.size()), kWrapperStart)
         && std::ranges::equal(data.last(kWrapperEnd.size()), kWrapperEnd);

@@ -26,13 +26,17 @@ struct SwfLosslessBitmap {
     bool operator==(const SwfLosslessBitmap&) const = default;
 };
 
-// DefineBitsJPEG2 (code 21).
+// DefineBitsJPEG2 (code 21), or DefineBitsJPEG3 (code 35): a JPEG with an alpha plane.
 struct SwfJpegBitmap {
     uint16_t id = 0;
     // Whether the data carried the writer's wrapper: the marker pair FF D9 FF D8 in front and an
     // extra FF D9 behind the file's own end marker.
     bool wrapped = false;
     std::vector<uint8_t> jpeg; // the embedded JPEG file, wrapper removed
+    uint16_t code = 21;
+    // Code 35: the zlib stream of one alpha byte per pixel, top row first, as stored (the
+    // JPEG's size is known only once it is decoded); empty for an opaque picture.
+    std::vector<uint8_t> alpha;
     bool operator==(const SwfJpegBitmap&) const = default;
 };
 

@@ -51,7 +51,8 @@ namespace
             define(movie, bitmap.id, std::move(bitmap));
             break;
         }
-        case kTagDefineBitsJpeg2: {
+        case kTagDefineBitsJpeg2:
+        case kTagDefineBitsJpeg3: {
             SwfJpegBitmap bitmap = parseJpegBitmap(tag);
             define(movie, bitmap.id, std::move(bitmap));
             break;
@@ -84,6 +85,7 @@ namespace
         case kTagDefineBitsLossless:
         case kTagDefineBitsLossless2:
         case kTagDefineBitsJpeg2:
+        case kTagDefineBitsJpeg3:
         case kTagPlaceObject2:
         case kTagDefineButton2:
         case kTagExportAssets:

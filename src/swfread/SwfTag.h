@@ -17,6 +17,7 @@ enum SwfTagCode : uint16_t {
     kTagDefineShape2 = 22,
     kTagPlaceObject2 = 26,
     kTagDefineButton2 = 34,
+    kTagDefineBitsJpeg3 = 35,
     kTagDefineBitsLossless2 = 36,
     kTagExportAssets = 56,
 };

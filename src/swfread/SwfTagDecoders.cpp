@@ -1,6 +1,7 @@
 #include "swfread/SwfTagDecoders.h"
 
 #include "swfread/SwfFormatError.h"
+#include "swfread/SwfInflate.h"
 #include "swfread/SwfTagParsers.h"
 
 #include <algorithm>
@@ -60,6 +61,17 @@ Result<SwfLosslessBitmap> inflateLosslessBitmap(SwfLosslessBitmap bitmap)
 Result<SwfJpegBitmap> decodeJpegBitmap(const SwfTag& tag)
 {
     return decodeWith(tag, parseJpegBitmap);
+}
+
+Result<std::vector<uint8_t>> inflateJpegAlpha(const SwfJpegBitmap& bitmap, size_t pixelCount)
+{
+    try {
+        return inflateExactly(bitmap.alpha, pixelCount, "the alpha data");
+    } catch (const SwfFormatError& error) {
+        return Error { ErrorCode::MovieDamaged, error.what() };
+    } catch (const std::bad_alloc&) {
+        return Error { ErrorCode::OutOfMemory, "there is no memory to inflate its alpha data" };
+    }
 }
 
 Result<SwfButton> decodeButton(const SwfTag& tag)

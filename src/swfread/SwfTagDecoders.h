@@ -20,6 +20,8 @@ Result<SwfLosslessBitmap> decodeLosslessBitmap(const SwfTag& tag);
 // (SwfReadMode::ForPlaying); a bitmap already inflated comes back as it is.
 Result<SwfLosslessBitmap> inflateLosslessBitmap(SwfLosslessBitmap bitmap);
 Result<SwfJpegBitmap> decodeJpegBitmap(const SwfTag& tag);
+// The alpha plane of a JPEG bitmap with alpha, which must inflate to one byte per pixel.
+Result<std::vector<uint8_t>> inflateJpegAlpha(const SwfJpegBitmap& bitmap, size_t pixelCount);
 Result<SwfButton> decodeButton(const SwfTag& tag);
 Result<SwfPlaceObject> decodePlaceObject(const SwfTag& tag);
 Result<SwfRemoveObject> decodeRemoveObject(const SwfTag& tag);

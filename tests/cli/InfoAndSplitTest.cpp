@@ -1,6 +1,7 @@
 #include "CliProcess.h"
 #include "FixturePattern.h"
 #include "MovieTestSupport.h"
+#include "PngFixture.h"
 #include "imaging/GifImage.h"
 
 #include <gtest/gtest.h>
@@ -65,6 +66,41 @@ TEST(InfoCommand, PrintsTheInformationValuesOfEachFile)
               "Progressive Enc. : on\n"
               "Scale : Full\n"
               "Smoothing : on\n");
+}
+
+TEST(InfoCommand, PrintsThePngAndWebpValues)
+{
+    TempFolder folder;
+    brindlecast::fixtures::ApngPicture animation { 4, 3, 2, true, {} };
+    for (int i = 0; i < 2; ++i)
+        animation.frames.push_back({ 0, 0, 4, 3, std::vector<std::uint8_t>(4 * 3 * 4, 99) });
+    const std::string apng = folder.file("moving.apng");
+    brindlecast::testsupport::writeFile(apng, brindlecast::fixtures::EncodeApng(animation));
+    brindlecast::fixtures::PngSamples grey { 5, 2, 3, 4, true, std::vector<std::uint16_t>(10, 1),
+        std::vector<std::uint8_t>(16 * 3, 7), { 0, 128 } };
+    const std::string png = folder.file("grey.PNG");
+    brindlecast::testsupport::writeFile(png, brindlecast::fixtures::EncodePng(grey));
+    const std::string webp = folder.file("still.webp");
+    ASSERT_EQ(std::system(("cwebp -quiet -q 80 '" + png + "' -o '" + webp + "'").c_str()), 0);
+    const auto size
+        = [](const std::string& path) { return std::to_string(std::filesystem::file_size(path)); };
+
+    const CliRun run = runCli({ "info", "moving.apng", "grey.PNG", "still.webp" }, folder.path());
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.out,
+        "File Name: " + apng + "\nFile Size: " + size(apng)
+            + " Bytes.\nWidth: 4\nHeight: 3\nBit Depth : 8\nColor Type : RGB with alpha\n"
+              "Interlace : None\nTransparency : Alpha channel\nGamma : No\nICC Profile : No\n"
+              "Frames : 2\nLoop Count : 2\n\n"
+              "File Name: "
+            + png + "\nFile Size: " + size(png)
+            + " Bytes.\nWidth: 5\nHeight: 2\nBit Depth : 4\nColor Type : Indexed (palette)\n"
+              "Interlace : Adam7\nTransparency : Palette alpha (tRNS)\nGamma : No\n"
+              "ICC Profile : No\n\n"
+              "File Name: "
+            + webp + "\nFile Size: " + size(webp)
+            + " Bytes.\nWidth: 5\nHeight: 2\nCompression : Lossy\n"
+              "Transparency : Alpha channel\n");
 }
 
 TEST(SplitCommand, WritesEveryFrameAsItsOwnGif)

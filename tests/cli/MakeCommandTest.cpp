@@ -1,5 +1,7 @@
 #include "CliProcess.h"
+#include "FileBytes.h"
 #include "MovieTestSupport.h"
+#include "PngFixture.h"
 
 #include <cstdlib>
 #include <gtest/gtest.h>
@@ -130,6 +132,9 @@ TEST_F(MakeCommand, UsageErrorsStopBeforeAnythingIsWritten)
         { { "make", "--threads=65", "anim.gif" }, "--threads takes a whole number from 1 to 64" },
         { { "make", "--threads", "two", "anim.gif" },
             "--threads takes a whole number from 1 to 64" },
+        { { "make", "-q", "0", "anim.gif" }, "--quality takes a whole number from 1 to 100" },
+        { { "make", "--quality=101", "anim.gif" }, "--quality takes a whole number from 1 to 100" },
+        { { "make", "--lossless=yes", "anim.gif" }, "--lossless takes no value" },
         { { "make", "anim.gif", "-o" }, "--output needs a value" },
         { { "make" }, "no images given" },
     };
@@ -252,4 +257,45 @@ TEST_F(MakeCommand, ReportThatCannotBeWrittenIsNotASuccess)
     EXPECT_EQ(WEXITSTATUS(status), 1);
     EXPECT_NE(readFile(folder.file("err.txt")).find("could not write to standard output"),
         std::string::npos);
+}
+
+// A lossy WebP becomes a JPEG with its alpha beside it, at the quality asked; --lossless keeps
+// its decoded pixels exactly instead. A PNG is lossless whatever the quality.
+TEST_F(MakeCommand, LossyPicturesTakeTheQualityAskedOrStayLossless)
+{
+    brindlecast::fixtures::PngSamples samples { 16, 12, 6, 8, false, {}, {}, {} };
+    for (int i = 0; i < 16 * 12; ++i)
+        samples.samples.insert(samples.samples.end(),
+            { uint16_t(i * 7 % 256), uint16_t(i % 200), 90, uint16_t(i % 16 * 16) });
+    brindlecast::testsupport::writeFile(
+        folder.file("logo.png"), brindlecast::fixtures::EncodePng(samples));
+    ASSERT_EQ(std::system(("cwebp -quiet -q 90 -alpha_q 100 '" + folder.file("logo.png") + "' -o '"
+                  + folder.file("photo.webp") + "'")
+                              .c_str()),
+        0);
+    const auto jpegBytes = [](const brindlecast::swfread::SwfMovie& movie) {
+        size_t bytes = 0;
+        for (const auto& tag : movie.tags)
+            bytes += tag.code == 35 ? tag.body.size() : 0;
+        return bytes;
+    };
+    const auto run = [&](std::vector<std::string> options, const std::string& image) {
+        std::vector<std::string> arguments { "make", "-o", "out.swf" };
+        arguments.insert(arguments.end(), options.begin(), options.end());
+        arguments.push_back(image);
+        const CliRun made = runCli(arguments, folder.path());
+        EXPECT_EQ(made.exitCode, 0) << made.err;
+        return readMovie(folder.file("out.swf"));
+    };
+    const size_t atDefault = jpegBytes(run({}, "photo.webp"));
+    const size_t atLowQuality = jpegBytes(run({ "-q", "20" }, "photo.webp"));
+    EXPECT_GT(atDefault, 0u);
+    EXPECT_GT(atLowQuality, 0u);
+    EXPECT_LT(atLowQuality, atDefault);
+    const auto lossless = run({ "--lossless" }, "photo.webp");
+    EXPECT_EQ(jpegBytes(lossless), 0u);
+    EXPECT_EQ(lossless.character<brindlecast::swfread::SwfLosslessBitmap>(1)->code, 36);
+    const auto png = run({ "--quality=20" }, "logo.png");
+    EXPECT_EQ(jpegBytes(png), 0u);
+    EXPECT_NE(png.character<brindlecast::swfread::SwfLosslessBitmap>(1), nullptr);
 }

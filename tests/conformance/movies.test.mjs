@@ -10,8 +10,10 @@ import { compareStage } from "./lib/compareStage.mjs";
 import { composedScreens, libraryExports, makeMovies, sourcePictures, writeFixture } from "./lib/ProjectTools.mjs";
 import { Raster } from "./lib/Raster.mjs";
 import {
-  ALL_IN_ONE, BROWSER_ANIMATION, DEFAULTS, EACH_PICTURE, framesForDelay, LIBRARY, makeArguments, moviesOf, rgbOf, toleranceFor, WHITE,
+  ALL_IN_ONE, BROWSER_ANIMATION, DEFAULTS, EACH_PICTURE, framesForDelay, LIBRARY, makeArguments, moviesOf,
+  PICTURE_OPTIONS, PICTURES, pictureTimeline, rgbOf, toleranceFor, WHITE,
 } from "./lib/MovieCases.mjs";
+import { apngFromScreens, LOSSY_TOLERANCE, webpFromGif, writePicture } from "./lib/PictureFixtures.mjs";
 import { RuffleBrowser } from "./lib/RuffleBrowser.mjs";
 
 let browser;
@@ -131,6 +133,38 @@ describe("one movie of all pictures, animations as in a browser", () => {
       assert.deepEqual(opened, options.link ? [{ url: options.link, target: options.target }] : []);
       assert.deepEqual(movie.log, []);
     });
+
+    // The same GIF made into an animated WebP (gif2webp) and an animated PNG (apngasm, from the
+    // screens a browser shows): their movie shows those screens at the same times.
+    test(`${c.name}: as an animated WebP and PNG made from the GIF`, async () => {
+      const options = { ...DEFAULTS, ...c.options };
+      const gifEntry = Object.entries(c.images).find(([, fixture]) => fixture.type === "gif" && fixture.frames > 1);
+      const { dir, sources } = prepare(`${c.name} as pictures`, Object.fromEntries([gifEntry]));
+      const { screens, delays } = composedScreens(sources[0].path, scratch);
+      const pictures = [join(dir, "anim.webp"), join(dir, "anim.apng")];
+      webpFromGif(sources[0].path, pictures[0]);
+      apngFromScreens(screens, delays, pictures[1]);
+      makeMovies(makeArguments("all", c.options, pictures.map((path) => ({ path })), "movie.swf"), dir);
+      const movie = await browser.load(readFileSync(join(dir, "movie.swf")));
+
+      const rate = c.movieRate ?? options.frameRate;
+      const shown = pictures.flatMap(() => screens.map((picture, k) => ({ picture, frames: framesForDelay(delays[k], rate) })));
+      const { width, height } = screens[0];
+      const total = shown.reduce((sum, { frames }) => sum + frames, 0);
+      assert.deepEqual(stageFacts(movie.metadata), { width, height, frameRate: rate, numFrames: total });
+      const problems = [];
+      let first = 1;
+      for (const [i, { picture, frames }] of shown.entries()) {
+        const want = picture.onStage(width, height, rgbOf(options.background));
+        for (const frame of new Set([first, first + frames - 1])) {
+          const difference = stageDifference(await movie.frame(frame), want, 0, dir, `frame ${frame}`);
+          if (difference) problems.push(`frame ${frame} (screen ${(i % screens.length) + 1} of ${i < screens.length ? "the WebP" : "the PNG"}): ${difference}`);
+        }
+        first += frames;
+      }
+      assert.deepEqual(problems, []);
+      assert.deepEqual(movie.log, []);
+    });
   }
 });
 
@@ -174,5 +208,69 @@ describe("image library", () => {
     assert.deepEqual(exports.map((e) => e.name), ["anim_F1", "anim_F2", "anim_F3", "photo", "logo"]);
     assert.deepEqual(exports.map((e) => e.kind), Array(5).fill("shape"));
     assert.equal(new Set(exports.map((e) => e.id)).size, 5);
+  });
+});
+
+describe("PNG, animated PNG and WebP pictures", () => {
+  let webgl;
+  let dir;
+  const shown = {}; // the frames each picture shows
+  before(async () => {
+    webgl = await RuffleBrowser.launch({ renderer: "webgl" });
+    dir = join(scratch, "pictures");
+    mkdirSync(dir, { recursive: true });
+    for (const [file, picture] of Object.entries(PICTURES)) shown[file] = writePicture(picture, join(dir, file));
+  });
+  after(async () => {
+    await webgl?.close();
+  });
+  const paths = () => Object.keys(PICTURES).map((file) => ({ path: join(dir, file) }));
+  const toleranceOf = (file) => (PICTURES[file].lossy ? LOSSY_TOLERANCE : 0);
+
+  test("one movie: each frame for its time, translucent pixels over the background", async () => {
+    makeMovies(makeArguments("all", PICTURE_OPTIONS, paths(), "all.swf"), dir);
+    const movie = await webgl.load(readFileSync(join(dir, "all.swf")));
+    const timeline = pictureTimeline(PICTURES, PICTURE_OPTIONS);
+    const width = Math.max(...Object.values(shown).map((frames) => frames[0].width));
+    const height = Math.max(...Object.values(shown).map((frames) => frames[0].height));
+    const total = timeline.reduce((sum, { frames }) => sum + frames, 0);
+    assert.deepEqual(stageFacts(movie.metadata), { width, height, frameRate: PICTURE_OPTIONS.frameRate, numFrames: total });
+    const problems = [];
+    let first = 1;
+    for (const { file, frame: k, frames } of timeline) {
+      const want = shown[file][k].onStage(width, height, rgbOf(PICTURE_OPTIONS.background));
+      for (const frame of new Set([first, first + frames - 1])) {
+        const difference = stageDifference(await movie.frame(frame), want, toleranceOf(file), dir, `all frame ${frame}`);
+        if (difference) problems.push(`frame ${frame} (${file} frame ${k + 1}): ${difference}`);
+      }
+      first += frames;
+    }
+    assert.deepEqual(problems, []);
+    assert.deepEqual(movie.log, []);
+  });
+
+  test("one movie per picture frame, on white", async () => {
+    makeMovies(makeArguments("each", {}, paths()), dir);
+    const problems = [];
+    for (const [file, picture] of Object.entries(PICTURES)) {
+      for (const { movie: movieFile, picture: k } of moviesOf(file, { frames: picture.frames.length })) {
+        const movie = await webgl.load(readFileSync(join(dir, movieFile)));
+        const { width, height } = shown[file][k];
+        assert.deepEqual(stageFacts(movie.metadata), { width, height, frameRate: 12, numFrames: 1 }, movieFile);
+        const difference = stageDifference(await movie.frame(1), shown[file][k].onStage(width, height, WHITE), toleranceOf(file), dir, movieFile);
+        if (difference) problems.push(`${movieFile}: ${difference}`);
+        assert.deepEqual(movie.log, [], movieFile);
+      }
+    }
+    assert.deepEqual(problems, []);
+  });
+
+  test("an image library exports every frame by name", async () => {
+    makeMovies(makeArguments("library", {}, paths(), "library.swf"), dir);
+    const movie = await webgl.load(readFileSync(join(dir, "library.swf")));
+    assert.deepEqual(movie.log, []);
+    const exports = libraryExports(join(dir, "library.swf"));
+    assert.deepEqual(exports.map((e) => e.name), ["logo", "spin_F1", "spin_F2", "spin_F3", "photo", "wave_F1", "wave_F2", "wave_F3", "flat"]);
+    assert.deepEqual(new Set(exports.map((e) => e.kind)), new Set(["shape"]));
   });
 });

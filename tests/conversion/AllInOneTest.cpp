@@ -211,13 +211,13 @@ TEST_F(AllInOne, ImagesThatCannotBeReadAreReportedAndLeftOut)
     const std::string first = smallGif("first.gif");
     const std::string third = jpeg("third.jpg", 8, 8);
     project.Images = { first, folder.file("missing.gif"), folder.file("cut.gif"),
-        folder.file("notes.png"), third };
+        folder.file("notes.bmp"), third };
     project.Link = "";
 
     EXPECT_EQ(run(),
         (std::vector<std::string> { "D - ERROR:500 File Not Found." + folder.file("missing.gif"),
             "D - ERROR:500 File Not Found." + folder.file("cut.gif"),
-            "D - WARNING: Unsupported image type skipped." + folder.file("notes.png"),
+            "D - WARNING: Unsupported image type skipped." + folder.file("notes.bmp"),
             "D - " + project.Output + " has been created with errors." }));
     EXPECT_EQ(host.failures.size(), 2u);
     const auto movie = readMovie(project.Output);

@@ -19,7 +19,11 @@ TEST(ImagePaths, KindComesFromTheFileNameExtensionInAnyCase)
         { "/a/b.jfif", ImageKind::Jpeg },
         { "/a/b.jpgx", ImageKind::Unsupported },
         { "/a/b.jp", ImageKind::Unsupported },
-        { "/a/b.png", ImageKind::Unsupported },
+        { "/a/b.png", ImageKind::Png },
+        { "/a/b.APNG", ImageKind::Png },
+        { "/a/b.WebP", ImageKind::Webp },
+        { "/a/b.webpx", ImageKind::Unsupported },
+        { "/a.png/b", ImageKind::Unsupported },
         { "/a/b", ImageKind::Unsupported },
         { "/a.gif/b", ImageKind::Unsupported }, // a dot in a folder name does not count
         { "/a/b.tar.gif", ImageKind::Gif },

@@ -150,7 +150,8 @@ namespace
         EXPECT_NE(cut.error().detail.find("cut.gif: "), std::string::npos) << cut.error().detail;
         auto missing = readGifInfo(folder / "missing.gif");
         ASSERT_FALSE(missing);
-        EXPECT_NE(missing.error().detail.find("missing.gif: "), std::string::npos) << missing.error().detail;
+        EXPECT_NE(missing.error().detail.find("missing.gif: "), std::string::npos)
+            << missing.error().detail;
     }
 
 } // namespace

@@ -38,8 +38,14 @@ QImage pictureOnStage(const imaging::RgbaImage& picture, QSize stage, const QCol
     for (int y = 0; y < std::min(stage.height(), picture.height); ++y)
         for (int x = 0; x < std::min(stage.width(), picture.width); ++x) {
             const uint8_t* pixel = &picture.pixels[size_t(y * picture.width + x) * 4];
-            if (pixel[3] == 255)
-                expected.setPixel(x, y, qRgb(pixel[0], pixel[1], pixel[2]));
+            // Stored multiplied by alpha and rounded, then drawn over the background.
+            const int alpha = pixel[3];
+            const auto over = [alpha](int colour, int background) {
+                return (colour * alpha + 127) / 255 + (background * (255 - alpha) + 127) / 255;
+            };
+            expected.setPixel(x, y,
+                qRgb(over(pixel[0], background.red()), over(pixel[1], background.green()),
+                    over(pixel[2], background.blue())));
         }
     return expected;
 }

@@ -10,7 +10,8 @@
 
 // What a movie should show: the pictures of a source image as the image libraries decode them
 // (every GIF frame alone through its palette rule, or the JPEG), drawn at the stage's top-left
-// corner over the background; transparent pixels show the background.
+// corner over the background; transparent pixels show the background, translucent ones blend
+// with it as a movie stores and draws them (colours multiplied by alpha and rounded).
 std::vector<brindlecast::imaging::RgbaImage> sourcePictures(const std::string& imagePath);
 QImage pictureOnStage(
     const brindlecast::imaging::RgbaImage& picture, QSize stage, const QColor& background);

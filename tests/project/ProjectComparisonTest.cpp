@@ -25,6 +25,8 @@ TEST(ProjectComparison, AnyStoredFieldButNameCountsAsAChange)
         { "background colour", [](Project& r) { r.BackgroundColor = 0; }, true },
         { "browser animation", [](Project& r) { r.BrowserAnimation = true; }, true },
         { "exact timing", [](Project& r) { r.ExactTiming = true; }, true },
+        { "lossy quality", [](Project& r) { r.LossyQuality = 50; }, true },
+        { "lossless pictures", [](Project& r) { r.LosslessPictures = true; }, true },
         { "image added", [](Project& r) { r.Images.push_back("/c.gif"); }, true },
         { "image removed", [](Project& r) { r.Images.pop_back(); }, true },
         { "images swapped", [](Project& r) { std::swap(r.Images[0], r.Images[1]); }, true },

@@ -19,6 +19,8 @@ inline void ExpectSameStoredFields(
     EXPECT_EQ(actual.BackgroundColor, expected.BackgroundColor);
     EXPECT_EQ(actual.BrowserAnimation, expected.BrowserAnimation);
     EXPECT_EQ(actual.ExactTiming, expected.ExactTiming);
+    EXPECT_EQ(actual.LossyQuality, expected.LossyQuality);
+    EXPECT_EQ(actual.LosslessPictures, expected.LosslessPictures);
 }
 
 inline void ExpectSameRecord(
@@ -44,5 +46,7 @@ inline brindlecast::Project DistinctRecord()
     record.BackgroundColor = 255;
     record.BrowserAnimation = true;
     record.ExactTiming = true;
+    record.LossyQuality = 75;
+    record.LosslessPictures = true;
     return record;
 }

@@ -174,6 +174,21 @@ const AcceptedCase kAccepted[] = {
     { "timing text inside an image path leaves the option off",
         ProjectFileText("<imagelist><image>/p/<timing>exact</timing>.gif</image></imagelist>"),
         [](Project& r) { r.Images = { "/p/<timing>exact</timing>.gif" }; } },
+    { "lossy picture options as written",
+        ProjectFileText("<webpquality>40</webpquality>\r\n<webp>lossless</webp>\r\n<imagelist>\r\n"
+                        "</imagelist>\r\n"),
+        [](Project& r) {
+            r.LossyQuality = 40;
+            r.LosslessPictures = true;
+        } },
+    { "an unreadable quality and any other lossy value are the defaults",
+        ProjectFileText("<webpquality>high</webpquality><webp>Lossless</webp>"), [](Project&) {} },
+    { "lossy option texts inside an image path leave the defaults",
+        ProjectFileText("<imagelist><image>/p/<webpquality>5</webpquality><webp>lossless</webp>.png"
+                        "</image></imagelist>"),
+        [](Project& r) {
+            r.Images = { "/p/<webpquality>5</webpquality><webp>lossless</webp>.png" };
+        } },
     { "any other animation value is the default",
         ProjectFileText("<animation>Browser</animation><animation>browser</animation>"),
         [](Project&) {} },

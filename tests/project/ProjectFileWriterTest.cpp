@@ -65,6 +65,24 @@ TEST(ProjectFileWriter, ExactTimingAddsOneElementAfterTheAnimation)
     EXPECT_EQ(ProjectFileText(record).find("<timing>"), std::string::npos);
 }
 
+// The lossy pictures' options add a line each, only when they differ from their defaults.
+TEST(ProjectFileWriter, LossyPictureOptionsAddLinesOnlyWhenNotDefault)
+{
+    Project record;
+    record.ExactTiming = true;
+    record.LossyQuality = 60;
+    record.LosslessPictures = true;
+    const std::string text = ProjectFileText(record);
+    EXPECT_NE(text.find("<timing>exact</timing>\r\n"
+                        "<webpquality>60</webpquality>\r\n"
+                        "<webp>lossless</webp>\r\n"
+                        "<imagelist>\r\n"),
+        std::string::npos)
+        << text;
+    const std::string defaults = ProjectFileText(Project {});
+    EXPECT_EQ(defaults.find("<webp"), std::string::npos) << defaults;
+}
+
 TEST(ProjectFileWriter, WritesTextsUnescapedAndNumbersSigned)
 {
     Project record;

@@ -43,6 +43,8 @@ public:
             record.Images.push_back("/" + Text());
         record.BrowserAnimation = Between(0, 1) == 1;
         record.ExactTiming = Between(0, 1) == 1;
+        record.LossyQuality = Between(0, 1) == 1 ? Number() : kDefaultLossyQuality;
+        record.LosslessPictures = Between(0, 1) == 1;
         return record;
     }
 

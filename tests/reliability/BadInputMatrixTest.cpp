@@ -248,10 +248,14 @@ namespace
             },
             kConverted, 0, { "gif 12x8" } },
         { "unsupported_extension",
-            [](const fs::path& folder) { return writeGoodGif(folder / "drawing.png", 12, 8); },
+            [](const fs::path& folder) { return writeGoodGif(folder / "drawing.bmp", 12, 8); },
             { "WARNING: Unsupported image type skipped.{entry}",
                 "{movie} has been created with errors." },
             0, {} },
+        // The name says PNG: the content must be one.
+        { "gif_named_as_a_png",
+            [](const fs::path& folder) { return writeGoodGif(folder / "drawing.png", 12, 8); },
+            kNotLoaded, 1, {} },
         // Projects take every JPEG extension, as the window and brindlecast-cli make do.
         { "jpeg_extension_in_a_project",
             [](const fs::path& folder) { return writeGoodJpeg(folder / "photo.jpeg", 12, 8); },

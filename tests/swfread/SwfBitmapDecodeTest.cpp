@@ -20,30 +20,60 @@ namespace
         return jpeg;
     }
 
-    TEST(SwfBitmapDecode, UnwrapsTheEmbeddedJpeg)
+    TEST(SwfBitmapDecode, UnwrapsTheEmbeddedJpegAndKeepsItsAlphaData)
     {
         const Bytes jpeg = sampleJpeg();
+        const Bytes alpha = zlibCompress(hexBytes("00 80 FF"));
         const struct {
             const char* name;
-            Bytes tag;
+            SwfTag tag;
+            uint16_t code;
             bool wrapped;
-            Bytes jpeg;
+            Bytes alpha;
         } cases[] = {
             { "wrapped as the writer does",
-                concat(
-                    { hexBytes("7F 05 F0 03 00 00 07 00 FF D9 FF D8"), jpeg, hexBytes("FF D9") }),
-                true, jpeg },
-            { "stored without the wrapper", concat({ hexBytes("7F 05 EA 03 00 00 07 00"), jpeg }),
-                false, jpeg },
+                tagOf(toHex(concat(
+                    { hexBytes("7F 05 F0 03 00 00 07 00 FF D9 FF D8"), jpeg, hexBytes("FF D9") }))),
+                21, true, {} },
+            { "stored without the wrapper",
+                tagOf(toHex(concat({ hexBytes("7F 05 EA 03 00 00 07 00"), jpeg }))), 21, false,
+                {} },
+            { "with alpha data after the JPEG",
+                tagWithBody(35, concat({ hexBytes("07 00 E8 03 00 00"), jpeg, alpha })), 35, false,
+                alpha },
+            { "with alpha, the JPEG wrapped",
+                tagWithBody(35,
+                    concat({ hexBytes("07 00 EE 03 00 00 FF D9 FF D8"), jpeg, hexBytes("FF D9"),
+                        alpha })),
+                35, true, alpha },
+            { "with an empty alpha plane",
+                tagWithBody(35, concat({ hexBytes("07 00 E8 03 00 00"), jpeg })), 35, false, {} },
         };
         for (const auto& c : cases) {
             SCOPED_TRACE(c.name);
-            const auto bitmap = decodeJpegBitmap(tagOf(toHex(c.tag)));
+            const auto bitmap = decodeJpegBitmap(c.tag);
             ASSERT_TRUE(bitmap) << bitmap.error().detail;
+            EXPECT_EQ(bitmap.value().code, c.code);
             EXPECT_EQ(bitmap.value().id, 7);
             EXPECT_EQ(bitmap.value().wrapped, c.wrapped);
-            EXPECT_EQ(bitmap.value().jpeg, c.jpeg);
+            EXPECT_EQ(bitmap.value().jpeg, jpeg);
+            EXPECT_EQ(bitmap.value().alpha, c.alpha);
         }
+    }
+
+    TEST(SwfBitmapDecode, InflatesJpegAlphaToOneBytePerPixel)
+    {
+        SwfJpegBitmap bitmap;
+        bitmap.code = 35;
+        bitmap.alpha = zlibCompress(hexBytes("00 80 FF 40"));
+        const auto plane = inflateJpegAlpha(bitmap, 4);
+        ASSERT_TRUE(plane) << plane.error().detail;
+        EXPECT_EQ(plane.value(), hexBytes("00 80 FF 40"));
+        const auto shortPlane = inflateJpegAlpha(bitmap, 5);
+        ASSERT_FALSE(shortPlane);
+        EXPECT_TRUE(contains(shortPlane.error().detail,
+            "the alpha data inflates to 4 bytes instead of the expected 5"))
+            << shortPlane.error().detail;
     }
 
     TEST(SwfBitmapDecode, InflatesLosslessBitmaps)
@@ -107,6 +137,12 @@ namespace
             { "header cut short", lossless(tagWithBody(36, hexBytes("01 00 03 04"))),
                 "a record runs past the end of the tag" },
             { "JPEG tag without an id", jpeg(tagWithBody(21, hexBytes("01"))),
+                "a record runs past the end of the tag" },
+            { "JPEG with alpha, the JPEG's size past the end",
+                jpeg(tagWithBody(35, hexBytes("01 00 05 00 00 00 FF D8 FF D9"))),
+                "the JPEG data of 5 bytes runs past the end of the tag" },
+            { "JPEG with alpha without the JPEG's size",
+                jpeg(tagWithBody(35, hexBytes("01 00 05"))),
                 "a record runs past the end of the tag" },
             { "wrong code", lossless(tagWithBody(21, header)),
                 "a tag of code 21 is not a lossless bitmap" },

@@ -1,5 +1,7 @@
 #include "ByteVectors.h"
+#include "swfwrite/CompressionPool.h"
 #include "swfwrite/DefineBitsJPEG2.h"
+#include "swfwrite/DefineBitsJPEG3.h"
 #include "swfwrite/DefineBitsLossless.h"
 #include "swfwrite/SwfStream.h"
 
@@ -150,4 +152,25 @@ TEST(Bitmaps, Lossless2IsTheAlphaVariant)
     EXPECT_TRUE(sameBytes(Bytes(written.body.begin(), written.body.begin() + 8),
         hexBytes("01 00 03 04 00 01 00 01")));
     EXPECT_TRUE(sameBytes(InflateFrom(written.body, 8), concat({ table, pixels })));
+}
+
+TEST(Bitmaps, JpegWithAlphaCarriesItsSizeAndADeflatedAlphaPlane)
+{
+    const Bytes jpeg = Pattern(300, 5);
+    const Bytes alpha = Pattern(6 * 4, 11);
+    CompressionPool pool(2, 3, 100000);
+    for (CompressionPool* compressor : { static_cast<CompressionPool*>(nullptr), &pool }) {
+        SCOPED_TRACE(compressor ? "on the pool" : "on the calling thread");
+        ResetCharacterIds();
+        Bytes plane = alpha;
+        DefineBitsJPEG3 tag(
+            jpeg.data(), static_cast<U32>(jpeg.size()), 6, 4, plane.data(), compressor);
+        plane.assign(plane.size(), 0); // the plane was taken when the tag was made
+        const WrittenTag written = WriteTag(tag);
+        EXPECT_EQ(written.code, 35);
+        ASSERT_GT(written.body.size(), 6 + jpeg.size());
+        EXPECT_TRUE(sameBytes(Bytes(written.body.begin(), written.body.begin() + 6 + 300),
+            concat({ hexBytes("01 00 2C 01 00 00"), jpeg })));
+        EXPECT_TRUE(sameBytes(InflateFrom(written.body, 6 + jpeg.size()), alpha));
+    }
 }

@@ -3,6 +3,7 @@
 // comparison of the project's own renderer with Ruffle.
 
 import { basename, extname } from "node:path";
+import { animatedWebp, apng, pattern, photo, png, webp } from "./PictureFixtures.mjs";
 
 // Ruffle decodes JPEG data with its own decoder, whose rounding differs from libjpeg-turbo's by
 // up to 3 per channel on these pictures; a wrong picture or block differs by far more.
@@ -142,3 +143,30 @@ export const LIBRARY = {
 
 // Ruffle's tolerance for a picture of this source image.
 export const toleranceFor = (fixture) => (fixture.type === "jpeg" ? JPEG_TOLERANCE : 0);
+
+// PNG, animated PNG and WebP pictures with translucency, in every mode. Ruffle's WebGL renderer
+// draws them (its canvas renderer takes stored colours as straight alpha).
+export const PICTURES = {
+  "logo.png": png(pattern(9, 7)),
+  "spin.apng": apng([0, 1, 2].map((step) => pattern(16, 12, step)), [10, 25, 5]),
+  "photo.webp": webp(photo(14, 10), { lossy: true }),
+  "wave.webp": animatedWebp([0, 1, 2].map((step) => pattern(15, 9, step)), [40, 70, 100]),
+  "flat.webp": webp(pattern(12, 8, 2, { alpha: false })),
+};
+export const PICTURE_OPTIONS = { frameRate: 20, delay: 2, background: "#906030", link: "" };
+
+// Movie frames an animated PNG or WebP frame stays: its delay in milliseconds (up to 10 taken
+// as 100, as browsers do) at the frame rate, rounded, at least one.
+export const framesForDelayMs = (delayMs, frameRate) => Math.max(1, Math.round(((delayMs <= 10 ? 100 : delayMs) * frameRate) / 1000));
+
+// What one movie of all `pictures` shows: [{ file, frame, frames }] in order, each picture frame
+// `frames` movie frames long (a still picture `delay` frames).
+export function pictureTimeline(pictures, { frameRate, delay }) {
+  return Object.entries(pictures).flatMap(([file, picture]) =>
+    picture.frames.map((_, frame) => ({
+      file,
+      frame,
+      frames: picture.frames.length === 1 ? delay : framesForDelayMs(picture.delaysMs[frame], frameRate),
+    })),
+  );
+}

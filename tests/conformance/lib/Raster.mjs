@@ -52,15 +52,15 @@ export class Raster {
   }
 
   // This raster drawn at the top-left corner of a stage of the given size and colour;
-  // transparent pixels show the stage.
+  // transparent pixels show the stage, translucent ones blend with it as a movie stores them
+  // (colours multiplied by alpha and rounded) and a player draws them.
   onStage(width, height, [r, g, b]) {
     const stage = Raster.filled(width, height, [r, g, b, 255]);
     for (let y = 0; y < Math.min(height, this.height); y++) {
       for (let x = 0; x < Math.min(width, this.width); x++) {
         const [pr, pg, pb, pa] = this.pixel(x, y);
-        if (pa === 0) continue;
-        if (pa !== 255) throw new Error(`pixel (${x}, ${y}) is partly transparent (${pa})`);
-        stage.data.set([pr, pg, pb, 255], (y * width + x) * 4);
+        const over = (colour, background) => Math.floor((colour * pa + 127) / 255) + Math.floor((background * (255 - pa) + 127) / 255);
+        stage.data.set([over(pr, r), over(pg, g), over(pb, b), 255], (y * width + x) * 4);
       }
     }
     return stage;

@@ -39,21 +39,22 @@ export class RuffleBrowser {
   openings = [];
   rendererInUse = null;
 
-  // The whole process ends after timeLimitSeconds, whatever the caller is doing.
-  static async launch({ timeLimitSeconds = 300, stepTimeoutSeconds = 60 } = {}) {
+  // The whole process ends after timeLimitSeconds, whatever the caller is doing. `renderer` is
+  // Ruffle's "canvas" or "webgl" (see ruffleConfig).
+  static async launch({ timeLimitSeconds = 300, stepTimeoutSeconds = 60, renderer = "canvas" } = {}) {
     const browser = new RuffleBrowser();
-    await browser.#start(timeLimitSeconds, stepTimeoutSeconds);
+    await browser.#start(timeLimitSeconds, stepTimeoutSeconds, renderer);
     return browser;
   }
 
-  async #start(timeLimitSeconds, stepTimeoutSeconds) {
+  async #start(timeLimitSeconds, stepTimeoutSeconds, renderer) {
     this.#watchdog = setTimeout(() => {
       process.stderr.write(`RuffleBrowser: time limit of ${timeLimitSeconds} s reached, stopping\n`);
       if (this.#profileDir) rmSync(this.#profileDir, { recursive: true, force: true });
       process.exit(1); // Playwright ends the browser it started when the process exits
     }, timeLimitSeconds * 1000);
     this.#watchdog.unref();
-    this.#server = await new StaticServer(stagePage(ruffleConfig()), ruffleDir).start();
+    this.#server = await new StaticServer(stagePage(ruffleConfig(renderer)), ruffleDir).start();
     this.#profileDir = mkdtempSync(join(tmpdir(), "brindlecast-conformance-"));
     this.#context = await chromium.launchPersistentContext(this.#profileDir, {
       executablePath: process.env.CHROMIUM || "/usr/bin/chromium",

@@ -66,6 +66,13 @@ function readStageInPage({ width, height }) {
   return btoa(binary);
 }
 
+// Runs in the page: the frames stepped and the stage read in one task. A WebGL canvas keeps
+// its picture only until the page next composites, so a later read could find it cleared.
+const STEP_AND_READ_IN_PAGE = `(args) => {
+  const problem = (${stepInPage})(args);
+  return problem ? { stepProblem: problem } : (${readStageInPage})(args);
+}`;
+
 export class RuffleMovie {
   #browser;
   #page;
@@ -105,15 +112,15 @@ export class RuffleMovie {
       throw new Error(`cannot show frame ${frame} after frame ${this.#framesRun}`);
     }
     const { width, height } = this.metadata;
-    let problem;
+    let stage;
     try {
-      problem = await this.#page.evaluate(stepInPage, { steps: frame - this.#framesRun, width, height });
+      const args = { steps: frame - this.#framesRun, width, height };
+      stage = await this.#page.evaluate(([source, args]) => (0, eval)(source)(args), [STEP_AND_READ_IN_PAGE, args]);
     } catch (error) {
-      problem = `Ruffle crashed: ${error.message.replace(/^page\.evaluate: /, "").split("\n")[0]}`;
+      stage = { stepProblem: `Ruffle crashed: ${error.message.replace(/^page\.evaluate: /, "").split("\n")[0]}` };
     }
-    if (problem) this.#fail(`frame ${frame}: ${problem}`);
+    if (stage.stepProblem) this.#fail(`frame ${frame}: ${stage.stepProblem}`);
     this.#framesRun = frame;
-    const stage = await this.#page.evaluate(readStageInPage, { width, height });
     if (typeof stage !== "string") this.#fail(`frame ${frame}: ${stage.problem}`);
     return new Raster(width, height, Buffer.from(stage, "base64"));
   }

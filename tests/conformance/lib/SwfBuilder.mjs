@@ -1,6 +1,8 @@
-// A tiny hand-written SWF 6 writer for the harness's own checks: solid rectangles, placements,
-// frames and a link button. The movies it writes are worked out from the file format, not from
+// A tiny hand-written SWF 6 writer for the harness's own checks: solid rectangles, bitmaps,
+// placements, frames and a link button. The movies it writes are worked out from the file format, not from
 // the project's writer, so the harness is checked independently of what it is used to check.
+
+import { deflateSync } from "node:zlib";
 
 class BitWriter {
   #bytes = [];
@@ -33,6 +35,10 @@ class BitWriter {
 
   u16(value) {
     return this.bytes([value & 0xff, (value >> 8) & 0xff]);
+  }
+
+  u32(value) {
+    return this.u16(value & 0xffff).u16(value >>> 16);
   }
 
   toBytes() {
@@ -92,6 +98,42 @@ export class SwfBuilder {
     for (const [dx, dy] of [[wt, 0], [0, ht], [-wt, 0], [0, -ht]]) {
       const n = signedBits(dx, dy);
       body.bits(0b11, 2).bits(n - 2, 4).bits(1, 1).signed(dx, n).signed(dy, n);
+    }
+    body.bits(0, 6).align();
+    return this.tag(2, body.toBytes());
+  }
+
+  // DefineBitsLossless2 (alpha) or DefineBitsLossless: `table` (format 3; entries of 4 or 3
+  // bytes) and `pixels` as the format stores them, rows already padded, deflated here.
+  losslessBitmap(id, { format, width, height, table = [], pixels, alpha = true }) {
+    const body = new BitWriter().u16(id).bytes([format]).u16(width).u16(height);
+    if (format === 3) body.bytes([table.length / (alpha ? 4 : 3) - 1]);
+    body.bytes([...deflateSync(Buffer.from([...table, ...pixels]))]);
+    return this.tag(alpha ? 36 : 20, body.toBytes());
+  }
+
+  // DefineBitsJPEG3: a JPEG file and its alpha plane (one byte a pixel), deflated here.
+  jpegWithAlpha(id, jpeg, alphaPlane) {
+    const body = new BitWriter().u16(id).u32(jpeg.length).bytes([...jpeg]).bytes([...deflateSync(Buffer.from(alphaPlane))]);
+    return this.tag(35, body.toBytes());
+  }
+
+  // DefineShape: a w x h pixel rectangle at the origin filled with bitmap `bitmapId`, clipped,
+  // one bitmap pixel a screen pixel.
+  bitmapRectangle(id, bitmapId, { w, h }) {
+    const [wt, ht] = [w * 20, h * 20];
+    const body = new BitWriter().u16(id);
+    rect(body, wt, ht);
+    // One clipped bitmap fill, its matrix scaled by 20 (16.16 fixed point), no line styles.
+    const scale = 20 << 16;
+    const n = 24;
+    body.bytes([1, 0x41]).u16(bitmapId).bits(1, 1).bits(n, 5).signed(scale, n).signed(scale, n).bits(0, 1).bits(0, 5).align();
+    body.bytes([0]);
+    body.bits(1, 4).bits(0, 4);
+    body.bits(0b000100, 6).bits(1, 1); // fill style 1 = 1, from the origin
+    for (const [dx, dy] of [[wt, 0], [0, ht], [-wt, 0], [0, -ht]]) {
+      const e = signedBits(dx, dy);
+      body.bits(0b11, 2).bits(e - 2, 4).bits(1, 1).signed(dx, e).signed(dy, e);
     }
     body.bits(0, 6).align();
     return this.tag(2, body.toBytes());

@@ -5,9 +5,10 @@
 // frame per 1000 ms step), nothing is drawn over the stage, and links are handed to the page,
 // also those for the page's own window (which needs script access). The canvas renderer draws
 // a colour-mapped bitmap's table as straight alpha; the WebGL one (software in headless
-// Chromium) as premultiplied. The project's tables hold only opaque entries and (0, 0, 0, 0),
-// on which both agree, and the canvas renderer is the faster one.
-export function ruffleConfig() {
+// Chromium) as premultiplied, as the format says. GIF and JPEG movies hold only opaque entries
+// and (0, 0, 0, 0), on which both agree, and the canvas renderer is the faster one; pictures with
+// partial transparency need the WebGL one.
+export function ruffleConfig(renderer = "canvas") {
   return {
     autoplay: "on",
     unmuteOverlay: "hidden",
@@ -15,7 +16,7 @@ export function ruffleConfig() {
     contextMenu: "off",
     letterbox: "off",
     scale: "showAll",
-    preferredRenderer: "canvas",
+    preferredRenderer: renderer,
     frameRate: 1,
     logLevel: "warn",
     warnOnUnsupportedContent: false,

@@ -1,0 +1,23 @@
+#include "conversion/PictureBuilder.h"
+
+#include "conversion/LossyPicture.h"
+#include "conversion/PictureBitmap.h"
+
+namespace brindlecast
+{
+
+PictureCoding CodingOf(const imaging::PictureHeader& header, const Project& project)
+{
+    return { header.lossy && !project.LosslessPictures,
+        kLossyQualityRange.Clamp(project.LossyQuality) };
+}
+
+Result<S32> BuildPicture(TagList& tags, const imaging::RgbaImage& frame,
+    const PictureCoding& coding, const std::string& path, CompressionPool* pool)
+{
+    if (coding.asJpeg)
+        return BuildLossyPicture(tags, frame, coding.quality, path, pool);
+    return BuildCompositePicture(tags, MakePictureBitmap(frame), pool);
+}
+
+} // namespace brindlecast

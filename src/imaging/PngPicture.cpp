@@ -1,0 +1,47 @@
+#include "imaging/PngPicture.h"
+
+#include "imaging/PngAnimationComposer.h"
+#include "imaging/PngDecoder.h"
+#include "imaging/PngFrameStream.h"
+
+#include <optional>
+
+namespace brindlecast::imaging
+{
+
+PictureHeader PngPictureHeader(const PngLayout& layout)
+{
+    const bool alphaChannel = layout.colorType == 4 || layout.colorType == 6;
+    return PictureHeader { layout.width, layout.height, layout.frameCount, layout.loopCount,
+        alphaChannel || layout.hasTransparencyChunk || layout.framesLeaveCanvasBare, false };
+}
+
+Result<void> VisitPngFrames(std::span<const std::uint8_t> bytes, const std::string& name,
+    const std::function<bool(const RgbaImage& canvas, int delayMs)>& visit)
+{
+    const auto layout = ReadPngLayout(bytes, name);
+    if (!layout)
+        return layout.error();
+    PngAnimationComposer composer(layout.value().width, layout.value().height);
+    std::optional<Error> failure;
+    int frameNumber = 0;
+    const auto frames = ReadPngLayout(
+        bytes, name, [&](const PngFrameControl& control, std::span<const std::uint8_t> dataChunks) {
+            ++frameNumber;
+            const std::string frameName
+                = layout.value().animated ? name + ": frame " + std::to_string(frameNumber) : name;
+            auto frame = DecodePng(PngFrameStream(layout.value(), control, dataChunks), frameName);
+            if (!frame) {
+                failure = frame.error();
+                return false;
+            }
+            return visit(composer.compose(control, frame.value()), control.delayMs);
+        });
+    if (failure)
+        return *failure;
+    if (!frames)
+        return frames.error();
+    return {};
+}
+
+} // namespace brindlecast::imaging

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "base/Result.h"
+#include "imaging/PictureFrames.h"
+#include "imaging/PngLayout.h"
+
+#include <cstdint>
+#include <functional>
+#include <span>
+#include <string>
+
+namespace brindlecast::imaging
+{
+
+// PNG and animated PNG pictures held in memory; `name` stands for the file in error texts.
+
+PictureHeader PngPictureHeader(const PngLayout& layout);
+
+// Checks the whole file first, so that a damaged file shows none of its frames.
+Result<void> VisitPngFrames(std::span<const std::uint8_t> bytes, const std::string& name,
+    const std::function<bool(const RgbaImage& canvas, int delayMs)>& visit);
+
+} // namespace brindlecast::imaging

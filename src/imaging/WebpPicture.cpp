@@ -1,0 +1,177 @@
+#include "imaging/WebpPicture.h"
+
+#include "imaging/ImageLimits.h"
+
+#include <climits>
+#include <memory>
+#include <webp/decode.h>
+#include <webp/demux.h>
+
+namespace brindlecast::imaging
+{
+namespace
+{
+
+    struct DemuxDelete {
+        void operator()(WebPDemuxer* demux) const { WebPDemuxDelete(demux); }
+    };
+    struct AnimDecoderDelete {
+        void operator()(WebPAnimDecoder* decoder) const { WebPAnimDecoderDelete(decoder); }
+    };
+
+    Error Damaged(const std::string& name, const std::string& what)
+    {
+        return Error { ErrorCode::ImageDamaged, name + ": " + what };
+    }
+
+    WebPData DataOf(std::span<const std::uint8_t> bytes)
+    {
+        return WebPData { bytes.data(), bytes.size() };
+    }
+
+    int ClampedToInt(std::uint32_t value)
+    {
+        return value > INT_MAX ? INT_MAX : static_cast<int>(value);
+    }
+
+    // Why the demuxer refused the file as a whole.
+    std::string StructureProblem(std::span<const std::uint8_t> bytes)
+    {
+        // The RIFF header gives the size of the rest.
+        const std::uint64_t riffSize = bytes.size() < 8
+            ? 0
+            : (std::uint64_t { bytes[4] } | std::uint64_t { bytes[5] } << 8
+                | std::uint64_t { bytes[6] } << 16 | std::uint64_t { bytes[7] } << 24);
+        if (bytes.size() < 8 || riffSize + 8 > bytes.size())
+            return "the file is truncated";
+        return "the WebP chunks are damaged or disagree (a frame off the canvas, say)";
+    }
+
+    // Whether each frame is lossy or lossless, from its own bitstream header.
+    Result<WebpCompression> CompressionOf(const WebPDemuxer* demux, const std::string& name)
+    {
+        bool lossy = false;
+        bool lossless = false;
+        WebPIterator frame {};
+        if (!WebPDemuxGetFrame(demux, 1, &frame))
+            return Damaged(name, "the file holds no frame");
+        do {
+            WebPBitstreamFeatures features {};
+            if (WebPGetFeatures(frame.fragment.bytes, frame.fragment.size, &features)
+                != VP8_STATUS_OK)
+                return Damaged(name,
+                    "frame " + std::to_string(frame.frame_num)
+                        + " has no readable bitstream header");
+            (features.format == 2 ? lossless : lossy) = true;
+        } while (WebPDemuxNextFrame(&frame));
+        WebPDemuxReleaseIterator(&frame);
+        if (lossy && lossless)
+            return WebpCompression::Mixed;
+        return lossy ? WebpCompression::Lossy : WebpCompression::Lossless;
+    }
+
+    // Whether any pixel of the composed picture may be transparent: a frame with alpha, one
+    // that leaves part of the canvas bare, or one disposed to the (transparent) background.
+    bool MayShowTransparency(const WebPDemuxer* demux, int width, int height)
+    {
+        if (WebPDemuxGetI(demux, WEBP_FF_FORMAT_FLAGS) & ALPHA_FLAG)
+            return true;
+        WebPIterator frame {};
+        bool transparent = false;
+        if (WebPDemuxGetFrame(demux, 1, &frame)) {
+            do {
+                transparent = transparent || frame.has_alpha || frame.width != width
+                    || frame.height != height
+                    || frame.dispose_method == WEBP_MUX_DISPOSE_BACKGROUND;
+            } while (WebPDemuxNextFrame(&frame));
+            WebPDemuxReleaseIterator(&frame);
+        }
+        return transparent;
+    }
+
+    Result<void> VisitStill(std::span<const std::uint8_t> bytes, const WebpLayout& layout,
+        const std::string& name,
+        const std::function<bool(const RgbaImage& canvas, int delayMs)>& visit)
+    {
+        RgbaImage image { layout.width, layout.height, {} };
+        image.pixels.resize(
+            static_cast<std::size_t>(layout.width) * static_cast<std::size_t>(layout.height) * 4);
+        if (!WebPDecodeRGBAInto(bytes.data(), bytes.size(), image.pixels.data(),
+                image.pixels.size(), layout.width * 4))
+            return Damaged(name, "cannot decode the WebP picture");
+        visit(image, 0);
+        return {};
+    }
+
+    Result<void> VisitAnimation(std::span<const std::uint8_t> bytes, const WebpLayout& layout,
+        const std::string& name,
+        const std::function<bool(const RgbaImage& canvas, int delayMs)>& visit)
+    {
+        WebPAnimDecoderOptions options;
+        if (!WebPAnimDecoderOptionsInit(&options))
+            return Damaged(name, "the WebP library does not match its headers");
+        options.color_mode = MODE_RGBA;
+        options.use_threads = 0;
+        const WebPData data = DataOf(bytes);
+        const std::unique_ptr<WebPAnimDecoder, AnimDecoderDelete> decoder(
+            WebPAnimDecoderNew(&data, &options));
+        if (!decoder)
+            return Damaged(name, "cannot read the WebP animation");
+        RgbaImage canvas { layout.width, layout.height, {} };
+        const std::size_t canvasBytes
+            = static_cast<std::size_t>(layout.width) * static_cast<std::size_t>(layout.height) * 4;
+        int shownUntil = 0;
+        for (int frame = 1; WebPAnimDecoderHasMoreFrames(decoder.get()); ++frame) {
+            std::uint8_t* pixels = nullptr;
+            int timestamp = 0;
+            if (!WebPAnimDecoderGetNext(decoder.get(), &pixels, &timestamp))
+                return Damaged(name, "cannot decode frame " + std::to_string(frame));
+            canvas.pixels.assign(pixels, pixels + canvasBytes);
+            const int delay = timestamp - shownUntil;
+            shownUntil = timestamp;
+            if (!visit(canvas, delay))
+                break;
+        }
+        return {};
+    }
+
+} // namespace
+
+Result<WebpLayout> ReadWebpLayout(std::span<const std::uint8_t> bytes, const std::string& name)
+{
+    const WebPData data = DataOf(bytes);
+    const std::unique_ptr<WebPDemuxer, DemuxDelete> demux(WebPDemux(&data));
+    if (!demux)
+        return Damaged(name, StructureProblem(bytes));
+    WebpLayout layout;
+    const std::uint32_t width = WebPDemuxGetI(demux.get(), WEBP_FF_CANVAS_WIDTH);
+    const std::uint32_t height = WebPDemuxGetI(demux.get(), WEBP_FF_CANVAS_HEIGHT);
+    if (auto problem = imageSizeProblem(width, height))
+        return Error { ErrorCode::ImageRefused, name + ": " + *problem };
+    layout.width = static_cast<int>(width);
+    layout.height = static_cast<int>(height);
+    layout.animated = (WebPDemuxGetI(demux.get(), WEBP_FF_FORMAT_FLAGS) & ANIMATION_FLAG) != 0;
+    layout.frameCount = ClampedToInt(WebPDemuxGetI(demux.get(), WEBP_FF_FRAME_COUNT));
+    if (layout.frameCount < 1)
+        return Damaged(name, "the file holds no frame");
+    layout.loopCount
+        = layout.animated ? ClampedToInt(WebPDemuxGetI(demux.get(), WEBP_FF_LOOP_COUNT)) : 0;
+    layout.alpha = MayShowTransparency(demux.get(), layout.width, layout.height);
+    auto compression = CompressionOf(demux.get(), name);
+    if (!compression)
+        return compression.error();
+    layout.compression = compression.value();
+    return layout;
+}
+
+Result<void> VisitWebpFrames(std::span<const std::uint8_t> bytes, const std::string& name,
+    const std::function<bool(const RgbaImage& canvas, int delayMs)>& visit)
+{
+    const auto layout = ReadWebpLayout(bytes, name);
+    if (!layout)
+        return layout.error();
+    return layout.value().animated ? VisitAnimation(bytes, layout.value(), name, visit)
+                                   : VisitStill(bytes, layout.value(), name, visit);
+}
+
+} // namespace brindlecast::imaging
