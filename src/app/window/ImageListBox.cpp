@@ -170,7 +170,7 @@ bool ImageListBox::DragEnd(std::optional<QPoint> releasePoint)
     insertItem(target, moved);
     setCurrentItem(moved, QItemSelectionModel::NoUpdate);
     moved->setSelected(wasSelected);
-    emit EntryMoved();
+    emit entryMoved();
     return true;
 }
 
@@ -183,34 +183,34 @@ void ImageListBox::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::RightButton) {
         setFocus(Qt::MouseFocusReason);
-        emit RightPressed(RightPress(event->position().toPoint()));
+        emit rightPressed(RightPress(event->position().toPoint()));
         event->accept();
         return;
     }
     selectionTouched = false;
     QListWidget::mousePressEvent(event);
     if (selectionTouched || indexAt(event->position().toPoint()).isValid())
-        emit Click();
+        emit chosen();
 }
 
 void ImageListBox::mouseDoubleClickEvent(QMouseEvent* event)
 {
     QListWidget::mouseDoubleClickEvent(event);
     if (event->button() == Qt::LeftButton)
-        emit DblClick();
+        emit inspectRequested();
 }
 
 void ImageListBox::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Delete && event->modifiers() == Qt::NoModifier) {
         event->accept();
-        emit DeletePressed();
+        emit removeRequested();
         return;
     }
     selectionTouched = false;
     QListWidget::keyPressEvent(event);
     if (selectionTouched)
-        emit Click();
+        emit chosen();
 }
 
 void ImageListBox::startDrag(Qt::DropActions)

@@ -54,13 +54,15 @@ public:
 
 signals:
     // The user changed the focus or the selection with the mouse or the keyboard.
-    void Click();
-    void DblClick();
-    void DeletePressed();
+    void chosen();
+    // A double-click or Enter on the focused entry.
+    void inspectRequested();
+    // The Delete key.
+    void removeRequested();
     // After a right press: whether it was over an entry.
-    void RightPressed(bool onEntry);
+    void rightPressed(bool onEntry);
     // A drag moved an entry to another place.
-    void EntryMoved();
+    void entryMoved();
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;

@@ -5,8 +5,8 @@
 #include "app/paths/PathText.h"
 #include "app/window/CommandIcons.h"
 #include "app/window/CommandLine.h"
+#include "app/window/MainWindow.h"
 #include "app/window/ProgramInfo.h"
-#include "app/window/TFormMain.h"
 #include "fileio/FreeDescriptors.h"
 #include "fileio/TemporaryFileRegistry.h"
 
@@ -66,47 +66,44 @@ namespace
     }
 
     // A project file that cannot be read at all ends the start, after its message.
-    bool LoadOrEnd(TFormMain& form, const QString& path)
+    bool LoadOrEnd(MainWindow& form, const QString& path)
     {
-        const Result<LoadedProject> loaded = form.LoadProjectFile(path);
-        if (!loaded && loaded.error().code != ErrorCode::ProjectRefused)
-            return false;
-        form.ProjectToControls();
-        return true;
+        const Result<LoadedProject> loaded = form.openProjectFile(path);
+        return loaded || loaded.error().code == ErrorCode::ProjectRefused;
     }
 
 } // namespace
 
-bool TakeStartCourse(TFormMain& form, const CommandLine& line, Dialogs& dialogs, bool headless)
+bool TakeStartCourse(MainWindow& form, const CommandLine& line, Dialogs& dialogs, bool headless)
 {
-    form.HideProgress = line.HideProgress;
+    form.setProgressHidden(line.HideProgress);
     switch (line.code) {
     case kStartInteractive:
-        form.ShowStartupTip();
-        form.CreateProgressDialog();
-        form.CreateAboutBox();
-        form.CreateSplitterWindow();
+        form.showStartupTip();
+        form.createProgressDialog();
+        form.createAboutBox();
+        form.createSplitterWindow();
         return true;
     case kStartWithProject:
-        form.CreateProgressDialog();
-        form.CreateAboutBox();
-        form.CreateSplitterWindow();
+        form.createProgressDialog();
+        form.createAboutBox();
+        form.createSplitterWindow();
         return LoadOrEnd(form, line.CommandLineFile);
     case kStartUnattended:
-        if (!form.HideProgress)
-            form.CreateProgressDialog();
+        if (!form.progressHidden())
+            form.createProgressDialog();
         if (!LoadOrEnd(form, line.CommandLineFile))
             return false;
-        form.StartConversion();
-        form.WaitForConversion();
+        form.startConversion();
+        form.waitForConversion();
         if (line.ShutdownAfterRun)
             return false;
         if (headless) {
             SayNoDisplay();
             return false;
         }
-        form.CreateAboutBox();
-        form.CreateSplitterWindow();
+        form.createAboutBox();
+        form.createSplitterWindow();
         return true;
     case kStartMissingProject:
         dialogs.showMessage(line.CommandLineError);
@@ -162,14 +159,14 @@ int RunBrindlecast(int argc, char* argv[])
         dialogs = std::make_unique<QtDialogs>();
 
     try {
-        TFormMain form(*dialogs);
+        MainWindow form(*dialogs);
         if (auto* shown = dynamic_cast<QtDialogs*>(dialogs.get()))
             shown->setOwner(&form);
-        QObject::connect(&form, &TFormMain::endRequested, &application, &QApplication::quit,
+        QObject::connect(&form, &MainWindow::endRequested, &application, &QApplication::quit,
             Qt::QueuedConnection);
         // Nobody sees the log without a display: the report goes where scripts read it.
         if (headless)
-            QObject::connect(&form, &TFormMain::conversionFinished, [](const QString& report) {
+            QObject::connect(&form, &MainWindow::conversionFinished, [](const QString& report) {
                 std::cout << PathBytes(
                     QString(report).replace(QLatin1String("\r\n"), QLatin1String("\n")))
                           << std::flush;

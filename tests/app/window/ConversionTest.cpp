@@ -19,7 +19,7 @@ using brindlecast::fixtures::GifFixture;
 namespace
 {
 
-QStringList logLines(const TFormMain& form)
+QStringList logLines(const MainWindow& form)
 {
     QStringList lines;
     const auto* log = form.findChild<QListWidget*>(QStringLiteral("ListBoxLogs"));
@@ -75,9 +75,8 @@ void ConversionTest::init()
 void ConversionTest::openProject(WindowUnderTest& window, const TBrindlecast& project)
 {
     writeProject(path("p.imx"), project);
-    window.form->Clock = [] { return QDateTime(QDate(2001, 9, 9), QTime(1, 46, 40)); };
-    QVERIFY(window.form->LoadProjectFile(path("p.imx")).ok());
-    window.form->ProjectToControls();
+    window.form->setClock([] { return QDateTime(QDate(2001, 9, 9), QTime(1, 46, 40)); });
+    QVERIFY(window.form->openProjectFile(path("p.imx")).ok());
 }
 
 void ConversionTest::theReportReachesTheLogAndTheOutputNameIsCompleted()
@@ -88,9 +87,9 @@ void ConversionTest::theReportReachesTheLogAndTheOutputNameIsCompleted()
     project.Images = { path("a.gif").toStdString(), path("missing.gif").toStdString() };
     project.Output = path("movie").toStdString();
     WindowUnderTest window;
-    TFormMain& form = *window.form;
+    MainWindow& form = *window.form;
     openProject(window, project);
-    QSignalSpy finished(&form, &TFormMain::conversionFinished);
+    QSignalSpy finished(&form, &MainWindow::conversionFinished);
 
     window.command("StartConversion1")->trigger();
     QVERIFY2(finished.wait(), qPrintable(window.dialogs.messages().join("|")));
@@ -100,7 +99,7 @@ void ConversionTest::theReportReachesTheLogAndTheOutputNameIsCompleted()
             date + " - " + path("movie.swf") + " has been created with errors." }));
     QVERIFY(QFile::exists(path("movie.swf")));
     // The completed name is the project's now, which makes it modified.
-    QCOMPARE(form.CurrentProject.Output, path("movie.swf").toStdString());
+    QCOMPARE(window.project().Output, path("movie.swf").toStdString());
     QCOMPARE(form.windowTitle(), "Brindlecast v1.0 By VAQSoftware - " + path("p.imx") + " * ");
     QVERIFY(window.command("SaveProject1")->isEnabled());
     QVERIFY(window.command("ClearLog1")->isEnabled());
@@ -115,19 +114,19 @@ void ConversionTest::theWindowKeepsRepaintingDuringALongRun()
     project.Images = { path("long.gif").toStdString() };
     project.Output = path("long.swf").toStdString();
     WindowUnderTest window;
-    TFormMain& form = *window.form;
+    MainWindow& form = *window.form;
     openProject(window, project);
-    QSignalSpy finished(&form, &TFormMain::conversionFinished);
+    QSignalSpy finished(&form, &MainWindow::conversionFinished);
 
     int ticksDuringTheRun = 0;
     QTimer ticker;
     connect(&ticker, &QTimer::timeout, this, [&] {
-        if (form.ConversionRunning())
+        if (form.isConverting())
             ++ticksDuringTheRun;
     });
     ticker.start(1);
-    form.StartConversion();
-    QVERIFY(form.ConversionRunning());
+    form.startConversion();
+    QVERIFY(form.isConverting());
     QVERIFY(finished.wait(60000));
     QVERIFY2(ticksDuringTheRun > 0, "no timer fired while the conversion ran");
     QVERIFY(QFile::exists(path("long.swf")));
@@ -141,18 +140,18 @@ void ConversionTest::commandsWaitWhileARunGoes()
     project.Images = { path("long.gif").toStdString() };
     project.Output = path("long.swf").toStdString();
     WindowUnderTest window;
-    TFormMain& form = *window.form;
+    MainWindow& form = *window.form;
     openProject(window, project);
     window.addImageEntry(path("long.gif")); // modified, so New and Save have reasons to run
-    form.UpdateCommandStates();
-    QSignalSpy finished(&form, &TFormMain::conversionFinished);
-    QSignalSpy ended(&form, &TFormMain::endRequested);
+    window.refreshCommands();
+    QSignalSpy finished(&form, &MainWindow::conversionFinished);
+    QSignalSpy ended(&form, &MainWindow::endRequested);
 
-    form.StartConversion();
+    form.startConversion();
     for (const char* command :
         { "StartConversion1", "ToolButtonStart", "New1", "LoadProject1", "Exit1" })
         QVERIFY2(!window.command(command)->isEnabled(), command);
-    form.StartConversion();
+    form.startConversion();
     form.close();
     QCOMPARE(ended.count(), 0);
     QCOMPARE(window.dialogs.messages().size(), 1);
@@ -166,23 +165,23 @@ void ConversionTest::cancelBeforeTheSecondOfThreeImages()
 {
     const TBrindlecast project = threeGifsToMovie();
     WindowUnderTest window;
-    TFormMain& form = *window.form;
+    MainWindow& form = *window.form;
     openProject(window, project);
-    form.CreateProgressDialog();
+    form.createProgressDialog();
     auto* progress = form.findChild<TFormProgressBarPercent*>();
     QVERIFY(progress != nullptr);
     auto* status = form.findChild<QLabel*>(QStringLiteral("StatusText"));
-    QSignalSpy finished(&form, &TFormMain::conversionFinished);
+    QSignalSpy finished(&form, &MainWindow::conversionFinished);
 
     // The user confirms Cancel while the first image's step is shown.
     QStringList shown;
     window.dialogs.answerConfirm(true);
-    auto cancelling = connect(&form, &TFormMain::progressStep, this, [&](int position) {
+    auto cancelling = connect(&form, &MainWindow::progressStep, this, [&](int position) {
         shown << progress->LabelPercent->text() + " / " + status->text();
         if (position == 0)
             progress->ButtonCancel->click();
     });
-    form.StartConversion();
+    form.startConversion();
     QVERIFY(finished.wait());
     disconnect(cancelling);
     QCOMPARE(shown, QStringList { "0 % / Automation on progress." });
@@ -196,9 +195,9 @@ void ConversionTest::cancelBeforeTheSecondOfThreeImages()
 
     // The next run starts without the request.
     shown.clear();
-    connect(&form, &TFormMain::progressStep, this,
+    connect(&form, &MainWindow::progressStep, this,
         [&](int) { shown << progress->LabelPercent->text(); });
-    form.StartConversion();
+    form.startConversion();
     QVERIFY(finished.wait());
     QCOMPARE(shown, (QStringList { "0 %", "33 %", "66 %" }));
     QVERIFY(logLines(form).last().endsWith(" has been created successfully."));
@@ -209,12 +208,12 @@ void ConversionTest::theRunWaitsWhileTheCancelQuestionIsOpen()
 {
     const TBrindlecast project = threeGifsToMovie();
     WindowUnderTest window;
-    TFormMain& form = *window.form;
+    MainWindow& form = *window.form;
     openProject(window, project);
-    form.CreateProgressDialog();
+    form.createProgressDialog();
     auto* progress = form.findChild<TFormProgressBarPercent*>();
-    QSignalSpy steps(&form, &TFormMain::progressStep);
-    QSignalSpy finished(&form, &TFormMain::conversionFinished);
+    QSignalSpy steps(&form, &MainWindow::progressStep);
+    QSignalSpy finished(&form, &MainWindow::conversionFinished);
 
     // The user presses Cancel once the first step is shown, while the run goes on with it; the
     // question stays open long enough for the whole run, then the answer is No.
@@ -225,14 +224,14 @@ void ConversionTest::theRunWaitsWhileTheCancelQuestionIsOpen()
         stepsWhenAsked = steps.count();
         QTest::qWait(400);
         stepsWhenAnswered = steps.count();
-        runningWhenAnswered = form.ConversionRunning();
+        runningWhenAnswered = form.isConverting();
         return false;
     });
-    connect(&form, &TFormMain::progressStep, this, [&](int position) {
+    connect(&form, &MainWindow::progressStep, this, [&](int position) {
         if (position == 0)
             QTimer::singleShot(0, progress->ButtonCancel, &QPushButton::click);
     });
-    form.StartConversion();
+    form.startConversion();
     QVERIFY(finished.wait());
 
     QVERIFY(window.dialogs.allAnswersUsed());
@@ -261,11 +260,11 @@ void ConversionTest::aWindowClosedDuringARunCancelsIt()
     project.Output = path("movie.swf").toStdString();
     WindowUnderTest window;
     openProject(window, project);
-    window.form->CreateProgressDialog();
-    QSignalSpy steps(window.form.get(), &TFormMain::progressStep);
-    QSignalSpy finished(window.form.get(), &TFormMain::conversionFinished);
+    window.form->createProgressDialog();
+    QSignalSpy steps(window.form.get(), &MainWindow::progressStep);
+    QSignalSpy finished(window.form.get(), &MainWindow::conversionFinished);
 
-    window.form->StartConversion();
+    window.form->startConversion();
     QVERIFY(steps.wait());
     // The program ends with the run still going: the run is cancelled and joined while the
     // window goes, and nothing of it reaches the window any more.
@@ -292,17 +291,17 @@ void ConversionTest::hideShowsNoProgressAndKeepsTheStatus()
     project.Images = { path("a.gif").toStdString() };
     project.Output = path("movie.swf").toStdString();
     WindowUnderTest window;
-    TFormMain& form = *window.form;
+    MainWindow& form = *window.form;
     openProject(window, project);
-    form.HideProgress = true;
-    form.CreateProgressDialog();
+    form.setProgressHidden(true);
+    form.createProgressDialog();
     auto* progress = form.findChild<TFormProgressBarPercent*>();
     auto* status = form.findChild<QLabel*>(QStringLiteral("StatusText"));
     status->setText(QStringLiteral("as the user left it"));
-    QSignalSpy steps(&form, &TFormMain::progressStep);
-    QSignalSpy finished(&form, &TFormMain::conversionFinished);
+    QSignalSpy steps(&form, &MainWindow::progressStep);
+    QSignalSpy finished(&form, &MainWindow::conversionFinished);
 
-    form.StartConversion();
+    form.startConversion();
     QVERIFY(finished.wait());
     QCOMPARE(steps.count(), 0);
     QVERIFY(!progress->isVisible());

@@ -97,9 +97,9 @@ void ImageInfoPanelTest::inspect(WindowUnderTest& window, const QString& file)
 {
     window.form->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.form.get()));
-    window.form->AddImageFile(file);
+    window.addImageEntry(file);
     window.imageList()->setCurrentRow(window.imageList()->count() - 1);
-    window.form->ListBoxImageListDblClick();
+    window.images()->inspectFocusedImage();
     window.waitForPictures();
 }
 
@@ -208,8 +208,7 @@ void ImageInfoPanelTest::aJpegAfterAGifSwapsTheBlocksAndThePicture()
     QCOMPARE(info.LabelBACKGROUNDCOLOR->text(), QString(26, ' '));
     QCOMPARE(info.ImageDET->CurrentImage().size(), QSize(4, 4));
 
-    window.form->ShowJpegInfo(path("photo.jpg"));
-    window.waitForPictures();
+    inspect(window, path("photo.jpg"));
     QVERIFY(!info.PanelGIFDetails->isVisible());
     QVERIFY(info.PanelJPGDetails->isVisible());
     QCOMPARE(info.ImageDET->CurrentImage().size(), QSize(30, 20));
@@ -337,7 +336,7 @@ void ImageInfoPanelTest::doubleClickInspectsByExtension()
     WindowUnderTest window;
     window.form->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.form.get()));
-    window.form->AddImageFile(path(name));
+    window.addImageEntry(path(name));
     ImageListBox& list = *window.imageList();
 
     const QPoint entry = list.visualItemRect(list.item(0)).center();

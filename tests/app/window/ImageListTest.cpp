@@ -82,7 +82,7 @@ void ImageListTest::fillList(WindowUnderTest& window, int count)
     for (int i = 0; i < count; ++i) {
         const QString name = path(QStringLiteral("e%1.gif").arg(i));
         brindlecast::fixtures::writeGif(name.toStdString(), GifFixture::animation(4, 4, 1, 4));
-        window.form->AddImageFile(name);
+        window.addImageEntry(name);
     }
     window.form->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.form.get()));
@@ -152,14 +152,13 @@ void ImageListTest::removeAndDuplicate()
     WindowUnderTest window;
     fillList(window, entries);
     // The project has no changes to begin with, so the caption mark shows the notification.
-    window.form->SavedProject.AssignFrom(window.form->CurrentProject);
-    window.form->UpdateCommandStates();
+    window.saveProject();
     ImageListBox& list = *window.imageList();
     list.setCurrentRow(focus, QItemSelectionModel::NoUpdate);
     list.clearSelection();
     for (const int row : selected)
         list.item(row)->setSelected(true);
-    window.form->ListBoxImageListClick();
+    window.images()->previewFocusedImage();
     if (command.startsWith(QLatin1String("Remove")) || command.startsWith(QLatin1String("Tool")))
         window.dialogs.answerConfirm(confirmed);
 
@@ -173,7 +172,7 @@ void ImageListTest::removeAndDuplicate()
     QCOMPARE(window.dialogs.messages(), messages);
     // Every change of the list reaches the project and marks it, the duplicates included.
     const bool changed = entriesAfter.size() != entries;
-    QCOMPARE(window.form->CurrentProject.Images.size(), std::size_t(entriesAfter.size()));
+    QCOMPARE(window.project().Images.size(), std::size_t(entriesAfter.size()));
     QCOMPARE(window.form->windowTitle().endsWith(" * "), changed);
     // The preview shows the focused entry, or nothing.
     QCOMPARE(window.preview()->IsBlank(), focusAfter < 0);
@@ -209,7 +208,7 @@ void ImageListTest::dragReordersOneEntry()
     // Two entries selected: still only the dragged one moves.
     list.setCurrentRow(source, QItemSelectionModel::ClearAndSelect);
     list.item((source + 1) % 4)->setSelected(true);
-    QSignalSpy moved(&list, &ImageListBox::EntryMoved);
+    QSignalSpy moved(&list, &ImageListBox::entryMoved);
 
     // What the list does when a drag starts, then the events the drag brings.
     list.DragStart();
@@ -238,7 +237,7 @@ void ImageListTest::dragReordersOneEntry()
     QCOMPARE(window.imageEntries(), entryNames(order));
     const bool reordered = order != QList<int> { 0, 1, 2, 3 };
     QCOMPARE(moved.count(), reordered ? 1 : 0);
-    QCOMPARE(window.form->CurrentProject.Images.front(), entryNames(order).front().toStdString());
+    QCOMPARE(window.project().Images.front(), entryNames(order).front().toStdString());
     QVERIFY(window.dialogs.messages().isEmpty());
 }
 
@@ -262,7 +261,7 @@ void ImageListTest::dropTakesOnlyPictureFiles()
     QCOMPARE(window.dialogs.messages(),
         (QStringList { refused + path("holiday"), refused + path("pictures.gif"),
             refused + path("notes.txt") }));
-    QCOMPARE(window.form->CurrentProject.Images.size(), std::size_t(4));
+    QCOMPARE(window.project().Images.size(), std::size_t(4));
     QCOMPARE(list.currentRow(), -1);
 }
 
@@ -353,8 +352,8 @@ void ImageListTest::previewFollowsTheFocusedEntry()
         path("damaged.jpg").toStdString(), { 0xFF, 0xD8, 0xFF, 0xE0, 0x00 });
 
     WindowUnderTest window;
-    window.form->AddImageFile(path("first.gif"));
-    window.form->AddImageFile(path(name));
+    window.addImageEntry(path("first.gif"));
+    window.addImageEntry(path(name));
     window.form->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.form.get()));
     ImageListBox& list = *window.imageList();
@@ -395,9 +394,9 @@ void ImageListTest::anAnimatedGifAnimatesInThePreview()
         frame.delay = 2;
     brindlecast::fixtures::writeGif(path("moving.gif").toStdString(), animation);
     WindowUnderTest window;
-    window.form->AddImageFile(path("moving.gif"));
+    window.addImageEntry(path("moving.gif"));
     window.imageList()->setCurrentRow(0);
-    window.form->ListBoxImageListClick();
+    window.images()->previewFocusedImage();
     window.waitForPictures();
 
     PictureBox& preview = *window.preview();
@@ -422,8 +421,8 @@ void ImageListTest::keysOfTheList()
     ImageListBox& list = *window.imageList();
     list.setFocus();
     list.setCurrentRow(0);
-    window.form->ListBoxImageListClick();
-    QSignalSpy clicks(&list, &ImageListBox::Click);
+    window.images()->previewFocusedImage();
+    QSignalSpy clicks(&list, &ImageListBox::chosen);
 
     QTest::keyClick(&list, Qt::Key_Down);
     QCOMPARE(list.currentRow(), 1);
@@ -460,7 +459,7 @@ void ImageListTest::addAppendsTheChosenFilesAndShowsTheImages()
     const QStringList added { path("x.gif"), path("e0.gif"), path("typed.jpeg") };
     QCOMPARE(window.imageEntries(), entryNames({ 0, 1 }) + added);
     QCOMPARE(list.currentRow(), 1);
-    QCOMPARE(window.form->CurrentProject.Images.size(), std::size_t(5));
+    QCOMPARE(window.project().Images.size(), std::size_t(5));
     QCOMPARE(window.frontTabBeside(QStringLiteral("Images")), QStringLiteral("Images"));
 
     // Cancelled: nothing changes.
@@ -473,12 +472,11 @@ void ImageListTest::selectAllAndInvertLeaveFocusPreviewAndProject()
 {
     WindowUnderTest window;
     fillList(window, 4);
+    window.saveProject();
     ImageListBox& list = *window.imageList();
     list.setCurrentRow(1, QItemSelectionModel::NoUpdate);
     list.item(0)->setSelected(true);
     list.item(2)->setSelected(true);
-    window.form->SavedProject.AssignFrom(window.form->CurrentProject);
-    window.form->UpdateCommandStates();
 
     window.command("dxBarButton2")->trigger();
     QCOMPARE(selectedRows(list), (QList<int> { 1, 3 }));
@@ -541,7 +539,7 @@ void ImageListTest::commandsFollowEverySelection()
     window.command("RemoveImages1")->trigger();
     QVERIFY(window.dialogs.messages().isEmpty());
     QCOMPARE(window.imageEntries(), entryNames(left));
-    QCOMPARE(window.form->CurrentProject.Images.size(), std::size_t(left.size()));
+    QCOMPARE(window.project().Images.size(), std::size_t(left.size()));
     QCOMPARE(window.command("RemoveImages1")->isEnabled(), !left.isEmpty());
 }
 

@@ -34,9 +34,9 @@ void select(WindowUnderTest& window, Reader reader, int row)
 {
     window.imageList()->setCurrentRow(row);
     if (reader == Reader::Preview)
-        window.form->ListBoxImageListClick();
+        window.images()->previewFocusedImage();
     else
-        window.form->ListBoxImageListDblClick();
+        window.images()->inspectFocusedImage();
 }
 
 // Everything the pool still works on has ended and delivered, or been dropped.
@@ -86,8 +86,8 @@ void PictureLoadingTest::openList(WindowUnderTest& window)
 {
     window.form->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.form.get()));
-    window.form->AddImageFile(path("large.jpg"));
-    window.form->AddImageFile(path("small.gif"));
+    window.addImageEntry(path("large.jpg"));
+    window.addImageEntry(path("small.gif"));
 }
 
 void PictureLoadingTest::theWindowTurnsWhileALargePhotoIsRead_data()

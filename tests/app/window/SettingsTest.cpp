@@ -1,6 +1,7 @@
 #include "WindowTestSupport.h"
 #include "app/components/TFormTIPOFTHEDAY.h"
 #include "app/components/TVAQTip.h"
+#include "app/window/WindowLayout.h"
 
 #include <QDockWidget>
 #include <QScreen>
@@ -15,7 +16,7 @@ using namespace brindlecast::testsupport;
 namespace
 {
 
-QDockWidget* panel(const TFormMain& form, const char* name)
+QDockWidget* panel(const MainWindow& form, const char* name)
 {
     return form.findChild<QDockWidget*>(QLatin1String(name));
 }
@@ -25,7 +26,7 @@ const char* const kWindowItems[] = { "Preview1", "Images1", "ProjectOptions1", "
 // Closes a window without changes through its close handling and destroys it.
 void closeAndDestroy(WindowUnderTest& window)
 {
-    QSignalSpy ended(window.form.get(), &TFormMain::endRequested);
+    QSignalSpy ended(window.form.get(), &MainWindow::endRequested);
     window.form->close();
     QCOMPARE(ended.count(), 1);
     window.form.reset();
@@ -52,10 +53,10 @@ private slots:
 void SettingsTest::firstStartShowsTheDesignLayout()
 {
     WindowUnderTest window;
-    TFormMain& form = *window.form;
+    MainWindow& form = *window.form;
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    QVERIFY(form.ShowTipsOnStartup);
+    QVERIFY(window.layout()->showsTipOnStartup());
     // 823 wide, unless the screen is narrower (the offscreen one is 800 wide).
     QCOMPARE(form.width(), qMin(823, form.screen()->availableGeometry().width()));
     for (const char* item : kWindowItems)
@@ -96,19 +97,19 @@ void SettingsTest::tipPreference()
     if (stored.isValid())
         QSettings("VAQSoftware", "Brindlecast").setValue("Settings/tipoftheday", stored);
     ScriptedDialogs dialogs;
-    TFormMain form(dialogs);
-    QCOMPARE(form.ShowTipsOnStartup, shown);
+    MainWindow form(dialogs);
+    QCOMPARE(form.findChild<WindowLayout*>()->showsTipOnStartup(), shown);
 }
 
 void SettingsTest::theTipWindowsCheckBoxIsStoredAtClose()
 {
     WindowUnderTest window;
-    QVERIFY(window.form->ShowTipsOnStartup);
+    QVERIFY(window.layout()->showsTipOnStartup());
     auto* tip = window.form->findChild<TVAQTip*>();
     QVERIFY(tip != nullptr);
     tip->SetShowTipOnStartup(true);
     tip->SetShowTipOnStartup(false); // as the tip window's check box does
-    QVERIFY(!window.form->ShowTipsOnStartup);
+    QVERIFY(!window.layout()->showsTipOnStartup());
     closeAndDestroy(window);
     QCOMPARE(storedSetting("Settings/tipoftheday"), QVariant("0"));
 }
@@ -122,7 +123,7 @@ void SettingsTest::closeStoresTheLayoutAndTheNextStartRestoresIt()
         QVERIFY(panel(*window.form, "dxDockPanelPREVIEW")->isHidden());
         window.form->addToolBar(
             Qt::LeftToolBarArea, window.form->findChild<QToolBar*>(QStringLiteral("ToolBarMain")));
-        window.form->ShowTipsOnStartup = false;
+        window.layout()->setShowsTipOnStartup(false);
         closeAndDestroy(window);
     }
     QCOMPARE(storedSetting("Settings/tipoftheday").toInt(), 0);
@@ -130,7 +131,7 @@ void SettingsTest::closeStoresTheLayoutAndTheNextStartRestoresIt()
     QVERIFY(storedSetting("Settings/Menus").isValid());
 
     ScriptedDialogs dialogs;
-    TFormMain form(dialogs);
+    MainWindow form(dialogs);
     form.show();
     QVERIFY(panel(form, "dxDockPanelPREVIEW")->isHidden());
     QVERIFY(!form.findChild<QAction*>("Preview1")->isChecked());
@@ -150,7 +151,7 @@ void SettingsTest::theLayoutStaysAsSavedOverStartsAndCloses()
     QList<QByteArray> savedByStart;
     for (int start = 0; start < 3; ++start) {
         ScriptedDialogs dialogs;
-        auto form = std::make_unique<TFormMain>(dialogs);
+        auto form = std::make_unique<MainWindow>(dialogs);
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
         if (start == 0)
@@ -165,7 +166,7 @@ void SettingsTest::theLayoutStaysAsSavedOverStartsAndCloses()
         // Shown when the window closes, the information panel still waits for its next use.
         if (start == 0)
             panel(*form, "dxDockPanelGIF_INFO")->show();
-        QSignalSpy ended(form.get(), &TFormMain::endRequested);
+        QSignalSpy ended(form.get(), &MainWindow::endRequested);
         form->close();
         QCOMPARE(ended.count(), 1);
         form.reset();
@@ -194,7 +195,6 @@ void SettingsTest::resets_data()
 {
     QTest::addColumn<QString>("command");
     QTest::addColumn<QString>("question");
-    QTest::addColumn<int>("mode");
     QTest::addColumn<bool>("tipKept");
     QTest::addColumn<bool>("panelsKept");
     QTest::addColumn<bool>("menusKept");
@@ -202,20 +202,19 @@ void SettingsTest::resets_data()
         = QStringLiteral(" ? \r\n(The Program must Be Restarted after this operation");
     QTest::newRow("panel layout") << "ResetPanelLayout1"
                                   << "Do you really want to reset the panel layout" + restart + ".)"
-                                  << 1 << true << false << true;
+                                  << true << false << true;
     QTest::newRow("menu layout") << "ResetMenuLayout1"
                                  << "Do you really want to reset the menu layout" + restart + "."
-                                 << 2 << true << true << false;
+                                 << true << true << false;
     QTest::newRow("all items") << "ResetAllItems1"
-                               << "Do you really want to reset the program" + restart + "." << 3
-                               << false << false << false;
+                               << "Do you really want to reset the program" + restart + "." << false
+                               << false << false;
 }
 
 void SettingsTest::resets()
 {
     QFETCH(QString, command);
     QFETCH(QString, question);
-    QFETCH(int, mode);
     QFETCH(bool, tipKept);
     QFETCH(bool, panelsKept);
     QFETCH(bool, menusKept);
@@ -226,17 +225,15 @@ void SettingsTest::resets()
     const QVariant earlierPanels = storedSetting("Settings/Panels");
 
     ScriptedDialogs dialogs;
-    auto form = std::make_unique<TFormMain>(dialogs);
-    QSignalSpy ended(form.get(), &TFormMain::endRequested);
+    auto form = std::make_unique<MainWindow>(dialogs);
+    QSignalSpy ended(form.get(), &MainWindow::endRequested);
     dialogs.answerConfirm(false);
     form->findChild<QAction*>(command)->trigger();
-    QCOMPARE(form->ResetMode, 0);
     QCOMPARE(ended.count(), 0);
 
     dialogs.answerConfirm(true);
     form->findChild<QAction*>(command)->trigger();
     QCOMPARE(dialogs.calls().last().text, question);
-    QCOMPARE(form->ResetMode, mode);
     QCOMPARE(ended.count(), 1);
     form.reset();
 
@@ -254,14 +251,13 @@ void SettingsTest::aResetWaitsForTheSaveQuestion()
         WindowUnderTest earlier;
         closeAndDestroy(earlier);
     }
-    TFormMain& form = *window.form;
-    QSignalSpy ended(&form, &TFormMain::endRequested);
+    MainWindow& form = *window.form;
+    QSignalSpy ended(&form, &MainWindow::endRequested);
     window.addImageEntry(QStringLiteral("/pictures/a.gif"));
     window.dialogs.answerConfirm(true);
     window.dialogs.answerYesNoCancel(SaveAnswer::Cancel);
     window.command("ResetPanelLayout1")->trigger();
     QCOMPARE(ended.count(), 0);
-    QCOMPARE(form.ResetMode, 1);
     QVERIFY(storedSetting("Settings/Panels").isValid());
 
     window.dialogs.answerYesNoCancel(SaveAnswer::No);

@@ -1,0 +1,192 @@
+// MainWindow: Start Conversion, the Help menu, Spawn Session, the splitter and the windows the
+// start-up creates once. The run works on a worker thread over a copy of the project, so the
+// window keeps repainting and the progress dialog's Cancel is answered at once.
+#include "app/components/TFormProgressBarPercent.h"
+#include "app/components/TFormTIPOFTHEDAY.h" // TVAQTip.h needs it whole
+#include "app/components/TVAQTip.h"
+#include "app/dialogs/Dialogs.h"
+#include "app/paths/PathText.h"
+#include "app/splitter/TFormTOOLS1.h"
+#include "app/window/AboutBox.h"
+#include "app/window/ConversionRun.h"
+#include "app/window/ImageListPanel.h"
+#include "app/window/MainWindow.h"
+#include "app/window/OutputLogPanel.h"
+#include "app/window/ProgramFiles.h"
+#include "app/window/ProjectDocument.h"
+#include "app/window/ProjectOptionsPanel.h"
+#include "app/window/RunPlace.h"
+#include "app/window/UserHistory.h"
+#include "conversion/ConversionValidation.h"
+
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QLabel>
+#include <QProcess>
+#include <QScrollArea>
+#include <QUrl>
+#include <iostream>
+
+namespace brindlecast::app
+{
+
+void MainWindow::setProgressHidden(bool hidden)
+{
+    progressIsHidden = hidden;
+}
+
+void MainWindow::setClock(std::function<QDateTime()> newClock)
+{
+    clock = std::move(newClock);
+}
+
+bool MainWindow::isConverting() const
+{
+    return conversionRun && conversionRun->isRunning();
+}
+
+void MainWindow::startConversion()
+{
+    if (!commands.startConversion->isEnabled()) {
+        updateCommandStates();
+        return;
+    }
+    readControls();
+    const Result<void> valid = ValidateConversion(document->current());
+    if (!valid) {
+        dialogs.showMessage(PathText(valid.error().detail));
+        options->FocusControl(FocusAfter(valid.error().code));
+        return;
+    }
+
+    RunSettings settings;
+    settings.hideProgress = progressIsHidden;
+    settings.outputFolder = OutputFolderOf(document->file());
+    settings.projectFile = document->file();
+    settings.locale = QLocale::system();
+    settings.clock = clock;
+    conversionRun = std::make_unique<ConversionRun>(document->current(), std::move(settings));
+    connectRunDisplay(*conversionRun);
+    connect(conversionRun.get(), &ConversionRun::finished, this, &MainWindow::finishConversion);
+    conversionRun->start();
+    updateCommandStates();
+}
+
+void MainWindow::connectRunDisplay(ConversionRun& shown)
+{
+    if (TFormProgressBarPercent* dialog = progressDialog) {
+        connect(&shown, &ConversionRun::progressStarted, dialog,
+            &TFormProgressBarPercent::startProgress);
+        connect(&shown, &ConversionRun::progressStepped, dialog,
+            &TFormProgressBarPercent::stepProgress);
+        connect(&shown, &ConversionRun::barMoved, dialog, &TFormProgressBarPercent::setBarPosition);
+        connect(
+            &shown, &ConversionRun::progressEnded, dialog, &TFormProgressBarPercent::endProgress);
+        connect(dialog, &TFormProgressBarPercent::cancelQuestionOpened, &shown,
+            &ConversionRun::holdForQuestion);
+        connect(dialog, &TFormProgressBarPercent::cancelQuestionAnswered, &shown,
+            &ConversionRun::questionAnswered);
+    }
+    // After the dialog's connection, so that the dialog shows a step before the window tells it.
+    connect(&shown, &ConversionRun::progressStepped, this,
+        [this](int position) { emit progressStep(position); });
+    connect(&shown, &ConversionRun::statusTextChanged, statusText, &QLabel::setText);
+}
+
+void MainWindow::finishConversion()
+{
+    const RunOutcome& outcome = conversionRun->outcome();
+    for (const std::string& detail : outcome.details)
+        std::cerr << "brindlecast: " << detail << '\n';
+    if (!outcome.outputPath.empty()) {
+        // Through the control, whose change handler stores it as the project's Output.
+        options->SetOutputPath(PathText(outcome.outputPath));
+        showProject();
+    }
+    const QString report = PathText(outcome.report.Text());
+    QStringList causes;
+    for (std::size_t line = 0; line < outcome.report.Lines().size(); ++line)
+        causes << PathText(outcome.report.Cause(line));
+    logs->appendReport(report, causes);
+    if (!outcome.stopped.empty())
+        dialogs.showMessage(QStringLiteral("The conversion stopped: ") + PathText(outcome.stopped));
+    emit conversionFinished(report);
+}
+
+void MainWindow::waitForConversion()
+{
+    if (conversionRun)
+        conversionRun->waitForFinished();
+}
+
+void MainWindow::showHelp()
+{
+    const QString page = ProgramDataFile(QStringLiteral("help/index.html"));
+    if (page.isEmpty()) {
+        dialogs.showMessage(QStringLiteral("The help page is not installed:\r\n")
+            + ProgramFolderFile(QStringLiteral("help/index.html")));
+        return;
+    }
+    QDesktopServices::openUrl(QUrl::fromLocalFile(page));
+}
+
+void MainWindow::showWebPage()
+{
+    // The product's page, which a new project links to as well.
+    QDesktopServices::openUrl(QUrl(QString::fromLatin1(TBrindlecast::kDefaultLink)));
+}
+
+void MainWindow::spawnSession()
+{
+    QProcess::startDetached(QCoreApplication::applicationFilePath(), {});
+}
+
+void MainWindow::showTipOfTheDay()
+{
+    tips->ShowRandomTip();
+}
+
+void MainWindow::showStartupTip()
+{
+    if (!layout->showsTipOnStartup())
+        return;
+    tips->SetShowTipOnStartup(true);
+    tips->ShowRandomTip();
+}
+
+void MainWindow::createProgressDialog()
+{
+    if (progressDialog == nullptr)
+        progressDialog = new TFormProgressBarPercent(dialogs, this);
+}
+
+void MainWindow::createAboutBox()
+{
+    if (aboutBox == nullptr)
+        aboutBox = new AboutBox(this);
+}
+
+void MainWindow::showAbout()
+{
+    createAboutBox();
+    aboutBox->present();
+}
+
+void MainWindow::createSplitterWindow()
+{
+    if (splitterWindow != nullptr)
+        return;
+    splitterWindow = new TFormTOOLS1(
+        dialogs, [this](const QString& path) { images->addImage(path); }, this);
+    splitterWindow->TakePanelColours(images->information()->palette());
+}
+
+void MainWindow::splitAnimatedGif()
+{
+    createSplitterWindow();
+    // The GIF to split is most likely where pictures were last added from.
+    splitterWindow->SetSourceFolder(UserHistory::LastFolder(UserHistory::DialogFolder::Images));
+    splitterWindow->exec();
+}
+
+} // namespace brindlecast::app
