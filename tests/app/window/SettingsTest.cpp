@@ -1,9 +1,14 @@
 #include "WindowTestSupport.h"
 #include "app/components/TFormTIPOFTHEDAY.h"
 #include "app/components/TVAQTip.h"
+#include "app/window/SettingsFile.h"
 #include "app/window/WindowLayout.h"
 
+#include <QDir>
 #include <QDockWidget>
+#include <QFile>
+#include <QFileInfo>
+#include <QMenu>
 #include <QScreen>
 #include <QSettings>
 #include <QSignalSpy>
@@ -48,6 +53,7 @@ private slots:
     void resets_data();
     void resets();
     void aResetWaitsForTheSaveQuestion();
+    void settingsSavedByAnEarlierVersionAreRestored();
 };
 
 void SettingsTest::firstStartShowsTheDesignLayout()
@@ -265,6 +271,50 @@ void SettingsTest::aResetWaitsForTheSaveQuestion()
     QCOMPARE(ended.count(), 1);
     QVERIFY(!storedSetting("Settings/Panels").isValid());
     QVERIFY(storedSetting("Settings/tipoftheday").isValid());
+}
+
+// The file holds the Preview panel closed, the options docked on the right under the images, the
+// toolbar on the left, no tip at start, two recent projects and the folders last used.
+void SettingsTest::settingsSavedByAnEarlierVersionAreRestored()
+{
+    clearSettings();
+    QDir().mkpath(QFileInfo(SettingsFilePath()).path());
+    QFile::remove(SettingsFilePath());
+    QVERIFY(QFile::copy(QStringLiteral(SAVED_SETTINGS_FILE), SettingsFilePath()));
+    QFile::setPermissions(SettingsFilePath(), QFile::ReadOwner | QFile::WriteOwner);
+
+    ScriptedDialogs dialogs;
+    MainWindow form(dialogs);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QVERIFY(!form.findChild<WindowLayout*>()->showsTipOnStartup());
+    QVERIFY(panel(form, "dxDockPanelPREVIEW")->isHidden());
+    QVERIFY(!form.findChild<QAction*>("Preview1")->isChecked());
+    QCOMPARE(form.dockWidgetArea(panel(form, "dxDockPanelOPTIONS")), Qt::RightDockWidgetArea);
+    QVERIFY(panel(form, "dxDockPanelOPTIONS")->isVisible());
+    QCOMPARE(form.dockWidgetArea(panel(form, "dxDockPanelIMAGES")), Qt::RightDockWidgetArea);
+    QVERIFY(panel(form, "dxDockPanelIMAGES")->isVisible());
+    QCOMPARE(form.dockWidgetArea(panel(form, "dxDockPanelOutput")), Qt::BottomDockWidgetArea);
+    QVERIFY(panel(form, "dxDockPanelGIF_INFO")->isHidden());
+    QVERIFY(panel(form, "dxDockPanelSWFOutput")->isHidden());
+    QCOMPARE(form.toolBarArea(form.findChild<QToolBar*>(QStringLiteral("ToolBarMain"))),
+        Qt::LeftToolBarArea);
+    QVERIFY(form.findChild<QToolBar*>(QStringLiteral("ToolBarMain"))->isVisible());
+
+    auto* recent = form.findChild<QMenu*>(QStringLiteral("MenuOpenRecent"));
+    QVERIFY(recent->isEnabled());
+    QStringList listed;
+    for (const QAction* item : recent->actions())
+        listed << item->data().toString();
+    QCOMPARE(listed, (QStringList { "/projects/second.imx", "/projects/first.imx" }));
+
+    dialogs.answerOpenFiles({});
+    form.findChild<QAction*>("LoadProject1")->trigger();
+    dialogs.answerOpenFiles({});
+    form.findChild<QAction*>("AddImages1")->trigger();
+    QCOMPARE(dialogs.calls().size(), 2);
+    QCOMPARE(dialogs.calls()[0].request.directory, QStringLiteral("/projects"));
+    QCOMPARE(dialogs.calls()[1].request.directory, QStringLiteral("/pictures/holiday"));
 }
 
 QTEST_MAIN(SettingsTest)
