@@ -101,7 +101,7 @@ ImageListPanel::ImageListPanel(Dialogs& dialogsToUse, QObject* parent)
 
 std::vector<std::string> ImageListPanel::imagePaths() const
 {
-    return listBox->ImagePaths();
+    return listBox->imagePaths();
 }
 
 void ImageListPanel::showImages(const std::vector<std::string>& images)
@@ -113,13 +113,13 @@ void ImageListPanel::showImages(const std::vector<std::string>& images)
         entries.append(PathText(image));
     listBox->addItems(entries);
     listBox->setCurrentRow(-1);
-    previewBox->ShowBlank();
+    previewBox->showBlank();
     updatePopupCommands();
 }
 
 bool ImageListPanel::hasChosenEntries() const
 {
-    return listBox->HasChosenEntries();
+    return listBox->hasChosenEntries();
 }
 
 void ImageListPanel::addImages()
@@ -128,7 +128,7 @@ void ImageListPanel::addImages()
         = askFilesToOpen(dialogs, addImagesDialog(), UserHistory::DialogFolder::Images, true);
     if (chosen.isEmpty())
         return;
-    listBox->AppendEntries(chosen);
+    listBox->appendEntries(chosen);
     emit edited();
     emit imagesAdded();
 }
@@ -151,19 +151,19 @@ void ImageListPanel::takeDroppedFile(const QString& fileName)
 
 void ImageListPanel::removeImages()
 {
-    if (!listBox->HasChosenEntries())
+    if (!listBox->hasChosenEntries())
         return;
     if (!dialogs.confirm(QStringLiteral("Are You Sure To Remove the Selected Files ?")))
         return;
     // The list may have changed while the question was up.
-    if (!listBox->HasChosenEntries()) {
+    if (!listBox->hasChosenEntries()) {
         dialogs.showMessage(QStringLiteral("Please select Images to be removed."));
     } else {
-        const std::optional<int> remembered = listBox->RemoveSelectedEntries();
+        const std::optional<int> remembered = listBox->removeSelectedEntries();
         showBlankPreview();
         emit edited();
         if (remembered)
-            listBox->SelectOnly(EntryToSelectAfterRemoval(*remembered, listBox->count()));
+            listBox->selectOnly(EntryToSelectAfterRemoval(*remembered, listBox->count()));
     }
     previewFocusedImage();
     emit chosenChanged();
@@ -171,7 +171,7 @@ void ImageListPanel::removeImages()
 
 void ImageListPanel::duplicateImages()
 {
-    listBox->DuplicateSelectedEntries();
+    listBox->duplicateSelectedEntries();
     emit edited();
 }
 
@@ -182,7 +182,7 @@ void ImageListPanel::selectAll()
 
 void ImageListPanel::invertSelection()
 {
-    listBox->InvertSelection();
+    listBox->invertSelection();
 }
 
 void ImageListPanel::updatePopupCommands()
@@ -210,14 +210,14 @@ void ImageListPanel::previewFocusedImage()
             if (!picture)
                 dialogs.showMessage(PathText(picture.error().detail));
             else
-                previewBox->ShowPicture(picture.value());
+                previewBox->showPicture(picture.value());
         });
 }
 
 void ImageListPanel::showBlankPreview()
 {
     previewLoader->abandon();
-    previewBox->ShowBlank();
+    previewBox->showBlank();
 }
 
 void ImageListPanel::inspectFocusedImage()
@@ -241,9 +241,9 @@ void ImageListPanel::inspect(const QString& path, PictureKind kind)
             }
             const InspectedPicture& shown = inspected.value();
             if (const auto* gif = std::get_if<imaging::GifInfo>(&shown.info))
-                informationPanel->ShowGifInfo(path, *gif, shown.picture);
+                informationPanel->showGifInfo(path, *gif, shown.picture);
             else
-                informationPanel->ShowJpegInfo(
+                informationPanel->showJpegInfo(
                     path, std::get<imaging::JpegInfo>(shown.info), shown.picture);
             emit informationShown();
         });

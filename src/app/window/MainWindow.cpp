@@ -204,14 +204,14 @@ void MainWindow::setCaption()
 
 void MainWindow::showOutputFolder()
 {
-    options->SetOutputFolder(PathText(OutputFolderOf(document->file())));
+    options->setOutputFolder(PathText(OutputFolderOf(document->file())));
 }
 
 void MainWindow::showProject()
 {
     showingProject = true;
     setCaption();
-    options->ShowOptions(document->current());
+    options->showOptions(document->current());
     images->showImages(document->current().Images);
     updateCommandStates();
     showingProject = false;
@@ -220,7 +220,7 @@ void MainWindow::showProject()
 void MainWindow::readControls()
 {
     document->edit([this](TBrindlecast& project) {
-        options->ReadOptions(project);
+        options->readOptions(project);
         project.Images = images->imagePaths();
     });
 }
@@ -235,12 +235,12 @@ void MainWindow::takeEdits()
 
 void MainWindow::chooseBackgroundColour()
 {
-    if (!options->ColourPickable())
+    if (!options->colourPickable())
         return;
-    const std::optional<QColor> chosen = dialogs.chooseColour(options->BackgroundColour());
+    const std::optional<QColor> chosen = dialogs.chooseColour(options->backgroundColour());
     if (!chosen)
         return;
-    options->SetBackgroundColour(*chosen);
+    options->setBackgroundColour(*chosen);
     takeEdits();
 }
 

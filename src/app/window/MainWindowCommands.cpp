@@ -244,7 +244,7 @@ void MainWindow::updateCommandStates()
     setBothEnabled(c.openProject, c.openTool, !running);
     c.exit->setEnabled(!running);
 
-    options->ApplyActionType(project.ActionType);
+    options->applyActionType(project.ActionType);
 
     const bool modified = document->isModified();
     if (modified && !titleMarked) {

@@ -55,7 +55,7 @@ void MainWindow::startConversion()
     const Result<void> valid = ValidateConversion(document->current());
     if (!valid) {
         dialogs.showMessage(PathText(valid.error().detail));
-        options->FocusControl(FocusAfter(valid.error().code));
+        options->focusControl(FocusAfter(valid.error().code));
         return;
     }
 
@@ -100,7 +100,7 @@ void MainWindow::finishConversion()
         std::cerr << "brindlecast: " << detail << '\n';
     if (!outcome.outputPath.empty()) {
         // Through the control, whose change handler stores it as the project's Output.
-        options->SetOutputPath(PathText(outcome.outputPath));
+        options->setOutputPath(PathText(outcome.outputPath));
         showProject();
     }
     const QString report = PathText(outcome.report.Text());

@@ -24,10 +24,10 @@ PictureBox::PictureBox(QWidget* parent)
 {
     setAutoFillBackground(true);
     clock.setSingleShot(true);
-    connect(&clock, &QTimer::timeout, this, &PictureBox::ShowNextFrame);
+    connect(&clock, &QTimer::timeout, this, &PictureBox::showNextFrame);
 }
 
-void PictureBox::ShowBlank()
+void PictureBox::showBlank()
 {
     clock.stop();
     gif.reset();
@@ -37,9 +37,9 @@ void PictureBox::ShowBlank()
     update();
 }
 
-void PictureBox::ShowPicture(const LoadedPicture& picture)
+void PictureBox::showPicture(const LoadedPicture& picture)
 {
-    ShowBlank();
+    showBlank();
     if (!picture.gif) {
         current = picture.still;
     } else if (!picture.gif->frames.empty()) {
@@ -54,7 +54,7 @@ void PictureBox::ShowPicture(const LoadedPicture& picture)
     update();
 }
 
-void PictureBox::ShowNextFrame()
+void PictureBox::showNextFrame()
 {
     if (!gif)
         return;

@@ -22,15 +22,15 @@ public:
     explicit PictureBox(QWidget* parent = nullptr);
 
     // The blank picture: nothing but the background.
-    void ShowBlank();
-    void ShowPicture(const LoadedPicture& picture);
+    void showBlank();
+    void showPicture(const LoadedPicture& picture);
 
-    bool IsBlank() const { return current.isNull(); }
-    bool IsAnimating() const { return clock.isActive(); }
+    bool isBlank() const { return current.isNull(); }
+    bool isAnimating() const { return clock.isActive(); }
     // The picture as it shows now (the current frame of an animation).
-    const QImage& CurrentImage() const { return current; }
+    const QImage& currentImage() const { return current; }
     // Advances an animation to its next frame at once.
-    void ShowNextFrame();
+    void showNextFrame();
 
     // The picture's size, or a small square when blank.
     QSize sizeHint() const override;

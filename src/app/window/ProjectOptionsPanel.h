@@ -31,29 +31,29 @@ public:
     explicit ProjectOptionsPanel(Dialogs& dialogs, QWidget* parent = nullptr);
 
     // The record's options into the controls (its image list and name are not options).
-    void ShowOptions(const TBrindlecast& project);
+    void showOptions(const TBrindlecast& project);
     // The controls into the record's options.
-    void ReadOptions(TBrindlecast& project) const;
+    void readOptions(TBrindlecast& project) const;
     // Enables the controls a packing mode uses; a number that names no mode changes nothing.
-    void ApplyActionType(int actionType);
+    void applyActionType(int actionType);
     // Whether a double-click on the swatch picks a colour (only "All Gifs in 1 SWF" has one).
-    bool ColourPickable() const { return colourPickable; }
+    bool colourPickable() const { return colourIsPickable; }
     // The option a validation message is about takes the keyboard focus.
-    void FocusControl(brindlecast::FocusControl control);
+    void focusControl(brindlecast::FocusControl control);
     // A completed output name, shown as if typed: the change is reported.
-    void SetOutputPath(const QString& path);
+    void setOutputPath(const QString& path);
     // Where the Output dialog opens: the folder a relative output name is written to.
-    void SetOutputFolder(const QString& folder);
+    void setOutputFolder(const QString& folder);
     // The colour the swatch shows, and a colour the user chose, on the swatch.
-    QColor BackgroundColour() const;
-    void SetBackgroundColour(const QColor& colour);
+    QColor backgroundColour() const;
+    void setBackgroundColour(const QColor& colour);
 
 signals:
     void changed();
     void backgroundColourDoubleClicked();
 
 private:
-    void EnableExactTiming();
+    void enableExactTiming();
 
     QComboBox* const ComboBoxACTION_TYPE;
     TFilePathEdit* const FilePathEditOutput;
@@ -64,7 +64,7 @@ private:
     QLineEdit* const EditTarget;
     QCheckBox* const CheckBoxBrowserAnimation;
     QCheckBox* const CheckBoxExactTiming; // offered only with browser animation
-    bool colourPickable = true;
+    bool colourIsPickable = true;
 };
 
 } // namespace brindlecast::app

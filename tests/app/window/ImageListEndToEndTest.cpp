@@ -155,8 +155,8 @@ void ImageListEndToEndTest::jpegFilesOfEveryNameGoThroughListPreviewInfoAndRun()
         QTest::mouseClick(
             list.viewport(), Qt::LeftButton, {}, list.visualItemRect(list.item(row)).center());
         // The preview shows the photo, shrunk to the panel when it is larger.
-        QTRY_VERIFY(!window.preview()->IsBlank());
-        const QSize shown = window.preview()->CurrentImage().size();
+        QTRY_VERIFY(!window.preview()->isBlank());
+        const QSize shown = window.preview()->currentImage().size();
         QCOMPARE(shown.width() * sample.height(), shown.height() * sample.width());
         doubleClickAt(list.viewport(), list.visualItemRect(list.item(row)).center());
         QTRY_VERIFY(window.panel("dxDockPanelGIF_INFO")->isVisible());

@@ -23,7 +23,7 @@ namespace
 QList<int> selectedRows(const ImageListBox& list)
 {
     QList<int> rows;
-    for (const int row : list.SelectedRows())
+    for (const int row : list.selectedRows())
         rows << row;
     return rows;
 }
@@ -175,7 +175,7 @@ void ImageListTest::removeAndDuplicate()
     QCOMPARE(window.project().Images.size(), std::size_t(entriesAfter.size()));
     QCOMPARE(window.form->windowTitle().endsWith(" * "), changed);
     // The preview shows the focused entry, or nothing.
-    QCOMPARE(window.preview()->IsBlank(), focusAfter < 0);
+    QCOMPARE(window.preview()->isBlank(), focusAfter < 0);
 }
 
 void ImageListTest::dragReordersOneEntry_data()
@@ -211,8 +211,8 @@ void ImageListTest::dragReordersOneEntry()
     QSignalSpy moved(&list, &ImageListBox::entryMoved);
 
     // What the list does when a drag starts, then the events the drag brings.
-    list.DragStart();
-    QCOMPARE(list.DragSourceIndex, source);
+    list.dragStart();
+    QCOMPARE(list.dragSourceIndex, source);
     QMimeData carried;
     carried.setData(QStringLiteral("application/x-brindlecast-image-entry"), "x");
     const QPoint over = lastOver < 0 ? belowTheLastEntry(list) : centreOfRow(list, lastOver);
@@ -225,7 +225,7 @@ void ImageListTest::dragReordersOneEntry()
     QVERIFY(move.isAccepted());
     QCOMPARE(list.currentRow(), lastOver);
     if (release == QLatin1String("outside")) {
-        list.DragEnd(std::nullopt);
+        list.dragEnd(std::nullopt);
     } else {
         const QPoint at = release == QLatin1String("below")
             ? belowTheLastEntry(list)
@@ -359,12 +359,12 @@ void ImageListTest::previewFollowsTheFocusedEntry()
     ImageListBox& list = *window.imageList();
     QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, centreOfRow(list, 0));
     window.waitForPictures();
-    QCOMPARE(window.preview()->CurrentImage().size(), QSize(3, 3));
+    QCOMPARE(window.preview()->currentImage().size(), QSize(3, 3));
 
     QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, centreOfRow(list, 1));
     window.waitForPictures();
 
-    const QImage shown = window.preview()->CurrentImage();
+    const QImage shown = window.preview()->currentImage();
     if (outcome == QLatin1String("gif")) {
         QCOMPARE(shown.size(), QSize(8, 6));
         const auto colour = brindlecast::fixtures::patternColor(
@@ -400,18 +400,18 @@ void ImageListTest::anAnimatedGifAnimatesInThePreview()
     window.waitForPictures();
 
     PictureBox& preview = *window.preview();
-    QVERIFY(preview.IsAnimating());
+    QVERIFY(preview.isAnimating());
     QList<QColor> firstPixels;
     for (int frame = 0; frame < 4; ++frame) {
-        firstPixels << preview.CurrentImage().pixelColor(0, 0);
-        preview.ShowNextFrame();
+        firstPixels << preview.currentImage().pixelColor(0, 0);
+        preview.showNextFrame();
     }
     QVERIFY(firstPixels[0] != firstPixels[1]);
     // After the last frame the animation starts again.
     QCOMPARE(firstPixels[3], firstPixels[0]);
     // The clock moves it on by itself.
-    const QImage before = preview.CurrentImage();
-    QTRY_VERIFY(preview.CurrentImage() != before);
+    const QImage before = preview.currentImage();
+    QTRY_VERIFY(preview.currentImage() != before);
 }
 
 void ImageListTest::keysOfTheList()
@@ -486,7 +486,7 @@ void ImageListTest::selectAllAndInvertLeaveFocusPreviewAndProject()
     QCOMPARE(selectedRows(list), QList<int> {});
 
     QCOMPARE(list.currentRow(), 1);
-    QVERIFY(window.preview()->IsBlank());
+    QVERIFY(window.preview()->isBlank());
     QVERIFY(!window.form->windowTitle().endsWith(" * "));
 }
 

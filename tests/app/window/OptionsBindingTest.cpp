@@ -167,7 +167,7 @@ void OptionsBindingTest::enableTable()
     if (actionType < 3)
         typeInto(form, QStringLiteral("ComboBoxACTION_TYPE"), QString::number(actionType));
     else
-        form.findChild<ProjectOptionsPanel*>()->ApplyActionType(actionType);
+        form.findChild<ProjectOptionsPanel*>()->applyActionType(actionType);
 
     auto* path = control<TFilePathEdit>(form, "FilePathEditOutput");
     QCOMPARE(path->EditBox->isEnabled(), output);

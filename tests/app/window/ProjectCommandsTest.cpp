@@ -401,21 +401,21 @@ void ProjectCommandsTest::newAndOpenEmptyThePreview()
     const auto showFirstEntry = [&] {
         window.imageList()->setCurrentRow(0);
         window.images()->previewFocusedImage();
-        QTRY_VERIFY(!window.preview()->IsBlank());
+        QTRY_VERIFY(!window.preview()->isBlank());
     };
     window.addImageEntry(path("a.gif"));
     showFirstEntry();
 
     window.dialogs.answerYesNoCancel(SaveAnswer::No);
     window.command("New1")->trigger();
-    QVERIFY(window.preview()->IsBlank());
+    QVERIFY(window.preview()->isBlank());
 
     window.dialogs.answerOpenFiles({ path("p.imx") });
     window.command("LoadProject1")->trigger();
     showFirstEntry();
     window.dialogs.answerOpenFiles({ path("p.imx") });
     window.command("LoadProject1")->trigger();
-    QVERIFY(window.preview()->IsBlank());
+    QVERIFY(window.preview()->isBlank());
 }
 
 QTEST_MAIN(ProjectCommandsTest)

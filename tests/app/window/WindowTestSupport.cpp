@@ -157,7 +157,7 @@ void dragEntryOnto(app::ImageListBox& list, int from, int onto)
 {
     const auto centre = [&](int row) { return list.visualItemRect(list.item(row)).center(); };
     QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, centre(from));
-    list.DragStart();
+    list.dragStart();
     QMimeData carried;
     carried.setData(QStringLiteral("application/x-brindlecast-image-entry"), "");
     QDragEnterEvent enter(centre(from), Qt::MoveAction, &carried, Qt::LeftButton, Qt::NoModifier);
@@ -176,7 +176,7 @@ app::ImageListBox* WindowUnderTest::imageList() const
 QStringList WindowUnderTest::imageEntries() const
 {
     QStringList entries;
-    for (const std::string& path : imageList()->ImagePaths())
+    for (const std::string& path : imageList()->imagePaths())
         entries << QString::fromStdString(path);
     return entries;
 }
