@@ -93,16 +93,13 @@ void MainWindow::connectRunDisplay(ConversionRun& shown)
     connect(&shown, &ConversionRun::statusTextChanged, statusText, &QLabel::setText);
 }
 
+// The report names the completed output; the project keeps the output as the user typed it, so
+// that a relative name still moves with the project's folder.
 void MainWindow::finishConversion()
 {
     const RunOutcome& outcome = conversionRun->outcome();
     for (const std::string& detail : outcome.details)
         std::cerr << "brindlecast: " << detail << '\n';
-    if (!outcome.outputPath.empty()) {
-        // Through the control, whose change handler stores it as the project's Output.
-        options->setOutputPath(PathText(outcome.outputPath));
-        showProject();
-    }
     const QString report = PathText(outcome.report.Text());
     QStringList causes;
     for (std::size_t line = 0; line < outcome.report.Lines().size(); ++line)

@@ -255,11 +255,6 @@ void ProjectOptionsPanel::enableExactTiming()
         CheckBoxBrowserAnimation->isEnabledTo(this) && CheckBoxBrowserAnimation->isChecked());
 }
 
-void ProjectOptionsPanel::setOutputPath(const QString& path)
-{
-    FilePathEditOutput->SetFilePath(path);
-}
-
 void ProjectOptionsPanel::setOutputFolder(const QString& folder)
 {
     FilePathEditOutput->FileDialog.directory = folder;

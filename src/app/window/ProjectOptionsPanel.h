@@ -40,8 +40,6 @@ public:
     bool colourPickable() const { return colourIsPickable; }
     // The option a validation message is about takes the keyboard focus.
     void focusControl(brindlecast::FocusControl control);
-    // A completed output name, shown as if typed: the change is reported.
-    void setOutputPath(const QString& path);
     // Where the Output dialog opens: the folder a relative output name is written to.
     void setOutputFolder(const QString& folder);
     // The colour the swatch shows, and a colour the user chose, on the swatch.

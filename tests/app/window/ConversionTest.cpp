@@ -1,6 +1,7 @@
 #include "GifFixture.h"
 #include "JpegFixture.h"
 #include "WindowTestSupport.h"
+#include "app/components/TFilePathEdit.h"
 #include "app/components/TFormProgressBarPercent.h"
 
 #include <QFile>
@@ -35,7 +36,8 @@ class ConversionTest : public QObject
     Q_OBJECT
 private slots:
     void init();
-    void theReportReachesTheLogAndTheOutputNameIsCompleted();
+    void theReportNamesTheCompletedOutputAndTheProjectKeepsItsOwn_data();
+    void theReportNamesTheCompletedOutputAndTheProjectKeepsItsOwn();
     void theWindowKeepsRepaintingDuringALongRun();
     void commandsWaitWhileARunGoes();
     void cancelBeforeTheSecondOfThreeImages();
@@ -79,13 +81,22 @@ void ConversionTest::openProject(WindowUnderTest& window, const TBrindlecast& pr
     QVERIFY(window.form->openProjectFile(path("p.imx")).ok());
 }
 
-void ConversionTest::theReportReachesTheLogAndTheOutputNameIsCompleted()
+void ConversionTest::theReportNamesTheCompletedOutputAndTheProjectKeepsItsOwn_data()
 {
+    QTest::addColumn<bool>("relative");
+    QTest::newRow("a full name without extension") << false;
+    // Beside the project file, and still so when the project's folder moves.
+    QTest::newRow("a bare name") << true;
+}
+
+void ConversionTest::theReportNamesTheCompletedOutputAndTheProjectKeepsItsOwn()
+{
+    QFETCH(bool, relative);
     brindlecast::fixtures::writeGif(path("a.gif").toStdString(), GifFixture::animation(8, 6, 2, 4));
     TBrindlecast project;
     project.Name = path("p.imx").toStdString();
     project.Images = { path("a.gif").toStdString(), path("missing.gif").toStdString() };
-    project.Output = path("movie").toStdString();
+    project.Output = relative ? std::string("movie") : path("movie").toStdString();
     WindowUnderTest window;
     MainWindow& form = *window.form;
     openProject(window, project);
@@ -98,10 +109,12 @@ void ConversionTest::theReportReachesTheLogAndTheOutputNameIsCompleted()
         (QStringList { date + " - ERROR:500 File Not Found." + path("missing.gif"),
             date + " - " + path("movie.swf") + " has been created with errors." }));
     QVERIFY(QFile::exists(path("movie.swf")));
-    // The completed name is the project's now, which makes it modified.
-    QCOMPARE(window.project().Output, path("movie.swf").toStdString());
-    QCOMPARE(form.windowTitle(), "Brindlecast v1.0 By VAQSoftware - " + path("p.imx") + " * ");
-    QVERIFY(window.command("SaveProject1")->isEnabled());
+    // A run changes neither the project nor its Output box.
+    QCOMPARE(window.project().Output, project.Output);
+    QCOMPARE(form.findChild<TFilePathEdit*>(QStringLiteral("FilePathEditOutput"))->FilePath(),
+        QString::fromStdString(project.Output));
+    QCOMPARE(form.windowTitle(), "Brindlecast v1.0 By VAQSoftware - " + path("p.imx"));
+    QVERIFY(!window.command("SaveProject1")->isEnabled());
     QVERIFY(window.command("ClearLog1")->isEnabled());
     QVERIFY(window.command("StartConversion1")->isEnabled());
 }
