@@ -79,9 +79,9 @@ std::vector<int> ImageListBox::selectedRows() const
     return rows;
 }
 
-bool ImageListBox::hasChosenEntries() const
+bool ImageListBox::hasSelectedEntries() const
 {
-    return currentRow() >= 0 || selectionModel()->hasSelection();
+    return selectionModel()->hasSelection();
 }
 
 std::optional<int> ImageListBox::removeSelectedEntries()

@@ -27,9 +27,9 @@ public:
     void appendEntries(const QStringList& paths);
     // The selected rows in ascending order.
     std::vector<int> selectedRows() const;
-    // Whether the edits of the selection have something to act on: a focused or a selected
-    // entry.
-    bool hasChosenEntries() const;
+    // Whether the edits of the selection have something to act on; a focused entry that is
+    // not selected is not.
+    bool hasSelectedEntries() const;
 
     // Deletes every selected entry, keeping the others in their order. Gives the focused index
     // as it stood just before the last deletion, or none when no entry was selected (then

@@ -117,9 +117,9 @@ void ImageListPanel::showImages(const std::vector<std::string>& images)
     updatePopupCommands();
 }
 
-bool ImageListPanel::hasChosenEntries() const
+bool ImageListPanel::hasSelectedEntries() const
 {
-    return listBox->hasChosenEntries();
+    return listBox->hasSelectedEntries();
 }
 
 void ImageListPanel::addImages()
@@ -151,12 +151,12 @@ void ImageListPanel::takeDroppedFile(const QString& fileName)
 
 void ImageListPanel::removeImages()
 {
-    if (!listBox->hasChosenEntries())
+    if (!listBox->hasSelectedEntries())
         return;
     if (!dialogs.confirm(QStringLiteral("Are You Sure To Remove the Selected Files ?")))
         return;
     // The list may have changed while the question was up.
-    if (!listBox->hasChosenEntries()) {
+    if (!listBox->hasSelectedEntries()) {
         dialogs.showMessage(QStringLiteral("Please select Images to be removed."));
     } else {
         const std::optional<int> remembered = listBox->removeSelectedEntries();

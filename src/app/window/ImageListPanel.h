@@ -35,7 +35,7 @@ public:
     // Replaces the entries; none is focused, so the preview shows nothing of a project before.
     void showImages(const std::vector<std::string>& images);
     // Whether the edits of the selection have something to act on.
-    bool hasChosenEntries() const;
+    bool hasSelectedEntries() const;
 
 public slots:
     // Asks for pictures and appends them, leaving the focused entry where it was.

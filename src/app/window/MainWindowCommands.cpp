@@ -230,9 +230,9 @@ void MainWindow::updateCommandStates()
     const bool running = isConverting();
     setBothEnabled(c.startConversion, c.startTool, !project.Images.empty() && !running);
 
-    // Remove and Duplicate act on the selection, however it was made (a click, the keyboard,
-    // Select All, Invert Selection).
-    const bool chosen = images->hasChosenEntries();
+    // Remove and Duplicate act on the selection, however it was made or emptied (a click, the
+    // keyboard, Select All, Invert Selection).
+    const bool chosen = images->hasSelectedEntries();
     setBothEnabled(c.removeImages, c.removeTool, chosen);
     c.duplicateImages->setEnabled(chosen);
     c.saveLog->setEnabled(logs->hasLines());

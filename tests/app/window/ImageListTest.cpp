@@ -159,7 +159,9 @@ void ImageListTest::removeAndDuplicate()
     for (const int row : selected)
         list.item(row)->setSelected(true);
     window.images()->previewFocusedImage();
-    if (command.startsWith(QLatin1String("Remove")) || command.startsWith(QLatin1String("Tool")))
+    // Asked only when there is a selection to remove.
+    if ((command.startsWith(QLatin1String("Remove")) || command.startsWith(QLatin1String("Tool")))
+        && !selected.isEmpty())
         window.dialogs.answerConfirm(confirmed);
 
     window.command(qPrintable(command))->trigger();
@@ -501,6 +503,11 @@ void ImageListTest::commandsFollowEverySelection_data()
     QTest::newRow("Invert Selection twice") << "invert twice" << false << QList<int> {};
     QTest::newRow("keyboard: Home, Shift+Down") << "shift down" << true << QList<int> { 2, 3 };
     QTest::newRow("keyboard: Ctrl+A in the list") << "ctrl a" << true << QList<int> {};
+    // A focused entry without a selection is nothing to remove or duplicate.
+    QTest::newRow("click, then Ctrl+Space") << "click, ctrl space" << false << QList<int> {};
+    QTest::newRow("click, Select All, Invert Selection")
+        << "click, select all, invert" << false << QList<int> {};
+    QTest::newRow("New, then Add") << "new, add" << false << QList<int> {};
 }
 
 // Remove and Duplicate follow the selection however it was made, as they follow a click.
@@ -522,6 +529,23 @@ void ImageListTest::commandsFollowEverySelection()
         window.command("dxBarButton2")->trigger();
     if (gesture == QLatin1String("invert twice"))
         window.command("dxBarButton2")->trigger();
+    if (gesture.startsWith(QLatin1String("click"))) {
+        QTest::mouseClick(
+            list.viewport(), Qt::LeftButton, {}, list.visualItemRect(list.item(1)).center());
+        QCOMPARE(list.currentRow(), 1);
+    }
+    if (gesture == QLatin1String("click, ctrl space")) {
+        QTest::keyClick(&list, Qt::Key_Space, Qt::ControlModifier);
+    } else if (gesture == QLatin1String("click, select all, invert")) {
+        window.command("dxBarButton1")->trigger();
+        window.command("dxBarButton2")->trigger();
+    } else if (gesture == QLatin1String("new, add")) {
+        window.dialogs.answerYesNoCancel(SaveAnswer::No);
+        window.command("New1")->trigger();
+        window.dialogs.answerOpenFiles(entryNames({ 0, 1 }));
+        window.command("AddImages1")->trigger();
+        QCOMPARE(window.imageEntries(), entryNames({ 0, 1 }));
+    }
     if (gesture == QLatin1String("shift down")) {
         list.setFocus();
         QTest::keyClick(&list, Qt::Key_Home);
@@ -533,8 +557,16 @@ void ImageListTest::commandsFollowEverySelection()
 
     for (const char* command : { "RemoveImages1", "ToolButtonRemoveImages", "DuplicateImage1" })
         QVERIFY2(window.command(command)->isEnabled() == enabled, command);
-    if (!enabled)
+    if (!enabled) {
+        // Nor does the Delete key ask about removing nothing.
+        const QStringList entries = window.imageEntries();
+        list.setFocus();
+        QTest::keyClick(&list, Qt::Key_Delete);
+        QVERIFY(window.dialogs.calls().isEmpty()
+            || window.dialogs.calls().last().kind != ScriptedDialogs::Kind::Confirm);
+        QCOMPARE(window.imageEntries(), entries);
         return;
+    }
     window.dialogs.answerConfirm(true);
     window.command("RemoveImages1")->trigger();
     QVERIFY(window.dialogs.messages().isEmpty());
