@@ -1,6 +1,6 @@
 #include "app/window/ImageListPanel.h"
 
-#include "app/components/TOLEDropFileArea.h"
+#include "app/components/FileDropArea.h"
 #include "app/dialogs/Dialogs.h"
 #include "app/loading/BackgroundLoader.h"
 #include "app/paths/PathText.h"
@@ -92,9 +92,9 @@ ImageListPanel::ImageListPanel(Dialogs& dialogsToUse, QObject* parent)
         &ImageListPanel::chosenChanged);
     connect(this, &ImageListPanel::chosenChanged, this, &ImageListPanel::updatePopupCommands);
 
-    auto* dropArea = new TOLEDropFileArea(this);
+    auto* dropArea = new FileDropArea(this);
     dropArea->SetTargetControl(listBox);
-    connect(dropArea, &TOLEDropFileArea::OnDrop, this,
+    connect(dropArea, &FileDropArea::fileDropped, this,
         [this](QObject*, const QString& fileName) { takeDroppedFile(fileName); });
     listBox->setCurrentRow(-1);
 }

@@ -2,9 +2,9 @@
 // controls and the project document.
 #include "app/window/MainWindow.h"
 
-#include "app/components/TFormTIPOFTHEDAY.h" // TVAQTip.h needs it whole
-#include "app/components/TVAQTip.h"
+#include "app/components/TipOfTheDay.h" // TipsOnStartup.h needs it whole
 #include "app/components/TipPicture.h"
+#include "app/components/TipsOnStartup.h"
 #include "app/dialogs/Dialogs.h"
 #include "app/paths/PathText.h"
 #include "app/window/ConversionRun.h"
@@ -67,14 +67,14 @@ MainWindow::MainWindow(Dialogs& dialogsToUse, QWidget* parent)
         { previewPanel, imagesPanel, optionsPanel, logPanel }, { informationPanel, moviePanel });
     layout->placeOnScreen();
 
-    tips = new TVAQTip(dialogs, ReadTipFile, this);
+    tips = new TipsOnStartup(dialogs, ReadTipFile, this);
     tips->setParent(this); // the component only remembers its owner window
     tips->SetDefaultTitle(QStringLiteral("Did you know"));
     tips->SetDefaultImage(DrawTipPicture(devicePixelRatioF()));
     tips->SetScreenBackground(palette().color(QPalette::Button));
     const QString tipFile = ProgramDataFile(QStringLiteral("Tips.txt"));
     tips->SetTipFile(tipFile.isEmpty() ? ProgramFolderFile(QStringLiteral("Tips.txt")) : tipFile);
-    connect(tips, &TVAQTip::ShowTipOnStartupChange, this,
+    connect(tips, &TipsOnStartup::showTipOnStartupChanged, this,
         [this] { layout->setShowsTipOnStartup(tips->ShowTipOnStartup()); });
 
     connect(document, &ProjectDocument::fileChanged, this, &MainWindow::showOutputFolder);
@@ -219,7 +219,7 @@ void MainWindow::showProject()
 
 void MainWindow::readControls()
 {
-    document->edit([this](TBrindlecast& project) {
+    document->edit([this](Project& project) {
         options->readOptions(project);
         project.Images = images->imagePaths();
     });

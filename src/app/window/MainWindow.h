@@ -26,9 +26,9 @@ class OutputLogPanel;
 class ProjectDocument;
 class ProjectOptionsPanel;
 class RecentProjectsMenu;
-class TFormProgressBarPercent;
-class TFormTOOLS1;
-class TVAQTip;
+class ProgressDialog;
+class SplitterWindow;
+class TipsOnStartup;
 
 // The main window: it makes the commands, menus, toolbar, panels and status bar, and connects
 // the parts that do the work: the project document, the image list, the project options, the
@@ -140,10 +140,10 @@ private:
     RecentProjectsMenu* recentProjects = nullptr;
     QToolBar* toolBar = nullptr;
     QLabel* statusText = nullptr;
-    TVAQTip* tips = nullptr;
+    TipsOnStartup* tips = nullptr;
     AboutBox* aboutBox = nullptr;
-    TFormTOOLS1* splitterWindow = nullptr;
-    TFormProgressBarPercent* progressDialog = nullptr;
+    SplitterWindow* splitterWindow = nullptr;
+    ProgressDialog* progressDialog = nullptr;
     // The latest run, kept until the next one starts or the window goes.
     std::unique_ptr<ConversionRun> conversionRun;
 };

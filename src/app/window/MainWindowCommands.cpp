@@ -226,7 +226,7 @@ void MainWindow::connectCommands()
 void MainWindow::updateCommandStates()
 {
     const MainCommands& c = commands;
-    const TBrindlecast& project = document->current();
+    const Project& project = document->current();
     const bool running = isConverting();
     setBothEnabled(c.startConversion, c.startTool, !project.Images.empty() && !running);
 

@@ -1,12 +1,12 @@
 // MainWindow: Start Conversion, the Help menu, Spawn Session, the splitter and the windows the
 // start-up creates once. The run works on a worker thread over a copy of the project, so the
 // window keeps repainting and the progress dialog's Cancel is answered at once.
-#include "app/components/TFormProgressBarPercent.h"
-#include "app/components/TFormTIPOFTHEDAY.h" // TVAQTip.h needs it whole
-#include "app/components/TVAQTip.h"
+#include "app/components/ProgressDialog.h"
+#include "app/components/TipOfTheDay.h" // TipsOnStartup.h needs it whole
+#include "app/components/TipsOnStartup.h"
 #include "app/dialogs/Dialogs.h"
 #include "app/paths/PathText.h"
-#include "app/splitter/TFormTOOLS1.h"
+#include "app/splitter/SplitterWindow.h"
 #include "app/window/AboutBox.h"
 #include "app/window/ConversionRun.h"
 #include "app/window/ImageListPanel.h"
@@ -74,17 +74,14 @@ void MainWindow::startConversion()
 
 void MainWindow::connectRunDisplay(ConversionRun& shown)
 {
-    if (TFormProgressBarPercent* dialog = progressDialog) {
-        connect(&shown, &ConversionRun::progressStarted, dialog,
-            &TFormProgressBarPercent::startProgress);
-        connect(&shown, &ConversionRun::progressStepped, dialog,
-            &TFormProgressBarPercent::stepProgress);
-        connect(&shown, &ConversionRun::barMoved, dialog, &TFormProgressBarPercent::setBarPosition);
+    if (ProgressDialog* dialog = progressDialog) {
+        connect(&shown, &ConversionRun::progressStarted, dialog, &ProgressDialog::startProgress);
+        connect(&shown, &ConversionRun::progressStepped, dialog, &ProgressDialog::stepProgress);
+        connect(&shown, &ConversionRun::barMoved, dialog, &ProgressDialog::setBarPosition);
+        connect(&shown, &ConversionRun::progressEnded, dialog, &ProgressDialog::endProgress);
         connect(
-            &shown, &ConversionRun::progressEnded, dialog, &TFormProgressBarPercent::endProgress);
-        connect(dialog, &TFormProgressBarPercent::cancelQuestionOpened, &shown,
-            &ConversionRun::holdForQuestion);
-        connect(dialog, &TFormProgressBarPercent::cancelQuestionAnswered, &shown,
+            dialog, &ProgressDialog::cancelQuestionOpened, &shown, &ConversionRun::holdForQuestion);
+        connect(dialog, &ProgressDialog::cancelQuestionAnswered, &shown,
             &ConversionRun::questionAnswered);
     }
     // After the dialog's connection, so that the dialog shows a step before the window tells it.
@@ -130,7 +127,7 @@ void MainWindow::showHelp()
 void MainWindow::showWebPage()
 {
     // The product's page, which a new project links to as well.
-    QDesktopServices::openUrl(QUrl(QString::fromLatin1(TBrindlecast::kDefaultLink)));
+    QDesktopServices::openUrl(QUrl(QString::fromLatin1(Project::kDefaultLink)));
 }
 
 void MainWindow::spawnSession()
@@ -154,7 +151,7 @@ void MainWindow::showStartupTip()
 void MainWindow::createProgressDialog()
 {
     if (progressDialog == nullptr)
-        progressDialog = new TFormProgressBarPercent(dialogs, this);
+        progressDialog = new ProgressDialog(dialogs, this);
 }
 
 void MainWindow::createAboutBox()
@@ -173,7 +170,7 @@ void MainWindow::createSplitterWindow()
 {
     if (splitterWindow != nullptr)
         return;
-    splitterWindow = new TFormTOOLS1(
+    splitterWindow = new SplitterWindow(
         dialogs, [this](const QString& path) { images->addImage(path); }, this);
     splitterWindow->TakePanelColours(images->information()->palette());
 }

@@ -19,7 +19,7 @@ ProjectDocument::ProjectDocument(Dialogs& dialogsToUse, QObject* parent)
     setObjectName(QStringLiteral("ProjectDocument"));
 }
 
-void ProjectDocument::edit(const std::function<void(TBrindlecast&)>& change)
+void ProjectDocument::edit(const std::function<void(Project&)>& change)
 {
     change(currentRecord);
 }
@@ -59,7 +59,7 @@ bool ProjectDocument::askToSaveChanges()
 
 void ProjectDocument::startNew()
 {
-    currentRecord = TBrindlecast();
+    currentRecord = Project();
     setFile({});
     savedRecord.AssignFrom(currentRecord);
 }

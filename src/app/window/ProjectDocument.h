@@ -1,8 +1,8 @@
 #pragma once
 
 #include "base/Result.h"
+#include "project/Project.h"
 #include "project/ProjectFileReader.h"
-#include "project/TBrindlecast.h"
 
 #include <QObject>
 #include <functional>
@@ -22,9 +22,9 @@ class ProjectDocument final : public QObject
 public:
     explicit ProjectDocument(Dialogs& dialogs, QObject* parent = nullptr);
 
-    const TBrindlecast& current() const { return currentRecord; }
+    const Project& current() const { return currentRecord; }
     // The user's edits, made to the current record in place.
-    void edit(const std::function<void(TBrindlecast&)>& change);
+    void edit(const std::function<void(Project&)>& change);
     // Whether the current record differs from the saved one; the first difference found ends
     // the record's untouched state.
     bool isModified();
@@ -67,8 +67,8 @@ private:
     void remember(const QString& path);
 
     Dialogs& dialogs;
-    TBrindlecast currentRecord;
-    TBrindlecast savedRecord;
+    Project currentRecord;
+    Project savedRecord;
     std::string projectFile;
 };
 

@@ -1,6 +1,6 @@
 #include "WindowTestSupport.h"
-#include "app/components/TFormTIPOFTHEDAY.h"
-#include "app/components/TVAQTip.h"
+#include "app/components/TipOfTheDay.h"
+#include "app/components/TipsOnStartup.h"
 #include "app/window/SettingsFile.h"
 #include "app/window/WindowLayout.h"
 
@@ -111,7 +111,7 @@ void SettingsTest::theTipWindowsCheckBoxIsStoredAtClose()
 {
     WindowUnderTest window;
     QVERIFY(window.layout()->showsTipOnStartup());
-    auto* tip = window.form->findChild<TVAQTip*>();
+    auto* tip = window.form->findChild<TipsOnStartup*>();
     QVERIFY(tip != nullptr);
     tip->SetShowTipOnStartup(true);
     tip->SetShowTipOnStartup(false); // as the tip window's check box does

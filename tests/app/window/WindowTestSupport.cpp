@@ -40,9 +40,9 @@ QVariant storedSetting(const char* key)
     return settings().value(QLatin1String(key));
 }
 
-void writeProject(const QString& path, const TBrindlecast& project)
+void writeProject(const QString& path, const Project& project)
 {
-    TBrindlecast saved;
+    Project saved;
     QVERIFY(SaveProjectFile(path.toStdString(), project, saved).ok());
 }
 
@@ -103,7 +103,7 @@ app::WindowLayout* WindowUnderTest::layout() const
     return findPart<app::WindowLayout>(*form, "WindowLayout");
 }
 
-const TBrindlecast& WindowUnderTest::project() const
+const Project& WindowUnderTest::project() const
 {
     return document()->current();
 }

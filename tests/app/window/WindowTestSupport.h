@@ -6,7 +6,7 @@
 #include "app/window/OutputLogPanel.h"
 #include "app/window/ProjectDocument.h"
 #include "app/window/WindowLayout.h"
-#include "project/TBrindlecast.h"
+#include "project/Project.h"
 
 #include <QAction>
 #include <QDockWidget>
@@ -29,7 +29,7 @@ void clearSettings();
 QVariant storedSetting(const char* key);
 
 // Writes `project` as a project file at `path` (its Name stays as the record holds it).
-void writeProject(const QString& path, const TBrindlecast& project);
+void writeProject(const QString& path, const Project& project);
 
 // A double-click as the desktop delivers it: press, release, double-click, release.
 void doubleClickAt(QWidget* widget, const QPoint& point);
@@ -55,7 +55,7 @@ struct WindowUnderTest {
     app::OutputLogPanel* logs() const;
     app::WindowLayout* layout() const;
     // The project's current record and whether it differs from the saved one.
-    const TBrindlecast& project() const;
+    const Project& project() const;
     bool isModified() const;
     // The commands' states re-evaluated, as any change of the list's focus does.
     void refreshCommands() const;
