@@ -71,7 +71,7 @@ ImageListPanel::ImageListPanel(Dialogs& dialogsToUse, QObject* parent)
     QAction* addImage = addPopupItem(popup, "AddImage1", QStringLiteral("Add Image"));
     removeImage = addPopupItem(popup, "RemoveImagePopup", QStringLiteral("Remove Image"));
     duplicateImage = addPopupItem(popup, "DuplicateImagePopup", QStringLiteral("Duplicate Image"));
-    connect(viewImage, &QAction::triggered, this, &ImageListPanel::previewFocusedImage);
+    connect(viewImage, &QAction::triggered, this, &ImageListPanel::viewFocusedImage);
     connect(addImage, &QAction::triggered, this, &ImageListPanel::addImages);
     connect(removeImage, &QAction::triggered, this, &ImageListPanel::removeImages);
     connect(duplicateImage, &QAction::triggered, this, &ImageListPanel::duplicateImages);
@@ -192,6 +192,16 @@ void ImageListPanel::updatePopupCommands()
 
 void ImageListPanel::previewFocusedImage()
 {
+    preview(false);
+}
+
+void ImageListPanel::viewFocusedImage()
+{
+    preview(true);
+}
+
+void ImageListPanel::preview(bool explainInMessage)
+{
     const QListWidgetItem* focused = listBox->currentItem();
     if (focused == nullptr) {
         showBlankPreview();
@@ -206,11 +216,15 @@ void ImageListPanel::previewFocusedImage()
     const QSize fit = previewBox->isVisible() ? previewBox->size() : QSize();
     previewLoader->start<Result<LoadedPicture>>(
         [path, kind, fit](const BackgroundLoader::Load&) { return LoadPicture(path, kind, fit); },
-        [this](const Result<LoadedPicture>& picture) {
-            if (!picture)
-                dialogs.showMessage(PathText(picture.error().detail));
-            else
+        [this, explainInMessage](const Result<LoadedPicture>& picture) {
+            if (picture) {
                 previewBox->showPicture(picture.value());
+                return;
+            }
+            // No picture of another entry stays beside the one that failed.
+            previewBox->showProblem(PathText(picture.error().detail));
+            if (explainInMessage)
+                dialogs.showMessage(PathText(picture.error().detail));
         });
 }
 

@@ -46,8 +46,12 @@ public slots:
     void duplicateImages();
     void selectAll();
     void invertSelection();
-    // The preview shows the focused entry's picture.
+    // The preview shows the focused entry's picture, or why it cannot: browsing the list asks
+    // nothing.
     void previewFocusedImage();
+    // View Image: as previewFocusedImage, and a picture that cannot be shown is also named in a
+    // message.
+    void viewFocusedImage();
     // The image information panel shows the focused entry's properties and picture.
     void inspectFocusedImage();
 
@@ -63,6 +67,7 @@ signals:
 
 private:
     void takeDroppedFile(const QString& fileName);
+    void preview(bool explainInMessage);
     void showBlankPreview();
     void updatePopupCommands();
     // Reads the file's information and picture off the user-interface thread and shows them;

@@ -33,8 +33,15 @@ void PictureBox::showBlank()
     gif.reset();
     composer.reset();
     current = QImage();
+    problemText.clear();
     updateGeometry();
     update();
+}
+
+void PictureBox::showProblem(const QString& text)
+{
+    showBlank();
+    problemText = text;
 }
 
 void PictureBox::showPicture(const LoadedPicture& picture)
@@ -84,9 +91,16 @@ QSize PictureBox::sizeHint() const
 
 void PictureBox::paintEvent(QPaintEvent*)
 {
+    QPainter painter(this);
+    if (!problemText.isEmpty()) {
+        constexpr int kMargin = 8;
+        painter.setPen(palette().color(QPalette::WindowText));
+        painter.drawText(rect().adjusted(kMargin, kMargin, -kMargin, -kMargin),
+            Qt::AlignCenter | Qt::TextWrapAnywhere, problemText);
+        return;
+    }
     if (current.isNull())
         return;
-    QPainter painter(this);
     const QPoint origin((width() - current.width()) / 2, (height() - current.height()) / 2);
     painter.drawImage(origin, current);
 }

@@ -315,7 +315,8 @@ void ImageListTest::rightPress()
 void ImageListTest::previewFollowsTheFocusedEntry_data()
 {
     QTest::addColumn<QString>("name");
-    // "gif", "jpeg": shown; "kept": the preview keeps its picture; "message": a failure.
+    // "gif", "jpeg": shown; "kept": the preview keeps its picture; "cause": a failure, said in
+    // the preview instead of the picture.
     QTest::addColumn<QString>("outcome");
 
     QTest::newRow("A.Gif is a GIF") << "A.Gif"
@@ -329,9 +330,9 @@ void ImageListTest::previewFollowsTheFocusedEntry_data()
     QTest::newRow("any other name is ignored") << "notes.txt"
                                                << "kept";
     QTest::newRow("a missing GIF") << "missing.gif"
-                                   << "message";
+                                   << "cause";
     QTest::newRow("a damaged JPEG") << "damaged.jpg"
-                                    << "message";
+                                    << "cause";
 }
 
 void ImageListTest::previewFollowsTheFocusedEntry()
@@ -374,15 +375,24 @@ void ImageListTest::previewFollowsTheFocusedEntry()
         QCOMPARE(shown.pixelColor(0, 0), QColor(colour.red, colour.green, colour.blue));
     } else if (outcome == QLatin1String("jpeg")) {
         QCOMPARE(shown.size(), QSize(20, 10));
-    } else {
+    } else if (outcome == QLatin1String("kept")) {
         QCOMPARE(shown.size(), QSize(3, 3));
+    } else {
+        QVERIFY(shown.isNull());
+        QVERIFY2(window.preview()->problem().startsWith(path(name)),
+            qPrintable(window.preview()->problem()));
     }
-    if (outcome == QLatin1String("message")) {
+    // Browsing asks nothing; View Image names a failure in a message too.
+    QVERIFY(window.dialogs.messages().isEmpty());
+    window.command("ViewImage1")->trigger();
+    window.waitForPictures();
+    if (outcome == QLatin1String("cause")) {
         QCOMPARE(window.dialogs.messages().size(), 1);
         QVERIFY2(window.dialogs.messages().first().startsWith(path(name)),
             qPrintable(window.dialogs.messages().first()));
     } else {
         QVERIFY(window.dialogs.messages().isEmpty());
+        QVERIFY(window.preview()->problem().isEmpty());
     }
     // The preview changes nothing else.
     QCOMPARE(window.imageEntries().size(), 2);
