@@ -14,8 +14,8 @@ namespace brindlecast::app
 // per pixel and never stretched, so a picture larger than the box is cut at its edges. Where
 // the picture leaves the box uncovered, and behind transparent pixels, the box shows its own
 // background; a picture that cannot be shown leaves the reason written in the box. The
-// animation composes one frame at a time as the GIF's delays come due and
-// loops; it holds the frames as stored, never a drawing of each.
+// animation composes one frame at a time as the GIF's delays come due and loops; it holds the
+// frames as stored, never a drawing of each.
 class PictureBox final : public QWidget
 {
     Q_OBJECT
