@@ -31,9 +31,8 @@ class SplitterWindow;
 class TipsOnStartup;
 
 // The main window: it makes the commands, menus, toolbar, panels and status bar, and connects
-// the parts that do the work: the project document, the image list, the project options, the
-// output log, the layout and the conversion run. Every question goes through the dialogs it is
-// given.
+// the parts that do the work (project document, image list, options, output log, layout, run).
+// Every question goes through the dialogs it is given.
 class MainWindow : public QMainWindow
 {
     Q_OBJECT
