@@ -6,7 +6,8 @@
 #include "app/dialogs/UnattendedDialogs.h"
 #include "app/loading/BackgroundLoader.h"
 #include "app/window/ImageListBox.h"
-#include "app/window/TFormMain.h"
+#include "app/window/ImageListPanel.h"
+#include "app/window/MainWindow.h"
 #include "support/InputGapProbe.h"
 #include "support/ProcessFigures.h"
 
@@ -56,22 +57,23 @@ int main(int argc, char* argv[])
     // The window stores its layout when it closes: not into the user's settings.
     QStandardPaths::setTestModeEnabled(true);
     UnattendedDialogs dialogs(std::cerr);
-    TFormMain window(dialogs);
+    MainWindow window(dialogs);
     window.resize(1024, 768);
     window.show();
     QApplication::processEvents();
     const QString photo = QString::fromLocal8Bit(argv[1]);
-    window.AddImageFile(photo);
+    auto* images = window.findChild<ImageListPanel*>();
+    images->addImage(photo);
     auto* list = window.findChild<ImageListBox*>(QStringLiteral("ListBoxImageList"));
 
     measure("select the photo in the list (preview)",
         *window.findChild<BackgroundLoader*>(QStringLiteral("PreviewLoader")), [&] {
             list->setCurrentRow(0);
-            window.ListBoxImageListClick();
+            images->previewFocusedImage();
         });
     measure("inspect it (image information)",
         *window.findChild<BackgroundLoader*>(QStringLiteral("InfoLoader")),
-        [&] { window.ListBoxImageListDblClick(); });
+        [&] { images->inspectFocusedImage(); });
     std::printf("peak resident    %8ld KiB\n", peakResidentKb());
     return 0;
 }

@@ -6,7 +6,8 @@
 // includes the repaint it causes. Offscreen unless QT_QPA_PLATFORM says otherwise.
 #include "app/dialogs/Dialogs.h"
 #include "app/window/ImageListBox.h"
-#include "app/window/TFormMain.h"
+#include "app/window/MainWindow.h"
+#include "app/window/OutputLogPanel.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -69,10 +70,13 @@ int main(int argc, char** argv)
     const int entries = argc > 1 ? std::max(1, std::atoi(argv[1])) : 10000;
 
     AgreeingDialogs dialogs;
-    TFormMain window(dialogs);
+    MainWindow window(dialogs);
     window.show();
     auto* list = window.findChild<ImageListBox*>(QStringLiteral("ListBoxImageList"));
     auto* log = window.findChild<QListWidget*>(QStringLiteral("ListBoxLogs"));
+    const auto run = [&](const char* command) {
+        window.findChild<QAction*>(QLatin1String(command))->trigger();
+    };
     for (int i = 0; i < entries; ++i)
         dialogs.files << QStringLiteral("/home/user/pictures/holiday/image-%1.gif")
                              .arg(i, 5, 10, QLatin1Char('0'));
@@ -80,7 +84,7 @@ int main(int argc, char** argv)
     std::printf("%d entries, %d log lines\n", entries, entries);
     double worst = 0;
     const auto note = [&](double ms) { worst = std::max(worst, ms); };
-    note(timed("add the entries (Add Image(s))", window, [&] { window.AddImages1Click(); }));
+    note(timed("add the entries (Add Image(s))", window, [&] { run("AddImages1"); }));
     note(timed("select every second entry", window, [&] {
         QItemSelection every;
         for (int row = 0; row < list->count(); row += 2)
@@ -88,12 +92,12 @@ int main(int argc, char** argv)
         list->setCurrentRow(0, QItemSelectionModel::NoUpdate);
         list->selectionModel()->select(every, QItemSelectionModel::ClearAndSelect);
     }));
-    note(timed("remove them (Remove Image(s))", window, [&] { window.RemoveImages1Click(); }));
-    note(timed("select all", window, [&] { window.SelectAllClick(); }));
-    note(timed("invert the selection", window, [&] { window.InvertSelectionClick(); }));
+    note(timed("remove them (Remove Image(s))", window, [&] { run("RemoveImages1"); }));
+    note(timed("select all", window, [&] { run("dxBarButton1"); }));
+    note(timed("invert the selection", window, [&] { run("dxBarButton2"); }));
     note(timed("duplicate every entry", window, [&] {
-        window.SelectAllClick();
-        window.DuplicateImage1Click();
+        run("dxBarButton1");
+        run("DuplicateImage1");
     }));
     note(timed("scroll through the list", window, [&] { scrollThrough(*list); }));
 
@@ -102,9 +106,9 @@ int main(int argc, char** argv)
         report += QStringLiteral("13/09/2001 01:46 - /home/user/movies/movie-%1.swf has been "
                                  "created successfully.\r\n")
                       .arg(i);
-    note(timed(
-        "append a report (AppendRunReport)", window, [&] { window.AppendRunReport(report); }));
-    note(timed("append it again", window, [&] { window.AppendRunReport(report); }));
+    auto* logs = window.findChild<OutputLogPanel*>();
+    note(timed("append a report (appendReport)", window, [&] { logs->appendReport(report); }));
+    note(timed("append it again", window, [&] { logs->appendReport(report); }));
     note(timed("scroll through the log", window, [&] { scrollThrough(*log); }));
     std::printf("entries left %d, log lines %d; slowest step %.1f ms: %s\n", list->count(),
         log->count(), worst, worst > 1000 ? "OVER 1 s" : "every step under 1 s");

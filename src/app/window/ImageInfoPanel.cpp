@@ -102,7 +102,7 @@ bool ImageInfoPanel::event(QEvent* event)
         parentWidget()->removeEventFilter(this);
     if (event->type() == QEvent::ParentChange && parentWidget() != nullptr) {
         parentWidget()->installEventFilter(this);
-        FitBlocksTo(parentWidget()->width());
+        fitBlocksTo(parentWidget()->width());
     }
     return QWidget::event(event);
 }
@@ -110,11 +110,11 @@ bool ImageInfoPanel::event(QEvent* event)
 bool ImageInfoPanel::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == parentWidget() && event->type() == QEvent::Resize)
-        FitBlocksTo(parentWidget()->width());
+        fitBlocksTo(parentWidget()->width());
     return QWidget::eventFilter(watched, event);
 }
 
-void ImageInfoPanel::FitBlocksTo(int width)
+void ImageInfoPanel::fitBlocksTo(int width)
 {
     availableWidth = width;
     for (Block* block : { &gifBlock, &jpegBlock }) {
@@ -223,12 +223,12 @@ void ImageInfoPanel::showBlock(const Block& block)
         each->panel->setVisible(each == &block);
 }
 
-void ImageInfoPanel::ShowGifInfo(
+void ImageInfoPanel::showGifInfo(
     const QString& path, const imaging::GifInfo& info, const LoadedPicture& picture)
 {
-    ImageDET->ShowPicture(picture);
+    ImageDET->showPicture(picture);
     fill(gifBlock, GifInfoLines(PathBytes(path), info));
-    FitBlocksTo(availableWidth);
+    fitBlocksTo(availableWidth);
     gifBlock.values.front()->setToolTip(path);
     QPalette bar = LabelBACKGROUNDCOLOR->palette();
     bar.setColor(QPalette::Window, colourOf(info.backgroundColor));
@@ -237,12 +237,12 @@ void ImageInfoPanel::ShowGifInfo(
     showBlock(gifBlock);
 }
 
-void ImageInfoPanel::ShowJpegInfo(
+void ImageInfoPanel::showJpegInfo(
     const QString& path, const imaging::JpegInfo& info, const LoadedPicture& picture)
 {
-    ImageDET->ShowPicture(picture);
+    ImageDET->showPicture(picture);
     fill(jpegBlock, JpegInfoLines(PathBytes(path), info));
-    FitBlocksTo(availableWidth);
+    fitBlocksTo(availableWidth);
     jpegBlock.values.front()->setToolTip(path);
     showBlock(jpegBlock);
 }

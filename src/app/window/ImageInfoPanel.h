@@ -25,9 +25,9 @@ public:
 
     // Shows the information and the picture of the file at `path` in the matching block, and
     // hides the other block.
-    void ShowGifInfo(
+    void showGifInfo(
         const QString& path, const imaging::GifInfo& info, const LoadedPicture& picture);
-    void ShowJpegInfo(
+    void showJpegInfo(
         const QString& path, const imaging::JpegInfo& info, const LoadedPicture& picture);
 
     QWidget* PanelGIFDetails = nullptr;
@@ -38,7 +38,7 @@ public:
 
     // The blocks take at most `width` (at least what their captions and values need), however
     // wide the picture below makes the panel.
-    void FitBlocksTo(int width);
+    void fitBlocksTo(int width);
 
 protected:
     bool event(QEvent* event) override;

@@ -50,7 +50,7 @@ ImageListBox::ImageListBox(QWidget* parent)
     connect(selectionModel(), &QItemSelectionModel::currentChanged, this, touched);
 }
 
-std::vector<std::string> ImageListBox::ImagePaths() const
+std::vector<std::string> ImageListBox::imagePaths() const
 {
     std::vector<std::string> paths;
     paths.reserve(std::size_t(count()));
@@ -59,12 +59,12 @@ std::vector<std::string> ImageListBox::ImagePaths() const
     return paths;
 }
 
-void ImageListBox::AppendEntries(const QStringList& paths)
+void ImageListBox::appendEntries(const QStringList& paths)
 {
     addItems(paths);
 }
 
-std::vector<int> ImageListBox::SelectedRows() const
+std::vector<int> ImageListBox::selectedRows() const
 {
     std::vector<char> selected(std::size_t(count()), 0);
     for (const QItemSelectionRange& range : selectionModel()->selection()) {
@@ -79,14 +79,14 @@ std::vector<int> ImageListBox::SelectedRows() const
     return rows;
 }
 
-bool ImageListBox::HasChosenEntries() const
+bool ImageListBox::hasSelectedEntries() const
 {
-    return currentRow() >= 0 || selectionModel()->hasSelection();
+    return selectionModel()->hasSelection();
 }
 
-std::optional<int> ImageListBox::RemoveSelectedEntries()
+std::optional<int> ImageListBox::removeSelectedEntries()
 {
-    const std::vector<int> rows = SelectedRows();
+    const std::vector<int> rows = selectedRows();
     const std::optional<int> remembered = FocusBeforeLastDeletion(currentRow(), rows);
     if (!remembered)
         return remembered;
@@ -101,7 +101,7 @@ std::optional<int> ImageListBox::RemoveSelectedEntries()
     return remembered;
 }
 
-void ImageListBox::SelectOnly(int row)
+void ImageListBox::selectOnly(int row)
 {
     if (row < 0) {
         clearSelection();
@@ -111,17 +111,17 @@ void ImageListBox::SelectOnly(int row)
     setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
 }
 
-void ImageListBox::DuplicateSelectedEntries()
+void ImageListBox::duplicateSelectedEntries()
 {
     QStringList copies;
-    for (const int row : SelectedRows())
+    for (const int row : selectedRows())
         copies.append(item(row)->text());
     addItems(copies);
 }
 
-void ImageListBox::InvertSelection()
+void ImageListBox::invertSelection()
 {
-    const std::vector<int> rows = SelectedRows();
+    const std::vector<int> rows = selectedRows();
     QItemSelection inverted;
     int next = 0;
     const auto addRange = [&](int first, int last) {
@@ -136,7 +136,7 @@ void ImageListBox::InvertSelection()
     selectionModel()->select(inverted, QItemSelectionModel::ClearAndSelect);
 }
 
-bool ImageListBox::RightPress(const QPoint& point)
+bool ImageListBox::rightPress(const QPoint& point)
 {
     const QModelIndex entry = indexAt(point);
     if (!entry.isValid())
@@ -147,30 +147,30 @@ bool ImageListBox::RightPress(const QPoint& point)
     return true;
 }
 
-void ImageListBox::DragStart()
+void ImageListBox::dragStart()
 {
-    DragSourceIndex = currentRow();
+    dragSourceIndex = currentRow();
 }
 
-void ImageListBox::DragOver(const QPoint& point)
+void ImageListBox::dragOver(const QPoint& point)
 {
     // The focus follows the pointer; the selection stays.
     selectionModel()->setCurrentIndex(indexAt(point), QItemSelectionModel::NoUpdate);
 }
 
-bool ImageListBox::DragEnd(std::optional<QPoint> releasePoint)
+bool ImageListBox::dragEnd(std::optional<QPoint> releasePoint)
 {
     const int entries = count();
     const bool inside = releasePoint && viewport()->rect().contains(*releasePoint);
     const int target = DragTargetIndex(inside ? indexAt(*releasePoint).row() : -1, inside, entries);
-    if (!DragMovesEntry(DragSourceIndex, currentRow(), target, entries))
+    if (!DragMovesEntry(dragSourceIndex, currentRow(), target, entries))
         return false;
-    const bool wasSelected = item(DragSourceIndex)->isSelected();
-    QListWidgetItem* moved = takeItem(DragSourceIndex);
+    const bool wasSelected = item(dragSourceIndex)->isSelected();
+    QListWidgetItem* moved = takeItem(dragSourceIndex);
     insertItem(target, moved);
     setCurrentItem(moved, QItemSelectionModel::NoUpdate);
     moved->setSelected(wasSelected);
-    emit EntryMoved();
+    emit entryMoved();
     return true;
 }
 
@@ -183,48 +183,48 @@ void ImageListBox::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::RightButton) {
         setFocus(Qt::MouseFocusReason);
-        emit RightPressed(RightPress(event->position().toPoint()));
+        emit rightPressed(rightPress(event->position().toPoint()));
         event->accept();
         return;
     }
     selectionTouched = false;
     QListWidget::mousePressEvent(event);
     if (selectionTouched || indexAt(event->position().toPoint()).isValid())
-        emit Click();
+        emit chosen();
 }
 
 void ImageListBox::mouseDoubleClickEvent(QMouseEvent* event)
 {
     QListWidget::mouseDoubleClickEvent(event);
     if (event->button() == Qt::LeftButton)
-        emit DblClick();
+        emit inspectRequested();
 }
 
 void ImageListBox::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Delete && event->modifiers() == Qt::NoModifier) {
         event->accept();
-        emit DeletePressed();
+        emit removeRequested();
         return;
     }
     selectionTouched = false;
     QListWidget::keyPressEvent(event);
     if (selectionTouched)
-        emit Click();
+        emit chosen();
 }
 
 void ImageListBox::startDrag(Qt::DropActions)
 {
-    DragStart();
+    dragStart();
     auto* carried = new QMimeData;
-    carried->setData(kEntryDragFormat, QByteArray::number(DragSourceIndex));
+    carried->setData(kEntryDragFormat, QByteArray::number(dragSourceIndex));
     auto* drag = new QDrag(this);
     drag->setMimeData(carried);
     dropSeen = false;
     drag->exec(Qt::MoveAction);
     // Released outside the list: the drop never reached it.
     if (!dropSeen)
-        DragEnd(std::nullopt);
+        dragEnd(std::nullopt);
 }
 
 void ImageListBox::dragEnterEvent(QDragEnterEvent* event)
@@ -244,7 +244,7 @@ void ImageListBox::dragMoveEvent(QDragMoveEvent* event)
     // The view scrolls a long list when the pointer nears its edge.
     QListWidget::dragMoveEvent(event);
     event->acceptProposedAction();
-    DragOver(event->position().toPoint());
+    dragOver(event->position().toPoint());
 }
 
 void ImageListBox::dropEvent(QDropEvent* event)
@@ -257,7 +257,7 @@ void ImageListBox::dropEvent(QDropEvent* event)
     stopAutoScroll();
     setState(NoState);
     dropSeen = true;
-    DragEnd(event->position().toPoint());
+    dragEnd(event->position().toPoint());
 }
 
 } // namespace brindlecast::app

@@ -20,47 +20,49 @@ public:
     explicit ImageListBox(QWidget* parent = nullptr);
 
     // The entry being dragged, set at every drag start and never reset; -1 before the first.
-    int DragSourceIndex = -1;
+    int dragSourceIndex = -1;
 
     // The entries as a project's image list holds them.
-    std::vector<std::string> ImagePaths() const;
-    void AppendEntries(const QStringList& paths);
+    std::vector<std::string> imagePaths() const;
+    void appendEntries(const QStringList& paths);
     // The selected rows in ascending order.
-    std::vector<int> SelectedRows() const;
-    // Whether the edits of the selection have something to act on: a focused or a selected
-    // entry.
-    bool HasChosenEntries() const;
+    std::vector<int> selectedRows() const;
+    // Whether the edits of the selection have something to act on; a focused entry that is
+    // not selected is not.
+    bool hasSelectedEntries() const;
 
     // Deletes every selected entry, keeping the others in their order. Gives the focused index
     // as it stood just before the last deletion, or none when no entry was selected (then
     // nothing changes).
-    std::optional<int> RemoveSelectedEntries();
+    std::optional<int> removeSelectedEntries();
     // Selects only `row` and focuses it; -1 leaves the list without a focused entry.
-    void SelectOnly(int row);
+    void selectOnly(int row);
     // Appends a copy of each selected entry, in list order; the copies are not selected.
-    void DuplicateSelectedEntries();
-    void InvertSelection();
+    void duplicateSelectedEntries();
+    void invertSelection();
 
     // The right press at `point` (in the viewport): over an unselected entry, that entry becomes
     // the only selected one; over a selected entry the selection stays. Either way the entry
     // is focused. Gives whether an entry was under the point.
-    bool RightPress(const QPoint& point);
+    bool rightPress(const QPoint& point);
 
     // The steps of reordering by dragging, which the drag events run; `point` is in the
     // viewport, and a release outside the list has none. DragEnd gives whether the entry moved.
-    void DragStart();
-    void DragOver(const QPoint& point);
-    bool DragEnd(std::optional<QPoint> releasePoint);
+    void dragStart();
+    void dragOver(const QPoint& point);
+    bool dragEnd(std::optional<QPoint> releasePoint);
 
 signals:
     // The user changed the focus or the selection with the mouse or the keyboard.
-    void Click();
-    void DblClick();
-    void DeletePressed();
+    void chosen();
+    // A double-click or Enter on the focused entry.
+    void inspectRequested();
+    // The Delete key.
+    void removeRequested();
     // After a right press: whether it was over an entry.
-    void RightPressed(bool onEntry);
+    void rightPressed(bool onEntry);
     // A drag moved an entry to another place.
-    void EntryMoved();
+    void entryMoved();
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;

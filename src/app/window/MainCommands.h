@@ -1,67 +1,55 @@
 #pragma once
 
 #include <QAction>
-#include <QMenu>
 
 namespace brindlecast::app
 {
 
-// The window's commands: the menu items and their toolbar twins, named as the window's code
-// refers to them. The toolbar twins carry their own captions, so they are actions of their own
-// that run the same handlers and follow the same enable rules.
+// The window's commands: the menu items and their toolbar twins. The toolbar twins carry their
+// own captions, so they are actions of their own that trigger the menu item and follow the same
+// enable rules. The object names are those saved layouts and scripts know.
 struct MainCommands {
     // File
-    QAction* New1 = nullptr;
-    QAction* LoadProject1 = nullptr;
-    QAction* SaveProject1 = nullptr;
-    QAction* SaveAs1 = nullptr;
-    QAction* SaveLog1 = nullptr;
-    QAction* ClearLog1 = nullptr;
-    QAction* Exit1 = nullptr;
+    QAction* newProject = nullptr;
+    QAction* openProject = nullptr;
+    QAction* saveProject = nullptr;
+    QAction* saveProjectAs = nullptr;
+    QAction* saveLog = nullptr;
+    QAction* clearLog = nullptr;
+    QAction* exit = nullptr;
     // Edit
-    QAction* AddImages1 = nullptr;
-    QAction* RemoveImages1 = nullptr;
-    QAction* DuplicateImage1 = nullptr;
-    QAction* SelectAll = nullptr;
-    QAction* InvertSelection = nullptr;
+    QAction* addImages = nullptr;
+    QAction* removeImages = nullptr;
+    QAction* duplicateImages = nullptr;
+    QAction* selectAll = nullptr;
+    QAction* invertSelection = nullptr;
     // Tools
-    QAction* SplitAnimatedGif1 = nullptr;
+    QAction* splitAnimatedGif = nullptr;
     // Run
-    QAction* StartConversion1 = nullptr;
-    QAction* SpawnSession1 = nullptr;
+    QAction* startConversion = nullptr;
+    QAction* spawnSession = nullptr;
     // Window: the panels' own show-and-hide actions, then the three resets
-    QAction* Preview1 = nullptr;
-    QAction* Images1 = nullptr;
-    QAction* ProjectOptions1 = nullptr;
-    QAction* OutputLogs1 = nullptr;
-    QAction* ResetPanelLayout1 = nullptr;
-    QAction* ResetMenuLayout1 = nullptr;
-    QAction* ResetAllItems1 = nullptr;
+    QAction* showPreview = nullptr;
+    QAction* showImages = nullptr;
+    QAction* showOptions = nullptr;
+    QAction* showLogs = nullptr;
+    QAction* resetPanelLayout = nullptr;
+    QAction* resetMenuLayout = nullptr;
+    QAction* resetEverything = nullptr;
     // Help
-    QAction* Tipoftheday1 = nullptr;
-    QAction* Help2 = nullptr;
-    QAction* WebPage1 = nullptr;
-    QAction* About1 = nullptr;
-
-    // The image list's popup menu
-    QAction* ViewImage1 = nullptr;
-    QAction* AddImage1 = nullptr;
-    QAction* RemoveImagePopup = nullptr;
-    QAction* DuplicateImagePopup = nullptr;
-    // The output log's popup menu
-    QAction* ViewOutputInfo1 = nullptr;
-    QAction* ViewOutputonDefaultViewer1 = nullptr;
-    QAction* ClearLog2 = nullptr;
-    QAction* SaveLog2 = nullptr;
+    QAction* tipOfTheDay = nullptr;
+    QAction* help = nullptr;
+    QAction* webPage = nullptr;
+    QAction* about = nullptr;
 
     // Toolbar twins
-    QAction* ToolButtonNew = nullptr;
-    QAction* ToolButtonOpen = nullptr;
-    QAction* ToolButtonSave = nullptr;
-    QAction* ToolButtonAdd = nullptr;
-    QAction* ToolButtonRemoveImages = nullptr;
-    QAction* ToolButtonStart = nullptr;
-    QAction* ToolButtonHelp = nullptr;
+    QAction* newTool = nullptr;
+    QAction* openTool = nullptr;
+    QAction* saveTool = nullptr;
+    QAction* addTool = nullptr;
+    QAction* removeTool = nullptr;
+    QAction* startTool = nullptr;
+    QAction* helpTool = nullptr;
 };
 
 } // namespace brindlecast::app

@@ -24,22 +24,29 @@ PictureBox::PictureBox(QWidget* parent)
 {
     setAutoFillBackground(true);
     clock.setSingleShot(true);
-    connect(&clock, &QTimer::timeout, this, &PictureBox::ShowNextFrame);
+    connect(&clock, &QTimer::timeout, this, &PictureBox::showNextFrame);
 }
 
-void PictureBox::ShowBlank()
+void PictureBox::showBlank()
 {
     clock.stop();
     gif.reset();
     composer.reset();
     current = QImage();
+    problemText.clear();
     updateGeometry();
     update();
 }
 
-void PictureBox::ShowPicture(const LoadedPicture& picture)
+void PictureBox::showProblem(const QString& text)
 {
-    ShowBlank();
+    showBlank();
+    problemText = text;
+}
+
+void PictureBox::showPicture(const LoadedPicture& picture)
+{
+    showBlank();
     if (!picture.gif) {
         current = picture.still;
     } else if (!picture.gif->frames.empty()) {
@@ -54,7 +61,7 @@ void PictureBox::ShowPicture(const LoadedPicture& picture)
     update();
 }
 
-void PictureBox::ShowNextFrame()
+void PictureBox::showNextFrame()
 {
     if (!gif)
         return;
@@ -84,9 +91,16 @@ QSize PictureBox::sizeHint() const
 
 void PictureBox::paintEvent(QPaintEvent*)
 {
+    QPainter painter(this);
+    if (!problemText.isEmpty()) {
+        constexpr int kMargin = 8;
+        painter.setPen(palette().color(QPalette::WindowText));
+        painter.drawText(rect().adjusted(kMargin, kMargin, -kMargin, -kMargin),
+            Qt::AlignCenter | Qt::TextWrapAnywhere, problemText);
+        return;
+    }
     if (current.isNull())
         return;
-    QPainter painter(this);
     const QPoint origin((width() - current.width()) / 2, (height() - current.height()) / 2);
     painter.drawImage(origin, current);
 }

@@ -193,7 +193,7 @@ ProjectOptionsPanel::ProjectOptionsPanel(Dialogs& dialogs, QWidget* parent)
     connect(EditHttpLink, &QLineEdit::textChanged, this, &ProjectOptionsPanel::changed);
     connect(EditTarget, &QLineEdit::textChanged, this, &ProjectOptionsPanel::changed);
     connect(CheckBoxBrowserAnimation, &QCheckBox::toggled, this, [this] {
-        EnableExactTiming();
+        enableExactTiming();
         emit changed();
     });
     connect(CheckBoxExactTiming, &QCheckBox::toggled, this, &ProjectOptionsPanel::changed);
@@ -201,7 +201,7 @@ ProjectOptionsPanel::ProjectOptionsPanel(Dialogs& dialogs, QWidget* parent)
         &ProjectOptionsPanel::backgroundColourDoubleClicked);
 }
 
-void ProjectOptionsPanel::ShowOptions(const Project& project)
+void ProjectOptionsPanel::showOptions(const Project& project)
 {
     // A number no mode has leaves the list without a current mode.
     ComboBoxACTION_TYPE->setCurrentIndex(ComboBoxACTION_TYPE->findData(project.ActionType));
@@ -217,7 +217,7 @@ void ProjectOptionsPanel::ShowOptions(const Project& project)
     LabelBACKGROUND_COLOR->resetCaption();
 }
 
-void ProjectOptionsPanel::ReadOptions(Project& project) const
+void ProjectOptionsPanel::readOptions(Project& project) const
 {
     const QVariant mode = ComboBoxACTION_TYPE->currentData();
     project.ActionType = mode.isValid() ? mode.toInt() : -1;
@@ -232,7 +232,7 @@ void ProjectOptionsPanel::ReadOptions(Project& project) const
     LabelBACKGROUND_COLOR->resetCaption();
 }
 
-void ProjectOptionsPanel::ApplyActionType(int actionType)
+void ProjectOptionsPanel::applyActionType(int actionType)
 {
     const std::optional<PackingMode> mode = PackingModeOf(actionType);
     if (!mode)
@@ -245,37 +245,32 @@ void ProjectOptionsPanel::ApplyActionType(int actionType)
     EditTarget->setEnabled(oneMovie);
     // The library exports whole pictures; the option times and places frames in movies.
     CheckBoxBrowserAnimation->parentWidget()->setEnabled(*mode != PackingMode::ImageLibrary);
-    EnableExactTiming();
-    colourPickable = oneMovie;
+    enableExactTiming();
+    colourIsPickable = oneMovie;
 }
 
-void ProjectOptionsPanel::EnableExactTiming()
+void ProjectOptionsPanel::enableExactTiming()
 {
     CheckBoxExactTiming->parentWidget()->setEnabled(
         CheckBoxBrowserAnimation->isEnabledTo(this) && CheckBoxBrowserAnimation->isChecked());
 }
 
-void ProjectOptionsPanel::SetOutputPath(const QString& path)
-{
-    FilePathEditOutput->SetFilePath(path);
-}
-
-void ProjectOptionsPanel::SetOutputFolder(const QString& folder)
+void ProjectOptionsPanel::setOutputFolder(const QString& folder)
 {
     FilePathEditOutput->FileDialog.directory = folder;
 }
 
-QColor ProjectOptionsPanel::BackgroundColour() const
+QColor ProjectOptionsPanel::backgroundColour() const
 {
     return LabelBACKGROUND_COLOR->colour();
 }
 
-void ProjectOptionsPanel::SetBackgroundColour(const QColor& colour)
+void ProjectOptionsPanel::setBackgroundColour(const QColor& colour)
 {
     LabelBACKGROUND_COLOR->setColour(colour);
 }
 
-void ProjectOptionsPanel::FocusControl(brindlecast::FocusControl control)
+void ProjectOptionsPanel::focusControl(brindlecast::FocusControl control)
 {
     switch (control) {
     case brindlecast::FocusControl::OutputPath:

@@ -31,29 +31,27 @@ public:
     explicit ProjectOptionsPanel(Dialogs& dialogs, QWidget* parent = nullptr);
 
     // The record's options into the controls (its image list and name are not options).
-    void ShowOptions(const Project& project);
+    void showOptions(const Project& project);
     // The controls into the record's options.
-    void ReadOptions(Project& project) const;
+    void readOptions(Project& project) const;
     // Enables the controls a packing mode uses; a number that names no mode changes nothing.
-    void ApplyActionType(int actionType);
+    void applyActionType(int actionType);
     // Whether a double-click on the swatch picks a colour (only "All Gifs in 1 SWF" has one).
-    bool ColourPickable() const { return colourPickable; }
+    bool colourPickable() const { return colourIsPickable; }
     // The option a validation message is about takes the keyboard focus.
-    void FocusControl(brindlecast::FocusControl control);
-    // A completed output name, shown as if typed: the change is reported.
-    void SetOutputPath(const QString& path);
+    void focusControl(brindlecast::FocusControl control);
     // Where the Output dialog opens: the folder a relative output name is written to.
-    void SetOutputFolder(const QString& folder);
+    void setOutputFolder(const QString& folder);
     // The colour the swatch shows, and a colour the user chose, on the swatch.
-    QColor BackgroundColour() const;
-    void SetBackgroundColour(const QColor& colour);
+    QColor backgroundColour() const;
+    void setBackgroundColour(const QColor& colour);
 
 signals:
     void changed();
     void backgroundColourDoubleClicked();
 
 private:
-    void EnableExactTiming();
+    void enableExactTiming();
 
     QComboBox* const ComboBoxACTION_TYPE;
     FilePathEdit* const FilePathEditOutput;
@@ -64,7 +62,7 @@ private:
     QLineEdit* const EditTarget;
     QCheckBox* const CheckBoxBrowserAnimation;
     QCheckBox* const CheckBoxExactTiming; // offered only with browser animation
-    bool colourPickable = true;
+    bool colourIsPickable = true;
 };
 
 } // namespace brindlecast::app

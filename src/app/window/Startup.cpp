@@ -5,9 +5,8 @@
 #include "app/paths/PathText.h"
 #include "app/window/CommandIcons.h"
 #include "app/window/CommandLine.h"
+#include "app/window/MainWindow.h"
 #include "app/window/ProgramInfo.h"
-#include "app/window/TFormMain.h"
-#include "conversion/ConversionValidation.h"
 #include "conversion/RunExitStatus.h"
 #include "fileio/FreeDescriptors.h"
 #include "fileio/TemporaryFileRegistry.h"
@@ -93,12 +92,9 @@ namespace
     }
 
     // A project file that cannot be read at all ends the start, after its message.
-    bool LoadOrEnd(TFormMain& form, const Result<LoadedProject>& loaded)
+    bool LoadOrEnd(const Result<LoadedProject>& loaded)
     {
-        if (!loaded && loaded.error().code != ErrorCode::ProjectRefused)
-            return false;
-        form.ProjectToControls();
-        return true;
+        return loaded || loaded.error().code == ErrorCode::ProjectRefused;
     }
 
     // The report lines of a finished run, for scripts, and the run's exit status.
@@ -118,20 +114,18 @@ namespace
 
     // Converts the loaded project as Start Conversion does and waits for the end; gives the
     // exit status of the run, kExitUsage when the options are refused.
-    int ConvertUnattended(TFormMain& form, Dialogs& dialogs)
+    int ConvertUnattended(MainWindow& form)
     {
-        form.ControlsToProject();
-        if (const Result<void> valid = ValidateConversion(form.CurrentProject); !valid) {
-            dialogs.showMessage(PathText(valid.error().detail));
-            return kExitUsage;
-        }
         // A run that never reports did not write its movie.
         int status = kExitErrorLines;
         const QMetaObject::Connection reported
-            = QObject::connect(&form, &TFormMain::conversionFinished,
+            = QObject::connect(&form, &MainWindow::conversionFinished,
                 [&status](const QString& report) { status = PrintReport(report); });
-        form.StartConversion();
-        form.WaitForConversion();
+        if (!form.startConversion()) {
+            QObject::disconnect(reported);
+            return kExitUsage;
+        }
+        form.waitForConversion();
         QObject::disconnect(reported);
         return status;
     }
@@ -139,39 +133,39 @@ namespace
 } // namespace
 
 StartOutcome TakeStartCourse(
-    TFormMain& form, const CommandLine& line, Dialogs& dialogs, bool headless)
+    MainWindow& form, const CommandLine& line, Dialogs& dialogs, bool headless)
 {
-    form.HideProgress = line.HideProgress;
+    form.setProgressHidden(line.HideProgress);
     switch (line.code) {
     case kStartInteractive:
-        form.ShowStartupTip();
-        form.CreateProgressDialog();
-        form.CreateAboutBox();
-        form.CreateSplitterWindow();
+        form.showStartupTip();
+        form.createProgressDialog();
+        form.createAboutBox();
+        form.createSplitterWindow();
         return { true, kExitSuccess };
     case kStartWithProject: {
-        form.CreateProgressDialog();
-        form.CreateAboutBox();
-        form.CreateSplitterWindow();
-        const bool loaded = LoadOrEnd(form, form.LoadProjectFile(line.CommandLineFile));
+        form.createProgressDialog();
+        form.createAboutBox();
+        form.createSplitterWindow();
+        const bool loaded = LoadOrEnd(form.openProjectFile(line.CommandLineFile));
         return { loaded, loaded ? kExitSuccess : kExitUsage };
     }
     case kStartUnattended: {
-        if (!form.HideProgress)
-            form.CreateProgressDialog();
-        const Result<LoadedProject> loaded = form.LoadProjectFile(line.CommandLineFile);
-        if (!LoadOrEnd(form, loaded))
+        if (!form.progressHidden())
+            form.createProgressDialog();
+        const Result<LoadedProject> loaded = form.openProjectFile(line.CommandLineFile);
+        if (!LoadOrEnd(loaded))
             return { false, kExitUsage };
         // A refused project is not converted: the window's defaults are not what was asked.
-        const int status = loaded ? ConvertUnattended(form, dialogs) : kExitUsage;
+        const int status = loaded ? ConvertUnattended(form) : kExitUsage;
         if (line.ShutdownAfterRun)
             return { false, status };
         if (headless) {
             SayNoDisplay();
             return { false, status };
         }
-        form.CreateAboutBox();
-        form.CreateSplitterWindow();
+        form.createAboutBox();
+        form.createSplitterWindow();
         return { true, status };
     }
     case kStartMissingProject:
@@ -239,10 +233,10 @@ namespace
             dialogs = std::make_unique<QtDialogs>();
 
         try {
-            TFormMain form(*dialogs);
+            MainWindow form(*dialogs);
             if (auto* shown = dynamic_cast<QtDialogs*>(dialogs.get()))
                 shown->setOwner(&form);
-            QObject::connect(&form, &TFormMain::endRequested, &application, &QApplication::quit,
+            QObject::connect(&form, &MainWindow::endRequested, &application, &QApplication::quit,
                 Qt::QueuedConnection);
             const StartOutcome start = TakeStartCourse(form, line, *dialogs, headless);
             if (start.interactive) {

@@ -4,7 +4,7 @@ namespace brindlecast::app
 {
 
 class Dialogs;
-class TFormMain;
+class MainWindow;
 struct CommandLine;
 
 struct StartOutcome {
@@ -18,7 +18,7 @@ struct StartOutcome {
 // the project loaded, the unattended run (its report lines printed on standard output) or the
 // message of a missing project. `headless` is true on a platform without a display.
 StartOutcome TakeStartCourse(
-    TFormMain& form, const CommandLine& line, Dialogs& dialogs, bool headless);
+    MainWindow& form, const CommandLine& line, Dialogs& dialogs, bool headless);
 
 // The program's entry: reads the command line, builds the window and takes the course the
 // start code names. Returns the exit status of the start (StartOutcome), 1 when memory ran out.

@@ -24,8 +24,6 @@ struct RunSettings {
 // Everything a run leaves for the window once it has ended.
 struct RunOutcome {
     RunReport report;
-    // The completed output name, empty when the run kept the project's.
-    std::string outputPath;
     // Why images or the movie failed, beside the report's lines for them.
     std::vector<std::string> details;
     // What ended the run before it could report, empty when it reported.
@@ -50,7 +48,8 @@ public:
     std::string DateTimeStamp() override;
     std::string OutputFolder() override { return settings.outputFolder; }
     std::string ProjectFile() override { return settings.projectFile; }
-    void OutputPathChanged(const std::string& path) override { outcome.outputPath = path; }
+    // The report names the completed output; the project keeps the output as the user typed it.
+    void OutputPathChanged(const std::string&) override { }
     void ExplainFailure(const std::string& detail) override { outcome.details.push_back(detail); }
 
 private:

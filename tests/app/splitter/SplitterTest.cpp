@@ -592,7 +592,7 @@ void SplitterTest::theMainWindowGetsEverySplitFrame()
     fixtures::writeGif(folder / "walk.gif", Walk());
     const QString source = Path(folder / "walk.gif");
     WindowUnderTest window;
-    window.form->CreateSplitterWindow();
+    window.form->createSplitterWindow();
     auto* splitter = window.form->findChild<SplitterWindow*>(QStringLiteral("FormTOOLS1"));
     QVERIFY(splitter != nullptr);
     QVERIFY(splitter->CheckBoxAutoAdd->isChecked());
@@ -600,7 +600,7 @@ void SplitterTest::theMainWindowGetsEverySplitFrame()
     QVERIFY(!splitter->CheckBoxAutoNaming->isChecked());
     splitter->CheckBoxAutoNaming->setChecked(true);
     splitter->ImgPathEditANIMATED_GIF->SetImgPath(source);
-    QVERIFY(!window.form->IsProjectModified());
+    QVERIFY(!window.isModified());
     QSignalSpy finished(splitter, &SplitterWindow::splitAllFinished);
     splitter->splitAll();
     QVERIFY(finished.wait(20000));
@@ -610,7 +610,7 @@ void SplitterTest::theMainWindowGetsEverySplitFrame()
     for (int row = 0; row < list->count(); ++row)
         listed << list->item(row)->text();
     QCOMPARE(listed, WalkNames(folder, QStringLiteral("walk"), 7));
-    QVERIFY(window.form->IsProjectModified());
+    QVERIFY(window.isModified());
     QVERIFY(window.form->windowTitle().endsWith(QLatin1String(" * ")));
     QVERIFY(window.dialogs.calls().isEmpty());
 }
@@ -622,7 +622,7 @@ void SplitterTest::theWindowIsModalAndKeepsItsState()
     WindowUnderTest window;
     window.form->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.form.get()));
-    window.form->CreateSplitterWindow();
+    window.form->createSplitterWindow();
     auto* splitter = window.form->findChild<SplitterWindow*>(QStringLiteral("FormTOOLS1"));
     QVERIFY(splitter != nullptr && !splitter->isVisible());
 
@@ -652,11 +652,11 @@ void SplitterTest::theWindowIsModalAndKeepsItsState()
         checked = true;
         splitter->reject();
     });
-    window.form->SplitAnimatedGif1Click();
+    window.command("SplitAnimatedGif1")->trigger();
     QVERIFY(checked);
 
     QTimer::singleShot(0, splitter, &QDialog::reject);
-    window.form->SplitAnimatedGif1Click();
+    window.command("SplitAnimatedGif1")->trigger();
     QTRY_VERIFY(!splitter->LoadingFrames());
     QCOMPARE(splitter->ImgPathEditANIMATED_GIF->ImgPath(), Path(folder / "walk.gif"));
     QCOMPARE(splitter->FramePanels().size(), 7U);
@@ -837,8 +837,8 @@ void SplitterTest::theSourceDialogOpensWherePicturesWereLastAdded()
     fixtures::writeGif(folder / "walk.gif", Walk());
     WindowUnderTest window;
     window.dialogs.answerOpenFiles({ Path(folder / "walk.gif") });
-    window.form->AddImages1Click();
-    window.form->CreateSplitterWindow();
+    window.command("AddImages1")->trigger();
+    window.form->createSplitterWindow();
     auto* splitter = window.form->findChild<SplitterWindow*>(QStringLiteral("FormTOOLS1"));
     window.dialogs.clear();
     window.dialogs.answerOpenFiles({});
@@ -846,7 +846,7 @@ void SplitterTest::theSourceDialogOpensWherePicturesWereLastAdded()
         splitter->ImgPathEditANIMATED_GIF->BrowseButton->click();
         splitter->reject();
     });
-    window.form->SplitAnimatedGif1Click();
+    window.command("SplitAnimatedGif1")->trigger();
 
     QCOMPARE(window.dialogs.calls().size(), 1);
     QCOMPARE(window.dialogs.calls().at(0).request.directory,

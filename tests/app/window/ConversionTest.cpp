@@ -1,6 +1,7 @@
 #include "GifFixture.h"
 #include "JpegFixture.h"
 #include "WindowTestSupport.h"
+#include "app/components/FilePathEdit.h"
 #include "app/components/ProgressDialog.h"
 
 #include <QFile>
@@ -20,7 +21,7 @@ using brindlecast::fixtures::GifFixture;
 namespace
 {
 
-QStringList logLines(const TFormMain& form)
+QStringList logLines(const MainWindow& form)
 {
     QStringList lines;
     const auto* log = form.findChild<QListWidget*>(QStringLiteral("ListBoxLogs"));
@@ -36,7 +37,8 @@ class ConversionTest : public QObject
     Q_OBJECT
 private slots:
     void init();
-    void theReportReachesTheLogAndTheOutputNameIsCompleted();
+    void theReportNamesTheCompletedOutputAndTheProjectKeepsItsOwn_data();
+    void theReportNamesTheCompletedOutputAndTheProjectKeepsItsOwn();
     void theWindowKeepsRepaintingDuringALongRun();
     void commandsWaitWhileARunGoes();
     void cancelBeforeTheSecondOfThreeImages();
@@ -76,22 +78,30 @@ void ConversionTest::init()
 void ConversionTest::openProject(WindowUnderTest& window, const Project& project)
 {
     writeProject(path("p.imx"), project);
-    window.form->Clock = [] { return QDateTime(QDate(2001, 9, 9), QTime(1, 46, 40)); };
-    QVERIFY(window.form->LoadProjectFile(path("p.imx")).ok());
-    window.form->ProjectToControls();
+    window.form->setClock([] { return QDateTime(QDate(2001, 9, 9), QTime(1, 46, 40)); });
+    QVERIFY(window.form->openProjectFile(path("p.imx")).ok());
 }
 
-void ConversionTest::theReportReachesTheLogAndTheOutputNameIsCompleted()
+void ConversionTest::theReportNamesTheCompletedOutputAndTheProjectKeepsItsOwn_data()
 {
+    QTest::addColumn<bool>("relative");
+    QTest::newRow("a full name without extension") << false;
+    // Beside the project file, and still so when the project's folder moves.
+    QTest::newRow("a bare name") << true;
+}
+
+void ConversionTest::theReportNamesTheCompletedOutputAndTheProjectKeepsItsOwn()
+{
+    QFETCH(bool, relative);
     brindlecast::fixtures::writeGif(path("a.gif").toStdString(), GifFixture::animation(8, 6, 2, 4));
     Project project;
     project.Name = path("p.imx").toStdString();
     project.Images = { path("a.gif").toStdString(), path("missing.gif").toStdString() };
-    project.Output = path("movie").toStdString();
+    project.Output = relative ? std::string("movie") : path("movie").toStdString();
     WindowUnderTest window;
-    TFormMain& form = *window.form;
+    MainWindow& form = *window.form;
     openProject(window, project);
-    QSignalSpy finished(&form, &TFormMain::conversionFinished);
+    QSignalSpy finished(&form, &MainWindow::conversionFinished);
     const std::string userTimeLocale = std::setlocale(LC_TIME, nullptr);
     std::setlocale(LC_TIME, "C");
 
@@ -104,10 +114,12 @@ void ConversionTest::theReportReachesTheLogAndTheOutputNameIsCompleted()
         (QStringList { date + " - ERROR:500 File Not Found." + path("missing.gif"),
             date + " - " + path("movie.swf") + " has been created with errors." }));
     QVERIFY(QFile::exists(path("movie.swf")));
-    // The completed name is the project's now, which makes it modified.
-    QCOMPARE(form.CurrentProject.Output, path("movie.swf").toStdString());
-    QCOMPARE(form.windowTitle(), "Brindlecast v1.0 By VAQSoftware - " + path("p.imx") + " * ");
-    QVERIFY(window.command("SaveProject1")->isEnabled());
+    // A run changes neither the project nor its Output box.
+    QCOMPARE(window.project().Output, project.Output);
+    QCOMPARE(form.findChild<FilePathEdit*>(QStringLiteral("FilePathEditOutput"))->FilePath(),
+        QString::fromStdString(project.Output));
+    QCOMPARE(form.windowTitle(), "Brindlecast v1.0 By VAQSoftware - " + path("p.imx"));
+    QVERIFY(!window.command("SaveProject1")->isEnabled());
     QVERIFY(window.command("ClearLog1")->isEnabled());
     QVERIFY(window.command("StartConversion1")->isEnabled());
 }
@@ -120,19 +132,19 @@ void ConversionTest::theWindowKeepsRepaintingDuringALongRun()
     project.Images = { path("long.gif").toStdString() };
     project.Output = path("long.swf").toStdString();
     WindowUnderTest window;
-    TFormMain& form = *window.form;
+    MainWindow& form = *window.form;
     openProject(window, project);
-    QSignalSpy finished(&form, &TFormMain::conversionFinished);
+    QSignalSpy finished(&form, &MainWindow::conversionFinished);
 
     int ticksDuringTheRun = 0;
     QTimer ticker;
     connect(&ticker, &QTimer::timeout, this, [&] {
-        if (form.ConversionRunning())
+        if (form.isConverting())
             ++ticksDuringTheRun;
     });
     ticker.start(1);
-    form.StartConversion();
-    QVERIFY(form.ConversionRunning());
+    form.startConversion();
+    QVERIFY(form.isConverting());
     QVERIFY(finished.wait(60000));
     QVERIFY2(ticksDuringTheRun > 0, "no timer fired while the conversion ran");
     QVERIFY(QFile::exists(path("long.swf")));
@@ -146,18 +158,18 @@ void ConversionTest::commandsWaitWhileARunGoes()
     project.Images = { path("long.gif").toStdString() };
     project.Output = path("long.swf").toStdString();
     WindowUnderTest window;
-    TFormMain& form = *window.form;
+    MainWindow& form = *window.form;
     openProject(window, project);
     window.addImageEntry(path("long.gif")); // modified, so New and Save have reasons to run
-    form.UpdateCommandStates();
-    QSignalSpy finished(&form, &TFormMain::conversionFinished);
-    QSignalSpy ended(&form, &TFormMain::endRequested);
+    window.refreshCommands();
+    QSignalSpy finished(&form, &MainWindow::conversionFinished);
+    QSignalSpy ended(&form, &MainWindow::endRequested);
 
-    form.StartConversion();
+    form.startConversion();
     for (const char* command :
         { "StartConversion1", "ToolButtonStart", "New1", "LoadProject1", "Exit1" })
         QVERIFY2(!window.command(command)->isEnabled(), command);
-    form.StartConversion();
+    form.startConversion();
     form.close();
     QCOMPARE(ended.count(), 0);
     QCOMPARE(window.dialogs.messages().size(), 1);
@@ -171,23 +183,23 @@ void ConversionTest::cancelBeforeTheSecondOfThreeImages()
 {
     const Project project = threeGifsToMovie();
     WindowUnderTest window;
-    TFormMain& form = *window.form;
+    MainWindow& form = *window.form;
     openProject(window, project);
-    form.CreateProgressDialog();
+    form.createProgressDialog();
     auto* progress = form.findChild<ProgressDialog*>();
     QVERIFY(progress != nullptr);
     auto* status = form.findChild<QLabel*>(QStringLiteral("StatusText"));
-    QSignalSpy finished(&form, &TFormMain::conversionFinished);
+    QSignalSpy finished(&form, &MainWindow::conversionFinished);
 
     // The user confirms Cancel while the first image's step is shown.
     QStringList shown;
     window.dialogs.answerConfirm(true);
-    auto cancelling = connect(&form, &TFormMain::progressStep, this, [&](int position) {
+    auto cancelling = connect(&form, &MainWindow::progressStep, this, [&](int position) {
         shown << progress->LabelPercent->text() + " / " + status->text();
         if (position == 0)
             progress->ButtonCancel->click();
     });
-    form.StartConversion();
+    form.startConversion();
     QVERIFY(finished.wait());
     disconnect(cancelling);
     QCOMPARE(shown, QStringList { "0 % / Automation on progress." });
@@ -201,9 +213,9 @@ void ConversionTest::cancelBeforeTheSecondOfThreeImages()
 
     // The next run starts without the request.
     shown.clear();
-    connect(&form, &TFormMain::progressStep, this,
+    connect(&form, &MainWindow::progressStep, this,
         [&](int) { shown << progress->LabelPercent->text(); });
-    form.StartConversion();
+    form.startConversion();
     QVERIFY(finished.wait());
     QCOMPARE(shown, (QStringList { "0 %", "33 %", "66 %" }));
     QVERIFY(logLines(form).last().endsWith(" has been created successfully."));
@@ -214,12 +226,12 @@ void ConversionTest::theRunWaitsWhileTheCancelQuestionIsOpen()
 {
     const Project project = threeGifsToMovie();
     WindowUnderTest window;
-    TFormMain& form = *window.form;
+    MainWindow& form = *window.form;
     openProject(window, project);
-    form.CreateProgressDialog();
+    form.createProgressDialog();
     auto* progress = form.findChild<ProgressDialog*>();
-    QSignalSpy steps(&form, &TFormMain::progressStep);
-    QSignalSpy finished(&form, &TFormMain::conversionFinished);
+    QSignalSpy steps(&form, &MainWindow::progressStep);
+    QSignalSpy finished(&form, &MainWindow::conversionFinished);
 
     // The user presses Cancel once the first step is shown, while the run goes on with it; the
     // question stays open long enough for the whole run, then the answer is No.
@@ -230,14 +242,14 @@ void ConversionTest::theRunWaitsWhileTheCancelQuestionIsOpen()
         stepsWhenAsked = steps.count();
         QTest::qWait(400);
         stepsWhenAnswered = steps.count();
-        runningWhenAnswered = form.ConversionRunning();
+        runningWhenAnswered = form.isConverting();
         return false;
     });
-    connect(&form, &TFormMain::progressStep, this, [&](int position) {
+    connect(&form, &MainWindow::progressStep, this, [&](int position) {
         if (position == 0)
             QTimer::singleShot(0, progress->ButtonCancel, &QPushButton::click);
     });
-    form.StartConversion();
+    form.startConversion();
     QVERIFY(finished.wait());
 
     QVERIFY(window.dialogs.allAnswersUsed());
@@ -266,11 +278,11 @@ void ConversionTest::aWindowClosedDuringARunCancelsIt()
     project.Output = path("movie.swf").toStdString();
     WindowUnderTest window;
     openProject(window, project);
-    window.form->CreateProgressDialog();
-    QSignalSpy steps(window.form.get(), &TFormMain::progressStep);
-    QSignalSpy finished(window.form.get(), &TFormMain::conversionFinished);
+    window.form->createProgressDialog();
+    QSignalSpy steps(window.form.get(), &MainWindow::progressStep);
+    QSignalSpy finished(window.form.get(), &MainWindow::conversionFinished);
 
-    window.form->StartConversion();
+    window.form->startConversion();
     QVERIFY(steps.wait());
     // The program ends with the run still going: the run is cancelled and joined while the
     // window goes, and nothing of it reaches the window any more.
@@ -297,17 +309,17 @@ void ConversionTest::hideShowsNoProgressAndKeepsTheStatus()
     project.Images = { path("a.gif").toStdString() };
     project.Output = path("movie.swf").toStdString();
     WindowUnderTest window;
-    TFormMain& form = *window.form;
+    MainWindow& form = *window.form;
     openProject(window, project);
-    form.HideProgress = true;
-    form.CreateProgressDialog();
+    form.setProgressHidden(true);
+    form.createProgressDialog();
     auto* progress = form.findChild<ProgressDialog*>();
     auto* status = form.findChild<QLabel*>(QStringLiteral("StatusText"));
     status->setText(QStringLiteral("as the user left it"));
-    QSignalSpy steps(&form, &TFormMain::progressStep);
-    QSignalSpy finished(&form, &TFormMain::conversionFinished);
+    QSignalSpy steps(&form, &MainWindow::progressStep);
+    QSignalSpy finished(&form, &MainWindow::conversionFinished);
 
-    form.StartConversion();
+    form.startConversion();
     QVERIFY(finished.wait());
     QCOMPARE(steps.count(), 0);
     QVERIFY(!progress->isVisible());

@@ -97,9 +97,9 @@ void ImageInfoPanelTest::inspect(WindowUnderTest& window, const QString& file)
 {
     window.form->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.form.get()));
-    window.form->AddImageFile(file);
+    window.addImageEntry(file);
     window.imageList()->setCurrentRow(window.imageList()->count() - 1);
-    window.form->ListBoxImageListDblClick();
+    window.images()->inspectFocusedImage();
     window.waitForPictures();
 }
 
@@ -149,7 +149,7 @@ void ImageInfoPanelTest::gifValues()
         QCOMPARE(label(window, value.key()), value.value());
     QVERIFY(panel(window).PanelGIFDetails->isVisible());
     QVERIFY(!panel(window).PanelJPGDetails->isVisible());
-    QCOMPARE(panel(window).ImageDET->CurrentImage().size(), QSize(fixture.width, fixture.height));
+    QCOMPARE(panel(window).ImageDET->currentImage().size(), QSize(fixture.width, fixture.height));
     QCOMPARE(window.frontTabBeside("Images"), QStringLiteral("Image Info"));
 }
 
@@ -192,7 +192,7 @@ void ImageInfoPanelTest::jpegValues()
     for (auto value = expected.cbegin(); value != expected.cend(); ++value)
         QCOMPARE(label(window, value.key()), value.value());
     QVERIFY(panel(window).PanelJPGDetails->isVisible());
-    QCOMPARE(panel(window).ImageDET->CurrentImage().size(), QSize(fixture.width, fixture.height));
+    QCOMPARE(panel(window).ImageDET->currentImage().size(), QSize(fixture.width, fixture.height));
 }
 
 void ImageInfoPanelTest::aJpegAfterAGifSwapsTheBlocksAndThePicture()
@@ -206,13 +206,12 @@ void ImageInfoPanelTest::aJpegAfterAGifSwapsTheBlocksAndThePicture()
     QCOMPARE(label(window, "LabelBACKGROUNDCOLOR2"), QStringLiteral("16777215"));
     QCOMPARE(info.LabelBACKGROUNDCOLOR->palette().color(QPalette::Window), QColor(Qt::white));
     QCOMPARE(info.LabelBACKGROUNDCOLOR->text(), QString(26, ' '));
-    QCOMPARE(info.ImageDET->CurrentImage().size(), QSize(4, 4));
+    QCOMPARE(info.ImageDET->currentImage().size(), QSize(4, 4));
 
-    window.form->ShowJpegInfo(path("photo.jpg"));
-    window.waitForPictures();
+    inspect(window, path("photo.jpg"));
     QVERIFY(!info.PanelGIFDetails->isVisible());
     QVERIFY(info.PanelJPGDetails->isVisible());
-    QCOMPARE(info.ImageDET->CurrentImage().size(), QSize(30, 20));
+    QCOMPARE(info.ImageDET->currentImage().size(), QSize(30, 20));
 }
 
 void ImageInfoPanelTest::everyValueShowsBesideAPictureWiderThanThePanel_data()
@@ -249,7 +248,7 @@ void ImageInfoPanelTest::everyValueShowsBesideAPictureWiderThanThePanel()
     inspect(window, path(name));
     QVERIFY(window.dialogs.messages().isEmpty());
     auto* box = window.form->findChild<QScrollArea*>(QStringLiteral("ScrollBoxInfo"));
-    QCOMPARE(panel(window).ImageDET->CurrentImage().width(), 6000);
+    QCOMPARE(panel(window).ImageDET->currentImage().width(), 6000);
     // The picture scrolls; the values do not need to.
     QVERIFY(box->horizontalScrollBar()->maximum() > 0);
     QCOMPARE(box->horizontalScrollBar()->value(), 0);
@@ -309,7 +308,7 @@ void ImageInfoPanelTest::anUnreadableFileChangesNothing()
     QCOMPARE(label(window, "LabelFILENAME"), path("good.gif"));
     QVERIFY(panel(window).PanelGIFDetails->isVisible());
     QVERIFY(!panel(window).PanelJPGDetails->isVisible());
-    QCOMPARE(panel(window).ImageDET->CurrentImage().size(), QSize(6, 5));
+    QCOMPARE(panel(window).ImageDET->currentImage().size(), QSize(6, 5));
     QCOMPARE(window.frontTabBeside("Images"), QStringLiteral("Images"));
 }
 
@@ -337,7 +336,7 @@ void ImageInfoPanelTest::doubleClickInspectsByExtension()
     WindowUnderTest window;
     window.form->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.form.get()));
-    window.form->AddImageFile(path(name));
+    window.addImageEntry(path(name));
     ImageListBox& list = *window.imageList();
 
     const QPoint entry = list.visualItemRect(list.item(0)).center();
@@ -347,7 +346,7 @@ void ImageInfoPanelTest::doubleClickInspectsByExtension()
     QCOMPARE(window.panel("dxDockPanelGIF_INFO")->isVisible(), shown);
     QVERIFY(window.dialogs.messages().isEmpty());
     if (shown && name != QLatin1String("A.Gif")) {
-        QCOMPARE(panel(window).ImageDET->CurrentImage().size(), QSize(8, 8));
+        QCOMPARE(panel(window).ImageDET->currentImage().size(), QSize(8, 8));
         QCOMPARE(label(window, "LabelJPGFILENAME"), path(name));
     }
 }

@@ -58,7 +58,7 @@ void ImageListEndToEndTest::dropReorderConvertPlaySaveAndReopen()
         QVERIFY(QFile::copy(QStringLiteral(BRINDLECAST_SAMPLES_DIR "/") + sample, path(sample)));
 
     WindowUnderTest window;
-    TFormMain& form = *window.form;
+    MainWindow& form = *window.form;
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     ImageListBox& list = *window.imageList();
@@ -80,7 +80,7 @@ void ImageListEndToEndTest::dropReorderConvertPlaySaveAndReopen()
         form.findChild<QWidget*>(QStringLiteral("LabelBACKGROUND_COLOR")), Qt::LeftButton);
     QVERIFY(form.windowTitle().endsWith(" * "));
 
-    QSignalSpy finished(&form, &TFormMain::conversionFinished);
+    QSignalSpy finished(&form, &MainWindow::conversionFinished);
     window.command("ToolButtonStart")->trigger();
     QVERIFY(finished.wait(30000));
     QListWidget& log = *window.log();
@@ -111,7 +111,7 @@ void ImageListEndToEndTest::dropReorderConvertPlaySaveAndReopen()
     window.dialogs.answerSaveFile(path("show.imx"));
     window.command("SaveAs1")->trigger();
     QVERIFY(!form.windowTitle().endsWith(" * "));
-    const Project saved = form.CurrentProject;
+    const Project saved = window.project();
     window.command("New1")->trigger();
     QCOMPARE(list.count(), 0);
     window.dialogs.answerOpenFiles({ path("show.imx") });
@@ -121,8 +121,8 @@ void ImageListEndToEndTest::dropReorderConvertPlaySaveAndReopen()
     QCOMPARE(frameRate->Position(), 8);
     QCOMPARE(imageDelay->Position(), 3);
     QCOMPARE(output->FilePath(), path("show.swf"));
-    QCOMPARE(form.CurrentProject.BackgroundColor, saved.BackgroundColor);
-    QCOMPARE(form.CurrentProject.Images, saved.Images);
+    QCOMPARE(window.project().BackgroundColor, saved.BackgroundColor);
+    QCOMPARE(window.project().Images, saved.Images);
     QVERIFY(!form.windowTitle().endsWith(" * "));
     QVERIFY(window.dialogs.allAnswersUsed());
     QVERIFY(window.dialogs.messages().isEmpty());
@@ -140,7 +140,7 @@ void ImageListEndToEndTest::jpegFilesOfEveryNameGoThroughListPreviewInfoAndRun()
     QVERIFY(!sample.isNull());
 
     WindowUnderTest window;
-    TFormMain& form = *window.form;
+    MainWindow& form = *window.form;
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     ImageListBox& list = *window.imageList();
@@ -155,8 +155,8 @@ void ImageListEndToEndTest::jpegFilesOfEveryNameGoThroughListPreviewInfoAndRun()
         QTest::mouseClick(
             list.viewport(), Qt::LeftButton, {}, list.visualItemRect(list.item(row)).center());
         // The preview shows the photo, shrunk to the panel when it is larger.
-        QTRY_VERIFY(!window.preview()->IsBlank());
-        const QSize shown = window.preview()->CurrentImage().size();
+        QTRY_VERIFY(!window.preview()->isBlank());
+        const QSize shown = window.preview()->currentImage().size();
         QCOMPARE(shown.width() * sample.height(), shown.height() * sample.width());
         doubleClickAt(list.viewport(), list.visualItemRect(list.item(row)).center());
         QTRY_VERIFY(window.panel("dxDockPanelGIF_INFO")->isVisible());
@@ -168,7 +168,7 @@ void ImageListEndToEndTest::jpegFilesOfEveryNameGoThroughListPreviewInfoAndRun()
 
     typeInto(form.findChild<FilePathEdit*>(QStringLiteral("FilePathEditOutput"))->EditBox,
         path("photos.swf"));
-    QSignalSpy finished(&form, &TFormMain::conversionFinished);
+    QSignalSpy finished(&form, &MainWindow::conversionFinished);
     window.command("StartConversion1")->trigger();
     QVERIFY(finished.wait(30000));
     // Every picture went in: no line skips one.

@@ -23,7 +23,7 @@ namespace
 QList<int> selectedRows(const ImageListBox& list)
 {
     QList<int> rows;
-    for (const int row : list.SelectedRows())
+    for (const int row : list.selectedRows())
         rows << row;
     return rows;
 }
@@ -82,7 +82,7 @@ void ImageListTest::fillList(WindowUnderTest& window, int count)
     for (int i = 0; i < count; ++i) {
         const QString name = path(QStringLiteral("e%1.gif").arg(i));
         brindlecast::fixtures::writeGif(name.toStdString(), GifFixture::animation(4, 4, 1, 4));
-        window.form->AddImageFile(name);
+        window.addImageEntry(name);
     }
     window.form->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.form.get()));
@@ -152,15 +152,16 @@ void ImageListTest::removeAndDuplicate()
     WindowUnderTest window;
     fillList(window, entries);
     // The project has no changes to begin with, so the caption mark shows the notification.
-    window.form->SavedProject.AssignFrom(window.form->CurrentProject);
-    window.form->UpdateCommandStates();
+    window.saveProject();
     ImageListBox& list = *window.imageList();
     list.setCurrentRow(focus, QItemSelectionModel::NoUpdate);
     list.clearSelection();
     for (const int row : selected)
         list.item(row)->setSelected(true);
-    window.form->ListBoxImageListClick();
-    if (command.startsWith(QLatin1String("Remove")) || command.startsWith(QLatin1String("Tool")))
+    window.images()->previewFocusedImage();
+    // Asked only when there is a selection to remove.
+    if ((command.startsWith(QLatin1String("Remove")) || command.startsWith(QLatin1String("Tool")))
+        && !selected.isEmpty())
         window.dialogs.answerConfirm(confirmed);
 
     window.command(qPrintable(command))->trigger();
@@ -173,10 +174,10 @@ void ImageListTest::removeAndDuplicate()
     QCOMPARE(window.dialogs.messages(), messages);
     // Every change of the list reaches the project and marks it, the duplicates included.
     const bool changed = entriesAfter.size() != entries;
-    QCOMPARE(window.form->CurrentProject.Images.size(), std::size_t(entriesAfter.size()));
+    QCOMPARE(window.project().Images.size(), std::size_t(entriesAfter.size()));
     QCOMPARE(window.form->windowTitle().endsWith(" * "), changed);
     // The preview shows the focused entry, or nothing.
-    QCOMPARE(window.preview()->IsBlank(), focusAfter < 0);
+    QCOMPARE(window.preview()->isBlank(), focusAfter < 0);
 }
 
 void ImageListTest::dragReordersOneEntry_data()
@@ -209,11 +210,11 @@ void ImageListTest::dragReordersOneEntry()
     // Two entries selected: still only the dragged one moves.
     list.setCurrentRow(source, QItemSelectionModel::ClearAndSelect);
     list.item((source + 1) % 4)->setSelected(true);
-    QSignalSpy moved(&list, &ImageListBox::EntryMoved);
+    QSignalSpy moved(&list, &ImageListBox::entryMoved);
 
     // What the list does when a drag starts, then the events the drag brings.
-    list.DragStart();
-    QCOMPARE(list.DragSourceIndex, source);
+    list.dragStart();
+    QCOMPARE(list.dragSourceIndex, source);
     QMimeData carried;
     carried.setData(QStringLiteral("application/x-brindlecast-image-entry"), "x");
     const QPoint over = lastOver < 0 ? belowTheLastEntry(list) : centreOfRow(list, lastOver);
@@ -226,7 +227,7 @@ void ImageListTest::dragReordersOneEntry()
     QVERIFY(move.isAccepted());
     QCOMPARE(list.currentRow(), lastOver);
     if (release == QLatin1String("outside")) {
-        list.DragEnd(std::nullopt);
+        list.dragEnd(std::nullopt);
     } else {
         const QPoint at = release == QLatin1String("below")
             ? belowTheLastEntry(list)
@@ -238,7 +239,7 @@ void ImageListTest::dragReordersOneEntry()
     QCOMPARE(window.imageEntries(), entryNames(order));
     const bool reordered = order != QList<int> { 0, 1, 2, 3 };
     QCOMPARE(moved.count(), reordered ? 1 : 0);
-    QCOMPARE(window.form->CurrentProject.Images.front(), entryNames(order).front().toStdString());
+    QCOMPARE(window.project().Images.front(), entryNames(order).front().toStdString());
     QVERIFY(window.dialogs.messages().isEmpty());
 }
 
@@ -262,7 +263,7 @@ void ImageListTest::dropTakesOnlyPictureFiles()
     QCOMPARE(window.dialogs.messages(),
         (QStringList { refused + path("holiday"), refused + path("pictures.gif"),
             refused + path("notes.txt") }));
-    QCOMPARE(window.form->CurrentProject.Images.size(), std::size_t(4));
+    QCOMPARE(window.project().Images.size(), std::size_t(4));
     QCOMPARE(list.currentRow(), -1);
 }
 
@@ -314,7 +315,8 @@ void ImageListTest::rightPress()
 void ImageListTest::previewFollowsTheFocusedEntry_data()
 {
     QTest::addColumn<QString>("name");
-    // "gif", "jpeg": shown; "kept": the preview keeps its picture; "message": a failure.
+    // "gif", "jpeg": shown; "kept": the preview keeps its picture; "cause": a failure, said in
+    // the preview instead of the picture.
     QTest::addColumn<QString>("outcome");
 
     QTest::newRow("A.Gif is a GIF") << "A.Gif"
@@ -328,9 +330,9 @@ void ImageListTest::previewFollowsTheFocusedEntry_data()
     QTest::newRow("any other name is ignored") << "notes.txt"
                                                << "kept";
     QTest::newRow("a missing GIF") << "missing.gif"
-                                   << "message";
+                                   << "cause";
     QTest::newRow("a damaged JPEG") << "damaged.jpg"
-                                    << "message";
+                                    << "cause";
 }
 
 void ImageListTest::previewFollowsTheFocusedEntry()
@@ -353,19 +355,19 @@ void ImageListTest::previewFollowsTheFocusedEntry()
         path("damaged.jpg").toStdString(), { 0xFF, 0xD8, 0xFF, 0xE0, 0x00 });
 
     WindowUnderTest window;
-    window.form->AddImageFile(path("first.gif"));
-    window.form->AddImageFile(path(name));
+    window.addImageEntry(path("first.gif"));
+    window.addImageEntry(path(name));
     window.form->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.form.get()));
     ImageListBox& list = *window.imageList();
     QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, centreOfRow(list, 0));
     window.waitForPictures();
-    QCOMPARE(window.preview()->CurrentImage().size(), QSize(3, 3));
+    QCOMPARE(window.preview()->currentImage().size(), QSize(3, 3));
 
     QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, centreOfRow(list, 1));
     window.waitForPictures();
 
-    const QImage shown = window.preview()->CurrentImage();
+    const QImage shown = window.preview()->currentImage();
     if (outcome == QLatin1String("gif")) {
         QCOMPARE(shown.size(), QSize(8, 6));
         const auto colour = brindlecast::fixtures::patternColor(
@@ -373,15 +375,24 @@ void ImageListTest::previewFollowsTheFocusedEntry()
         QCOMPARE(shown.pixelColor(0, 0), QColor(colour.red, colour.green, colour.blue));
     } else if (outcome == QLatin1String("jpeg")) {
         QCOMPARE(shown.size(), QSize(20, 10));
-    } else {
+    } else if (outcome == QLatin1String("kept")) {
         QCOMPARE(shown.size(), QSize(3, 3));
+    } else {
+        QVERIFY(shown.isNull());
+        QVERIFY2(window.preview()->problem().startsWith(path(name)),
+            qPrintable(window.preview()->problem()));
     }
-    if (outcome == QLatin1String("message")) {
+    // Browsing asks nothing; View Image names a failure in a message too.
+    QVERIFY(window.dialogs.messages().isEmpty());
+    window.command("ViewImage1")->trigger();
+    window.waitForPictures();
+    if (outcome == QLatin1String("cause")) {
         QCOMPARE(window.dialogs.messages().size(), 1);
         QVERIFY2(window.dialogs.messages().first().startsWith(path(name)),
             qPrintable(window.dialogs.messages().first()));
     } else {
         QVERIFY(window.dialogs.messages().isEmpty());
+        QVERIFY(window.preview()->problem().isEmpty());
     }
     // The preview changes nothing else.
     QCOMPARE(window.imageEntries().size(), 2);
@@ -395,24 +406,24 @@ void ImageListTest::anAnimatedGifAnimatesInThePreview()
         frame.delay = 2;
     brindlecast::fixtures::writeGif(path("moving.gif").toStdString(), animation);
     WindowUnderTest window;
-    window.form->AddImageFile(path("moving.gif"));
+    window.addImageEntry(path("moving.gif"));
     window.imageList()->setCurrentRow(0);
-    window.form->ListBoxImageListClick();
+    window.images()->previewFocusedImage();
     window.waitForPictures();
 
     PictureBox& preview = *window.preview();
-    QVERIFY(preview.IsAnimating());
+    QVERIFY(preview.isAnimating());
     QList<QColor> firstPixels;
     for (int frame = 0; frame < 4; ++frame) {
-        firstPixels << preview.CurrentImage().pixelColor(0, 0);
-        preview.ShowNextFrame();
+        firstPixels << preview.currentImage().pixelColor(0, 0);
+        preview.showNextFrame();
     }
     QVERIFY(firstPixels[0] != firstPixels[1]);
     // After the last frame the animation starts again.
     QCOMPARE(firstPixels[3], firstPixels[0]);
     // The clock moves it on by itself.
-    const QImage before = preview.CurrentImage();
-    QTRY_VERIFY(preview.CurrentImage() != before);
+    const QImage before = preview.currentImage();
+    QTRY_VERIFY(preview.currentImage() != before);
 }
 
 void ImageListTest::keysOfTheList()
@@ -422,8 +433,8 @@ void ImageListTest::keysOfTheList()
     ImageListBox& list = *window.imageList();
     list.setFocus();
     list.setCurrentRow(0);
-    window.form->ListBoxImageListClick();
-    QSignalSpy clicks(&list, &ImageListBox::Click);
+    window.images()->previewFocusedImage();
+    QSignalSpy clicks(&list, &ImageListBox::chosen);
 
     QTest::keyClick(&list, Qt::Key_Down);
     QCOMPARE(list.currentRow(), 1);
@@ -460,7 +471,7 @@ void ImageListTest::addAppendsTheChosenFilesAndShowsTheImages()
     const QStringList added { path("x.gif"), path("e0.gif"), path("typed.jpeg") };
     QCOMPARE(window.imageEntries(), entryNames({ 0, 1 }) + added);
     QCOMPARE(list.currentRow(), 1);
-    QCOMPARE(window.form->CurrentProject.Images.size(), std::size_t(5));
+    QCOMPARE(window.project().Images.size(), std::size_t(5));
     QCOMPARE(window.frontTabBeside(QStringLiteral("Images")), QStringLiteral("Images"));
 
     // Cancelled: nothing changes.
@@ -473,12 +484,11 @@ void ImageListTest::selectAllAndInvertLeaveFocusPreviewAndProject()
 {
     WindowUnderTest window;
     fillList(window, 4);
+    window.saveProject();
     ImageListBox& list = *window.imageList();
     list.setCurrentRow(1, QItemSelectionModel::NoUpdate);
     list.item(0)->setSelected(true);
     list.item(2)->setSelected(true);
-    window.form->SavedProject.AssignFrom(window.form->CurrentProject);
-    window.form->UpdateCommandStates();
 
     window.command("dxBarButton2")->trigger();
     QCOMPARE(selectedRows(list), (QList<int> { 1, 3 }));
@@ -488,7 +498,7 @@ void ImageListTest::selectAllAndInvertLeaveFocusPreviewAndProject()
     QCOMPARE(selectedRows(list), QList<int> {});
 
     QCOMPARE(list.currentRow(), 1);
-    QVERIFY(window.preview()->IsBlank());
+    QVERIFY(window.preview()->isBlank());
     QVERIFY(!window.form->windowTitle().endsWith(" * "));
 }
 
@@ -503,6 +513,11 @@ void ImageListTest::commandsFollowEverySelection_data()
     QTest::newRow("Invert Selection twice") << "invert twice" << false << QList<int> {};
     QTest::newRow("keyboard: Home, Shift+Down") << "shift down" << true << QList<int> { 2, 3 };
     QTest::newRow("keyboard: Ctrl+A in the list") << "ctrl a" << true << QList<int> {};
+    // A focused entry without a selection is nothing to remove or duplicate.
+    QTest::newRow("click, then Ctrl+Space") << "click, ctrl space" << false << QList<int> {};
+    QTest::newRow("click, Select All, Invert Selection")
+        << "click, select all, invert" << false << QList<int> {};
+    QTest::newRow("New, then Add") << "new, add" << false << QList<int> {};
 }
 
 // Remove and Duplicate follow the selection however it was made, as they follow a click.
@@ -524,6 +539,23 @@ void ImageListTest::commandsFollowEverySelection()
         window.command("dxBarButton2")->trigger();
     if (gesture == QLatin1String("invert twice"))
         window.command("dxBarButton2")->trigger();
+    if (gesture.startsWith(QLatin1String("click"))) {
+        QTest::mouseClick(
+            list.viewport(), Qt::LeftButton, {}, list.visualItemRect(list.item(1)).center());
+        QCOMPARE(list.currentRow(), 1);
+    }
+    if (gesture == QLatin1String("click, ctrl space")) {
+        QTest::keyClick(&list, Qt::Key_Space, Qt::ControlModifier);
+    } else if (gesture == QLatin1String("click, select all, invert")) {
+        window.command("dxBarButton1")->trigger();
+        window.command("dxBarButton2")->trigger();
+    } else if (gesture == QLatin1String("new, add")) {
+        window.dialogs.answerYesNoCancel(SaveAnswer::No);
+        window.command("New1")->trigger();
+        window.dialogs.answerOpenFiles(entryNames({ 0, 1 }));
+        window.command("AddImages1")->trigger();
+        QCOMPARE(window.imageEntries(), entryNames({ 0, 1 }));
+    }
     if (gesture == QLatin1String("shift down")) {
         list.setFocus();
         QTest::keyClick(&list, Qt::Key_Home);
@@ -535,13 +567,21 @@ void ImageListTest::commandsFollowEverySelection()
 
     for (const char* command : { "RemoveImages1", "ToolButtonRemoveImages", "DuplicateImage1" })
         QVERIFY2(window.command(command)->isEnabled() == enabled, command);
-    if (!enabled)
+    if (!enabled) {
+        // Nor does the Delete key ask about removing nothing.
+        const QStringList entries = window.imageEntries();
+        list.setFocus();
+        QTest::keyClick(&list, Qt::Key_Delete);
+        QVERIFY(window.dialogs.calls().isEmpty()
+            || window.dialogs.calls().last().kind != ScriptedDialogs::Kind::Confirm);
+        QCOMPARE(window.imageEntries(), entries);
         return;
+    }
     window.dialogs.answerConfirm(true);
     window.command("RemoveImages1")->trigger();
     QVERIFY(window.dialogs.messages().isEmpty());
     QCOMPARE(window.imageEntries(), entryNames(left));
-    QCOMPARE(window.form->CurrentProject.Images.size(), std::size_t(left.size()));
+    QCOMPARE(window.project().Images.size(), std::size_t(left.size()));
     QCOMPARE(window.command("RemoveImages1")->isEnabled(), !left.isEmpty());
 }
 

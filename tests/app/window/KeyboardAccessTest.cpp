@@ -105,7 +105,7 @@ void KeyboardAccessTest::theBackgroundColourIsReachedByTabAndChangedByKeys()
 
     QVERIFY(window.dialogs.allAnswersUsed());
     QCOMPARE(swatch->colour(), QColor(Qt::red));
-    QVERIFY(window.form->IsProjectModified());
+    QVERIFY(window.isModified());
     // Other keys do not open the dialog.
     QTest::keyClick(swatch, Qt::Key_A);
     QCOMPARE(window.dialogs.calls().size(), 1);

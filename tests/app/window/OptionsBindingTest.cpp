@@ -2,6 +2,7 @@
 #include "app/components/FilePathEdit.h"
 #include "app/components/NumberEdit.h"
 #include "app/window/ColourSwatch.h"
+#include "app/window/ProjectOptionsPanel.h"
 #include "project/ProjectOptions.h"
 
 #include <QCheckBox>
@@ -18,7 +19,7 @@ using namespace brindlecast::testsupport;
 namespace
 {
 
-template <typename Control> Control* control(const TFormMain& form, const char* name)
+template <typename Control> Control* control(const MainWindow& form, const char* name)
 {
     auto* found = form.findChild<Control*>(QLatin1String(name));
     if (found == nullptr)
@@ -27,7 +28,7 @@ template <typename Control> Control* control(const TFormMain& form, const char* 
 }
 
 // Types `text` into the control the way a user replaces its contents.
-void typeInto(const TFormMain& form, const QString& name, const QString& text)
+void typeInto(const MainWindow& form, const QString& name, const QString& text)
 {
     if (name == QLatin1String("ComboBoxACTION_TYPE"))
         control<QComboBox>(form, "ComboBoxACTION_TYPE")->setCurrentIndex(text.toInt());
@@ -61,7 +62,7 @@ private slots:
 void OptionsBindingTest::startValuesAndRanges()
 {
     WindowUnderTest window;
-    const TFormMain& form = *window.form;
+    const MainWindow& form = *window.form;
     auto* mode = control<QComboBox>(form, "ComboBoxACTION_TYPE");
     QCOMPARE(mode->count(), 3);
     QCOMPARE(mode->itemText(0), QStringLiteral("All Gifs in 1 SWF"));
@@ -126,13 +127,13 @@ void OptionsBindingTest::aChangeAndItsUndo()
     QFETCH(QString, changed);
     QFETCH(QString, original);
     WindowUnderTest window;
-    const TFormMain& form = *window.form;
+    const MainWindow& form = *window.form;
     const QString caption = form.windowTitle();
 
     typeInto(form, name, changed);
     QCOMPARE(form.windowTitle(), caption + " * ");
     QVERIFY(window.command("SaveProject1")->isEnabled());
-    QVERIFY(!form.CurrentProject.Untouched);
+    QVERIFY(!window.project().Untouched);
     typeInto(form, name, original);
     QCOMPARE(form.windowTitle(), caption);
     QVERIFY(!window.command("SaveProject1")->isEnabled());
@@ -161,11 +162,13 @@ void OptionsBindingTest::enableTable()
     QFETCH(bool, colour);
     QFETCH(bool, browserAnimation);
     WindowUnderTest window;
-    TFormMain& form = *window.form;
-    form.CurrentProject.ActionType = 1;
-    form.UpdateCommandStates();
-    form.CurrentProject.ActionType = actionType;
-    form.UpdateCommandStates();
+    MainWindow& form = *window.form;
+    // A number no mode has reaches the options panel only from a record.
+    typeInto(form, QStringLiteral("ComboBoxACTION_TYPE"), QStringLiteral("1"));
+    if (actionType < 3)
+        typeInto(form, QStringLiteral("ComboBoxACTION_TYPE"), QString::number(actionType));
+    else
+        form.findChild<ProjectOptionsPanel*>()->applyActionType(actionType);
 
     auto* path = control<FilePathEdit>(form, "FilePathEditOutput");
     QCOMPARE(path->EditBox->isEnabled(), output);
@@ -193,7 +196,7 @@ void OptionsBindingTest::enableTable()
     QCOMPARE(window.dialogs.calls()[0].kind, ScriptedDialogs::Kind::SaveFile);
     QVERIFY(window.dialogs.calls()[0].request.confirmOverwrite);
     QCOMPARE(window.dialogs.calls()[0].request.defaultSuffix, QStringLiteral("swf"));
-    QCOMPARE(form.CurrentProject.Output, "/movies/a new show.swf");
+    QCOMPARE(window.project().Output, "/movies/a new show.swf");
 }
 
 // The box and its caption follow browser animation and the mode; a box turned off keeps its
@@ -201,7 +204,7 @@ void OptionsBindingTest::enableTable()
 void OptionsBindingTest::exactTimingIsOfferedWithBrowserAnimation()
 {
     WindowUnderTest window;
-    TFormMain& form = *window.form;
+    MainWindow& form = *window.form;
     auto* exact = control<QCheckBox>(form, "CheckBoxExactTiming");
     auto* caption = control<QWidget>(form, "ExactTimingRow");
     QVERIFY(!exact->isEnabledTo(&form));
@@ -210,7 +213,7 @@ void OptionsBindingTest::exactTimingIsOfferedWithBrowserAnimation()
     QVERIFY(exact->isEnabledTo(&form));
     QTest::mouseClick(caption->findChild<QLabel*>(), Qt::LeftButton);
     QVERIFY(exact->isChecked());
-    QVERIFY(form.CurrentProject.ExactTiming);
+    QVERIFY(window.project().ExactTiming);
 
     const struct {
         int actionType;
@@ -228,22 +231,24 @@ void OptionsBindingTest::exactTimingIsOfferedWithBrowserAnimation()
     Project loaded;
     loaded.BrowserAnimation = true;
     loaded.ExactTiming = false;
-    form.CurrentProject.AssignFrom(loaded);
-    form.ProjectToControls();
+    writeProject(window.savedProjects.filePath(QStringLiteral("loaded.imx")), loaded);
+    QVERIFY(
+        window.form->openProjectFile(window.savedProjects.filePath(QStringLiteral("loaded.imx")))
+            .ok());
     QVERIFY(!exact->isChecked());
 }
 
 void OptionsBindingTest::colourDialogOpensOnTheCurrentColour()
 {
     WindowUnderTest window;
-    TFormMain& form = *window.form;
+    MainWindow& form = *window.form;
     auto* swatch = control<ColourSwatch>(form, "LabelBACKGROUND_COLOR");
     const QString caption = form.windowTitle();
 
     window.dialogs.answerColour(QColor(0x10, 0x20, 0x30));
     QTest::mouseDClick(swatch, Qt::LeftButton);
     QCOMPARE(window.dialogs.calls().last().text, QStringLiteral("#ffffff"));
-    QCOMPARE(form.CurrentProject.BackgroundColor, 0x302010);
+    QCOMPARE(window.project().BackgroundColor, 0x302010);
     QCOMPARE(swatch->text(), QString(56, QLatin1Char(' ')));
     QCOMPARE(form.windowTitle(), caption + " * ");
 
@@ -251,17 +256,17 @@ void OptionsBindingTest::colourDialogOpensOnTheCurrentColour()
     window.dialogs.answerColour(std::nullopt);
     QTest::mouseDClick(swatch, Qt::LeftButton);
     QCOMPARE(window.dialogs.calls().last().text, QStringLiteral("#102030"));
-    QCOMPARE(form.CurrentProject.BackgroundColor, 0x302010);
+    QCOMPARE(window.project().BackgroundColor, 0x302010);
 
     // A new project is white again, and so is the dialog.
-    form.UpdateCommandStates();
+    window.refreshCommands();
     window.dialogs.answerYesNoCancel(SaveAnswer::No);
     window.command("New1")->trigger();
     QCOMPARE(swatch->colour(), QColor(Qt::white));
     window.dialogs.answerColour(std::nullopt);
     QTest::mouseDClick(swatch, Qt::LeftButton);
     QCOMPARE(window.dialogs.calls().last().text, QStringLiteral("#ffffff"));
-    QCOMPARE(form.CurrentProject.BackgroundColor, 0xFFFFFF);
+    QCOMPARE(window.project().BackgroundColor, 0xFFFFFF);
     QCOMPARE(form.windowTitle(), caption);
 }
 
@@ -296,7 +301,7 @@ void OptionsBindingTest::validationNamesTheControl()
     QFETCH(QString, message);
     QFETCH(QString, focused);
     WindowUnderTest window;
-    TFormMain& form = *window.form;
+    MainWindow& form = *window.form;
     form.show();
     QVERIFY(QTest::qWaitForWindowActive(&form));
     window.addImageEntry(QStringLiteral("/pictures/a.gif"));
@@ -306,7 +311,7 @@ void OptionsBindingTest::validationNamesTheControl()
     typeInto(form, QStringLiteral("EditHttpLink"), link);
 
     window.command("StartConversion1")->trigger();
-    QVERIFY(!form.ConversionRunning());
+    QVERIFY(!form.isConverting());
     QCOMPARE(window.dialogs.messages(), QStringList { message });
     QCOMPARE(window.dialogs.calls().last().caption, QStringLiteral("Brindlecast v1.0"));
     QWidget* expected = focused == QLatin1String("FilePathEditOutput")

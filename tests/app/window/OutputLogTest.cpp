@@ -150,10 +150,10 @@ void OutputLogTest::aRunFirstEmptiesALogOfMoreThan10000Lines()
     QString earlier;
     for (int i = 0; i < linesBefore; ++i)
         earlier += QStringLiteral("old %1\r\n").arg(i);
-    window.form->AppendRunReport(earlier);
+    window.logs()->appendReport(earlier);
     QCOMPARE(window.log()->count(), linesBefore);
 
-    window.form->AppendRunReport(QStringLiteral("new 1\r\nnew 2\r\n"));
+    window.logs()->appendReport(QStringLiteral("new 1\r\nnew 2\r\n"));
 
     QCOMPARE(window.log()->count(), linesAfter);
     QCOMPARE(window.log()->item(linesAfter - 1)->text(), QStringLiteral("new 2"));
@@ -162,7 +162,7 @@ void OutputLogTest::aRunFirstEmptiesALogOfMoreThan10000Lines()
 void OutputLogTest::saveLogWritesEachLineWithCrLf()
 {
     WindowUnderTest window;
-    window.form->AppendRunReport(QStringLiteral("first\r\nsecond – ü\r\n\r\n"));
+    window.logs()->appendReport(QStringLiteral("first\r\nsecond – ü\r\n\r\n"));
     QFile earlier(path("run.log"));
     QVERIFY(earlier.open(QIODevice::WriteOnly));
     earlier.write("an older and much longer log that must be replaced entirely");
@@ -186,7 +186,7 @@ void OutputLogTest::saveLogWritesEachLineWithCrLf()
 void OutputLogTest::saveLogNamesTheFileItCouldNotWrite()
 {
     WindowUnderTest window;
-    window.form->AppendRunReport(QStringLiteral("line\r\n"));
+    window.logs()->appendReport(QStringLiteral("line\r\n"));
     window.dialogs.answerSaveFile(path("missing/run.log"));
 
     window.command("SaveLog2")->trigger();
@@ -204,10 +204,10 @@ void OutputLogTest::clearLogAsksAndBothPairsFollowTheLog()
             QVERIFY2(window.command(name)->isEnabled() == enabled, name);
     };
     pairsEnabled(false);
-    window.form->ClearLog1Click(); // an empty log: nothing is asked
+    window.logs()->clearLog(); // an empty log: nothing is asked
     QVERIFY(window.dialogs.calls().isEmpty());
 
-    window.form->AppendRunReport(QStringLiteral("a\r\nb\r\n"));
+    window.logs()->appendReport(QStringLiteral("a\r\nb\r\n"));
     pairsEnabled(true);
     window.dialogs.answerConfirm(false);
     window.command("ClearLog2")->trigger();
@@ -228,11 +228,10 @@ void OutputLogTest::convert(WindowUnderTest& window, const QStringList& images)
         project.Images.push_back(path(image).toStdString());
     project.Output = path("movie.swf").toStdString();
     writeProject(path("p.imx"), project);
-    QVERIFY(window.form->LoadProjectFile(path("p.imx")).ok());
-    window.form->ProjectToControls();
+    QVERIFY(window.form->openProjectFile(path("p.imx")).ok());
     window.form->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.form.get()));
-    QSignalSpy finished(window.form.get(), &TFormMain::conversionFinished);
+    QSignalSpy finished(window.form.get(), &MainWindow::conversionFinished);
     window.command("StartConversion1")->trigger();
     QVERIFY(finished.wait(30000));
 }
@@ -270,7 +269,7 @@ void OutputLogTest::viewPlaysTheMovieOfALineInTheOutputPanel()
     QVERIFY(window.dialogs.messages().isEmpty());
 
     // A second View discards the first player: one player, one movie at a time.
-    window.form->ViewOutputInfo1Click();
+    window.command("ViewOutputInfo1")->trigger();
     QTRY_VERIFY(window.panel("dxDockPanelSWFOutput")->isVisible());
     QCOMPARE(window.form->findChildren<FlashPlayerWidget*>().size(), 1);
 }
@@ -285,7 +284,7 @@ void OutputLogTest::eachMovieStartsAtItsOwnSize()
     auto* box = window.form->findChild<QScrollArea*>(QStringLiteral("ScrollBoxSWF"));
     const auto viewLastLine = [&] {
         window.log()->setCurrentRow(window.log()->count() - 1);
-        window.form->ViewOutputInfo1Click();
+        window.command("ViewOutputInfo1")->trigger();
         QTRY_VERIFY(window.panel("dxDockPanelSWFOutput")->isVisible());
     };
     convert(window, { "big.gif" });
@@ -350,9 +349,9 @@ void OutputLogTest::viewOfAProblemLineShowsTheLine()
     QVERIFY(window.form->findChild<FlashPlayerWidget*>() == nullptr);
 
     // A line of another run, or one saved and read back, has no cause kept: the line alone.
-    window.form->AppendRunReport(QStringLiteral("d - ERROR:500 File Not Found./gone.gif\r\n"));
+    window.logs()->appendReport(QStringLiteral("d - ERROR:500 File Not Found./gone.gif\r\n"));
     log.setCurrentRow(log.count() - 1);
-    window.form->ViewOutputInfo1Click();
+    window.command("ViewOutputInfo1")->trigger();
     QCOMPARE(window.dialogs.messages().last(), log.item(log.count() - 1)->text());
 }
 
@@ -413,7 +412,7 @@ void OutputLogTest::viewOnTheDefaultViewerOpensTheMovie()
     QListWidget& log = *window.log();
 
     log.setCurrentRow(1);
-    window.form->ViewOutputInfo1Click();
+    window.command("ViewOutputInfo1")->trigger();
     QTRY_VERIFY(window.panel("dxDockPanelSWFOutput")->isVisible());
     window.command("ViewOutputonDefaultViewer1")->trigger();
     QCOMPARE(desktop.opened, QList<QUrl> { QUrl::fromLocalFile(path("movie.swf")) });
@@ -432,13 +431,13 @@ void OutputLogTest::viewOnTheDefaultViewerSaysWhenNoProgramTakesTheMovie()
     brindlecast::fixtures::writeGif(path("a.gif").toStdString(), GifFixture::animation(8, 8, 1, 4));
     WindowUnderTest window;
     QList<QUrl> asked;
-    window.form->OpenWithDefaultViewer = [&asked](const QUrl& movie) {
+    window.logs()->setDefaultViewer([&asked](const QUrl& movie) {
         asked << movie;
         return false;
-    };
+    });
     convert(window, { "a.gif" });
     window.log()->setCurrentRow(0);
-    window.form->ViewOutputInfo1Click();
+    window.command("ViewOutputInfo1")->trigger();
     QTRY_VERIFY(window.panel("dxDockPanelSWFOutput")->isVisible());
 
     window.command("ViewOutputonDefaultViewer1")->trigger();

@@ -7,6 +7,7 @@
 #include "WindowTestSupport.h"
 #include "app/components/FilePathEdit.h"
 
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -39,8 +40,8 @@ int runAsUser(const fs::path& home, const std::function<int()>& body)
 // created and the file is there.
 int runWindow(WindowUnderTest& window, const fs::path& movie)
 {
-    QSignalSpy finished(window.form.get(), &TFormMain::conversionFinished);
-    window.form->StartConversion();
+    QSignalSpy finished(window.form.get(), &MainWindow::conversionFinished);
+    window.form->startConversion();
     if (!finished.wait(30000))
         return 91;
     const QString report = finished.at(0).at(0).toString();
@@ -101,9 +102,8 @@ void OutputPlaceTest::anUntitledProjectWritesIntoTheDocumentsFolder()
     const int status = runAsUser(home, [&] {
         WindowUnderTest window;
         window.addImageEntry(QString::fromStdString((folder / "pictures/walk.gif").string()));
-        window.form->ProjectToControls();
-        window.form->CurrentProject.Output = output.toStdString();
-        window.form->ProjectToControls();
+        window.form->findChild<FilePathEdit*>(QStringLiteral("FilePathEditOutput"))
+            ->EditBox->setText(output);
         return runWindow(window, home / movie.toStdString());
     });
 
@@ -127,10 +127,9 @@ void OutputPlaceTest::aSavedProjectWritesItsRelativeOutputBesideIt()
     const int status = runAsUser(home, [&] {
         WindowUnderTest window;
         if (!window.form
-                 ->LoadProjectFile(QString::fromStdString((folder / "project/p.imx").string()))
+                 ->openProjectFile(QString::fromStdString((folder / "project/p.imx").string()))
                  .ok())
             return 94;
-        window.form->ProjectToControls();
         return runWindow(window, folder / "project/movie.swf");
     });
 
@@ -156,9 +155,11 @@ void OutputPlaceTest::theOutputDialogOpensWhereTheMovieGoes()
 
     const QString untitled = folderOfTheDialog();
     QVERIFY(!untitled.startsWith(projectFolder));
-    QVERIFY(window.form->LoadProjectFile(projectFolder + QStringLiteral("/p.imx")).ok());
+    QVERIFY(window.form->openProjectFile(projectFolder + QStringLiteral("/p.imx")).ok());
     QCOMPARE(folderOfTheDialog(), projectFolder + QLatin1Char('/'));
-    window.form->New1Click();
+    window.addImageEntry(QStringLiteral("/pictures/a.gif"));
+    window.dialogs.answerYesNoCancel(SaveAnswer::No);
+    window.command("New1")->trigger();
     QCOMPARE(folderOfTheDialog(), untitled);
 }
 

@@ -77,12 +77,11 @@ void PathTextTest::aProjectOfSuchNamesConvertsInTheWindow()
     QVERIFY(SaveProjectFile(projectFile.string(), project, saved).ok());
 
     WindowUnderTest window;
-    QVERIFY(window.form->LoadProjectFile(PathText(projectFile.string())).ok());
-    window.form->ProjectToControls();
-    window.form->ControlsToProject();
-    QVERIFY2(!window.form->IsProjectModified(), "the names came back from the controls changed");
-    QSignalSpy finished(window.form.get(), &TFormMain::conversionFinished);
-    window.form->StartConversion();
+    QVERIFY(window.form->openProjectFile(PathText(projectFile.string())).ok());
+    window.takeEditsFromControls();
+    QVERIFY2(!window.isModified(), "the names came back from the controls changed");
+    QSignalSpy finished(window.form.get(), &MainWindow::conversionFinished);
+    window.form->startConversion();
     QVERIFY(finished.wait(30000));
 
     const std::string report = PathBytes(finished.at(0).at(0).toString());

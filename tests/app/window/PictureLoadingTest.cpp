@@ -34,9 +34,9 @@ void select(WindowUnderTest& window, Reader reader, int row)
 {
     window.imageList()->setCurrentRow(row);
     if (reader == Reader::Preview)
-        window.form->ListBoxImageListClick();
+        window.images()->previewFocusedImage();
     else
-        window.form->ListBoxImageListDblClick();
+        window.images()->inspectFocusedImage();
 }
 
 // Everything the pool still works on has ended and delivered, or been dropped.
@@ -86,8 +86,8 @@ void PictureLoadingTest::openList(WindowUnderTest& window)
 {
     window.form->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.form.get()));
-    window.form->AddImageFile(path("large.jpg"));
-    window.form->AddImageFile(path("small.gif"));
+    window.addImageEntry(path("large.jpg"));
+    window.addImageEntry(path("small.gif"));
 }
 
 void PictureLoadingTest::theWindowTurnsWhileALargePhotoIsRead_data()
@@ -104,7 +104,7 @@ void PictureLoadingTest::theWindowTurnsWhileALargePhotoIsRead()
     openList(window);
 
     const auto photoShown = [&] {
-        const QImage shown = shownBy(window, reader).CurrentImage();
+        const QImage shown = shownBy(window, reader).currentImage();
         return !shown.isNull() && shown.width() * 2 == shown.height() * 3;
     };
     // A timer queued right after the selection fires before the photo arrives: the window's
@@ -117,7 +117,7 @@ void PictureLoadingTest::theWindowTurnsWhileALargePhotoIsRead()
     window.waitForPictures();
 
     QVERIFY(window.dialogs.messages().isEmpty());
-    const QImage shown = shownBy(window, reader).CurrentImage();
+    const QImage shown = shownBy(window, reader).currentImage();
     if (reader == Reader::Preview) {
         // Shrunk while decoding to fit the preview, in the photo's proportions.
         const QSize box = window.preview()->size();
@@ -148,7 +148,7 @@ void PictureLoadingTest::aLoadLeftBehindIsDropped()
     window.waitForPictures();
     settle();
 
-    QCOMPARE(shownBy(window, reader).CurrentImage().size(), QSize(3, 2));
+    QCOMPARE(shownBy(window, reader).currentImage().size(), QSize(3, 2));
     if (reader == Reader::Information) {
         QCOMPARE(window.form->findChild<QLabel*>("LabelFILENAME")->text(), path("small.gif"));
         QVERIFY(!window.form->findChild<ImageInfoPanel*>()->PanelJPGDetails->isVisible());

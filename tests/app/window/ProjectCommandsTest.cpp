@@ -19,7 +19,7 @@ namespace
 
 const QString kUntitledCaption = QStringLiteral("Brindlecast v1.0 By VAQSoftware - untitled.imx");
 
-QStringList imageEntries(const TFormMain& form)
+QStringList imageEntries(const MainWindow& form)
 {
     QStringList entries;
     const auto* list = form.findChild<QListWidget*>(QStringLiteral("ListBoxImageList"));
@@ -29,7 +29,7 @@ QStringList imageEntries(const TFormMain& form)
 }
 
 // The projects File > Open Recent lists, first to last.
-QStringList recentProjects(const TFormMain& form)
+QStringList recentProjects(const MainWindow& form)
 {
     auto* menu = form.findChild<QMenu*>(QStringLiteral("MenuOpenRecent"));
     emit menu->aboutToShow();
@@ -39,7 +39,7 @@ QStringList recentProjects(const TFormMain& form)
     return projects;
 }
 
-QAction* recentItem(const TFormMain& form, int index)
+QAction* recentItem(const MainWindow& form, int index)
 {
     return form.findChild<QMenu*>(QStringLiteral("MenuOpenRecent"))->actions().value(index);
 }
@@ -84,7 +84,7 @@ void ProjectCommandsTest::init()
 void ProjectCommandsTest::captionMarkAndSaveFollowAChangeAndItsUndo()
 {
     WindowUnderTest window;
-    TFormMain& form = *window.form;
+    MainWindow& form = *window.form;
     QCOMPARE(form.windowTitle(), kUntitledCaption);
     QVERIFY(!window.command("SaveProject1")->isEnabled());
     QVERIFY(!window.command("New1")->isEnabled());
@@ -92,18 +92,18 @@ void ProjectCommandsTest::captionMarkAndSaveFollowAChangeAndItsUndo()
 
     window.addImageEntry(QStringLiteral("/pictures/a.gif"));
     QCOMPARE(form.windowTitle(), kUntitledCaption + " * ");
-    QVERIFY(form.TitleMarked);
+    QVERIFY(form.windowTitle().endsWith(QStringLiteral(" * ")));
     QVERIFY(window.command("SaveProject1")->isEnabled());
     QVERIFY(window.command("ToolButtonSave")->isEnabled());
     QVERIFY(window.command("StartConversion1")->isEnabled());
     // New follows Untouched one call late.
     QVERIFY(!window.command("New1")->isEnabled());
-    form.UpdateCommandStates();
+    window.refreshCommands();
     QVERIFY(window.command("New1")->isEnabled());
 
     window.removeLastImageEntry();
     QCOMPARE(form.windowTitle(), kUntitledCaption);
-    QVERIFY(!form.TitleMarked);
+    QVERIFY(!form.windowTitle().endsWith(QStringLiteral(" * ")));
     QVERIFY(!window.command("SaveProject1")->isEnabled());
     QVERIFY(!window.command("StartConversion1")->isEnabled());
     QVERIFY(window.command("New1")->isEnabled());
@@ -141,10 +141,10 @@ void ProjectCommandsTest::saveQuestion()
     writeProject(path("other.imx"), other);
 
     WindowUnderTest window;
-    TFormMain& form = *window.form;
-    QSignalSpy ended(&form, &TFormMain::endRequested);
+    MainWindow& form = *window.form;
+    QSignalSpy ended(&form, &MainWindow::endRequested);
     window.addImageEntry(QStringLiteral("/pictures/a.gif"));
-    form.UpdateCommandStates(); // New is enabled one call after the first change
+    window.refreshCommands(); // New is enabled one call after the first change
 
     window.dialogs.answerYesNoCancel(SaveAnswer(answer));
     const QString target = savedAs.isEmpty() ? QString() : path("answered");
@@ -204,7 +204,7 @@ void ProjectCommandsTest::saveOnAnUntitledProjectAsksForAName()
     QVERIFY(QDir(folder->path()).mkpath("v1.2"));
 
     WindowUnderTest window;
-    TFormMain& form = *window.form;
+    MainWindow& form = *window.form;
     window.addImageEntry(QStringLiteral("/pictures/a.gif"));
     window.dialogs.answerSaveFile(path(typed));
     window.command("SaveProject1")->trigger();
@@ -237,7 +237,7 @@ void ProjectCommandsTest::openShowsTheNameStoredInTheFile()
     const QByteArray copyBefore = fileBytes(path("copy.imx"));
 
     WindowUnderTest window;
-    TFormMain& form = *window.form;
+    MainWindow& form = *window.form;
     window.dialogs.answerOpenFiles({ path("copy.imx") });
     window.command("LoadProject1")->trigger();
     QCOMPARE(form.windowTitle(), "Brindlecast v1.0 By VAQSoftware - " + path("original.imx"));
@@ -275,7 +275,7 @@ void ProjectCommandsTest::openOfABadFileKeepsTheProject()
     }
 
     WindowUnderTest window;
-    TFormMain& form = *window.form;
+    MainWindow& form = *window.form;
     window.addImageEntry(QStringLiteral("/pictures/a.gif"));
     window.dialogs.answerYesNoCancel(SaveAnswer::No);
     window.dialogs.answerOpenFiles({ path(name) });
@@ -292,7 +292,7 @@ void ProjectCommandsTest::openOfABadFileKeepsTheProject()
 void ProjectCommandsTest::aFailedSaveSaysWhyAndKeepsTheMark()
 {
     WindowUnderTest window;
-    TFormMain& form = *window.form;
+    MainWindow& form = *window.form;
     window.addImageEntry(QStringLiteral("/pictures/a.gif"));
     const QString target = path("missing-folder/proj.imx");
     window.dialogs.answerSaveFile(target);
@@ -318,7 +318,7 @@ void ProjectCommandsTest::openRecentListsTheLastEightProjects()
         projects.prepend(path(QStringLiteral("p%1.imx").arg(i)));
     }
     WindowUnderTest window;
-    TFormMain& form = *window.form;
+    MainWindow& form = *window.form;
     QCOMPARE(recentProjects(form), QStringList {});
     QVERIFY(!form.findChild<QMenu*>(QStringLiteral("MenuOpenRecent"))->isEnabled());
     for (int i = 0; i < 9; ++i) {
@@ -329,7 +329,7 @@ void ProjectCommandsTest::openRecentListsTheLastEightProjects()
     QCOMPARE(recentProjects(form), projects.mid(1, 8));
     QCOMPARE(recentItem(form, 0)->text(), "&1 " + path("p8.imx"));
     recentItem(form, 5)->trigger();
-    QCOMPARE(form.CurrentProject.Name, path("p3.imx").toStdString());
+    QCOMPARE(window.project().Name, path("p3.imx").toStdString());
     QCOMPARE(imageEntries(form), QStringList { "/pictures/3.gif" });
     QCOMPARE(recentProjects(form).first(), path("p3.imx"));
     QCOMPARE(recentProjects(form).size(), 8);
@@ -356,7 +356,7 @@ void ProjectCommandsTest::openRecentListsTheLastEightProjects()
     const QStringList left = recentProjects(form);
     window.form.reset();
     ScriptedDialogs dialogs;
-    TFormMain next(dialogs);
+    MainWindow next(dialogs);
     QCOMPARE(recentProjects(next), left);
 }
 
@@ -397,25 +397,25 @@ void ProjectCommandsTest::newAndOpenEmptyThePreview()
     project.Images = { path("a.gif").toStdString() };
     writeProject(path("p.imx"), project);
     WindowUnderTest window;
-    TFormMain& form = *window.form;
+    MainWindow& form = *window.form;
     const auto showFirstEntry = [&] {
         window.imageList()->setCurrentRow(0);
-        form.ListBoxImageListClick();
-        QTRY_VERIFY(!window.preview()->IsBlank());
+        window.images()->previewFocusedImage();
+        QTRY_VERIFY(!window.preview()->isBlank());
     };
     window.addImageEntry(path("a.gif"));
     showFirstEntry();
 
     window.dialogs.answerYesNoCancel(SaveAnswer::No);
     window.command("New1")->trigger();
-    QVERIFY(window.preview()->IsBlank());
+    QVERIFY(window.preview()->isBlank());
 
     window.dialogs.answerOpenFiles({ path("p.imx") });
     window.command("LoadProject1")->trigger();
     showFirstEntry();
     window.dialogs.answerOpenFiles({ path("p.imx") });
     window.command("LoadProject1")->trigger();
-    QVERIFY(window.preview()->IsBlank());
+    QVERIFY(window.preview()->isBlank());
 }
 
 QTEST_MAIN(ProjectCommandsTest)

@@ -1,8 +1,14 @@
 #include "WindowTestSupport.h"
 #include "app/components/TipOfTheDay.h"
 #include "app/components/TipsOnStartup.h"
+#include "app/window/SettingsFile.h"
+#include "app/window/WindowLayout.h"
 
+#include <QDir>
 #include <QDockWidget>
+#include <QFile>
+#include <QFileInfo>
+#include <QMenu>
 #include <QScreen>
 #include <QSettings>
 #include <QSignalSpy>
@@ -15,7 +21,7 @@ using namespace brindlecast::testsupport;
 namespace
 {
 
-QDockWidget* panel(const TFormMain& form, const char* name)
+QDockWidget* panel(const MainWindow& form, const char* name)
 {
     return form.findChild<QDockWidget*>(QLatin1String(name));
 }
@@ -25,7 +31,7 @@ const char* const kWindowItems[] = { "Preview1", "Images1", "ProjectOptions1", "
 // Closes a window without changes through its close handling and destroys it.
 void closeAndDestroy(WindowUnderTest& window)
 {
-    QSignalSpy ended(window.form.get(), &TFormMain::endRequested);
+    QSignalSpy ended(window.form.get(), &MainWindow::endRequested);
     window.form->close();
     QCOMPARE(ended.count(), 1);
     window.form.reset();
@@ -47,15 +53,16 @@ private slots:
     void resets_data();
     void resets();
     void aResetWaitsForTheSaveQuestion();
+    void settingsSavedByAnEarlierVersionAreRestored();
 };
 
 void SettingsTest::firstStartShowsTheDesignLayout()
 {
     WindowUnderTest window;
-    TFormMain& form = *window.form;
+    MainWindow& form = *window.form;
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    QVERIFY(form.ShowTipsOnStartup);
+    QVERIFY(window.layout()->showsTipOnStartup());
     // 823 wide, unless the screen is narrower (the offscreen one is 800 wide).
     QCOMPARE(form.width(), qMin(823, form.screen()->availableGeometry().width()));
     for (const char* item : kWindowItems)
@@ -96,19 +103,19 @@ void SettingsTest::tipPreference()
     if (stored.isValid())
         QSettings("VAQSoftware", "Brindlecast").setValue("Settings/tipoftheday", stored);
     ScriptedDialogs dialogs;
-    TFormMain form(dialogs);
-    QCOMPARE(form.ShowTipsOnStartup, shown);
+    MainWindow form(dialogs);
+    QCOMPARE(form.findChild<WindowLayout*>()->showsTipOnStartup(), shown);
 }
 
 void SettingsTest::theTipWindowsCheckBoxIsStoredAtClose()
 {
     WindowUnderTest window;
-    QVERIFY(window.form->ShowTipsOnStartup);
+    QVERIFY(window.layout()->showsTipOnStartup());
     auto* tip = window.form->findChild<TipsOnStartup*>();
     QVERIFY(tip != nullptr);
     tip->SetShowTipOnStartup(true);
     tip->SetShowTipOnStartup(false); // as the tip window's check box does
-    QVERIFY(!window.form->ShowTipsOnStartup);
+    QVERIFY(!window.layout()->showsTipOnStartup());
     closeAndDestroy(window);
     QCOMPARE(storedSetting("Settings/tipoftheday"), QVariant("0"));
 }
@@ -122,7 +129,7 @@ void SettingsTest::closeStoresTheLayoutAndTheNextStartRestoresIt()
         QVERIFY(panel(*window.form, "dxDockPanelPREVIEW")->isHidden());
         window.form->addToolBar(
             Qt::LeftToolBarArea, window.form->findChild<QToolBar*>(QStringLiteral("ToolBarMain")));
-        window.form->ShowTipsOnStartup = false;
+        window.layout()->setShowsTipOnStartup(false);
         closeAndDestroy(window);
     }
     QCOMPARE(storedSetting("Settings/tipoftheday").toInt(), 0);
@@ -130,7 +137,7 @@ void SettingsTest::closeStoresTheLayoutAndTheNextStartRestoresIt()
     QVERIFY(storedSetting("Settings/Menus").isValid());
 
     ScriptedDialogs dialogs;
-    TFormMain form(dialogs);
+    MainWindow form(dialogs);
     form.show();
     QVERIFY(panel(form, "dxDockPanelPREVIEW")->isHidden());
     QVERIFY(!form.findChild<QAction*>("Preview1")->isChecked());
@@ -150,7 +157,7 @@ void SettingsTest::theLayoutStaysAsSavedOverStartsAndCloses()
     QList<QByteArray> savedByStart;
     for (int start = 0; start < 3; ++start) {
         ScriptedDialogs dialogs;
-        auto form = std::make_unique<TFormMain>(dialogs);
+        auto form = std::make_unique<MainWindow>(dialogs);
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
         if (start == 0)
@@ -165,7 +172,7 @@ void SettingsTest::theLayoutStaysAsSavedOverStartsAndCloses()
         // Shown when the window closes, the information panel still waits for its next use.
         if (start == 0)
             panel(*form, "dxDockPanelGIF_INFO")->show();
-        QSignalSpy ended(form.get(), &TFormMain::endRequested);
+        QSignalSpy ended(form.get(), &MainWindow::endRequested);
         form->close();
         QCOMPARE(ended.count(), 1);
         form.reset();
@@ -194,7 +201,6 @@ void SettingsTest::resets_data()
 {
     QTest::addColumn<QString>("command");
     QTest::addColumn<QString>("question");
-    QTest::addColumn<int>("mode");
     QTest::addColumn<bool>("tipKept");
     QTest::addColumn<bool>("panelsKept");
     QTest::addColumn<bool>("menusKept");
@@ -202,20 +208,19 @@ void SettingsTest::resets_data()
         = QStringLiteral(" ? \r\n(The Program must Be Restarted after this operation");
     QTest::newRow("panel layout") << "ResetPanelLayout1"
                                   << "Do you really want to reset the panel layout" + restart + ".)"
-                                  << 1 << true << false << true;
+                                  << true << false << true;
     QTest::newRow("menu layout") << "ResetMenuLayout1"
                                  << "Do you really want to reset the menu layout" + restart + "."
-                                 << 2 << true << true << false;
+                                 << true << true << false;
     QTest::newRow("all items") << "ResetAllItems1"
-                               << "Do you really want to reset the program" + restart + "." << 3
-                               << false << false << false;
+                               << "Do you really want to reset the program" + restart + "." << false
+                               << false << false;
 }
 
 void SettingsTest::resets()
 {
     QFETCH(QString, command);
     QFETCH(QString, question);
-    QFETCH(int, mode);
     QFETCH(bool, tipKept);
     QFETCH(bool, panelsKept);
     QFETCH(bool, menusKept);
@@ -226,17 +231,15 @@ void SettingsTest::resets()
     const QVariant earlierPanels = storedSetting("Settings/Panels");
 
     ScriptedDialogs dialogs;
-    auto form = std::make_unique<TFormMain>(dialogs);
-    QSignalSpy ended(form.get(), &TFormMain::endRequested);
+    auto form = std::make_unique<MainWindow>(dialogs);
+    QSignalSpy ended(form.get(), &MainWindow::endRequested);
     dialogs.answerConfirm(false);
     form->findChild<QAction*>(command)->trigger();
-    QCOMPARE(form->ResetMode, 0);
     QCOMPARE(ended.count(), 0);
 
     dialogs.answerConfirm(true);
     form->findChild<QAction*>(command)->trigger();
     QCOMPARE(dialogs.calls().last().text, question);
-    QCOMPARE(form->ResetMode, mode);
     QCOMPARE(ended.count(), 1);
     form.reset();
 
@@ -254,14 +257,13 @@ void SettingsTest::aResetWaitsForTheSaveQuestion()
         WindowUnderTest earlier;
         closeAndDestroy(earlier);
     }
-    TFormMain& form = *window.form;
-    QSignalSpy ended(&form, &TFormMain::endRequested);
+    MainWindow& form = *window.form;
+    QSignalSpy ended(&form, &MainWindow::endRequested);
     window.addImageEntry(QStringLiteral("/pictures/a.gif"));
     window.dialogs.answerConfirm(true);
     window.dialogs.answerYesNoCancel(SaveAnswer::Cancel);
     window.command("ResetPanelLayout1")->trigger();
     QCOMPARE(ended.count(), 0);
-    QCOMPARE(form.ResetMode, 1);
     QVERIFY(storedSetting("Settings/Panels").isValid());
 
     window.dialogs.answerYesNoCancel(SaveAnswer::No);
@@ -269,6 +271,50 @@ void SettingsTest::aResetWaitsForTheSaveQuestion()
     QCOMPARE(ended.count(), 1);
     QVERIFY(!storedSetting("Settings/Panels").isValid());
     QVERIFY(storedSetting("Settings/tipoftheday").isValid());
+}
+
+// The file holds the Preview panel closed, the options docked on the right under the images, the
+// toolbar on the left, no tip at start, two recent projects and the folders last used.
+void SettingsTest::settingsSavedByAnEarlierVersionAreRestored()
+{
+    clearSettings();
+    QDir().mkpath(QFileInfo(SettingsFilePath()).path());
+    QFile::remove(SettingsFilePath());
+    QVERIFY(QFile::copy(QStringLiteral(SAVED_SETTINGS_FILE), SettingsFilePath()));
+    QFile::setPermissions(SettingsFilePath(), QFile::ReadOwner | QFile::WriteOwner);
+
+    ScriptedDialogs dialogs;
+    MainWindow form(dialogs);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QVERIFY(!form.findChild<WindowLayout*>()->showsTipOnStartup());
+    QVERIFY(panel(form, "dxDockPanelPREVIEW")->isHidden());
+    QVERIFY(!form.findChild<QAction*>("Preview1")->isChecked());
+    QCOMPARE(form.dockWidgetArea(panel(form, "dxDockPanelOPTIONS")), Qt::RightDockWidgetArea);
+    QVERIFY(panel(form, "dxDockPanelOPTIONS")->isVisible());
+    QCOMPARE(form.dockWidgetArea(panel(form, "dxDockPanelIMAGES")), Qt::RightDockWidgetArea);
+    QVERIFY(panel(form, "dxDockPanelIMAGES")->isVisible());
+    QCOMPARE(form.dockWidgetArea(panel(form, "dxDockPanelOutput")), Qt::BottomDockWidgetArea);
+    QVERIFY(panel(form, "dxDockPanelGIF_INFO")->isHidden());
+    QVERIFY(panel(form, "dxDockPanelSWFOutput")->isHidden());
+    QCOMPARE(form.toolBarArea(form.findChild<QToolBar*>(QStringLiteral("ToolBarMain"))),
+        Qt::LeftToolBarArea);
+    QVERIFY(form.findChild<QToolBar*>(QStringLiteral("ToolBarMain"))->isVisible());
+
+    auto* recent = form.findChild<QMenu*>(QStringLiteral("MenuOpenRecent"));
+    QVERIFY(recent->isEnabled());
+    QStringList listed;
+    for (const QAction* item : recent->actions())
+        listed << item->data().toString();
+    QCOMPARE(listed, (QStringList { "/projects/second.imx", "/projects/first.imx" }));
+
+    dialogs.answerOpenFiles({});
+    form.findChild<QAction*>("LoadProject1")->trigger();
+    dialogs.answerOpenFiles({});
+    form.findChild<QAction*>("AddImages1")->trigger();
+    QCOMPARE(dialogs.calls().size(), 2);
+    QCOMPARE(dialogs.calls()[0].request.directory, QStringLiteral("/projects"));
+    QCOMPARE(dialogs.calls()[1].request.directory, QStringLiteral("/pictures/holiday"));
 }
 
 QTEST_MAIN(SettingsTest)

@@ -110,7 +110,7 @@ void StartCourseTest::courses()
         QSettings("VAQSoftware", "Brindlecast").setValue("Settings/tipoftheday", tipPreference);
 
     ScriptedDialogs dialogs;
-    TFormMain form(dialogs);
+    MainWindow form(dialogs);
     const CommandLine line = ParseCommandLine(arguments);
     const StartOutcome start = TakeStartCourse(form, line, dialogs, false);
     QCOMPARE(start.interactive, interactive);
@@ -121,7 +121,7 @@ void StartCourseTest::courses()
     QCOMPARE(form.findChild<ProgressDialog*>() != nullptr, progressDialog);
     QCOMPARE(form.findChild<AboutBox*>() != nullptr, aboutBox);
     QCOMPARE(form.findChild<QDialog*>(QStringLiteral("FormTOOLS1")) != nullptr, aboutBox);
-    QCOMPARE(form.HideProgress, arguments.contains("-hide"));
+    QCOMPARE(form.progressHidden(), arguments.contains("-hide"));
     QCOMPARE(QFile::exists(folder->filePath("movie.swf")), movieWritten);
     const auto* log = form.findChild<QListWidget*>(QStringLiteral("ListBoxLogs"));
     QCOMPARE(log->count(), logLines);

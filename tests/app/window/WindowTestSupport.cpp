@@ -2,8 +2,13 @@
 
 #include "app/loading/BackgroundLoader.h"
 #include "app/window/ImageListBox.h"
+#include "app/window/ImageListPanel.h"
+#include "app/window/OutputLogPanel.h"
 #include "app/window/PictureBox.h"
+#include "app/window/ProjectDocument.h"
+#include "app/window/ProjectOptionsPanel.h"
 #include "app/window/SettingsKeys.h"
+#include "app/window/WindowLayout.h"
 #include "project/ProjectFileWriter.h"
 
 #include <QDropEvent>
@@ -44,7 +49,7 @@ void writeProject(const QString& path, const Project& project)
 WindowUnderTest::WindowUnderTest()
 {
     clearSettings();
-    form = std::make_unique<app::TFormMain>(dialogs);
+    form = std::make_unique<app::MainWindow>(dialogs);
 }
 
 QAction* WindowUnderTest::command(const char* name) const
@@ -57,15 +62,73 @@ QAction* WindowUnderTest::command(const char* name) const
 
 void WindowUnderTest::addImageEntry(const QString& path)
 {
-    form->findChild<QListWidget*>(QStringLiteral("ListBoxImageList"))->addItem(path);
-    form->EditFrameRateChange();
+    images()->addImage(path);
 }
 
 void WindowUnderTest::removeLastImageEntry()
 {
     auto* list = form->findChild<QListWidget*>(QStringLiteral("ListBoxImageList"));
     delete list->takeItem(list->count() - 1);
-    form->EditFrameRateChange();
+    emit images()->edited();
+}
+
+namespace
+{
+    template <typename Part> Part* findPart(const QObject& owner, const char* name)
+    {
+        auto* part = owner.findChild<Part*>(QLatin1String(name));
+        if (part == nullptr)
+            qFatal("no part %s", name);
+        return part;
+    }
+} // namespace
+
+app::ProjectDocument* WindowUnderTest::document() const
+{
+    return findPart<app::ProjectDocument>(*form, "ProjectDocument");
+}
+
+app::ImageListPanel* WindowUnderTest::images() const
+{
+    return findPart<app::ImageListPanel>(*form, "ImageListPanel");
+}
+
+app::OutputLogPanel* WindowUnderTest::logs() const
+{
+    return findPart<app::OutputLogPanel>(*form, "OutputLogPanel");
+}
+
+app::WindowLayout* WindowUnderTest::layout() const
+{
+    return findPart<app::WindowLayout>(*form, "WindowLayout");
+}
+
+const Project& WindowUnderTest::project() const
+{
+    return document()->current();
+}
+
+bool WindowUnderTest::isModified() const
+{
+    return document()->isModified();
+}
+
+void WindowUnderTest::refreshCommands() const
+{
+    emit images()->chosenChanged();
+}
+
+void WindowUnderTest::saveProject()
+{
+    dialogs.answerSaveFile(savedProjects.filePath(QStringLiteral("saved.imx")));
+    command("SaveAs1")->trigger();
+    QVERIFY(!isModified());
+    dialogs.clear();
+}
+
+void WindowUnderTest::takeEditsFromControls() const
+{
+    emit form->findChild<app::ProjectOptionsPanel*>()->changed();
 }
 
 void doubleClickAt(QWidget* widget, const QPoint& point)
@@ -94,7 +157,7 @@ void dragEntryOnto(app::ImageListBox& list, int from, int onto)
 {
     const auto centre = [&](int row) { return list.visualItemRect(list.item(row)).center(); };
     QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, centre(from));
-    list.DragStart();
+    list.dragStart();
     QMimeData carried;
     carried.setData(QStringLiteral("application/x-brindlecast-image-entry"), "");
     QDragEnterEvent enter(centre(from), Qt::MoveAction, &carried, Qt::LeftButton, Qt::NoModifier);
@@ -113,7 +176,7 @@ app::ImageListBox* WindowUnderTest::imageList() const
 QStringList WindowUnderTest::imageEntries() const
 {
     QStringList entries;
-    for (const std::string& path : imageList()->ImagePaths())
+    for (const std::string& path : imageList()->imagePaths())
         entries << QString::fromStdString(path);
     return entries;
 }

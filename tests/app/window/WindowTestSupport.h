@@ -1,7 +1,12 @@
 #pragma once
 
 #include "ScriptedDialogs.h"
-#include "app/window/TFormMain.h"
+#include "app/window/ImageListPanel.h"
+#include "app/window/MainWindow.h"
+#include "app/window/OutputLogPanel.h"
+#include "app/window/ProjectDocument.h"
+#include "app/window/WindowLayout.h"
+#include "project/Project.h"
 
 #include <QAction>
 #include <QDockWidget>
@@ -44,6 +49,21 @@ struct WindowUnderTest {
     // Adds an entry to the image list the way the list's edits do: the change handler runs.
     void addImageEntry(const QString& path);
     void removeLastImageEntry();
+    // The window's parts, found by their object names.
+    app::ProjectDocument* document() const;
+    app::ImageListPanel* images() const;
+    app::OutputLogPanel* logs() const;
+    app::WindowLayout* layout() const;
+    // The project's current record and whether it differs from the saved one.
+    const Project& project() const;
+    bool isModified() const;
+    // The commands' states re-evaluated, as any change of the list's focus does.
+    void refreshCommands() const;
+    // The option controls read into the project, as any change of a control does.
+    void takeEditsFromControls() const;
+    // Saves the project with Save As in a folder of the test's own, so that it has no changes;
+    // the dialogs' record starts afresh after.
+    void saveProject();
 
     app::ImageListBox* imageList() const;
     QStringList imageEntries() const;
@@ -56,7 +76,8 @@ struct WindowUnderTest {
     QString frontTabBeside(const QString& caption) const;
 
     ScriptedDialogs dialogs;
-    std::unique_ptr<app::TFormMain> form;
+    std::unique_ptr<app::MainWindow> form;
+    QTemporaryDir savedProjects;
 };
 
 } // namespace brindlecast::testsupport

@@ -1,0 +1,266 @@
+#include "app/window/ImageListPanel.h"
+
+#include "app/components/FileDropArea.h"
+#include "app/dialogs/Dialogs.h"
+#include "app/loading/BackgroundLoader.h"
+#include "app/paths/PathText.h"
+#include "app/window/ImageInfoPanel.h"
+#include "app/window/ImageListBox.h"
+#include "app/window/ImageListRules.h"
+#include "app/window/PictureBox.h"
+#include "app/window/PictureFile.h"
+#include "app/window/RememberingDialogs.h"
+
+#include <QFileInfo>
+#include <QMenu>
+#include <QScrollArea>
+
+namespace brindlecast::app
+{
+namespace
+{
+
+    FileDialogRequest addImagesDialog()
+    {
+        FileDialogRequest request;
+        request.caption = QStringLiteral("Add Image(s)");
+        request.filters = PictureNameFilters();
+        request.selectedFilter = kAllPicturesFilter;
+        request.defaultSuffix = QStringLiteral("gif");
+        request.picturePreview = true;
+        return request;
+    }
+
+    QAction* addPopupItem(QMenu* popup, const char* name, const QString& caption)
+    {
+        QAction* item = popup->addAction(caption);
+        item->setObjectName(QLatin1String(name));
+        return item;
+    }
+
+} // namespace
+
+ImageListPanel::ImageListPanel(Dialogs& dialogsToUse, QObject* parent)
+    : QObject(parent)
+    , dialogs(dialogsToUse)
+    , listBox(new ImageListBox)
+    , previewBox(new PictureBox)
+    , informationBox(new QScrollArea)
+    , informationPanel(new ImageInfoPanel)
+    , previewLoader(new BackgroundLoader(this))
+    , informationLoader(new BackgroundLoader(this))
+    , popup(new QMenu(listBox))
+{
+    setObjectName(QStringLiteral("ImageListPanel"));
+    listBox->setObjectName(QStringLiteral("ListBoxImageList"));
+    previewBox->setObjectName(QStringLiteral("ImagePreview"));
+    // The panel sets the size; a large picture is cut, never a reason to grow.
+    previewBox->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    previewBox->setMinimumSize(16, 16);
+    previewLoader->setObjectName(QStringLiteral("PreviewLoader"));
+    informationLoader->setObjectName(QStringLiteral("InfoLoader"));
+    informationBox->setObjectName(QStringLiteral("ScrollBoxInfo"));
+    informationBox->setWidgetResizable(true);
+    informationBox->setFrameShape(QFrame::NoFrame);
+    informationBox->setWidget(informationPanel);
+
+    popup->setObjectName(QStringLiteral("PopupMenuImageList"));
+    viewImage = addPopupItem(popup, "ViewImage1", QStringLiteral("View Image"));
+    popup->setDefaultAction(viewImage);
+    popup->addSeparator();
+    QAction* addImage = addPopupItem(popup, "AddImage1", QStringLiteral("Add Image"));
+    removeImage = addPopupItem(popup, "RemoveImagePopup", QStringLiteral("Remove Image"));
+    duplicateImage = addPopupItem(popup, "DuplicateImagePopup", QStringLiteral("Duplicate Image"));
+    connect(viewImage, &QAction::triggered, this, &ImageListPanel::viewFocusedImage);
+    connect(addImage, &QAction::triggered, this, &ImageListPanel::addImages);
+    connect(removeImage, &QAction::triggered, this, &ImageListPanel::removeImages);
+    connect(duplicateImage, &QAction::triggered, this, &ImageListPanel::duplicateImages);
+
+    listBox->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(listBox, &QWidget::customContextMenuRequested, this,
+        [this](QPoint at) { popup->popup(listBox->viewport()->mapToGlobal(at)); });
+    connect(listBox, &ImageListBox::chosen, this, &ImageListPanel::previewFocusedImage);
+    connect(listBox, &ImageListBox::inspectRequested, this, &ImageListPanel::inspectFocusedImage);
+    connect(listBox, &ImageListBox::removeRequested, this, &ImageListPanel::removeImages);
+    connect(listBox, &ImageListBox::rightPressed, this, [this](bool onEntry) {
+        removeImage->setEnabled(onEntry);
+        duplicateImage->setEnabled(onEntry);
+    });
+    connect(listBox, &ImageListBox::entryMoved, this, &ImageListPanel::edited);
+    connect(listBox, &QListWidget::currentRowChanged, this, &ImageListPanel::chosenChanged);
+    connect(listBox->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+        &ImageListPanel::chosenChanged);
+    connect(this, &ImageListPanel::chosenChanged, this, &ImageListPanel::updatePopupCommands);
+
+    auto* dropArea = new FileDropArea(this);
+    dropArea->SetTargetControl(listBox);
+    connect(dropArea, &FileDropArea::fileDropped, this,
+        [this](QObject*, const QString& fileName) { takeDroppedFile(fileName); });
+    listBox->setCurrentRow(-1);
+}
+
+std::vector<std::string> ImageListPanel::imagePaths() const
+{
+    return listBox->imagePaths();
+}
+
+void ImageListPanel::showImages(const std::vector<std::string>& images)
+{
+    listBox->clear();
+    QStringList entries;
+    entries.reserve(qsizetype(images.size()));
+    for (const std::string& image : images)
+        entries.append(PathText(image));
+    listBox->addItems(entries);
+    listBox->setCurrentRow(-1);
+    previewBox->showBlank();
+    updatePopupCommands();
+}
+
+bool ImageListPanel::hasSelectedEntries() const
+{
+    return listBox->hasSelectedEntries();
+}
+
+void ImageListPanel::addImages()
+{
+    const QStringList chosen
+        = askFilesToOpen(dialogs, addImagesDialog(), UserHistory::DialogFolder::Images, true);
+    if (chosen.isEmpty())
+        return;
+    listBox->appendEntries(chosen);
+    emit edited();
+    emit imagesAdded();
+}
+
+void ImageListPanel::addImage(const QString& path)
+{
+    listBox->addItem(path);
+    emit edited();
+}
+
+void ImageListPanel::takeDroppedFile(const QString& fileName)
+{
+    if (PictureKindOf(fileName) == PictureKind::Other || QFileInfo(fileName).isDir()) {
+        dialogs.showMessage(
+            QStringLiteral("You can add only gif or jpg formatted images!\r\nFile : ") + fileName);
+        return;
+    }
+    addImage(fileName);
+}
+
+void ImageListPanel::removeImages()
+{
+    if (!listBox->hasSelectedEntries())
+        return;
+    if (!dialogs.confirm(QStringLiteral("Are You Sure To Remove the Selected Files ?")))
+        return;
+    // The list may have changed while the question was up.
+    if (!listBox->hasSelectedEntries()) {
+        dialogs.showMessage(QStringLiteral("Please select Images to be removed."));
+    } else {
+        const std::optional<int> remembered = listBox->removeSelectedEntries();
+        showBlankPreview();
+        emit edited();
+        if (remembered)
+            listBox->selectOnly(EntryToSelectAfterRemoval(*remembered, listBox->count()));
+    }
+    previewFocusedImage();
+    emit chosenChanged();
+}
+
+void ImageListPanel::duplicateImages()
+{
+    listBox->duplicateSelectedEntries();
+    emit edited();
+}
+
+void ImageListPanel::selectAll()
+{
+    listBox->selectAll();
+}
+
+void ImageListPanel::invertSelection()
+{
+    listBox->invertSelection();
+}
+
+void ImageListPanel::updatePopupCommands()
+{
+    viewImage->setEnabled(listBox->currentRow() >= 0);
+}
+
+void ImageListPanel::previewFocusedImage()
+{
+    preview(false);
+}
+
+void ImageListPanel::viewFocusedImage()
+{
+    preview(true);
+}
+
+void ImageListPanel::preview(bool explainInMessage)
+{
+    const QListWidgetItem* focused = listBox->currentItem();
+    if (focused == nullptr) {
+        showBlankPreview();
+        return;
+    }
+    emit chosenChanged();
+    const QString path = focused->text();
+    const PictureKind kind = PictureKindOf(path);
+    if (kind == PictureKind::Other)
+        return;
+    // A photo is decoded at the size the preview can show, not at its own.
+    const QSize fit = previewBox->isVisible() ? previewBox->size() : QSize();
+    previewLoader->start<Result<LoadedPicture>>(
+        [path, kind, fit](const BackgroundLoader::Load&) { return LoadPicture(path, kind, fit); },
+        [this, explainInMessage](const Result<LoadedPicture>& picture) {
+            if (picture) {
+                previewBox->showPicture(picture.value());
+                return;
+            }
+            // No picture of another entry stays beside the one that failed.
+            previewBox->showProblem(PathText(picture.error().detail));
+            if (explainInMessage)
+                dialogs.showMessage(PathText(picture.error().detail));
+        });
+}
+
+void ImageListPanel::showBlankPreview()
+{
+    previewLoader->abandon();
+    previewBox->showBlank();
+}
+
+void ImageListPanel::inspectFocusedImage()
+{
+    const QListWidgetItem* focused = listBox->currentItem();
+    if (focused == nullptr)
+        return;
+    const PictureKind kind = PictureKindOf(focused->text());
+    if (kind != PictureKind::Other)
+        inspect(focused->text(), kind);
+}
+
+void ImageListPanel::inspect(const QString& path, PictureKind kind)
+{
+    informationLoader->start<Result<InspectedPicture>>(
+        [path, kind](const BackgroundLoader::Load&) { return InspectPicture(path, kind); },
+        [this, path](const Result<InspectedPicture>& inspected) {
+            if (!inspected) {
+                dialogs.showMessage(PathText(inspected.error().detail));
+                return;
+            }
+            const InspectedPicture& shown = inspected.value();
+            if (const auto* gif = std::get_if<imaging::GifInfo>(&shown.info))
+                informationPanel->showGifInfo(path, *gif, shown.picture);
+            else
+                informationPanel->showJpegInfo(
+                    path, std::get<imaging::JpegInfo>(shown.info), shown.picture);
+            emit informationShown();
+        });
+}
+
+} // namespace brindlecast::app

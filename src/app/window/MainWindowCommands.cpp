@@ -1,0 +1,263 @@
+// MainWindow: the commands, menus and toolbar, what each command does, and the rules that
+// enable them.
+#include "app/window/CommandIcons.h"
+#include "app/window/ImageListPanel.h"
+#include "app/window/MainWindow.h"
+#include "app/window/OutputLogPanel.h"
+#include "app/window/ProjectDocument.h"
+#include "app/window/ProjectOptionsPanel.h"
+#include "app/window/RecentProjectsMenu.h"
+
+#include <QDockWidget>
+#include <QMenuBar>
+#include <QToolBar>
+#include <optional>
+
+namespace brindlecast::app
+{
+namespace
+{
+
+    QAction* makeCommand(QWidget* owner, const char* name, const QString& caption,
+        const QKeySequence& shortcut = {}, std::optional<CommandPicture> picture = {})
+    {
+        auto* action = new QAction(caption, owner);
+        action->setObjectName(QLatin1String(name));
+        action->setShortcut(shortcut);
+        if (picture)
+            action->setIcon(CommandIcon(*picture));
+        // Hints name the shortcut, so that the keyboard way is easy to learn.
+        const QString plain = QString(caption).remove(QLatin1Char('&'));
+        action->setToolTip(shortcut.isEmpty() ? plain
+                                              : plain + QStringLiteral(" (")
+                    + shortcut.toString(QKeySequence::NativeText) + QLatin1Char(')'));
+        owner->addAction(action);
+        return action;
+    }
+
+    // A toolbar twin: its own caption and the menu item's picture and hint.
+    QAction* makeTwin(QWidget* owner, const char* name, const QString& caption, QAction* item)
+    {
+        auto* twin = new QAction(item->icon(), caption, owner);
+        twin->setObjectName(QLatin1String(name));
+        twin->setToolTip(item->toolTip());
+        QObject::connect(twin, &QAction::triggered, item, &QAction::trigger);
+        return twin;
+    }
+
+    // The panels' own actions follow their visibility both ways; they get access letters of
+    // their own, and the panels' titles stay as they are.
+    QAction* panelItem(QDockWidget* panel, const char* name, const QString& caption)
+    {
+        QAction* item = panel->toggleViewAction();
+        item->setObjectName(QLatin1String(name));
+        item->setText(caption);
+        return item;
+    }
+
+    void setBothEnabled(QAction* item, QAction* twin, bool enabled)
+    {
+        item->setEnabled(enabled);
+        twin->setEnabled(enabled);
+    }
+
+    QMenu* addMenu(QMenuBar* bar, const char* name, const QString& caption)
+    {
+        QMenu* menu = bar->addMenu(caption);
+        menu->setObjectName(QLatin1String(name));
+        return menu;
+    }
+
+} // namespace
+
+void MainWindow::createCommands()
+{
+    using Picture = CommandPicture;
+    MainCommands& c = commands;
+    const QKeySequence none;
+    c.newProject = makeCommand(
+        this, "New1", QStringLiteral("&New"), QKeySequence(Qt::CTRL | Qt::Key_N), Picture::New);
+    c.openProject = makeCommand(this, "LoadProject1", QStringLiteral("&Open"),
+        QKeySequence(Qt::CTRL | Qt::Key_O), Picture::Open);
+    c.saveProject = makeCommand(this, "SaveProject1", QStringLiteral("&Save"),
+        QKeySequence(Qt::CTRL | Qt::Key_S), Picture::Save);
+    c.saveProjectAs
+        = makeCommand(this, "SaveAs1", QStringLiteral("Save &As"), none, Picture::SaveAs);
+    c.saveLog = makeCommand(this, "SaveLog1", QStringLiteral("Save &Log"));
+    c.clearLog = makeCommand(this, "ClearLog1", QStringLiteral("&Clear Log"));
+    c.exit = makeCommand(this, "Exit1", QStringLiteral("E&xit"), none, Picture::Exit);
+
+    c.addImages = makeCommand(
+        this, "AddImages1", QStringLiteral("&Add Image(s)"), Qt::Key_F5, Picture::AddImages);
+    c.removeImages = makeCommand(this, "RemoveImages1", QStringLiteral("&Remove Image(s)"),
+        Qt::Key_F6, Picture::RemoveImages);
+    c.duplicateImages = makeCommand(this, "DuplicateImage1", QStringLiteral("&Duplicate Image"));
+    c.selectAll = makeCommand(
+        this, "dxBarButton1", QStringLiteral("Se&lect All"), QKeySequence(Qt::CTRL | Qt::Key_A));
+    c.invertSelection = makeCommand(this, "dxBarButton2", QStringLiteral("&Invert Selection"),
+        QKeySequence(Qt::CTRL | Qt::Key_I));
+
+    c.splitAnimatedGif
+        = makeCommand(this, "SplitAnimatedGif1", QStringLiteral("&Split Animated Gif"));
+
+    c.startConversion = makeCommand(
+        this, "StartConversion1", QStringLiteral("&Start Conversion"), Qt::Key_F9, Picture::Run);
+    c.startConversion->setEnabled(false);
+    c.spawnSession = makeCommand(this, "SpawnSession1", QStringLiteral("S&pawn Session"));
+
+    c.showPreview = panelItem(previewPanel, "Preview1", QStringLiteral("P&review"));
+    c.showImages = panelItem(imagesPanel, "Images1", QStringLiteral("&Images"));
+    c.showOptions = panelItem(optionsPanel, "ProjectOptions1", QStringLiteral("Project &Options"));
+    c.showLogs = panelItem(logPanel, "OutputLogs1", QStringLiteral("Output &Logs"));
+    c.resetPanelLayout
+        = makeCommand(this, "ResetPanelLayout1", QStringLiteral("Reset &Panel Layout"));
+    c.resetMenuLayout = makeCommand(this, "ResetMenuLayout1", QStringLiteral("Reset &Menu Layout"));
+    c.resetEverything = makeCommand(this, "ResetAllItems1", QStringLiteral("Reset &All Items"));
+
+    c.tipOfTheDay = makeCommand(this, "Tipoftheday1", QStringLiteral("&Tip of the Day"));
+    c.help = makeCommand(this, "Help2", QStringLiteral("&Help"), Qt::Key_F1, Picture::Help);
+    c.webPage = makeCommand(this, "WebPage1", QStringLiteral("&Web Page"));
+    c.about = makeCommand(this, "About1", QStringLiteral("&About"), none, Picture::About);
+
+    c.newTool = makeTwin(this, "ToolButtonNew", QStringLiteral("  New "), c.newProject);
+    c.openTool = makeTwin(this, "ToolButtonOpen", QStringLiteral(" Open "), c.openProject);
+    c.saveTool = makeTwin(this, "ToolButtonSave", QStringLiteral(" Save "), c.saveProject);
+    c.addTool = makeTwin(this, "ToolButtonAdd", QStringLiteral("  Add "), c.addImages);
+    c.removeTool
+        = makeTwin(this, "ToolButtonRemoveImages", QStringLiteral("Remove"), c.removeImages);
+    c.startTool = makeTwin(this, "ToolButtonStart", QStringLiteral("  Run "), c.startConversion);
+    c.startTool->setEnabled(false);
+    c.helpTool = makeTwin(this, "ToolButtonHelp", QStringLiteral(" Help "), c.help);
+}
+
+void MainWindow::createMenus()
+{
+    const MainCommands& c = commands;
+    QMenu* file = addMenu(menuBar(), "MenuFile", QStringLiteral("&File"));
+    file->addAction(c.newProject);
+    file->addSeparator();
+    file->addAction(c.openProject);
+    recentProjects = new RecentProjectsMenu(file);
+    file->addMenu(recentProjects);
+    // Another instance may have opened or saved a project meanwhile.
+    connect(file, &QMenu::aboutToShow, recentProjects, &RecentProjectsMenu::refresh);
+    file->addSeparator();
+    file->addActions({ c.saveProject, c.saveProjectAs });
+    file->addSeparator();
+    file->addActions({ c.saveLog, c.clearLog });
+    file->addSeparator();
+    file->addAction(c.exit);
+
+    QMenu* edit = addMenu(menuBar(), "MenuEdit", QStringLiteral("&Edit"));
+    edit->addActions({ c.addImages, c.removeImages, c.duplicateImages });
+    edit->addSeparator();
+    edit->addActions({ c.selectAll, c.invertSelection });
+
+    addMenu(menuBar(), "MenuTools", QStringLiteral("&Tools"))->addAction(c.splitAnimatedGif);
+
+    QMenu* run = addMenu(menuBar(), "MenuRun", QStringLiteral("&Run"));
+    run->addAction(c.startConversion);
+    run->addSeparator();
+    run->addAction(c.spawnSession);
+
+    QMenu* window = addMenu(menuBar(), "MenuWindow", QStringLiteral("&Window"));
+    window->addActions({ c.showPreview, c.showImages, c.showOptions, c.showLogs });
+    window->addSeparator();
+    window->addActions({ c.resetPanelLayout, c.resetMenuLayout, c.resetEverything });
+
+    QMenu* help = addMenu(menuBar(), "MenuHelp", QStringLiteral("&Help"));
+    help->addAction(c.tipOfTheDay);
+    help->addSeparator();
+    help->addActions({ c.help, c.webPage, c.about });
+}
+
+void MainWindow::createToolBar()
+{
+    const MainCommands& c = commands;
+    toolBar = new QToolBar(QStringLiteral("Toolbar"), this);
+    toolBar->setObjectName(QStringLiteral("ToolBarMain"));
+    toolBar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    toolBar->setIconSize(QSize(32, 32));
+    toolBar->addAction(c.newTool);
+    toolBar->addSeparator();
+    toolBar->addActions({ c.openTool, c.saveTool });
+    toolBar->addSeparator();
+    toolBar->addActions({ c.addTool, c.removeTool });
+    toolBar->addSeparator();
+    toolBar->addAction(c.startTool);
+    toolBar->addSeparator();
+    toolBar->addAction(c.helpTool);
+    addToolBar(Qt::TopToolBarArea, toolBar);
+}
+
+void MainWindow::connectCommands()
+{
+    const MainCommands& c = commands;
+    connect(c.newProject, &QAction::triggered, this, &MainWindow::newProject);
+    connect(c.openProject, &QAction::triggered, this, &MainWindow::openProject);
+    connect(c.saveProject, &QAction::triggered, this, &MainWindow::saveProject);
+    connect(c.saveProjectAs, &QAction::triggered, this, &MainWindow::saveProjectAs);
+    connect(c.saveLog, &QAction::triggered, logs, &OutputLogPanel::saveLog);
+    connect(c.clearLog, &QAction::triggered, logs, &OutputLogPanel::clearLog);
+    connect(c.exit, &QAction::triggered, this, &MainWindow::exitProgram);
+    connect(c.addImages, &QAction::triggered, images, &ImageListPanel::addImages);
+    connect(c.removeImages, &QAction::triggered, images, &ImageListPanel::removeImages);
+    connect(c.duplicateImages, &QAction::triggered, images, &ImageListPanel::duplicateImages);
+    connect(c.selectAll, &QAction::triggered, images, &ImageListPanel::selectAll);
+    connect(c.invertSelection, &QAction::triggered, images, &ImageListPanel::invertSelection);
+    connect(c.splitAnimatedGif, &QAction::triggered, this, &MainWindow::splitAnimatedGif);
+    connect(c.startConversion, &QAction::triggered, this, &MainWindow::startConversion);
+    connect(c.spawnSession, &QAction::triggered, this, &MainWindow::spawnSession);
+    using Reset = WindowLayout::Reset;
+    connect(c.resetPanelLayout, &QAction::triggered, this, [this] { resetLayout(Reset::Panels); });
+    connect(c.resetMenuLayout, &QAction::triggered, this, [this] { resetLayout(Reset::Menus); });
+    connect(
+        c.resetEverything, &QAction::triggered, this, [this] { resetLayout(Reset::Everything); });
+    connect(c.tipOfTheDay, &QAction::triggered, this, &MainWindow::showTipOfTheDay);
+    connect(c.help, &QAction::triggered, this, &MainWindow::showHelp);
+    connect(c.webPage, &QAction::triggered, this, &MainWindow::showWebPage);
+    connect(c.about, &QAction::triggered, this, &MainWindow::showAbout);
+    connect(document, &ProjectDocument::recentProjectsChanged, recentProjects,
+        &RecentProjectsMenu::refresh);
+    connect(
+        recentProjects, &RecentProjectsMenu::projectChosen, this, &MainWindow::openRecentProject);
+}
+
+void MainWindow::updateCommandStates()
+{
+    const MainCommands& c = commands;
+    const Project& project = document->current();
+    const bool running = isConverting();
+    setBothEnabled(c.startConversion, c.startTool, !project.Images.empty() && !running);
+
+    // Remove and Duplicate act on the selection, however it was made or emptied (a click, the
+    // keyboard, Select All, Invert Selection).
+    const bool chosen = images->hasSelectedEntries();
+    setBothEnabled(c.removeImages, c.removeTool, chosen);
+    c.duplicateImages->setEnabled(chosen);
+    c.saveLog->setEnabled(logs->hasLines());
+    c.clearLog->setEnabled(logs->hasLines());
+
+    // Read before the modification check below, which is what clears Untouched: the first
+    // change of a new project enables New only at the next call.
+    setBothEnabled(c.newProject, c.newTool, !project.Untouched && !running);
+    setBothEnabled(c.openProject, c.openTool, !running);
+    c.exit->setEnabled(!running);
+
+    options->applyActionType(project.ActionType);
+
+    const bool modified = document->isModified();
+    if (modified && !titleMarked) {
+        setWindowTitle(windowTitle() + QStringLiteral(" * "));
+        titleMarked = true;
+    } else if (!modified && titleMarked) {
+        QString caption = windowTitle();
+        if (caption.endsWith(QStringLiteral(" * ")))
+            caption.chop(3);
+        setWindowTitle(caption);
+        titleMarked = false;
+    }
+    setBothEnabled(c.saveProject, c.saveTool, modified);
+}
+
+} // namespace brindlecast::app

@@ -1,0 +1,25 @@
+#include "app/window/RememberingDialogs.h"
+
+namespace brindlecast::app
+{
+
+QString askFileToSave(Dialogs& dialogs, FileDialogRequest request, UserHistory::DialogFolder folder)
+{
+    request.directory = UserHistory::LastFolder(folder);
+    const QString chosen = dialogs.saveFile(request);
+    if (!chosen.isEmpty())
+        UserHistory::RememberFolderOf(folder, chosen);
+    return chosen;
+}
+
+QStringList askFilesToOpen(
+    Dialogs& dialogs, FileDialogRequest request, UserHistory::DialogFolder folder, bool multiple)
+{
+    request.directory = UserHistory::LastFolder(folder);
+    const QStringList chosen = dialogs.openFiles(request, multiple);
+    if (!chosen.isEmpty())
+        UserHistory::RememberFolderOf(folder, chosen.constFirst());
+    return chosen;
+}
+
+} // namespace brindlecast::app

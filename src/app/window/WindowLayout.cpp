@@ -1,0 +1,176 @@
+#include "app/window/WindowLayout.h"
+
+#include "app/dialogs/Dialogs.h"
+#include "app/window/SettingsFile.h"
+#include "app/window/SettingsKeys.h"
+
+#include <QDataStream>
+#include <QDockWidget>
+#include <QGuiApplication>
+#include <QIODevice>
+#include <QMainWindow>
+#include <QScreen>
+#include <QTimer>
+#include <QToolBar>
+
+namespace brindlecast::app
+{
+namespace
+{
+
+    // Bumped whenever the panels change, so that an older layout falls back to the design one.
+    constexpr int kPanelsVersion = 1;
+    constexpr quint32 kMenusMagic = 0x42434d4e; // "BCMN"
+    constexpr quint8 kMenusVersion = 1;
+
+} // namespace
+
+WindowLayout::WindowLayout(QMainWindow& windowToLayOut, Dialogs& dialogsToUse,
+    QToolBar& toolbarToPlace, QList<QDockWidget*> menuPanels, QList<QDockWidget*> onDemandPanels)
+    : QObject(&windowToLayOut)
+    , window(windowToLayOut)
+    , dialogs(dialogsToUse)
+    , toolbar(toolbarToPlace)
+    , panels(std::move(menuPanels))
+    , onDemand(std::move(onDemandPanels))
+{
+    setObjectName(QStringLiteral("WindowLayout"));
+}
+
+void WindowLayout::placeOnScreen()
+{
+    // 823 × 680 in the middle of the desktop, smaller only where the screen is. The frame is
+    // known only once the window is shown: two lines of text are left for its title bar, so that
+    // on a small screen the status bar stays on it too.
+    QSize size(823, 680);
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect desktop = screen->availableGeometry();
+        const QSize room = desktop.size() - QSize(0, 2 * window.fontMetrics().height());
+        const bool fits = size.width() <= room.width() && size.height() <= room.height();
+        window.resize(size.boundedTo(room));
+        window.move(fits ? desktop.center() - window.rect().center() : desktop.topLeft());
+    } else {
+        window.resize(size);
+    }
+}
+
+void WindowLayout::restore()
+{
+    // A value that is no integer counts as absent.
+    bool isInteger = false;
+    const int tip = StoredSetting(kTipOfTheDayKey).toInt(&isInteger);
+    tipOnStartup = isInteger ? tip != 0 : true;
+    const QByteArray saved = StoredSetting(kPanelsKey).toByteArray();
+    if (window.restoreState(saved, kPanelsVersion))
+        restoredPanels = saved;
+    restoreToolbarPlace(StoredSetting(kMenusKey).toByteArray());
+}
+
+void WindowLayout::hideOnDemandPanels()
+{
+    for (QDockWidget* panel : onDemand)
+        panel->hide();
+}
+
+void WindowLayout::windowShown()
+{
+    // A restored layout can hold a closed panel: its Window item loses its tick.
+    for (QDockWidget* panel : panels)
+        panel->toggleViewAction()->setChecked(!panel->isHidden());
+    if (panelSizesSettled)
+        return;
+    panelSizesSettled = true;
+    // A layout restored before the window has its size loses the panels' sizes: the docks share
+    // the width out afresh, which doubled the left column at every start. Applied again at the
+    // first show, it gives back exactly what was saved.
+    if (!restoredPanels.isEmpty()) {
+        window.restoreState(restoredPanels, kPanelsVersion);
+        hideOnDemandPanels();
+        return;
+    }
+    // The design sizes: the preview over the options on the left, the log low at the bottom.
+    QTimer::singleShot(0, this, [this] {
+        QDockWidget* preview = panels.at(0);
+        QDockWidget* images = panels.at(1);
+        QDockWidget* options = panels.at(2);
+        QDockWidget* logs = panels.at(3);
+        window.resizeDocks({ preview, images }, { 200, window.width() - 200 }, Qt::Horizontal);
+        window.resizeDocks({ preview, options }, { 180, 316 }, Qt::Vertical);
+        window.resizeDocks({ logs }, { 66 }, Qt::Vertical);
+    });
+}
+
+bool WindowLayout::askToReset(Reset asked)
+{
+    static const char* const questions[] = {
+        "Do you really want to reset the panel layout ? \r\n(The Program must Be Restarted after "
+        "this operation.)",
+        "Do you really want to reset the menu layout ? \r\n(The Program must Be Restarted after "
+        "this operation.",
+        "Do you really want to reset the program ? \r\n(The Program must Be Restarted after this "
+        "operation.",
+    };
+    if (asked == Reset::Nothing || !dialogs.confirm(QString::fromLatin1(questions[int(asked) - 1])))
+        return false;
+    reset = asked;
+    return true;
+}
+
+void WindowLayout::store()
+{
+    const std::unique_ptr<QSettings> opened = OpenSettings();
+    if (!opened)
+        return;
+    QSettings& settings = *opened;
+    if (reset == Reset::Everything)
+        settings.remove(QLatin1String(kTipOfTheDayKey));
+    else
+        settings.setValue(QLatin1String(kTipOfTheDayKey), tipOnStartup ? 1 : 0);
+    switch (reset) {
+    case Reset::Nothing:
+        settings.setValue(QLatin1String(kPanelsKey), window.saveState(kPanelsVersion));
+        break;
+    case Reset::Panels:
+        settings.remove(QLatin1String(kPanelsKey));
+        break;
+    case Reset::Menus:
+        settings.remove(QLatin1String(kMenusKey));
+        toolbarPlaceKept = false;
+        break;
+    case Reset::Everything:
+        settings.remove(QLatin1String(kPanelsKey));
+        settings.remove(QLatin1String(kMenusKey));
+        toolbarPlaceKept = false;
+        break;
+    }
+}
+
+// The toolbar's place, kept apart from the panels so that each can be reset alone.
+void WindowLayout::storeToolbarPlace()
+{
+    if (!toolbarPlaceKept)
+        return;
+    QByteArray layout;
+    QDataStream out(&layout, QIODevice::WriteOnly);
+    out << kMenusMagic << kMenusVersion << qint32(window.toolBarArea(&toolbar))
+        << !toolbar.isHidden();
+    StoreSetting(kMenusKey, layout);
+}
+
+void WindowLayout::restoreToolbarPlace(QByteArray layout)
+{
+    QDataStream in(&layout, QIODevice::ReadOnly);
+    quint32 magic = 0;
+    quint8 version = 0;
+    qint32 area = Qt::TopToolBarArea;
+    bool visible = true;
+    in >> magic >> version >> area >> visible;
+    const bool valid = in.status() == QDataStream::Ok && magic == kMenusMagic
+        && version == kMenusVersion
+        && (area == Qt::LeftToolBarArea || area == Qt::RightToolBarArea
+            || area == Qt::TopToolBarArea || area == Qt::BottomToolBarArea);
+    window.addToolBar(valid ? Qt::ToolBarArea(area) : Qt::TopToolBarArea, &toolbar);
+    toolbar.setVisible(valid ? visible : true);
+}
+
+} // namespace brindlecast::app
