@@ -71,11 +71,12 @@ void TFormProgressBarPercent::closeEvent(QCloseEvent* event)
     FormClose(event);
 }
 
-// Escape is deliberately not bound to Cancel: a stray key press must not even ask.
+// Escape is Cancel, which asks first; a dialog's own Escape would hide it without asking.
 void TFormProgressBarPercent::keyPressEvent(QKeyEvent* event)
 {
-    if (event->key() == Qt::Key_Escape) {
-        event->ignore();
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        ButtonCancelClick();
         return;
     }
     QDialog::keyPressEvent(event);

@@ -35,10 +35,14 @@ FrameSaver::FrameSaver(
     SavePictureDialog.defaultSuffix = QStringLiteral("gif");
     SavePictureDialog.confirmOverwrite = true;
     SavePictureDialog.parent = window;
+    // The named file itself is never written: each frame adds "_F" and its number to the name.
+    SaveAllDialog = SavePictureDialog;
+    SaveAllDialog.caption = QStringLiteral("Save All Frames As");
+    SaveAllDialog.confirmOverwrite = false;
     Progress->setObjectName(QStringLiteral("SplitAllProgress"));
     // The splitter waits for the run: no new source or save while the frames are written.
     Progress->setWindowModality(Qt::WindowModal);
-    // At once, so that a name dialog open meanwhile sees the cancel when it returns.
+    // At once, so that the worker stops before its next frame.
     connect(
         Progress, &TFormProgressBarPercent::cancelQuestionAnswered, this, [this](bool cancelled) {
             if (cancelled)
@@ -87,8 +91,17 @@ void FrameSaver::SplitAll(const QString& sourcePath, const FrameSaveChoices& cho
 {
     if (splitting)
         return;
+    // One question for every frame: the first frame's name is the source's own stem unless the
+    // user names another folder or stem.
+    QString base = sourcePath;
+    if (!choices.autoNaming) {
+        SaveAllDialog.fileName = PathText(WithoutExtension(PathBytes(sourcePath)));
+        base = dialogs.saveFile(SaveAllDialog);
+        if (base.isEmpty())
+            return;
+    }
     splitting = true;
-    splitSource = sourcePath;
+    splitBase = base;
     splitChoices = choices;
     summary.clear();
     splitFailed = false;
@@ -125,14 +138,7 @@ void FrameSaver::AnswerFrame(int index)
         run->stop();
         return;
     }
-    const QString target = TargetName(
-        DefaultFrameFileName(splitSource, index) + QStringLiteral(".gif"), splitChoices);
-    // A cancel confirmed while the name was asked ends the run before this frame.
-    if (cancel.isRequested()) {
-        run->stop();
-        return;
-    }
-    run->saveAs(index, target);
+    run->saveAs(index, DefaultFrameFileName(splitBase, index) + QStringLiteral(".gif"));
 }
 
 void FrameSaver::FrameSaved(const QString& target)

@@ -7,6 +7,7 @@
 
 #include <QCheckBox>
 #include <QDockWidget>
+#include <QEvent>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGuiApplication>
@@ -69,6 +70,8 @@ TFormTOOLS1::TFormTOOLS1(
     ScrollBox->setObjectName(QStringLiteral("ScrollBox"));
     ScrollBoxTiles = new FrameTileGrid;
     ScrollBox->setWidget(ScrollBoxTiles);
+    // The rows of tiles are as wide as the panel shows.
+    ScrollBox->viewport()->installEventFilter(this);
     ScrollBoxOPT = new QScrollArea;
     ScrollBoxOPT->setObjectName(QStringLiteral("ScrollBoxOPT"));
     ScrollBoxOPT->setWidgetResizable(true);
@@ -97,6 +100,8 @@ TFormTOOLS1::TFormTOOLS1(
         &TFormTOOLS1::ImgPathEditANIMATED_GIFChange);
     connect(ButtonSplitAll, &QPushButton::clicked, this, &TFormTOOLS1::ButtonSplitAllClick);
     connect(ScrollBoxTiles, &FrameTileGrid::saveRequested, this, &TFormTOOLS1::TileSaveClick);
+    connect(ScrollBoxTiles, &FrameTileGrid::tileFocused, ScrollBox,
+        [this](QWidget* tile) { ScrollBox->ensureWidgetVisible(tile, 0, 0); });
     connect(loader, &GifFrameLoader::screenRead, ScrollBoxTiles, &FrameTileGrid::SetScreenSize);
     connect(loader, &GifFrameLoader::frameLoaded, this, [this](int index, const QImage& picture) {
         ScrollBoxTiles->AddTile(loadingPath, picture, index);
@@ -105,7 +110,7 @@ TFormTOOLS1::TFormTOOLS1(
     connect(loader, &GifFrameLoader::loadFinished, this, &TFormTOOLS1::framesLoaded);
     connect(&saver, &FrameSaver::splitAllFinished, this, &TFormTOOLS1::splitAllFinished);
     // A dialog presses its first button on Enter; in this tool Enter in the source box would
-    // start Split All and its run of save dialogs.
+    // start Split All.
     for (auto* button : findChildren<QPushButton*>())
         button->setAutoDefault(false);
 }
@@ -167,6 +172,13 @@ void TFormTOOLS1::TakePanelColours(const QPalette& colours)
 void TFormTOOLS1::SetSourceFolder(const QString& folder)
 {
     ImgPathEditANIMATED_GIF->FileDialog.directory = folder;
+}
+
+bool TFormTOOLS1::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == ScrollBox->viewport() && event->type() == QEvent::Resize)
+        ScrollBoxTiles->SetAvailableWidth(ScrollBox->viewport()->width());
+    return QDialog::eventFilter(watched, event);
 }
 
 bool TFormTOOLS1::LoadingFrames() const
