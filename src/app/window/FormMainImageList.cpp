@@ -43,15 +43,15 @@ void TFormMain::CreateImageListPopup()
     MainCommands& c = commands;
     PopupMenuImageList = new QMenu(this);
     PopupMenuImageList->setObjectName(QStringLiteral("PopupMenuImageList"));
-    c.ViewImage1 = PopupMenuImageList->addAction(QStringLiteral("View Image"));
+    c.ViewImage1 = PopupMenuImageList->addAction(QStringLiteral("&View Image"));
     c.ViewImage1->setObjectName(QStringLiteral("ViewImage1"));
     PopupMenuImageList->setDefaultAction(c.ViewImage1);
     PopupMenuImageList->addSeparator();
-    c.AddImage1 = PopupMenuImageList->addAction(QStringLiteral("Add Image"));
+    c.AddImage1 = PopupMenuImageList->addAction(QStringLiteral("&Add Image"));
     c.AddImage1->setObjectName(QStringLiteral("AddImage1"));
-    c.RemoveImagePopup = PopupMenuImageList->addAction(QStringLiteral("Remove Image"));
+    c.RemoveImagePopup = PopupMenuImageList->addAction(QStringLiteral("&Remove Image"));
     c.RemoveImagePopup->setObjectName(QStringLiteral("RemoveImagePopup"));
-    c.DuplicateImagePopup = PopupMenuImageList->addAction(QStringLiteral("Duplicate Image"));
+    c.DuplicateImagePopup = PopupMenuImageList->addAction(QStringLiteral("&Duplicate Image"));
     c.DuplicateImagePopup->setObjectName(QStringLiteral("DuplicateImagePopup"));
 
     connect(c.ViewImage1, &QAction::triggered, this, &TFormMain::ListBoxImageListClick);

@@ -1,4 +1,5 @@
 // TFormMain: construction, the panels and the status bar.
+#include "app/components/FocusOutline.h"
 #include "app/components/TFormTIPOFTHEDAY.h" // TVAQTip.h needs it whole
 #include "app/components/TOLEDropFileArea.h"
 #include "app/components/TVAQTip.h"
@@ -126,6 +127,7 @@ void TFormMain::CreatePanels()
     ScrollBoxOptions = makeScrollBox("ScrollBoxOptions");
     // The options follow the panel's width; only a short panel scrolls.
     ScrollBoxOptions->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    FocusOutline::attachTo(ScrollBoxOptions);
     OptionsPanel = new ProjectOptionsPanel(dialogs);
     ScrollBoxOptions->setWidget(OptionsPanel);
     connect(OptionsPanel, &ProjectOptionsPanel::changed, this, &TFormMain::EditFrameRateChange);
@@ -156,6 +158,7 @@ void TFormMain::CreatePanels()
     ListBoxLogs->setObjectName(QStringLiteral("ListBoxLogs"));
     // One line of text a row: long logs are laid out without measuring every line.
     ListBoxLogs->setUniformItemSizes(true);
+    FocusOutline::attachTo(ListBoxLogs);
     dxDockPanelOutput
         = makePanel(this, "dxDockPanelOutput", QStringLiteral("Output Logs"), ListBoxLogs);
     dxDockPanelOutput->setAllowedAreas(Qt::BottomDockWidgetArea);

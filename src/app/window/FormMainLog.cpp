@@ -1,5 +1,6 @@
 // TFormMain: the output log (reports, View, View on Default Viewer, Save Log, Clear Log) and
 // the player of the "Output" panel.
+#include "app/components/ContextMenuKey.h"
 #include "app/components/EnterNotifier.h"
 #include "app/paths/PathText.h"
 #include "app/player/FlashPlayerWidget.h"
@@ -61,6 +62,7 @@ void TFormMain::CreateLogPopup()
     connect(c.SaveLog2, &QAction::triggered, this, &TFormMain::SaveLog1Click);
 
     ListBoxLogs->setContextMenuPolicy(Qt::CustomContextMenu);
+    OpenContextMenuOnShiftF10(ListBoxLogs);
     connect(ListBoxLogs, &QWidget::customContextMenuRequested, this,
         [this](QPoint at) { PopupMenuLOG->popup(ListBoxLogs->viewport()->mapToGlobal(at)); });
     connect(ListBoxLogs, &QListWidget::itemDoubleClicked, this, &TFormMain::ViewOutputInfo1Click);
