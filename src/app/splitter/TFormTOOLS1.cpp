@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QStyle>
 #include <QVBoxLayout>
 
 namespace brindlecast::app
@@ -76,6 +77,10 @@ TFormTOOLS1::TFormTOOLS1(
     ScrollBoxOPT->setObjectName(QStringLiteral("ScrollBoxOPT"));
     ScrollBoxOPT->setWidgetResizable(true);
     ScrollBoxOPT->setWidget(CreateSelectionControls());
+    // The selection needs no more than its controls' height: the rest of a taller window goes
+    // to the tiles. A sideways scroll bar may take room below them in a narrow window.
+    ScrollBoxOPT->setMaximumHeight(ScrollBoxOPT->widget()->sizeHint().height()
+        + 2 * ScrollBoxOPT->frameWidth() + style()->pixelMetric(QStyle::PM_ScrollBarExtent));
 
     // The docking site: a main window inside the dialog, holding the two panels.
     auto* dockSite = new QMainWindow(this);

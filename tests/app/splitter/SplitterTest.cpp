@@ -179,6 +179,7 @@ class SplitterTest : public QObject
 private slots:
     void tilesFollowTheLogicalScreen_data();
     void tilesFollowTheLogicalScreen();
+    void aTallerWindowGivesItsRoomToTheTiles();
     void arrowKeysMoveBetweenTiles_data();
     void arrowKeysMoveBetweenTiles();
     void typingAPathReloadsAtEveryChange();
@@ -284,6 +285,22 @@ void SplitterTest::tilesFollowTheLogicalScreen()
             QVERIFY(std::equal(shown.constScanLine(row), shown.constScanLine(row) + want.width * 4,
                 want.pixels.begin() + row * want.width * 4));
     }
+}
+
+void SplitterTest::aTallerWindowGivesItsRoomToTheTiles()
+{
+    SplitterUnderTest splitter;
+    const int tilesHeight = splitter.form.ScrollBox->height();
+    const int selectionHeight = splitter.form.ScrollBoxOPT->height();
+    splitter.form.resize(splitter.form.width(), splitter.form.height() + 240);
+
+    // The selection may take the little it lacked of its controls' height.
+    QTRY_VERIFY2(splitter.form.ScrollBox->height() >= tilesHeight + 200,
+        qPrintable(QString::number(splitter.form.ScrollBox->height())));
+    QVERIFY(splitter.form.ScrollBoxOPT->height() <= selectionHeight + 40);
+    // The selection's controls stay whole.
+    const QWidget* controls = splitter.form.ScrollBoxOPT->widget();
+    QVERIFY(controls->height() >= controls->sizeHint().height());
 }
 
 void SplitterTest::arrowKeysMoveBetweenTiles_data()
