@@ -37,7 +37,7 @@ FrameSaver::FrameSaver(
     SavePictureDialog.parent = window;
     // The named file itself is never written: each frame adds "_F" and its number to the name.
     SaveAllDialog = SavePictureDialog;
-    SaveAllDialog.caption = QStringLiteral("Save All Frames As");
+    SaveAllDialog.caption = QStringLiteral("Save All Frames As (name_F1.gif, name_F2.gif, ...)");
     SaveAllDialog.confirmOverwrite = false;
     Progress->setObjectName(QStringLiteral("SplitAllProgress"));
     // The splitter waits for the run: no new source or save while the frames are written.

@@ -241,8 +241,7 @@ void DialogsTest::fileDialogs()
     QString shownFolder;
     QSize shownSize;
     bool columnsInView = false;
-    int sizeNeeded = 0;
-    int sizeGiven = 0;
+    QStringList cutColumns;
     QStringList messages;
     QFileDialog::AcceptMode mode = QFileDialog::AcceptOpen;
     // Types the name of `step` and presses Enter; the next step comes once that Enter is
@@ -275,23 +274,30 @@ void DialogsTest::fileDialogs()
         QVERIFY(dialog != nullptr);
         shownFolder = dialog->directory().absolutePath();
         shownSize = dialog->size();
-        // The name gives way, so that the size, type and date columns stay in view.
+        // The name gives way, so that the size, type and date columns stay in view, whole.
         const auto* list = dialog->findChild<QTreeView*>();
         QVERIFY(list != nullptr);
+        QTRY_VERIFY(list->model()->rowCount(list->rootIndex()) >= 2);
+        QTest::qWait(50); // the columns follow the rows once these are shown
         const QHeaderView* header = list->header();
         const int last = header->logicalIndexAt(header->length() - 1);
         columnsInView = header->count() >= 4 && last == header->count() - 1
             && header->length() <= list->viewport()->width();
-        // The size column shows a size whole.
-        QTRY_VERIFY(list->model()->rowCount(list->rootIndex()) >= 2);
         const int textMargins
             = 2 * (list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1);
-        for (int row = 0; row < list->model()->rowCount(list->rootIndex()); ++row)
-            sizeNeeded = std::max(sizeNeeded,
-                list->fontMetrics().horizontalAdvance(
-                    list->model()->index(row, 1, list->rootIndex()).data().toString())
-                    + textMargins);
-        sizeGiven = header->sectionSize(1);
+        for (int column = 1; column <= 3; ++column) {
+            int needed = 0;
+            for (int row = 0; row < list->model()->rowCount(list->rootIndex()); ++row)
+                needed = std::max(needed,
+                    list->fontMetrics().horizontalAdvance(
+                        list->model()->index(row, column, list->rootIndex()).data().toString())
+                        + textMargins);
+            if (header->sectionSize(column) < needed)
+                cutColumns << QStringLiteral("column %1: %2 needed, %3 given")
+                                  .arg(column)
+                                  .arg(needed)
+                                  .arg(header->sectionSize(column));
+        }
         mode = dialog->acceptMode();
         typeNext(dialog, 0);
     });
@@ -307,8 +313,7 @@ void DialogsTest::fileDialogs()
     QVERIFY2(shownSize.width() >= qMin(860, screen.width() * 9 / 10),
         qPrintable(QString::number(shownSize.width())));
     QVERIFY(columnsInView);
-    QVERIFY2(sizeNeeded > 0 && sizeGiven >= sizeNeeded,
-        qPrintable(QStringLiteral("%1 needed, %2 given").arg(sizeNeeded).arg(sizeGiven)));
+    QCOMPARE(cutColumns, QStringList {});
 }
 
 void DialogsTest::picturePreviewShowsOnlyRegularFiles_data()

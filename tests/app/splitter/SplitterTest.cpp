@@ -571,7 +571,8 @@ void SplitterTest::splitAllAsksOnceForTheNames()
     QVERIFY(splitter.dialogs.allAnswersUsed());
     const auto& asked = splitter.dialogs.calls().at(0);
     QCOMPARE(asked.kind, ScriptedDialogs::Kind::SaveFile);
-    QCOMPARE(asked.request.caption, QStringLiteral("Save All Frames As"));
+    QCOMPARE(asked.request.caption,
+        QStringLiteral("Save All Frames As (name_F1.gif, name_F2.gif, ...)"));
     QCOMPARE(asked.request.fileName, source.chopped(4));
     QCOMPARE(asked.request.defaultSuffix, QStringLiteral("gif"));
     QCOMPARE(asked.request.filters, QStringList { "GIF Image (*.gif)" });
