@@ -53,7 +53,8 @@ namespace
         QHeaderView* header = list->header();
         header->setStretchLastSection(false);
         header->setSectionResizeMode(0, QHeaderView::Stretch);
-        // Type and date as long as their longest text; the widest size, "1,023.98 MiB", whole.
+        // Type and date as long as their longest text; the widest size, "1,023.98 MiB", whole
+        // with room to spare.
         header->setSectionResizeMode(2, QHeaderView::ResizeToContents);
         header->setSectionResizeMode(3, QHeaderView::ResizeToContents);
         const QString widestSize = QLocale::system().formattedDataSize(1073720000);

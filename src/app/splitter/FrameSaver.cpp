@@ -91,8 +91,8 @@ void FrameSaver::SplitAll(const QString& sourcePath, const FrameSaveChoices& cho
 {
     if (splitting)
         return;
-    // One question for every frame: the first frame's name is the source's own stem unless the
-    // user names another folder or stem.
+    // One question for all the frames. The suggestion is the source's own stem, which gives the
+    // automatic names, unless the user names another folder or stem.
     QString base = sourcePath;
     if (!choices.autoNaming) {
         SaveAllDialog.fileName = PathText(WithoutExtension(PathBytes(sourcePath)));
