@@ -1,6 +1,6 @@
 #include "app/splitter/FrameSaver.h"
 
-#include "app/components/TFormProgressBarPercent.h"
+#include "app/components/ProgressDialog.h"
 #include "app/paths/PathText.h"
 #include "app/splitter/FrameSplitRun.h"
 #include "conversion/ImagePaths.h"
@@ -26,7 +26,7 @@ QString DefaultFrameFileName(const QString& sourcePath, int index)
 
 FrameSaver::FrameSaver(
     Dialogs& dialogsToAsk, std::function<void(const QString&)> addImage, QWidget* window)
-    : Progress(new TFormProgressBarPercent(dialogsToAsk, window))
+    : Progress(new ProgressDialog(dialogsToAsk, window))
     , dialogs(dialogsToAsk)
     , addImageFile(std::move(addImage))
 {
@@ -43,14 +43,13 @@ FrameSaver::FrameSaver(
     // The splitter waits for the run: no new source or save while the frames are written.
     Progress->setWindowModality(Qt::WindowModal);
     // At once, so that the worker stops before its next frame.
-    connect(
-        Progress, &TFormProgressBarPercent::cancelQuestionAnswered, this, [this](bool cancelled) {
-            if (cancelled)
-                cancel.request();
-        });
+    connect(Progress, &ProgressDialog::cancelQuestionAnswered, this, [this](bool cancelled) {
+        if (cancelled)
+            cancel.request();
+    });
     // Queued: the question's answer closes the progress dialog first.
     connect(
-        Progress, &TFormProgressBarPercent::cancelQuestionAnswered, this,
+        Progress, &ProgressDialog::cancelQuestionAnswered, this,
         [this] {
             if (heldFrame && splitting)
                 AnswerFrame(*std::exchange(heldFrame, std::nullopt));

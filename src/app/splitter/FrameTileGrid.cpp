@@ -26,7 +26,7 @@ FrameTileGrid::FrameTileGrid(QWidget* parent)
 
 void FrameTileGrid::Clear()
 {
-    for (const TGifPanel& tile : framePanels)
+    for (const FrameTile& tile : framePanels)
         delete tile.TilePanel;
     framePanels.clear();
     tileSize = screen + QSize(TileMargin, TileMargin);
@@ -57,7 +57,7 @@ bool FrameTileGrid::UpdateColumns()
 
 void FrameTileGrid::AddTile(const QString& sourcePath, const QImage& picture, int index)
 {
-    TGifPanel tile;
+    FrameTile tile;
     tile.SourcePath = sourcePath;
     tile.TilePanel = new FrameTilePanel(index, this);
     tile.TileImage = new FrameTilePicture(index, picture, tile.TilePanel);

@@ -14,7 +14,7 @@ class FrameTilePanel;
 class FrameTilePicture;
 
 // One tile: the grey area, the frame's picture and its caption, and the file it comes from.
-struct TGifPanel {
+struct FrameTile {
     FrameTilePanel* TilePanel = nullptr;
     FrameTilePicture* TileImage = nullptr;
     QLabel* TileLabel = nullptr;
@@ -34,7 +34,7 @@ public:
 
     explicit FrameTileGrid(QWidget* parent = nullptr);
 
-    const std::vector<TGifPanel>& FramePanels() const { return framePanels; }
+    const std::vector<FrameTile>& FramePanels() const { return framePanels; }
     int Columns() const { return columns; }
 
     // Removes every tile; placement starts again at the top left.
@@ -59,7 +59,7 @@ private:
     void Reflow();
     void MoveFocus(int from, int key);
 
-    std::vector<TGifPanel> framePanels;
+    std::vector<FrameTile> framePanels;
     QSize screen;
     QSize tileSize;
     int availableWidth = 0;

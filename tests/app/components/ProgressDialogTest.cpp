@@ -1,5 +1,6 @@
+#include "app/components/ProgressDialog.h"
+
 #include "ScriptedDialogs.h"
-#include "app/components/TFormProgressBarPercent.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -39,7 +40,7 @@ void ProgressDialogTest::cleanup()
 void ProgressDialogTest::showsTheRunsSteps()
 {
     ScriptedDialogs dialogs;
-    TFormProgressBarPercent dialog(dialogs);
+    ProgressDialog dialog(dialogs);
     QCOMPARE(dialog.LabelPercent->text(), "%0");
     QVERIFY(!dialog.isVisible());
 
@@ -64,7 +65,7 @@ void ProgressDialogTest::showsTheRunsSteps()
 void ProgressDialogTest::barOnlyKeepsTheLabel()
 {
     ScriptedDialogs dialogs;
-    TFormProgressBarPercent dialog(dialogs);
+    ProgressDialog dialog(dialogs);
     dialog.startProgress(8, "0 %");
     dialog.stepProgress(3, "37 %");
     dialog.setBarPosition(5);
@@ -96,12 +97,12 @@ void ProgressDialogTest::closeAsksFirst()
     QFETCH(ClosePath, path);
     QFETCH(bool, ok);
     ScriptedDialogs dialogs;
-    TFormProgressBarPercent dialog(dialogs);
+    ProgressDialog dialog(dialogs);
     dialog.startProgress(4, "0 %");
     dialog.stepProgress(1, "25 %");
     dialogs.answerConfirm(ok);
-    QSignalSpy opened(&dialog, &TFormProgressBarPercent::cancelQuestionOpened);
-    QSignalSpy answered(&dialog, &TFormProgressBarPercent::cancelQuestionAnswered);
+    QSignalSpy opened(&dialog, &ProgressDialog::cancelQuestionOpened);
+    QSignalSpy answered(&dialog, &ProgressDialog::cancelQuestionAnswered);
 
     switch (path) {
     case ClosePath::CancelButton:
@@ -132,8 +133,8 @@ void ProgressDialogTest::closeAsksFirst()
 void ProgressDialogTest::otherKeysAskNothing()
 {
     ScriptedDialogs dialogs;
-    TFormProgressBarPercent dialog(dialogs);
-    QSignalSpy opened(&dialog, &TFormProgressBarPercent::cancelQuestionOpened);
+    ProgressDialog dialog(dialogs);
+    QSignalSpy opened(&dialog, &ProgressDialog::cancelQuestionOpened);
     dialog.startProgress(2, "0 %");
     for (const auto& [key, modifiers] : { std::pair { Qt::Key_Escape, Qt::ShiftModifier },
              { Qt::Key_Return, Qt::NoModifier }, { Qt::Key_A, Qt::NoModifier } })
