@@ -71,11 +71,12 @@ void ProgressDialog::closeEvent(QCloseEvent* event)
     askBeforeClosing(event);
 }
 
-// Escape is deliberately not bound to Cancel: a stray key press must not even ask.
+// Escape is Cancel, which asks first; a dialog's own Escape would hide it without asking.
 void ProgressDialog::keyPressEvent(QKeyEvent* event)
 {
-    if (event->key() == Qt::Key_Escape) {
-        event->ignore();
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        requestCancel();
         return;
     }
     QDialog::keyPressEvent(event);

@@ -15,7 +15,7 @@ class Dialogs;
 // whole-number percentage and a Cancel button. It owns no run logic; the run's owner drives it
 // through startProgress, stepProgress, setBarPosition and endProgress on the user-interface
 // thread, with the percentage texts the run computes. Every way of closing it (Cancel, the
-// close box, Alt+F4) asks first; the run's owner hears of the question and of the answer.
+// close box, Alt+F4, Escape) asks first; the run's owner hears of the question and of the answer.
 class ProgressDialog final : public QDialog
 {
     Q_OBJECT

@@ -1,5 +1,6 @@
 #include "app/dialogs/QtDialogs.h"
 
+#include "app/dialogs/FolderEnteringFileDialog.h"
 #include "app/dialogs/LongMessageDialog.h"
 #include "app/dialogs/PicturePreview.h"
 
@@ -7,8 +8,10 @@
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QHeaderView>
+#include <QLocale>
 #include <QMessageBox>
 #include <QScreen>
+#include <QStyle>
 #include <QTreeView>
 
 namespace brindlecast::app
@@ -44,10 +47,22 @@ namespace
             size = size.boundedTo(screen->availableGeometry().size() * 9 / 10);
         dialog.resize(size);
         // On a small or scaled screen the name gives way, so that size and date stay in view.
-        if (auto* list = dialog.findChild<QTreeView*>()) {
-            list->header()->setStretchLastSection(false);
-            list->header()->setSectionResizeMode(0, QHeaderView::Stretch);
-        }
+        auto* list = dialog.findChild<QTreeView*>();
+        if (list == nullptr)
+            return;
+        QHeaderView* header = list->header();
+        header->setStretchLastSection(false);
+        header->setSectionResizeMode(0, QHeaderView::Stretch);
+        // Type and date as long as their longest text; the widest size, "1,023.98 MiB", whole
+        // with room to spare.
+        header->setSectionResizeMode(2, QHeaderView::ResizeToContents);
+        header->setSectionResizeMode(3, QHeaderView::ResizeToContents);
+        const QString widestSize = QLocale::system().formattedDataSize(1073720000);
+        const int textMargins
+            = 2 * (list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1);
+        header->resizeSection(1,
+            std::max(header->sectionSizeHint(1),
+                list->fontMetrics().horizontalAdvance(widestSize) + 2 * textMargins));
     }
 
     void configure(QFileDialog& dialog, const FileDialogRequest& request)
@@ -118,7 +133,7 @@ SaveAnswer QtDialogs::askYesNoCancel(const QString& text)
 
 QStringList QtDialogs::openFiles(const FileDialogRequest& request, bool multiple)
 {
-    QFileDialog dialog(windowFor(request.parent), request.caption);
+    FolderEnteringFileDialog dialog(windowFor(request.parent), request.caption);
     configure(dialog, request);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(multiple ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile);
@@ -129,7 +144,7 @@ QStringList QtDialogs::openFiles(const FileDialogRequest& request, bool multiple
 
 QString QtDialogs::saveFile(const FileDialogRequest& request)
 {
-    QFileDialog dialog(windowFor(request.parent), request.caption);
+    FolderEnteringFileDialog dialog(windowFor(request.parent), request.caption);
     configure(dialog, request);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);

@@ -35,10 +35,14 @@ FrameSaver::FrameSaver(
     SavePictureDialog.defaultSuffix = QStringLiteral("gif");
     SavePictureDialog.confirmOverwrite = true;
     SavePictureDialog.parent = window;
+    // The named file itself is never written: each frame adds "_F" and its number to the name.
+    SaveAllDialog = SavePictureDialog;
+    SaveAllDialog.caption = QStringLiteral("Save All Frames As (name_F1.gif, name_F2.gif, ...)");
+    SaveAllDialog.confirmOverwrite = false;
     Progress->setObjectName(QStringLiteral("SplitAllProgress"));
     // The splitter waits for the run: no new source or save while the frames are written.
     Progress->setWindowModality(Qt::WindowModal);
-    // At once, so that a name dialog open meanwhile sees the cancel when it returns.
+    // At once, so that the worker stops before its next frame.
     connect(Progress, &ProgressDialog::cancelQuestionAnswered, this, [this](bool cancelled) {
         if (cancelled)
             cancel.request();
@@ -86,8 +90,17 @@ void FrameSaver::SplitAll(const QString& sourcePath, const FrameSaveChoices& cho
 {
     if (splitting)
         return;
+    // One question for all the frames. The suggestion is the source's own stem, which gives the
+    // automatic names, unless the user names another folder or stem.
+    QString base = sourcePath;
+    if (!choices.autoNaming) {
+        SaveAllDialog.fileName = PathText(WithoutExtension(PathBytes(sourcePath)));
+        base = dialogs.saveFile(SaveAllDialog);
+        if (base.isEmpty())
+            return;
+    }
     splitting = true;
-    splitSource = sourcePath;
+    splitBase = base;
     splitChoices = choices;
     summary.clear();
     splitFailed = false;
@@ -124,14 +137,7 @@ void FrameSaver::AnswerFrame(int index)
         run->stop();
         return;
     }
-    const QString target = TargetName(
-        DefaultFrameFileName(splitSource, index) + QStringLiteral(".gif"), splitChoices);
-    // A cancel confirmed while the name was asked ends the run before this frame.
-    if (cancel.isRequested()) {
-        run->stop();
-        return;
-    }
-    run->saveAs(index, target);
+    run->saveAs(index, DefaultFrameFileName(splitBase, index) + QStringLiteral(".gif"));
 }
 
 void FrameSaver::FrameSaved(const QString& target)

@@ -44,14 +44,17 @@ public:
 
     // One tile's frame, read afresh from the source; the chosen name's extension becomes ".gif".
     void TileSave(const FrameToSave& frame, const FrameSaveChoices& choices);
-    // Every frame of the source in turn. The source is read once, on a worker, while a progress
-    // dialog over the window offers Cancel; a cancelled name dialog skips its frame, a failure
-    // ends the run. The summary of the written files comes at the end, also after a cancel.
+    // Every frame of the source in turn. Unless naming is automatic, one save dialog first asks
+    // for the folder and the stem that every frame's name starts with (cancelled, nothing runs
+    // and splitAllFinished does not follow). The source is read once, on a worker, while a
+    // progress dialog over the window offers Cancel; a failure ends the run. The summary of the
+    // written files comes at the end, also after a cancel.
     void SplitAll(const QString& sourcePath, const FrameSaveChoices& choices);
     bool SplittingAll() const { return splitting; }
 
-    // The dialog's settings; the file name is set for every frame.
+    // The dialogs' settings: one tile's, whose file name is set for every tile, and Split All's.
     FileDialogRequest SavePictureDialog;
+    FileDialogRequest SaveAllDialog;
     ProgressDialog* const Progress;
 
 signals:
@@ -70,7 +73,8 @@ private:
     CancelRequest cancel;
     std::unique_ptr<FrameSplitRun> run;
     bool splitting = false;
-    QString splitSource;
+    // The path whose stem, with "_F" and the number, names every frame of the run.
+    QString splitBase;
     FrameSaveChoices splitChoices;
     QString summary;
     bool splitFailed = false;

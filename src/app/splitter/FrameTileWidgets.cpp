@@ -28,11 +28,26 @@ void FrameTilePanel::paintEvent(QPaintEvent*)
 void FrameTilePanel::keyPressEvent(QKeyEvent* event)
 {
     const int key = event->key();
-    if (event->modifiers() == Qt::NoModifier
-        && (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space))
-        emit clicked(Tag);
-    else
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    if (modifiers != Qt::NoModifier) {
         QWidget::keyPressEvent(event);
+        return;
+    }
+    switch (key) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        emit clicked(Tag);
+        break;
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+        emit arrowPressed(Tag, key);
+        break;
+    default:
+        QWidget::keyPressEvent(event);
+    }
 }
 
 void FrameTilePanel::focusInEvent(QFocusEvent* event)

@@ -8,7 +8,7 @@ namespace brindlecast::app
 
 // The grey area of a tile. A single click on the area itself (not on the picture or the
 // caption placed in it) reports the tile's tag; so do Enter and Space while the tile has the
-// keyboard focus, which Tab gives it.
+// keyboard focus, which Tab gives it. The arrow keys ask the grid to move the focus.
 class FrameTilePanel final : public QWidget
 {
     Q_OBJECT
@@ -21,6 +21,7 @@ public:
 
 signals:
     void clicked(int tag);
+    void arrowPressed(int tag, int key);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

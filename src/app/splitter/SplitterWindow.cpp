@@ -7,6 +7,7 @@
 
 #include <QCheckBox>
 #include <QDockWidget>
+#include <QEvent>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGuiApplication>
@@ -16,6 +17,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QStyle>
 #include <QVBoxLayout>
 
 namespace brindlecast::app
@@ -69,10 +71,16 @@ SplitterWindow::SplitterWindow(
     ScrollBox->setObjectName(QStringLiteral("ScrollBox"));
     ScrollBoxTiles = new FrameTileGrid;
     ScrollBox->setWidget(ScrollBoxTiles);
+    // The rows of tiles are as wide as the panel shows.
+    ScrollBox->viewport()->installEventFilter(this);
     ScrollBoxOPT = new QScrollArea;
     ScrollBoxOPT->setObjectName(QStringLiteral("ScrollBoxOPT"));
     ScrollBoxOPT->setWidgetResizable(true);
     ScrollBoxOPT->setWidget(CreateSelectionControls());
+    // The selection needs no more than its controls' height: the rest of a taller window goes
+    // to the tiles. A sideways scroll bar may take room below them in a narrow window.
+    ScrollBoxOPT->setMaximumHeight(ScrollBoxOPT->widget()->sizeHint().height()
+        + 2 * ScrollBoxOPT->frameWidth() + style()->pixelMetric(QStyle::PM_ScrollBarExtent));
 
     // The docking site: a main window inside the dialog, holding the two panels.
     auto* dockSite = new QMainWindow(this);
@@ -96,6 +104,8 @@ SplitterWindow::SplitterWindow(
     connect(ImgPathEditANIMATED_GIF, &ImagePathEdit::changed, this, &SplitterWindow::loadChosenGif);
     connect(ButtonSplitAll, &QPushButton::clicked, this, &SplitterWindow::splitAll);
     connect(ScrollBoxTiles, &FrameTileGrid::saveRequested, this, &SplitterWindow::saveTile);
+    connect(ScrollBoxTiles, &FrameTileGrid::tileFocused, ScrollBox,
+        [this](QWidget* tile) { ScrollBox->ensureWidgetVisible(tile, 0, 0); });
     connect(loader, &GifFrameLoader::screenRead, ScrollBoxTiles, &FrameTileGrid::SetScreenSize);
     connect(loader, &GifFrameLoader::frameLoaded, this, [this](int index, const QImage& picture) {
         ScrollBoxTiles->AddTile(loadingPath, picture, index);
@@ -104,7 +114,7 @@ SplitterWindow::SplitterWindow(
     connect(loader, &GifFrameLoader::loadFinished, this, &SplitterWindow::framesLoaded);
     connect(&saver, &FrameSaver::splitAllFinished, this, &SplitterWindow::splitAllFinished);
     // A dialog presses its first button on Enter; in this tool Enter in the source box would
-    // start Split All and its run of save dialogs.
+    // start Split All.
     for (auto* button : findChildren<QPushButton*>())
         button->setAutoDefault(false);
 }
@@ -166,6 +176,13 @@ void SplitterWindow::TakePanelColours(const QPalette& colours)
 void SplitterWindow::SetSourceFolder(const QString& folder)
 {
     ImgPathEditANIMATED_GIF->FileDialog.directory = folder;
+}
+
+bool SplitterWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == ScrollBox->viewport() && event->type() == QEvent::Resize)
+        ScrollBoxTiles->SetAvailableWidth(ScrollBox->viewport()->width());
+    return QDialog::eventFilter(watched, event);
 }
 
 bool SplitterWindow::LoadingFrames() const

@@ -1,5 +1,7 @@
 #include "app/window/ImageListBox.h"
 
+#include "app/components/ContextMenuKey.h"
+#include "app/components/FocusOutline.h"
 #include "app/paths/PathText.h"
 #include "app/window/ImageListRules.h"
 
@@ -45,6 +47,8 @@ ImageListBox::ImageListBox(QWidget* parent)
     setDefaultDropAction(Qt::MoveAction);
     setDropIndicatorShown(false);
     setAcceptDrops(true);
+    FocusOutline::attachTo(this);
+    OpenContextMenuOnShiftF10(this);
     const auto touched = [this] { selectionTouched = true; };
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, touched);
     connect(selectionModel(), &QItemSelectionModel::currentChanged, this, touched);
@@ -205,6 +209,13 @@ void ImageListBox::keyPressEvent(QKeyEvent* event)
     if (event->key() == Qt::Key_Delete && event->modifiers() == Qt::NoModifier) {
         event->accept();
         emit removeRequested();
+        return;
+    }
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier
+        && currentRow() >= 0) {
+        event->accept();
+        emit DblClick();
         return;
     }
     selectionTouched = false;

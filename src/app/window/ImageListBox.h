@@ -11,8 +11,9 @@ namespace brindlecast::app
 // The image list's list box: one full path per entry, several entries selected at once and one
 // focused entry (the current row, -1 when none), which need not be selected. Beside the list
 // edits that stay fast on long lists, it carries the list's own gestures: reordering one entry
-// by dragging, the right-press selection, the Delete key and the click and double-click the
-// window answers. It changes no project; the window hears of every change by a signal.
+// by dragging, the right-press selection, the Delete key, Enter (as a double-click) and the click
+// and double-click the window answers. It changes no project; the window hears of every change by a
+// signal.
 class ImageListBox final : public QListWidget
 {
     Q_OBJECT

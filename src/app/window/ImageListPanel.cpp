@@ -65,12 +65,12 @@ ImageListPanel::ImageListPanel(Dialogs& dialogsToUse, QObject* parent)
     informationBox->setWidget(informationPanel);
 
     popup->setObjectName(QStringLiteral("PopupMenuImageList"));
-    viewImage = addPopupItem(popup, "ViewImage1", QStringLiteral("View Image"));
+    viewImage = addPopupItem(popup, "ViewImage1", QStringLiteral("&View Image"));
     popup->setDefaultAction(viewImage);
     popup->addSeparator();
-    QAction* addImage = addPopupItem(popup, "AddImage1", QStringLiteral("Add Image"));
-    removeImage = addPopupItem(popup, "RemoveImagePopup", QStringLiteral("Remove Image"));
-    duplicateImage = addPopupItem(popup, "DuplicateImagePopup", QStringLiteral("Duplicate Image"));
+    QAction* addImage = addPopupItem(popup, "AddImage1", QStringLiteral("&Add Image"));
+    removeImage = addPopupItem(popup, "RemoveImagePopup", QStringLiteral("&Remove Image"));
+    duplicateImage = addPopupItem(popup, "DuplicateImagePopup", QStringLiteral("&Duplicate Image"));
     connect(viewImage, &QAction::triggered, this, &ImageListPanel::viewFocusedImage);
     connect(addImage, &QAction::triggered, this, &ImageListPanel::addImages);
     connect(removeImage, &QAction::triggered, this, &ImageListPanel::removeImages);

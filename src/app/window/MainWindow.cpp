@@ -2,6 +2,7 @@
 // controls and the project document.
 #include "app/window/MainWindow.h"
 
+#include "app/components/FocusOutline.h"
 #include "app/components/TipOfTheDay.h" // TipsOnStartup.h needs it whole
 #include "app/components/TipPicture.h"
 #include "app/components/TipsOnStartup.h"
@@ -104,6 +105,7 @@ void MainWindow::createPanels()
 
     optionsBox = new QScrollArea;
     optionsBox->setObjectName(QStringLiteral("ScrollBoxOptions"));
+    FocusOutline::attachTo(optionsBox);
     optionsBox->setWidgetResizable(true);
     optionsBox->setFrameShape(QFrame::NoFrame);
     // The options follow the panel's width; only a short panel scrolls.

@@ -1,6 +1,8 @@
 #include "app/window/OutputLogPanel.h"
 
+#include "app/components/ContextMenuKey.h"
 #include "app/components/EnterNotifier.h"
+#include "app/components/FocusOutline.h"
 #include "app/dialogs/Dialogs.h"
 #include "app/paths/PathText.h"
 #include "app/player/FlashPlayerWidget.h"
@@ -78,6 +80,8 @@ OutputLogPanel::OutputLogPanel(Dialogs& dialogsToUse, QObject* parent)
     updatePopupCommands();
 
     logList->setContextMenuPolicy(Qt::CustomContextMenu);
+    OpenContextMenuOnShiftF10(logList);
+    FocusOutline::attachTo(logList);
     connect(logList, &QWidget::customContextMenuRequested, this,
         [this](QPoint at) { popup->popup(logList->viewport()->mapToGlobal(at)); });
     connect(logList, &QListWidget::itemDoubleClicked, this, &OutputLogPanel::playMovie);

@@ -16,7 +16,7 @@ using brindlecast::testsupport::ScriptedDialogs;
 namespace
 {
 
-enum class ClosePath { CancelButton, WindowCloseRequest, CloseCall };
+enum class ClosePath { CancelButton, WindowCloseRequest, CloseCall, EscapeKey };
 
 } // namespace
 
@@ -29,7 +29,7 @@ private slots:
     void barOnlyKeepsTheLabel();
     void closeAsksFirst_data();
     void closeAsksFirst();
-    void escapeAsksNothing();
+    void otherKeysAskNothing();
 };
 
 void ProgressDialogTest::cleanup()
@@ -84,6 +84,7 @@ void ProgressDialogTest::closeAsksFirst_data()
         { "Cancel button", ClosePath::CancelButton },
         { "close box or Alt+F4", ClosePath::WindowCloseRequest },
         { "close call", ClosePath::CloseCall },
+        { "Escape", ClosePath::EscapeKey },
     };
     for (const auto& path : paths) {
         QTest::addRow("%s, confirmed", path.name) << path.path << true;
@@ -114,6 +115,9 @@ void ProgressDialogTest::closeAsksFirst()
     case ClosePath::CloseCall:
         dialog.close();
         break;
+    case ClosePath::EscapeKey:
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+        break;
     }
 
     QCOMPARE(dialogs.calls().size(), 1);
@@ -126,13 +130,15 @@ void ProgressDialogTest::closeAsksFirst()
     QCOMPARE(dialog.LabelPercent->text(), "25 %");
 }
 
-void ProgressDialogTest::escapeAsksNothing()
+void ProgressDialogTest::otherKeysAskNothing()
 {
     ScriptedDialogs dialogs;
     ProgressDialog dialog(dialogs);
     QSignalSpy opened(&dialog, &ProgressDialog::cancelQuestionOpened);
     dialog.startProgress(2, "0 %");
-    QTest::keyClick(&dialog, Qt::Key_Escape);
+    for (const auto& [key, modifiers] : { std::pair { Qt::Key_Escape, Qt::ShiftModifier },
+             { Qt::Key_Return, Qt::NoModifier }, { Qt::Key_A, Qt::NoModifier } })
+        QTest::keyClick(&dialog, key, modifiers);
     QVERIFY(dialogs.calls().isEmpty());
     QVERIFY(dialog.isVisible());
     QCOMPARE(opened.count(), 0);

@@ -7,15 +7,18 @@
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QImage>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QTreeView>
+#include <functional>
 #include <sstream>
 #include <sys/stat.h>
 
@@ -197,25 +200,37 @@ void DialogsTest::aLongMessageScrollsInADialogThatFitsTheScreen()
 void DialogsTest::fileDialogs_data()
 {
     QTest::addColumn<bool>("saving");
-    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QStringList>("typed"); // each followed by Enter
     QTest::addColumn<QString>("chosen"); // in the folder
-    QTest::newRow("save: a new name gets the default suffix") << true << "new show"
-                                                              << "new show.swf";
-    QTest::newRow("open: an existing file") << false << "old.swf"
-                                            << "old.swf";
+    QTest::newRow("save: a new name gets the default suffix")
+        << true << QStringList { "new show" } << "new show.swf";
+    QTest::newRow("open: an existing file") << false << QStringList { "old.swf" } << "old.swf";
+    QTest::newRow("open: a folder's name goes into the folder")
+        << false << QStringList { "holiday", "beach.swf" } << "holiday/beach.swf";
+    QTest::newRow("open: a folder's path goes into the folder")
+        << false << QStringList { "holiday/", "beach" } << "holiday/beach.swf";
+    QTest::newRow("save: a folder's name goes into the folder")
+        << true << QStringList { "holiday", "new show" } << "holiday/new show.swf";
 }
 
 // The file dialogs open in the folder asked for, wide enough for the size and date columns, and
-// a save dialog takes a name that does not exist yet.
+// a save dialog takes a name that does not exist yet. A typed name is taken as the user types
+// it: Enter goes into a folder of that name, else chooses the file.
 void DialogsTest::fileDialogs()
 {
     QFETCH(bool, saving);
-    QFETCH(QString, typed);
+    QFETCH(QStringList, typed);
     QFETCH(QString, chosen);
     QTemporaryDir folder;
+    // Large enough for the widest size text, "1,023.29 MiB"; holes take no room on disk.
     QFile old(folder.filePath("old.swf"));
     QVERIFY(old.open(QIODevice::WriteOnly));
+    QVERIFY(old.resize(1073000000));
     old.close();
+    QVERIFY(QDir(folder.path()).mkpath("holiday"));
+    QFile beach(folder.filePath("holiday/beach.swf"));
+    QVERIFY(beach.open(QIODevice::WriteOnly));
+    beach.close();
     FileDialogRequest request;
     request.caption = "Movie";
     request.filters = QStringList { "Flash Movie Files (*.swf)" };
@@ -226,34 +241,79 @@ void DialogsTest::fileDialogs()
     QString shownFolder;
     QSize shownSize;
     bool columnsInView = false;
+    QStringList cutColumns;
+    QStringList messages;
     QFileDialog::AcceptMode mode = QFileDialog::AcceptOpen;
+    // Types the name of `step` and presses Enter; the next step comes once that Enter is
+    // answered, while the dialog is still there.
+    std::function<void(QFileDialog*, int)> typeNext = [&](QFileDialog* dialog, int step) {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            messages << box->text();
+            box->reject();
+            QTimer::singleShot(0, dialog, [dialog] { dialog->reject(); });
+            return;
+        }
+        if (!dialog->isVisible())
+            return;
+        if (step == typed.size()) {
+            // Enter on the last name should have ended the dialog.
+            messages << QStringLiteral("still open in ") + dialog->directory().absolutePath();
+            dialog->reject();
+            return;
+        }
+        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        QVERIFY(name != nullptr);
+        name->setFocus();
+        name->clear();
+        QTest::keyClicks(name, typed[step]);
+        QTimer::singleShot(0, dialog, [&, dialog, step] { typeNext(dialog, step + 1); });
+        QTest::keyClick(name, Qt::Key_Return);
+    };
     QTimer::singleShot(0, [&] {
         auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
         QVERIFY(dialog != nullptr);
         shownFolder = dialog->directory().absolutePath();
         shownSize = dialog->size();
-        // The name gives way, so that the size, type and date columns stay in view.
+        // The name gives way, so that the size, type and date columns stay in view, whole.
         const auto* list = dialog->findChild<QTreeView*>();
         QVERIFY(list != nullptr);
+        QTRY_VERIFY(list->model()->rowCount(list->rootIndex()) >= 2);
+        QTest::qWait(50); // the columns follow the rows once these are shown
         const QHeaderView* header = list->header();
         const int last = header->logicalIndexAt(header->length() - 1);
         columnsInView = header->count() >= 4 && last == header->count() - 1
             && header->length() <= list->viewport()->width();
+        const int textMargins
+            = 2 * (list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1);
+        for (int column = 1; column <= 3; ++column) {
+            int needed = 0;
+            for (int row = 0; row < list->model()->rowCount(list->rootIndex()); ++row)
+                needed = std::max(needed,
+                    list->fontMetrics().horizontalAdvance(
+                        list->model()->index(row, column, list->rootIndex()).data().toString())
+                        + textMargins);
+            if (header->sectionSize(column) < needed)
+                cutColumns << QStringLiteral("column %1: %2 needed, %3 given")
+                                  .arg(column)
+                                  .arg(needed)
+                                  .arg(header->sectionSize(column));
+        }
         mode = dialog->acceptMode();
-        dialog->selectFile(typed);
-        QMetaObject::invokeMethod(dialog, "accept");
+        typeNext(dialog, 0);
     });
     QtDialogs dialogs;
     const QString answer
         = saving ? dialogs.saveFile(request) : dialogs.openFiles(request, false).value(0);
 
-    QCOMPARE(answer, folder.filePath(chosen));
+    QCOMPARE(messages, QStringList {});
+    QCOMPARE(answer, QDir(folder.path()).absoluteFilePath(chosen));
     QCOMPARE(mode, saving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     QCOMPARE(shownFolder, QDir(folder.path()).absolutePath());
     const QSize screen = QApplication::primaryScreen()->availableGeometry().size();
     QVERIFY2(shownSize.width() >= qMin(860, screen.width() * 9 / 10),
         qPrintable(QString::number(shownSize.width())));
     QVERIFY(columnsInView);
+    QCOMPARE(cutColumns, QStringList {});
 }
 
 void DialogsTest::picturePreviewShowsOnlyRegularFiles_data()

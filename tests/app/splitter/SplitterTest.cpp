@@ -86,8 +86,8 @@ void ExpectSameFrame(const QString& written, const QString& source, int index)
     QVERIFY(got.raster == want.raster);
 }
 
-// The script's answers, with a hook that runs just before a save dialog or a question is
-// answered: what the user does while that dialog is open.
+// The script's answers, with a hook that runs just before a question is answered: what the
+// user does while that question is open.
 class HookedDialogs final : public Dialogs
 {
 public:
@@ -96,7 +96,6 @@ public:
     {
     }
 
-    std::function<void(int saveDialogNumber)> onSaveFile;
     std::function<void()> onConfirm;
 
     void showMessage(const QString& text) override { script.showMessage(text); }
@@ -111,13 +110,7 @@ public:
     {
         return script.openFiles(request, multiple);
     }
-    QString saveFile(const FileDialogRequest& request) override
-    {
-        ++saveDialogs;
-        if (onSaveFile)
-            onSaveFile(saveDialogs);
-        return script.saveFile(request);
-    }
+    QString saveFile(const FileDialogRequest& request) override { return script.saveFile(request); }
     std::optional<QColor> chooseColour(const QColor& initial) override
     {
         return script.chooseColour(initial);
@@ -129,7 +122,6 @@ public:
 
 private:
     ScriptedDialogs& script;
-    int saveDialogs = 0;
 };
 
 // A splitter of its own, answered by a script, that records what it adds to the project.
@@ -170,7 +162,13 @@ struct SplitterUnderTest {
     ScriptedDialogs dialogs;
     HookedDialogs hooked { dialogs };
     QStringList added;
-    SplitterWindow form { hooked, [this](const QString& path) { added << path; } };
+    // What the user does once a frame has been added to the project.
+    std::function<void()> onAdded;
+    SplitterWindow form { hooked, [this](const QString& path) {
+                             added << path;
+                             if (onAdded)
+                                 onAdded();
+                         } };
 };
 
 } // namespace
@@ -181,6 +179,9 @@ class SplitterTest : public QObject
 private slots:
     void tilesFollowTheLogicalScreen_data();
     void tilesFollowTheLogicalScreen();
+    void aTallerWindowGivesItsRoomToTheTiles();
+    void arrowKeysMoveBetweenTiles_data();
+    void arrowKeysMoveBetweenTiles();
     void typingAPathReloadsAtEveryChange();
     void unreadableSourcesAreReported_data();
     void unreadableSourcesAreReported();
@@ -188,7 +189,8 @@ private slots:
     void savingOneTile();
     void splitAllWithAutomaticNames_data();
     void splitAllWithAutomaticNames();
-    void splitAllThroughTheDialogSkipsACancelledFrame();
+    void splitAllAsksOnceForTheNames_data();
+    void splitAllAsksOnceForTheNames();
     void aFrameGoneFromTheSourceWritesNothing();
     void aFailedWriteEndsSplitAll_data();
     void aFailedWriteEndsSplitAll();
@@ -208,12 +210,15 @@ void SplitterTest::tilesFollowTheLogicalScreen_data()
     QTest::addColumn<int>("width");
     QTest::addColumn<int>("height");
     QTest::addColumn<int>("frames");
-    QTest::addColumn<QList<QPoint>>("places");
+    QTest::addColumn<int>("windowWidth"); // the splitter's width once the frames are shown
+    QTest::addColumn<int>("perRow"); // tiles in a full row; 0: tiles widened for their caption
 
-    QTest::newRow("7 frames of 100 x 50") << 100 << 50 << 7
-                                          << QList<QPoint> { { 0, 0 }, { 145, 0 }, { 290, 0 },
-                                                 { 435, 0 }, { 580, 0 }, { 0, 95 }, { 145, 95 } };
-    QTest::newRow("a still picture") << 30 << 20 << 1 << QList<QPoint> { { 0, 0 } };
+    QTest::newRow("7 frames of 100 x 50") << 100 << 50 << 7 << 780 << 5;
+    QTest::newRow("7 frames of 100 x 50, the window widened") << 100 << 50 << 7 << 1000 << 6;
+    QTest::newRow("7 frames of 100 x 50, the window narrowed") << 100 << 50 << 7 << 640 << 4;
+    QTest::newRow("a still picture keeps its caption") << 30 << 20 << 1 << 780 << 0;
+    QTest::newRow("12 frames of 16 x 16 keep their two-digit captions")
+        << 16 << 16 << 12 << 780 << 0;
 }
 
 void SplitterTest::tilesFollowTheLogicalScreen()
@@ -221,12 +226,13 @@ void SplitterTest::tilesFollowTheLogicalScreen()
     QFETCH(int, width);
     QFETCH(int, height);
     QFETCH(int, frames);
-    QFETCH(QList<QPoint>, places);
+    QFETCH(int, windowWidth);
+    QFETCH(int, perRow);
     TempFolder folder;
     auto fixture = fixtures::GifFixture::animation(width, height, frames, 16);
     if (frames > 1) {
         // A frame smaller than the screen shows at the tile picture's top left.
-        fixture.frames[1] = fixtures::GifFixtureFrame::at(10, 5, 40, 20);
+        fixture.frames[1] = fixtures::GifFixtureFrame::at(10, 5, width / 2, height / 2);
         fixture.frames[1].transparentIndex = 3;
     }
     fixtures::writeGif(folder / "walk.gif", fixture);
@@ -234,17 +240,38 @@ void SplitterTest::tilesFollowTheLogicalScreen()
     SplitterUnderTest splitter;
     QVERIFY(!splitter.form.ButtonSplitAll->isEnabled());
     splitter.load(source);
+    splitter.form.resize(windowWidth, splitter.form.height());
 
     QVERIFY(splitter.form.ButtonSplitAll->isEnabled());
     const auto& tiles = splitter.form.FramePanels();
     QCOMPARE(tiles.size(), static_cast<std::size_t>(frames));
+    const QSize tileSize = tiles[0].TilePanel->size();
+    QCOMPARE(tileSize.height(), height + 45);
+    if (perRow > 0)
+        QCOMPARE(tileSize.width(), width + 45);
+    else
+        QVERIFY(tileSize.width() > width + 45);
+    // Rows as wide as the panel shows, without a sideways scroll bar.
+    const auto columnsShown
+        = [&] { return splitter.form.ScrollBox->viewport()->width() / tileSize.width(); };
+    QTRY_COMPARE(tiles.back().TilePanel->pos(),
+        QPoint((frames - 1) % columnsShown() * tileSize.width(),
+            (frames - 1) / columnsShown() * tileSize.height()));
+    const int columns = columnsShown();
+    if (perRow > 0)
+        QCOMPARE(columns, perRow);
     const auto decoded = imaging::GifImage::load(source.toStdString());
     for (int k = 0; k < frames; ++k) {
         const FrameTile& tile = tiles[static_cast<std::size_t>(k)];
-        QCOMPARE(tile.TilePanel->geometry(), QRect(places[k], QSize(width + 45, height + 45)));
+        QCOMPARE(tile.TilePanel->geometry(),
+            QRect(
+                QPoint(k % columns * tileSize.width(), k / columns * tileSize.height()), tileSize));
         QCOMPARE(tile.TileImage->geometry(), QRect(22, 8, width, height));
         QCOMPARE(tile.TileLabel->pos(), QPoint(8, height + 11));
         QCOMPARE(tile.TileLabel->text(), QStringLiteral("Frame No : %1").arg(k + 1));
+        // The caption is whole: as wide as its text needs, inside its tile.
+        QVERIFY(tile.TileLabel->width() >= tile.TileLabel->sizeHint().width());
+        QVERIFY(tile.TilePanel->rect().contains(tile.TileLabel->geometry()));
         QCOMPARE(tile.SourcePath, source);
         QCOMPARE(tile.TilePanel->Tag, k);
         QCOMPARE(tile.TileImage->Tag, k);
@@ -258,6 +285,74 @@ void SplitterTest::tilesFollowTheLogicalScreen()
             QVERIFY(std::equal(shown.constScanLine(row), shown.constScanLine(row) + want.width * 4,
                 want.pixels.begin() + row * want.width * 4));
     }
+}
+
+void SplitterTest::aTallerWindowGivesItsRoomToTheTiles()
+{
+    SplitterUnderTest splitter;
+    const int tilesHeight = splitter.form.ScrollBox->height();
+    const int selectionHeight = splitter.form.ScrollBoxOPT->height();
+    splitter.form.resize(splitter.form.width(), splitter.form.height() + 240);
+
+    // The selection may take the little it lacked of its controls' height.
+    QTRY_VERIFY2(splitter.form.ScrollBox->height() >= tilesHeight + 200,
+        qPrintable(QString::number(splitter.form.ScrollBox->height())));
+    QVERIFY(splitter.form.ScrollBoxOPT->height() <= selectionHeight + 40);
+    // The selection's controls stay whole.
+    const QWidget* controls = splitter.form.ScrollBoxOPT->widget();
+    QVERIFY(controls->height() >= controls->sizeHint().height());
+}
+
+void SplitterTest::arrowKeysMoveBetweenTiles_data()
+{
+    QTest::addColumn<int>("frames");
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("presses");
+    QTest::addColumn<int>("to");
+
+    // 7 tiles of 145 x 95 in rows of five.
+    QTest::newRow("Right") << 7 << 0 << int(Qt::Key_Right) << 1 << 1;
+    QTest::newRow("Right at a row's end goes on to the next row")
+        << 7 << 4 << int(Qt::Key_Right) << 1 << 5;
+    QTest::newRow("Left at a row's start goes back to the row above")
+        << 7 << 5 << int(Qt::Key_Left) << 1 << 4;
+    QTest::newRow("Down") << 7 << 1 << int(Qt::Key_Down) << 1 << 6;
+    QTest::newRow("Up") << 7 << 6 << int(Qt::Key_Up) << 1 << 1;
+    QTest::newRow("Down without a tile below stays") << 7 << 3 << int(Qt::Key_Down) << 1 << 3;
+    QTest::newRow("Left on the first tile stays") << 7 << 0 << int(Qt::Key_Left) << 1 << 0;
+    QTest::newRow("Right on the last tile stays") << 7 << 6 << int(Qt::Key_Right) << 1 << 6;
+    QTest::newRow("Down seven rows scrolls the tile into view")
+        << 40 << 0 << int(Qt::Key_Down) << 7 << 35;
+}
+
+void SplitterTest::arrowKeysMoveBetweenTiles()
+{
+    QFETCH(int, frames);
+    QFETCH(int, from);
+    QFETCH(int, key);
+    QFETCH(int, presses);
+    QFETCH(int, to);
+    TempFolder folder;
+    fixtures::writeGif(folder / "walk.gif", fixtures::GifFixture::animation(100, 50, frames, 16));
+    SplitterUnderTest splitter;
+    QApplication::setActiveWindow(&splitter.form);
+    QVERIFY(QTest::qWaitForWindowActive(&splitter.form));
+    splitter.load(Path(folder / "walk.gif"));
+    const auto& tiles = splitter.form.FramePanels();
+    tiles.at(static_cast<std::size_t>(from)).TilePanel->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(tiles.at(static_cast<std::size_t>(from)).TilePanel->hasFocus());
+
+    for (int press = 0; press < presses; ++press)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+
+    const FrameTilePanel* focused = tiles.at(static_cast<std::size_t>(to)).TilePanel;
+    QTRY_VERIFY(focused->hasFocus());
+    const QWidget* viewport = splitter.form.ScrollBox->viewport();
+    QVERIFY(
+        viewport->rect().contains(QRect(focused->mapTo(viewport, QPoint(0, 0)), focused->size())));
+    // Moving the focus saves nothing.
+    QVERIFY(splitter.dialogs.calls().isEmpty());
 }
 
 void SplitterTest::typingAPathReloadsAtEveryChange()
@@ -440,35 +535,68 @@ void SplitterTest::splitAllWithAutomaticNames()
     QCOMPARE(splitter.dialogs.messages(), QStringList { summary });
 }
 
-void SplitterTest::splitAllThroughTheDialogSkipsACancelledFrame()
+void SplitterTest::splitAllAsksOnceForTheNames_data()
 {
+    QTest::addColumn<QString>("answer"); // in the source's folder; empty: cancelled
+    QTest::addColumn<QString>("stem"); // of the written names
+
+    QTest::newRow("the suggested names") << "walk.gif"
+                                         << "walk";
+    QTest::newRow("another stem in another folder") << "out/pose.gif"
+                                                    << "out/pose";
+    QTest::newRow("a stem without extension") << "pose"
+                                              << "pose";
+    QTest::newRow("cancelled: nothing runs") << ""
+                                             << "";
+}
+
+void SplitterTest::splitAllAsksOnceForTheNames()
+{
+    QFETCH(QString, answer);
+    QFETCH(QString, stem);
     TempFolder folder;
     fixtures::writeGif(folder / "walk.gif", Walk());
+    fs::create_directory(folder / "out");
     const QString source = Path(folder / "walk.gif");
     SplitterUnderTest splitter;
     splitter.load(source);
     splitter.choose(true, true, false);
-    const QStringList names = WalkNames(folder, QStringLiteral("walk"), 7);
-    for (int k = 0; k < 7; ++k)
-        splitter.dialogs.answerSaveFile(k == 1 ? QString() : names[k]);
-    splitter.splitAll();
+    splitter.dialogs.answerSaveFile(
+        answer.isEmpty() ? QString() : Path(folder / answer.toStdString()));
+    QSignalSpy finished(&splitter.form, &SplitterWindow::splitAllFinished);
+    splitter.form.splitAll();
+    if (!answer.isEmpty())
+        QVERIFY(finished.wait(20000));
 
     QVERIFY(splitter.dialogs.allAnswersUsed());
-    QStringList asked;
-    for (const auto& call : splitter.dialogs.calls())
-        if (call.kind == ScriptedDialogs::Kind::SaveFile)
-            asked << call.request.fileName;
-    QCOMPARE(asked, names);
-    QVERIFY(!fs::exists(folder / "walk_F2.gif"));
-    QStringList saved = names;
-    saved.removeAt(1);
-    QString summary;
-    for (const QString& name : saved) {
-        ExpectSameFrame(name, source, static_cast<int>(names.indexOf(name)));
-        summary += name + QStringLiteral(" successfully saved.\r\n");
+    const auto& asked = splitter.dialogs.calls().at(0);
+    QCOMPARE(asked.kind, ScriptedDialogs::Kind::SaveFile);
+    QCOMPARE(asked.request.caption,
+        QStringLiteral("Save All Frames As (name_F1.gif, name_F2.gif, ...)"));
+    QCOMPARE(asked.request.fileName, source.chopped(4));
+    QCOMPARE(asked.request.defaultSuffix, QStringLiteral("gif"));
+    QCOMPARE(asked.request.filters, QStringList { "GIF Image (*.gif)" });
+    QCOMPARE(asked.request.parent, &splitter.form);
+    // The named file itself is not written, so there is nothing to replace.
+    QVERIFY(!asked.request.confirmOverwrite);
+    if (answer.isEmpty()) {
+        QVERIFY(!splitter.form.SplittingAll());
+        QVERIFY(!splitter.form.SplitAllProgress()->isVisible());
+        QCOMPARE(splitter.dialogs.calls().size(), 1);
+        QCOMPARE(folder.entries(), (std::set<std::string> { "out", "walk.gif" }));
+        QVERIFY(splitter.added.isEmpty());
+        QCOMPARE(finished.count(), 0);
+        return;
     }
-    QCOMPARE(splitter.added, saved);
+    const QStringList names = WalkNames(folder, stem, 7);
+    QString summary;
+    for (int k = 0; k < 7; ++k) {
+        ExpectSameFrame(names[k], source, k);
+        summary += names[k] + QStringLiteral(" successfully saved.\r\n");
+    }
+    QCOMPARE(splitter.added, names);
     QCOMPARE(splitter.dialogs.messages(), QStringList { summary });
+    QCOMPARE(splitter.dialogs.calls().size(), 2);
 }
 
 void SplitterTest::aFrameGoneFromTheSourceWritesNothing()
@@ -541,24 +669,19 @@ void SplitterTest::aReadOnlyFolderEndsSplitAll()
     TempFolder folder;
     fixtures::writeGif(folder / "walk.gif", Walk());
     const QString source = Path(folder / "walk.gif");
-    fs::create_directory(folder / "out");
     fs::create_directory(folder / "locked");
     // "locked" is read-only; root writes anywhere, so the split runs as nobody then, who may
-    // read the source and write to "out" only.
+    // read the source only.
     fs::permissions(
         folder.path(), fs::perms::owner_all | fs::perms::others_read | fs::perms::others_exec);
-    fs::permissions(folder / "out", fs::perms::all);
     fs::permissions(folder / "locked",
         fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read
             | fs::perms::others_exec);
     SplitterUnderTest splitter;
     splitter.load(source);
     splitter.choose(true, true, false);
-    const QString locked = Path(folder / "locked" / "walk_F3.gif");
-    const QStringList targets
-        = { Path(folder / "out" / "walk_F1.gif"), Path(folder / "out" / "walk_F2.gif"), locked };
-    for (const QString& target : targets)
-        splitter.dialogs.answerSaveFile(target);
+    const QString locked = Path(folder / "locked" / "walk_F1.gif");
+    splitter.dialogs.answerSaveFile(Path(folder / "locked" / "walk.gif"));
 
     // Threads do not survive the fork: the child must not count on idle ones of Qt's pool.
     QThreadPool::globalInstance()->waitForDone();
@@ -570,9 +693,9 @@ void SplitterTest::aReadOnlyFolderEndsSplitAll()
         splitter.form.splitAll();
         if (!finished.wait(20000))
             return 11;
-        if (!splitter.dialogs.allAnswersUsed() || splitter.dialogs.calls().size() != 4)
-            return 12; // three dialogs and the message, nothing after the failure
-        if (splitter.added != targets.mid(0, 2))
+        if (!splitter.dialogs.allAnswersUsed() || splitter.dialogs.calls().size() != 2)
+            return 12; // the dialog and the message, nothing after the failure
+        if (!splitter.added.isEmpty())
             return 13;
         const QString message = splitter.dialogs.messages().value(0);
         return message.contains(locked) && !message.contains(QLatin1String("successfully")) ? 0
@@ -581,9 +704,6 @@ void SplitterTest::aReadOnlyFolderEndsSplitAll()
 
     QCOMPARE(status, 0);
     QCOMPARE(entryNames(folder / "locked"), std::set<std::string> {});
-    QCOMPARE(entryNames(folder / "out"), (std::set<std::string> { "walk_F1.gif", "walk_F2.gif" }));
-    ExpectSameFrame(targets[0], source, 0);
-    ExpectSameFrame(targets[1], source, 1);
 }
 
 void SplitterTest::theMainWindowGetsEverySplitFrame()
@@ -676,19 +796,15 @@ void SplitterTest::itsDialogsBelongToIt()
     splitter.choose(false, false, false);
     splitter.dialogs.answerSaveFile({});
     splitter.clickTile(0);
-    splitter.dialogs.answerSaveFile({});
+    splitter.dialogs.answerSaveFile(source);
     splitter.dialogs.answerConfirm(true);
-    splitter.dialogs.answerSaveFile({});
-    splitter.hooked.onSaveFile = [&](int number) {
-        if (number == 1)
-            return;
-        QVERIFY(splitter.form.SplitAllProgress()->isVisible());
-        QCOMPARE(splitter.form.SplitAllProgress()->parentWidget(), &splitter.form);
-        QCOMPARE(splitter.form.SplitAllProgress()->windowModality(), Qt::WindowModal);
-        if (number == 3)
-            splitter.form.SplitAllProgress()->requestCancel();
-    };
-    splitter.splitAll();
+    QSignalSpy finished(&splitter.form, &SplitterWindow::splitAllFinished);
+    splitter.form.splitAll();
+    QVERIFY(splitter.form.SplitAllProgress()->isVisible());
+    QCOMPARE(splitter.form.SplitAllProgress()->parentWidget(), &splitter.form);
+    QCOMPARE(splitter.form.SplitAllProgress()->windowModality(), Qt::WindowModal);
+    splitter.form.SplitAllProgress()->requestCancel();
+    QVERIFY(finished.wait(20000));
 
     using Kind = ScriptedDialogs::Kind;
     QList<Kind> kinds;
@@ -697,9 +813,8 @@ void SplitterTest::itsDialogsBelongToIt()
         if (call.kind != Kind::Confirm)
             QCOMPARE(call.request.parent, &splitter.form);
     }
-    QCOMPARE(kinds,
-        (QList<Kind> {
-            Kind::OpenFiles, Kind::SaveFile, Kind::SaveFile, Kind::Confirm, Kind::SaveFile }));
+    QCOMPARE(
+        kinds, (QList<Kind> { Kind::OpenFiles, Kind::SaveFile, Kind::SaveFile, Kind::Confirm }));
 }
 
 void SplitterTest::splitAllReadsTheSourceOnce()
@@ -712,14 +827,13 @@ void SplitterTest::splitAllReadsTheSourceOnce()
     splitter.load(source);
     splitter.choose(true, false, false);
     const QStringList names = WalkNames(folder, QStringLiteral("walk"), 7);
-    for (const QString& name : names)
-        splitter.dialogs.answerSaveFile(name);
+    splitter.dialogs.answerSaveFile(source);
     QString percentShown;
-    splitter.hooked.onSaveFile = [&](int number) {
-        if (number != 1)
+    splitter.onAdded = [&] {
+        if (splitter.added.size() != 1)
             return;
         percentShown = splitter.form.SplitAllProgress()->LabelPercent->text();
-        // Another file of two frames takes the source's name while the first name is asked.
+        // Another file of two frames takes the source's name once the first frame is written.
         fs::remove(folder / "walk.gif");
         fixtures::writeGif(folder / "walk.gif", fixtures::GifFixture::animation(100, 50, 2, 16));
     };
@@ -743,13 +857,11 @@ void SplitterTest::cancelEndsSplitAllAndKeepsTheWrittenFiles()
     splitter.load(source);
     splitter.choose(true, true, false);
     const QStringList names = WalkNames(folder, QStringLiteral("walk"), 7);
-    splitter.dialogs.answerSaveFile(names[0]);
-    splitter.dialogs.answerSaveFile(names[1]);
+    splitter.dialogs.answerSaveFile(source);
     splitter.dialogs.answerConfirm(true);
-    splitter.dialogs.answerSaveFile(names[2]);
-    // Cancel on the progress dialog, confirmed, while the third name is asked.
-    splitter.hooked.onSaveFile = [&](int number) {
-        if (number == 3)
+    // Cancel on the progress dialog, confirmed, once the second frame is written.
+    splitter.onAdded = [&] {
+        if (splitter.added.size() == 2)
             splitter.form.SplitAllProgress()->requestCancel();
     };
     splitter.splitAll();
@@ -764,11 +876,11 @@ void SplitterTest::cancelEndsSplitAllAndKeepsTheWrittenFiles()
         QStringList { names[0] + QStringLiteral(" successfully saved.\r\n") + names[1]
             + QStringLiteral(" successfully saved.\r\n") });
     QCOMPARE(
-        splitter.dialogs.calls()[2].text, QStringLiteral("Are You Sure to Cancel the operation"));
+        splitter.dialogs.calls()[1].text, QStringLiteral("Are You Sure to Cancel the operation"));
 
     // The next Split All starts afresh.
     splitter.dialogs.clear();
-    splitter.hooked.onSaveFile = nullptr;
+    splitter.onAdded = nullptr;
     splitter.choose(false, false, true);
     splitter.splitAll();
     for (int k = 0; k < 7; ++k)

@@ -316,18 +316,23 @@ void ImageInfoPanelTest::doubleClickInspectsByExtension_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("shown");
-    QTest::newRow("A.Gif") << "A.Gif" << true;
-    QTest::newRow("B.jpg") << "B.jpg" << true;
-    QTest::newRow("c.jpeg") << "c.jpeg" << true;
-    QTest::newRow("d.JPE") << "d.JPE" << true;
-    QTest::newRow("e.jfif") << "e.jfif" << true;
-    QTest::newRow("notes.txt is ignored") << "notes.txt" << false;
+    QTest::addColumn<int>("key"); // Enter on the focused entry instead of the double-click
+    QTest::newRow("A.Gif") << "A.Gif" << true << 0;
+    QTest::newRow("B.jpg") << "B.jpg" << true << 0;
+    QTest::newRow("c.jpeg") << "c.jpeg" << true << 0;
+    QTest::newRow("d.JPE") << "d.JPE" << true << 0;
+    QTest::newRow("e.jfif") << "e.jfif" << true << 0;
+    QTest::newRow("notes.txt is ignored") << "notes.txt" << false << 0;
+    QTest::newRow("A.Gif, Enter") << "A.Gif" << true << int(Qt::Key_Return);
+    QTest::newRow("B.jpg, Enter of the keypad") << "B.jpg" << true << int(Qt::Key_Enter);
+    QTest::newRow("notes.txt, Enter is ignored") << "notes.txt" << false << int(Qt::Key_Return);
 }
 
 void ImageInfoPanelTest::doubleClickInspectsByExtension()
 {
     QFETCH(QString, name);
     QFETCH(bool, shown);
+    QFETCH(int, key);
     writeGif(path("A.Gif").toStdString(), GifFixture::animation(6, 5, 1, 4));
     const auto jpeg = makeJpeg(jpegOf(8, 8));
     writeFixtureBytes(path("B.jpg").toStdString(), jpeg);
@@ -339,8 +344,14 @@ void ImageInfoPanelTest::doubleClickInspectsByExtension()
     window.addImageEntry(path(name));
     ImageListBox& list = *window.imageList();
 
-    const QPoint entry = list.visualItemRect(list.item(0)).center();
-    doubleClickAt(list.viewport(), entry);
+    if (key == 0) {
+        doubleClickAt(list.viewport(), list.visualItemRect(list.item(0)).center());
+    } else {
+        list.setFocus();
+        list.setCurrentRow(0);
+        QTest::keyClick(
+            &list, Qt::Key(key), key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+    }
     window.waitForPictures();
 
     QCOMPARE(window.panel("dxDockPanelGIF_INFO")->isVisible(), shown);

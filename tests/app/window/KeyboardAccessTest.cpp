@@ -4,7 +4,9 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QDockWidget>
+#include <QImage>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -61,6 +63,9 @@ private slots:
     void theBackgroundColourIsReachedByTabAndChangedByKeys_data();
     void theBackgroundColourIsReachedByTabAndChangedByKeys();
     void focusableControlsAreNamedAfterTheirCaptions();
+    void everyTabStopShowsItsFocus();
+    void contextMenusOpenFromTheKeyboard_data();
+    void contextMenusOpenFromTheKeyboard();
 };
 
 void KeyboardAccessTest::menusHaveAccessLettersWithoutClashes()
@@ -70,9 +75,11 @@ void KeyboardAccessTest::menusHaveAccessLettersWithoutClashes()
         = letterProblems(QStringLiteral("menu bar"), window.form->menuBar()->actions());
     for (const QAction* title : window.form->menuBar()->actions())
         problems += letterProblems(title->text(), title->menu()->actions());
-    auto* logMenu = window.form->findChild<QMenu*>(QStringLiteral("PopupMenuLOG"));
-    QVERIFY(logMenu != nullptr);
-    problems += letterProblems(QStringLiteral("log"), logMenu->actions());
+    for (const char* name : { "PopupMenuLOG", "PopupMenuImageList" }) {
+        auto* contextMenu = window.form->findChild<QMenu*>(QLatin1String(name));
+        QVERIFY(contextMenu != nullptr);
+        problems += letterProblems(QLatin1String(name), contextMenu->actions());
+    }
     QVERIFY2(problems.isEmpty(), qPrintable(problems));
     // Hints show the caption as it reads.
     QCOMPARE(window.command("SaveAs1")->toolTip(), QStringLiteral("Save As"));
@@ -139,6 +146,83 @@ void KeyboardAccessTest::focusableControlsAreNamedAfterTheirCaptions()
     auto* output = window.form->findChild<FilePathEdit*>(QStringLiteral("FilePathEditOutput"));
     QCOMPARE(output->EditBox->accessibleName(), QStringLiteral("Output"));
     QCOMPARE(output->BrowseButton->accessibleName(), QStringLiteral("Output: browse"));
+}
+
+void KeyboardAccessTest::everyTabStopShowsItsFocus()
+{
+    // Empty lists too: a new project's.
+    WindowUnderTest window;
+    window.form->show();
+    QApplication::setActiveWindow(window.form.get());
+    QVERIFY(QTest::qWaitForWindowActive(window.form.get()));
+    // Each stop looks different once Tab has brought the focus to it.
+    QStringList unmarked;
+    QWidget* first = QApplication::focusWidget();
+    QVERIFY(first != nullptr);
+    QWidget* stop = first;
+    int stops = 0;
+    do {
+        QTest::keyClick(stop, Qt::Key_Tab);
+        QWidget* next = QApplication::focusWidget();
+        QVERIFY(next != nullptr && next != stop);
+        stop = next;
+        const QImage focused = stop->grab().toImage();
+        stop->clearFocus();
+        const QImage unfocused = stop->grab().toImage();
+        stop->setFocus(Qt::TabFocusReason);
+        if (focused == unfocused)
+            unmarked << QString::fromLatin1(stop->metaObject()->className()) + QLatin1Char(' ')
+                    + stop->objectName() + QLatin1Char(' ') + stop->accessibleName();
+        ++stops;
+    } while (stop != first && stops < 100);
+    QVERIFY2(unmarked.isEmpty(), qPrintable(unmarked.join(QLatin1Char('\n'))));
+}
+
+void KeyboardAccessTest::contextMenusOpenFromTheKeyboard_data()
+{
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<QString>("menu");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    for (const auto& [list, menu] : { std::pair { "ListBoxImageList", "PopupMenuImageList" },
+             std::pair { "ListBoxLogs", "PopupMenuLOG" } }) {
+        QTest::addRow("%s, Menu key", list)
+            << list << menu << int(Qt::Key_Menu) << int(Qt::NoModifier);
+        QTest::addRow("%s, Shift+F10", list)
+            << list << menu << int(Qt::Key_F10) << int(Qt::ShiftModifier);
+    }
+}
+
+void KeyboardAccessTest::contextMenusOpenFromTheKeyboard()
+{
+    QFETCH(QString, list);
+    QFETCH(QString, menu);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    WindowUnderTest window;
+    window.addImageEntry(QStringLiteral("/nowhere/a.gif"));
+    window.form->show();
+    QApplication::setActiveWindow(window.form.get());
+    QVERIFY(QTest::qWaitForWindowActive(window.form.get()));
+    auto* listBox = window.form->findChild<QWidget*>(list);
+    auto* contextMenu = window.form->findChild<QMenu*>(menu);
+    listBox->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(listBox->hasFocus());
+
+    if (key == Qt::Key_Menu) {
+        // The platform turns the Menu key into a context menu request for the window.
+        QContextMenuEvent request(QContextMenuEvent::Keyboard, QPoint(), QPoint());
+        QApplication::sendEvent(window.form->windowHandle(), &request);
+    } else {
+        QTest::keyClick(
+            window.form->windowHandle(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    }
+
+    QTRY_VERIFY(contextMenu->isVisible());
+    // It comes up over the list, where the keyboard is.
+    QVERIFY(QRect(listBox->mapToGlobal(QPoint(0, 0)), listBox->size())
+                .contains(contextMenu->geometry().topLeft()));
+    contextMenu->hide();
 }
 
 QTEST_MAIN(KeyboardAccessTest)
