@@ -72,17 +72,20 @@ namespace
             ImageTags image { {}, previousId, {} };
             bool severalFrames = false;
             movie->BeginPicture();
-            const auto read = VisitGifFrames(path, [&](const GifFrameVisit& visit) {
-                severalFrames = severalFrames || !visit.onlyFrame;
-                if (!visit.frame.yieldsBitmap() || !HasIdsFor(kPictureCharacters))
-                    return;
-                image.shapeId = BuildGifFrame(image.tags,
-                    MakeGifFrameBitmap(visit.frame, visit.screen.globalColorMap), image.shapeId,
-                    movie->CompressionPool());
-                image.exported.push_back({ image.shapeId,
-                    LibraryExportName(path, visit.number, severalFrames ? 2 : 1) });
-                movie->Append(std::move(image.tags));
-            });
+            const auto read = VisitGifFrames(
+                path,
+                [&](const GifFrameVisit& visit) {
+                    severalFrames = severalFrames || !visit.onlyFrame;
+                    if (!visit.frame.yieldsBitmap() || !HasIdsFor(kPictureCharacters))
+                        return;
+                    image.shapeId = BuildGifFrame(image.tags,
+                        MakeGifFrameBitmap(visit.frame, visit.screen.globalColorMap), image.shapeId,
+                        movie->CompressionPool());
+                    image.exported.push_back({ image.shapeId,
+                        LibraryExportName(path, visit.number, severalFrames ? 2 : 1) });
+                    movie->Append(std::move(image.tags));
+                },
+                CompressionPool());
             if (!read) {
                 movie->DropPicture();
                 return ImageFailed(path, read.error().detail);
@@ -97,17 +100,20 @@ namespace
             ImageTags image { {}, previousId, {} };
             bool severalFrames = false;
             movie->BeginPicture();
-            const auto read = VisitComposedGifFrames(path, [&](const ComposedGifVisit& visit) {
-                severalFrames = severalFrames || !visit.onlyFrame;
-                const PixelRect screen = WholeImage(visit.canvas);
-                if (screen.Empty())
-                    return;
-                image.shapeId = BuildCompositePicture(image.tags,
-                    MakeCompositeBitmap(visit.canvas, screen), movie->CompressionPool());
-                image.exported.push_back({ image.shapeId,
-                    LibraryExportName(path, visit.number, severalFrames ? 2 : 1) });
-                movie->Append(std::move(image.tags));
-            });
+            const auto read = VisitComposedGifFrames(
+                path,
+                [&](const ComposedGifVisit& visit) {
+                    severalFrames = severalFrames || !visit.onlyFrame;
+                    const PixelRect screen = WholeImage(visit.canvas);
+                    if (screen.Empty())
+                        return;
+                    image.shapeId = BuildCompositePicture(image.tags,
+                        MakeCompositeBitmap(visit.canvas, screen), movie->CompressionPool());
+                    image.exported.push_back({ image.shapeId,
+                        LibraryExportName(path, visit.number, severalFrames ? 2 : 1) });
+                    movie->Append(std::move(image.tags));
+                },
+                CompressionPool());
             if (!read) {
                 movie->DropPicture();
                 return ImageFailed(path, read.error().detail);
