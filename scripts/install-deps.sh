@@ -7,8 +7,8 @@
 # the tools that check the desktop entry, the metainfo, the MIME type and the manual pages;
 # package: what cpack needs for the Debian package and what scripts/package.sh checks it with
 # (lintian among them); icons: the SVG renderer of scripts/make-icons.sh; bench: what
-# bench/run.py measures with (GNU time) and the peer it compares with (ffmpeg; the benchmarks
-# run without it).
+# bench/run.py measures with (GNU time; perf for the time shares) and the peer it compares
+# with (ffmpeg; the benchmarks run without it).
 set -euo pipefail
 
 declare -A groups=(
@@ -20,7 +20,7 @@ declare -A groups=(
     [conformance]="chromium nodejs"
     [package]="dpkg-dev file desktop-file-utils shared-mime-info man-db lintian"
     [icons]="librsvg2-bin"
-    [bench]="time ffmpeg"
+    [bench]="time ffmpeg linux-perf"
 )
 
 [ $# -gt 0 ] || set -- build qt
