@@ -34,23 +34,20 @@ namespace
         {
         }
 
-        // Reads frames and starts their decoding until enough are ahead.
+        // Reads frames and starts their decoding while there is room: at most the pool's window
+        // of frames and its byte budget of rasters ahead, and always one.
         void ReadAhead()
         {
-            while (!readToEnd && !Full()) {
-                auto encoded = reader.nextEncoded();
-                if (!encoded || !encoded.value())
-                    return End(encoded ? std::nullopt : std::optional(encoded.error()));
-                imaging::GifEncodedFrame& next = *encoded.value();
-                // Reading stops at a record that cannot be read before the frame is visited.
-                auto more = reader.hasNext();
-                if (!more)
-                    return End(more.error());
-                const std::size_t rasterBytes = static_cast<std::size_t>(next.frame.width)
-                    * static_cast<std::size_t>(next.frame.height);
-                ahead.push_back({ std::move(next.frame), Decode(next), rasterBytes,
-                    next.number == 1 && !more.value() });
+            while (ReadNext()) {
+                const std::size_t rasterBytes = static_cast<std::size_t>(next->frame.width)
+                    * static_cast<std::size_t>(next->frame.height);
+                if (!ahead.empty()
+                    && (ahead.size() >= pool.Window()
+                        || bytesAhead + rasterBytes > pool.ByteBudget()))
+                    return;
+                ahead.push_back({ std::move(next->frame), Decode(*next), rasterBytes, nextIsOnly });
                 bytesAhead += rasterBytes;
+                next.reset();
             }
         }
 
@@ -73,10 +70,25 @@ namespace
         }
 
     private:
-        bool Full() const
+        // Whether a frame is read and waits for its decoding to start.
+        bool ReadNext()
         {
-            return !ahead.empty()
-                && (ahead.size() >= pool.Window() || bytesAhead >= pool.ByteBudget());
+            if (next || readToEnd)
+                return next.has_value();
+            auto encoded = reader.nextEncoded();
+            if (!encoded || !encoded.value()) {
+                End(encoded ? std::nullopt : std::optional(encoded.error()));
+                return false;
+            }
+            // Reading stops at a record that cannot be read before the frame is visited.
+            auto more = reader.hasNext();
+            if (!more) {
+                End(more.error());
+                return false;
+            }
+            next = std::move(encoded.value());
+            nextIsOnly = next->number == 1 && !more.value();
+            return true;
         }
 
         void End(std::optional<Error> error)
@@ -100,6 +112,8 @@ namespace
 
         imaging::GifFrameReader& reader;
         FCompressionPool& pool;
+        std::optional<imaging::GifEncodedFrame> next;
+        bool nextIsOnly = false;
         std::deque<FrameAhead> ahead;
         std::size_t bytesAhead = 0;
         bool readToEnd = false;

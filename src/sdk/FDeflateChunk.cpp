@@ -94,6 +94,9 @@ std::vector<U8> FDeflateChunk(std::span<const U8> dictionary, std::span<const U8
         kMovieStreamSetting.level, kMovieStreamSetting.memoryLevel, kRawDeflate);
     z_stream& zstream = state.Restart();
     PieceOutput output(zstream);
+    // Whatever this thread compressed before, the piece starts from the same setting, so that
+    // its bytes do not depend on which thread took it.
+    UseStrategy(zstream, output, Z_DEFAULT_STRATEGY);
     if (!dictionary.empty()) {
         const int ret = deflateSetDictionary(
             &zstream, dictionary.data(), static_cast<uInt>(dictionary.size()));
