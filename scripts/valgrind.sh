@@ -9,7 +9,7 @@ build=${1:-build/valgrind}
 scripts/install-deps.sh build valgrind
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 
-core=(sdk_tests swfread_tests project_tests imaging_tests conversion_tests)
+core=(swfwrite_tests swfread_tests project_tests imaging_tests conversion_tests)
 mapfile -t fuzzed < <(sed -n 's/^ *brindlecast_add_fuzzer( *\([a-z_0-9]*\).*/\1/p' tests/fuzz/CMakeLists.txt)
 cmake --build "$build" -j "$(nproc)" --target "${core[@]}" "${fuzzed[@]/%/_replay}"
 

@@ -1,8 +1,8 @@
 // brindlecast-bench-splitter GIF: how soon the splitter window shows the first tiles of a GIF
 // and how long the window may leave input waiting while the rest of the frames come in.
-#include "app/components/TImgPathEdit.h"
+#include "app/components/ImagePathEdit.h"
 #include "app/dialogs/UnattendedDialogs.h"
-#include "app/splitter/TFormTOOLS1.h"
+#include "app/splitter/SplitterWindow.h"
 #include "support/InputGapProbe.h"
 #include "support/ProcessFigures.h"
 
@@ -19,7 +19,7 @@ int main(int argc, char* argv[])
         return 2;
     }
     brindlecast::app::UnattendedDialogs dialogs(std::cerr);
-    brindlecast::app::TFormTOOLS1 splitter(dialogs, [](const QString&) {});
+    brindlecast::app::SplitterWindow splitter(dialogs, [](const QString&) {});
     splitter.show();
     QApplication::processEvents();
 
@@ -32,7 +32,7 @@ int main(int argc, char* argv[])
         if (tiles >= 5 && firstRowMs < 0)
             firstRowMs = now;
     });
-    QObject::connect(&splitter, &brindlecast::app::TFormTOOLS1::framesLoaded, [&] {
+    QObject::connect(&splitter, &brindlecast::app::SplitterWindow::framesLoaded, [&] {
         std::printf("first tile     %8.1f ms\n", firstTileMs);
         std::printf("first row      %8.1f ms\n", firstRowMs);
         std::printf("all %5zu tiles %8.1f ms\n", splitter.FramePanels().size(), probe.elapsed());

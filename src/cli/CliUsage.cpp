@@ -1,7 +1,7 @@
 #include "cli/CliUsage.h"
 
+#include "project/Project.h"
 #include "project/ProjectOptions.h"
-#include "project/TBrindlecast.h"
 
 namespace brindlecast
 {
@@ -104,7 +104,7 @@ Options (defaults are those of a new project):
                            library too. JPEGs and still GIFs keep --delay
   -l, --link URL           address a click on the movie opens, "" for none
                            (default )"
-        + TBrindlecast::kDefaultLink + R"()
+        + Project::kDefaultLink + R"()
   -t, --target NAME        browser window the link opens in (default _blank); link and
                            target together may take 65533 bytes
   -b, --background #RRGGBB background colour (default #FFFFFF)

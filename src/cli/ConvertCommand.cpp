@@ -65,7 +65,7 @@ int RunConvertCommand(const std::vector<std::string>& arguments)
     if (!request.usageError.empty())
         return UsageError("convert", request.usageError);
 
-    TBrindlecast project, saved;
+    Project project, saved;
     const Result<LoadedProject> loaded = LoadProjectFile(request.projectPath, project, saved);
     if (const std::string& message = LoadMessage(loaded); !message.empty())
         PrintMessage(message);

@@ -71,8 +71,8 @@ namespace
     }
 
     // Applies one option with its value; returns the usage problem, if any.
-    std::string ApplyOption(TBrindlecast& project, const std::string& option,
-        const std::string& value, const std::string& currentFolder)
+    std::string ApplyOption(Project& project, const std::string& option, const std::string& value,
+        const std::string& currentFolder)
     {
         if (option == "--mode") {
             const auto mode = ParseMode(value);

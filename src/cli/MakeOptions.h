@@ -1,6 +1,6 @@
 #pragma once
 
-#include "project/TBrindlecast.h"
+#include "project/Project.h"
 
 #include <string>
 #include <vector>
@@ -11,7 +11,7 @@ namespace brindlecast
 // The project that "make" converts, built from its options and images, or the usage problem
 // that stops it.
 struct MakeRequest {
-    TBrindlecast project;
+    Project project;
     unsigned threads = 0; // 0: the machine's count
     bool help = false;
     std::string usageError; // empty when the arguments were understood

@@ -5,7 +5,7 @@
 #include "conversion/ConversionModes.h"
 #include "conversion/ConversionValidation.h"
 #include "conversion/ImagePaths.h"
-#include "project/TBrindlecast.h"
+#include "project/Project.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -22,8 +22,7 @@ ProjectPlace PlaceOfProjectFile(const std::string& path)
     return { FolderPart(file), file };
 }
 
-int ConvertAndReport(
-    const TBrindlecast& project, const ProjectPlace& place, unsigned compressionThreads)
+int ConvertAndReport(const Project& project, const ProjectPlace& place, unsigned compressionThreads)
 {
     const Result<void> valid = ValidateConversion(project);
     if (!valid) {

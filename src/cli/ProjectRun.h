@@ -5,7 +5,7 @@
 namespace brindlecast
 {
 
-class TBrindlecast;
+class Project;
 
 // Where a run's project lives: a bare or relative output name is taken from `outputFolder`
 // (ending in "/"), and no movie is written over `projectFile` (empty when there is none).
@@ -22,6 +22,6 @@ ProjectPlace PlaceOfProjectFile(const std::string& path);
 // Returns the exit status: 0 without error lines, 1 with them, 2 when validation refused.
 // `compressionThreads` 0 takes the machine's count.
 int ConvertAndReport(
-    const TBrindlecast& project, const ProjectPlace& place, unsigned compressionThreads);
+    const Project& project, const ProjectPlace& place, unsigned compressionThreads);
 
 } // namespace brindlecast

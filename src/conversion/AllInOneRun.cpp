@@ -13,10 +13,10 @@
 #include "conversion/PackingRun.h"
 #include "conversion/PictureSize.h"
 #include "conversion/Placement.h"
-#include "project/TBrindlecast.h"
-#include "sdk/FCTPlaceObject2.h"
-#include "sdk/FColor.h"
-#include "sdk/FControlTags.h"
+#include "project/Project.h"
+#include "swfwrite/Color.h"
+#include "swfwrite/ControlTags.h"
+#include "swfwrite/PlaceObject2.h"
 
 #include <algorithm>
 #include <optional>
@@ -31,10 +31,10 @@ namespace
 {
 
     // Red in the low byte of the project's colour value.
-    FColorZell* NewBackgroundColor(std::int32_t colorValue)
+    BackgroundColor* NewBackgroundColor(std::int32_t colorValue)
     {
         const auto rgb = static_cast<std::uint32_t>(colorValue);
-        return new FColorZell(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF);
+        return new BackgroundColor(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF);
     }
 
     // Animated GIFs shown as in a browser stand above the link button's depth.
@@ -46,7 +46,7 @@ namespace
     class AllInOneRun : public PackingRun
     {
     public:
-        AllInOneRun(TBrindlecast runProject, ConversionHost& runHost)
+        AllInOneRun(Project runProject, ConversionHost& runHost)
             : PackingRun(std::move(runProject), runHost)
         {
         }
@@ -57,8 +57,8 @@ namespace
                 host, static_cast<int>(project.Images.size()), "Automation on progress.");
             MeasureMovie();
             ChooseFrameRate();
-            movie.emplace(OutputPath(), movieWidth, movieHeight, frameRate, CompressionPool());
-            movie->Add(new FCTSetBackgroundColor(NewBackgroundColor(project.BackgroundColor)));
+            movie.emplace(OutputPath(), movieWidth, movieHeight, frameRate, Pool());
+            movie->Add(new SetBackgroundColor(NewBackgroundColor(project.BackgroundColor)));
             if (ConvertImages(progress)) {
                 report.Cancelled(kCancelledAllInOne, RunReportWriter::Stamp::Date);
             } else {
@@ -119,14 +119,14 @@ namespace
                             return; // left out, with its frames
                         image.shapeId = BuildGifFrame(image.tags,
                             MakeGifFrameBitmap(visit.frame, visit.screen.globalColorMap),
-                            image.shapeId, movie->CompressionPool());
+                            image.shapeId, movie->Pool());
                         image.tags.Add(
                             NewPlacement(static_cast<U16>(image.shapeId), kPictureDepth));
                     }
                     EndPicture(image);
                     movie->Append(std::move(image.tags));
                 },
-                CompressionPool());
+                Pool());
             if (!read) {
                 movie->DropPicture();
                 return ImageFailed(path, read.error().detail);
@@ -163,12 +163,12 @@ namespace
                         return; // left out, with its frames
                     if (!stage) {
                         if (image.shapeId != 0)
-                            image.tags.Add(new FCTRemoveObject(
-                                static_cast<U16>(image.shapeId), kPictureDepth));
+                            image.tags.Add(
+                                new RemoveObject(static_cast<U16>(image.shapeId), kPictureDepth));
                         image.shapeId = 0;
                         RemoveAnimation(image.tags);
                         stage.emplace(visit.screen.width, visit.screen.height, kFirstAnimationDepth,
-                            movie->CompressionPool());
+                            movie->Pool());
                     }
                     if (!HasIdsFor(CharactersFor(image)))
                         return; // left out, with its frames
@@ -178,7 +178,7 @@ namespace
                                         : MovieFramesForGifDelay(visit.delay, frameRate));
                     movie->Append(std::move(image.tags));
                 },
-                CompressionPool());
+                Pool());
             if (!read) {
                 movie->DropPicture();
                 return ImageFailed(path, read.error().detail);
@@ -190,7 +190,7 @@ namespace
         void RemoveAnimation(TagList& tags) const
         {
             for (const PlacedCharacter& placed : animationPlaced)
-                tags.Add(new FCTRemoveObject(placed.id, placed.depth));
+                tags.Add(new RemoveObject(placed.id, placed.depth));
         }
 
         bool HasArea() const { return movieWidth > 0 && movieHeight > 0; }
@@ -199,7 +199,7 @@ namespace
         // are left out (and the run warns once), which also keeps a run of long delays small.
         bool HasFramesLeft(const ImageTags& image)
         {
-            if (framesShown + image.frames < FMovieWriter::kMaxHeaderFrameCount)
+            if (framesShown + image.frames < MovieWriter::kMaxHeaderFrameCount)
                 return true;
             framesCut = true;
             return false;
@@ -225,11 +225,11 @@ namespace
                         image.tags, movieWidth, movieHeight, project.Link, project.Target);
                 image.linkDone = true;
             }
-            const U32 left = FMovieWriter::kMaxHeaderFrameCount - framesShown - image.frames;
+            const U32 left = MovieWriter::kMaxHeaderFrameCount - framesShown - image.frames;
             const U32 shown = std::min(static_cast<U32>(std::max(frames, 0)), left);
             framesCut = framesCut || shown < static_cast<U32>(std::max(frames, 0));
             for (U32 i = 0; i < shown; ++i)
-                image.tags.Add(new FCTShowFrame());
+                image.tags.Add(new ShowFrame());
             image.frames += shown;
         }
 
@@ -283,7 +283,7 @@ namespace
 
 } // namespace
 
-RunReport ConvertAllInOne(TBrindlecast project, ConversionHost& host)
+RunReport ConvertAllInOne(Project project, ConversionHost& host)
 {
     return AllInOneRun(std::move(project), host).Run();
 }

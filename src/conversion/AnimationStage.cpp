@@ -1,9 +1,9 @@
 #include "conversion/AnimationStage.h"
 
 #include "conversion/CompositeBitmap.h"
-#include "sdk/FCTPlaceObject2.h"
-#include "sdk/FControlTags.h"
-#include "sdk/FMatrix.h"
+#include "swfwrite/ControlTags.h"
+#include "swfwrite/Matrix.h"
+#include "swfwrite/PlaceObject2.h"
 
 #include <algorithm>
 #include <cstring>
@@ -90,7 +90,7 @@ namespace
 
 } // namespace
 
-AnimationStage::AnimationStage(int width, int height, U16 firstDepth, FCompressionPool* pool)
+AnimationStage::AnimationStage(int width, int height, U16 firstDepth, CompressionPool* pool)
     : firstDepth_(firstDepth)
     , nextDepth_(firstDepth)
     , pool_(pool)
@@ -233,14 +233,14 @@ void AnimationStage::Place(TagList& tags, const CompositeBitmap& bitmap, const P
 {
     const U16 depth = nextDepth_++;
     const S32 id = BuildCompositePicture(tags, bitmap, pool_);
-    tags.Add(new FCTPlaceObject2(0, 1, 1, 0, depth, static_cast<U16>(id),
-        new FMatrix(0, 0, 0, 0, 0, 0, 20 * area.left, 20 * area.top), nullptr, 0, nullptr, 0));
+    tags.Add(new PlaceObject2(0, 1, 1, 0, depth, static_cast<U16>(id),
+        new Matrix(0, 0, 0, 0, 0, 0, 20 * area.left, 20 * area.top), nullptr, 0, nullptr, 0));
     pictures_.push_back({ { static_cast<U16>(id), depth }, area });
 }
 
 void AnimationStage::Remove(TagList& tags, const Picture& picture)
 {
-    tags.Add(new FCTRemoveObject(picture.placed.id, picture.placed.depth));
+    tags.Add(new RemoveObject(picture.placed.id, picture.placed.depth));
 }
 
 } // namespace brindlecast

@@ -3,14 +3,14 @@
 #include "conversion/PixelRect.h"
 #include "conversion/TagList.h"
 #include "imaging/RgbaImage.h"
-#include "sdk/FTypes.h"
+#include "swfwrite/SwfTypes.h"
 
 #include <vector>
 
 namespace brindlecast
 {
 
-class FCompressionPool;
+class CompressionPool;
 
 struct CompositeBitmap;
 
@@ -34,7 +34,7 @@ class AnimationStage
 public:
     // The stage starts empty (every pixel transparent, showing the movie's background); its
     // pictures use the depths from `firstDepth` up.
-    AnimationStage(int width, int height, U16 firstDepth, FCompressionPool* pool);
+    AnimationStage(int width, int height, U16 firstDepth, CompressionPool* pool);
 
     // Appends the tags that turn what the stage shows into `canvas`, the screen as the GIF
     // shows it now (same size as the stage); nothing when it already shows that.
@@ -62,7 +62,7 @@ private:
     imaging::RgbaImage shown_;
     U16 firstDepth_;
     U16 nextDepth_;
-    FCompressionPool* pool_;
+    CompressionPool* pool_;
     std::vector<Picture> pictures_; // bottom first
 };
 

@@ -17,7 +17,7 @@ namespace
 } // namespace
 
 Result<int> VisitComposedGifFrames(const std::string& path,
-    const std::function<void(const ComposedGifVisit&)>& visit, FCompressionPool* pool)
+    const std::function<void(const ComposedGifVisit&)>& visit, CompressionPool* pool)
 {
     std::optional<imaging::GifAnimationComposer> composer;
     try {

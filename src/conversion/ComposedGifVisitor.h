@@ -10,7 +10,7 @@
 namespace brindlecast
 {
 
-class FCompressionPool;
+class CompressionPool;
 
 // One frame of a GIF as a browser shows it: the whole screen after the frame has been drawn at
 // its offset over what the earlier frames left (GifAnimationComposer's rules).
@@ -27,6 +27,6 @@ struct ComposedGifVisit {
 // the number of frames read, or the error that stopped the reading (frames before it have been
 // visited); a screen past the image size limits is refused before the first visit.
 Result<int> VisitComposedGifFrames(const std::string& path,
-    const std::function<void(const ComposedGifVisit&)>& visit, FCompressionPool* pool = nullptr);
+    const std::function<void(const ComposedGifVisit&)>& visit, CompressionPool* pool = nullptr);
 
 } // namespace brindlecast

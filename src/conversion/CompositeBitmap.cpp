@@ -1,8 +1,8 @@
 #include "conversion/CompositeBitmap.h"
 
 #include "conversion/BitmapRectangle.h"
-#include "sdk/FDTDefineBitsLossless.h"
-#include "sdk/FDTDefineShapeZell.h"
+#include "swfwrite/DefineBitsLossless.h"
+#include "swfwrite/DefineUnscaledBitmapShape.h"
 
 #include <array>
 #include <cstring>
@@ -127,12 +127,11 @@ CompositeBitmap MakeCompositeBitmap(const imaging::RgbaImage& canvas, const Pixe
     return bitmap;
 }
 
-S32 BuildCompositePicture(TagList& tags, const CompositeBitmap& bitmap, FCompressionPool* pool)
+S32 BuildCompositePicture(TagList& tags, const CompositeBitmap& bitmap, CompressionPool* pool)
 {
-    auto* lossless
-        = new FDTDefineBitsLossless2Zell(bitmap.format, static_cast<U16>(bitmap.storedWidth),
-            static_cast<U16>(bitmap.height), bitmap.TableEntries(),
-            bitmap.table.empty() ? nullptr : bitmap.table.data(), bitmap.pixels.data(), pool);
+    auto* lossless = new DefineBitsLossless2(bitmap.format, static_cast<U16>(bitmap.storedWidth),
+        static_cast<U16>(bitmap.height), bitmap.TableEntries(),
+        bitmap.table.empty() ? nullptr : bitmap.table.data(), bitmap.pixels.data(), pool);
     tags.Add(lossless);
     auto* shape = NewBitmapRectangle(lossless->CharacterId(), bitmap.width, bitmap.height);
     tags.Add(shape);

@@ -3,7 +3,7 @@
 #include "conversion/PixelRect.h"
 #include "conversion/TagList.h"
 #include "imaging/RgbaImage.h"
-#include "sdk/FTypes.h"
+#include "swfwrite/SwfTypes.h"
 
 #include <cstdint>
 #include <vector>
@@ -11,7 +11,7 @@
 namespace brindlecast
 {
 
-class FCompressionPool;
+class CompressionPool;
 
 // An area of a composited GIF screen as a lossless bitmap with every colour kept exactly:
 // colour-mapped (format 3) when the area holds at most 256 colours, transparency counting as
@@ -37,6 +37,6 @@ CompositeBitmap MakeCompositeBitmap(const imaging::RgbaImage& canvas, const Pixe
 // Appends the bitmap and a rectangle shape of the area's size from the origin filled with it;
 // returns the shape's id. Given a pool, the bitmap is compressed there.
 S32 BuildCompositePicture(
-    TagList& tags, const CompositeBitmap& bitmap, FCompressionPool* pool = nullptr);
+    TagList& tags, const CompositeBitmap& bitmap, CompressionPool* pool = nullptr);
 
 } // namespace brindlecast

@@ -2,7 +2,7 @@
 
 #include "conversion/ConversionHost.h"
 #include "conversion/RunReport.h"
-#include "project/TBrindlecast.h"
+#include "project/Project.h"
 
 namespace brindlecast
 {
@@ -13,16 +13,16 @@ namespace brindlecast
 
 // "All Gifs in 1 SWF": every picture, GIF frames included, in one movie at the project's
 // frame rate, each for ImageDelay frames, on the background colour, under the optional link.
-RunReport ConvertAllInOne(TBrindlecast project, ConversionHost& host);
+RunReport ConvertAllInOne(Project project, ConversionHost& host);
 
 // "1 SWF For each Gif": one single-frame movie per picture, beside its source.
-RunReport ConvertEachImage(TBrindlecast project, ConversionHost& host);
+RunReport ConvertEachImage(Project project, ConversionHost& host);
 
 // "SWF Image Library": one movie that defines every picture and exports it by name.
-RunReport ConvertImageLibrary(TBrindlecast project, ConversionHost& host);
+RunReport ConvertImageLibrary(Project project, ConversionHost& host);
 
 // Runs the project's packing mode; an ActionType that names no mode runs nothing and gives an
 // empty report. Validation (ValidateConversion) comes first and is the caller's.
-RunReport ConvertProject(TBrindlecast project, ConversionHost& host);
+RunReport ConvertProject(Project project, ConversionHost& host);
 
 } // namespace brindlecast

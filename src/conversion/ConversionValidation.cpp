@@ -1,14 +1,14 @@
 #include "conversion/ConversionValidation.h"
 
 #include "conversion/ImagePaths.h"
+#include "project/Project.h"
 #include "project/ProjectOptions.h"
-#include "project/TBrindlecast.h"
-#include "sdk/FActions.h"
+#include "swfwrite/ActionRecord.h"
 
 namespace brindlecast
 {
 
-Result<void> ValidateConversion(const TBrindlecast& project)
+Result<void> ValidateConversion(const Project& project)
 {
     if (project.Images.empty())
         return Error { ErrorCode::NoImages };
@@ -28,7 +28,7 @@ Result<void> ValidateConversion(const TBrindlecast& project)
         return Error { ErrorCode::NoImageDelay };
     // The button's action holds link and target in 65535 bytes; more would write a movie that
     // no player reads. Without a link there is no button, and the target is not used.
-    if (!project.Link.empty() && !FActionGetURL::Holds(project.Link.size(), project.Target.size()))
+    if (!project.Link.empty() && !ActionGetURL::Holds(project.Link.size(), project.Target.size()))
         return Error { ErrorCode::LinkTooLong };
     return {};
 }

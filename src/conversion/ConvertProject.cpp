@@ -6,7 +6,7 @@
 namespace brindlecast
 {
 
-RunReport ConvertProject(TBrindlecast project, ConversionHost& host)
+RunReport ConvertProject(Project project, ConversionHost& host)
 {
     const auto mode = PackingModeOf(project.ActionType);
     if (!mode)

@@ -11,10 +11,10 @@
 #include "conversion/MovieAssembly.h"
 #include "conversion/PackingRun.h"
 #include "conversion/Placement.h"
-#include "project/TBrindlecast.h"
-#include "sdk/FCTPlaceObject2.h"
-#include "sdk/FColor.h"
-#include "sdk/FControlTags.h"
+#include "project/Project.h"
+#include "swfwrite/Color.h"
+#include "swfwrite/ControlTags.h"
+#include "swfwrite/PlaceObject2.h"
 
 #include <deque>
 #include <memory>
@@ -38,7 +38,7 @@ namespace
     class EachImageRun : public PackingRun
     {
     public:
-        EachImageRun(TBrindlecast runProject, ConversionHost& runHost)
+        EachImageRun(Project runProject, ConversionHost& runHost)
             : PackingRun(std::move(runProject), runHost)
         {
         }
@@ -73,7 +73,7 @@ namespace
                         TagList tags;
                         const S32 shapeId = BuildGifFrame(tags,
                             MakeGifFrameBitmap(visit.frame, visit.screen.globalColorMap), 0,
-                            movie->CompressionPool());
+                            movie->Pool());
                         tags.Add(NewPlacement(static_cast<U16>(shapeId), kPictureDepth));
                         movie->Append(std::move(tags));
                     }
@@ -82,7 +82,7 @@ namespace
                     Queue({ std::move(movie), EachImageMovieName(path, visit.number, frameCount),
                         visit.screen.width, visit.screen.height });
                 },
-                CompressionPool());
+                Pool());
             SaveWaitingMovies();
             if (!read)
                 ImageFailed(path, read.error().detail);
@@ -103,8 +103,8 @@ namespace
                     const PixelRect screen = WholeImage(visit.canvas);
                     if (!screen.Empty()) {
                         TagList tags;
-                        const S32 shapeId = BuildCompositePicture(tags,
-                            MakeCompositeBitmap(visit.canvas, screen), movie->CompressionPool());
+                        const S32 shapeId = BuildCompositePicture(
+                            tags, MakeCompositeBitmap(visit.canvas, screen), movie->Pool());
                         tags.Add(NewPlacement(static_cast<U16>(shapeId), kPictureDepth));
                         movie->Append(std::move(tags));
                     }
@@ -112,7 +112,7 @@ namespace
                     Queue({ std::move(movie), EachImageMovieName(path, visit.number, frameCount),
                         visit.screen.width, visit.screen.height, frameRate });
                 },
-                CompressionPool());
+                Pool());
             SaveWaitingMovies();
             if (!read)
                 ImageFailed(path, read.error().detail);
@@ -137,8 +137,8 @@ namespace
         // movies before it may still wait to be written.
         std::unique_ptr<MovieAssembly> NewMovie()
         {
-            auto movie = std::make_unique<MovieAssembly>(CompressionPool());
-            movie->Add(new FCTSetBackgroundColor(new FColorZell(255, 255, 255)));
+            auto movie = std::make_unique<MovieAssembly>(Pool());
+            movie->Add(new SetBackgroundColor(new BackgroundColor(255, 255, 255)));
             return movie;
         }
 
@@ -147,7 +147,7 @@ namespace
 
         void Queue(WaitingMovie waiting)
         {
-            waiting.movie->Add(new FCTShowFrame());
+            waiting.movie->Add(new ShowFrame());
             waitingMovies.push_back(std::move(waiting));
             if (waitingMovies.size() > CompressionWindow())
                 SaveOldest();
@@ -193,7 +193,7 @@ namespace
 
 } // namespace
 
-RunReport ConvertEachImage(TBrindlecast project, ConversionHost& host)
+RunReport ConvertEachImage(Project project, ConversionHost& host)
 {
     return EachImageRun(std::move(project), host).Run();
 }

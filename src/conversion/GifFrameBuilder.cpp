@@ -2,17 +2,17 @@
 
 #include "conversion/BitmapRectangle.h"
 #include "conversion/Placement.h"
-#include "sdk/FControlTags.h"
-#include "sdk/FDTDefineBitsLossless.h"
-#include "sdk/FDTDefineShapeZell.h"
+#include "swfwrite/ControlTags.h"
+#include "swfwrite/DefineBitsLossless.h"
+#include "swfwrite/DefineUnscaledBitmapShape.h"
 
 namespace brindlecast
 {
 
 S32 BuildGifFrame(
-    TagList& tags, const GifFrameBitmap& bitmap, S32 previousId, FCompressionPool* pool)
+    TagList& tags, const GifFrameBitmap& bitmap, S32 previousId, CompressionPool* pool)
 {
-    auto* lossless = new FDTDefineBitsLossless2Zell(3, static_cast<U16>(bitmap.paddedWidth),
+    auto* lossless = new DefineBitsLossless2(3, static_cast<U16>(bitmap.paddedWidth),
         static_cast<U16>(bitmap.paddedHeight), 256, bitmap.palette.data(), bitmap.pixels.data(),
         pool);
     tags.Add(lossless);
@@ -21,7 +21,7 @@ S32 BuildGifFrame(
     tags.Add(shape);
 
     if (previousId != 0)
-        tags.Add(new FCTRemoveObject(static_cast<U16>(previousId), kPictureDepth));
+        tags.Add(new RemoveObject(static_cast<U16>(previousId), kPictureDepth));
     return shape->CharacterId();
 }
 

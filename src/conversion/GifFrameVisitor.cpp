@@ -2,13 +2,13 @@
 
 #include "conversion/GifFramesDecodedAhead.h"
 #include "imaging/GifFrameReader.h"
-#include "sdk/FCompressionPool.h"
+#include "swfwrite/CompressionPool.h"
 
 namespace brindlecast
 {
 
 Result<int> VisitGifFrames(const std::string& path,
-    const std::function<void(const GifFrameVisit&)>& visit, FCompressionPool* pool)
+    const std::function<void(const GifFrameVisit&)>& visit, CompressionPool* pool)
 {
     auto reader = imaging::GifFrameReader::open(path);
     if (!reader)

@@ -10,7 +10,7 @@
 namespace brindlecast
 {
 
-class FCompressionPool;
+class CompressionPool;
 
 // One frame of a GIF being read, with what the modes need to name and size it.
 struct GifFrameVisit {
@@ -26,6 +26,6 @@ struct GifFrameVisit {
 // the error that stopped the reading (frames before it have been visited); the frames, the
 // visits and the error are the same either way.
 Result<int> VisitGifFrames(const std::string& path,
-    const std::function<void(const GifFrameVisit&)>& visit, FCompressionPool* pool = nullptr);
+    const std::function<void(const GifFrameVisit&)>& visit, CompressionPool* pool = nullptr);
 
 } // namespace brindlecast

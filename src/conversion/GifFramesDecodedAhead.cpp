@@ -1,7 +1,7 @@
 #include "conversion/GifFramesDecodedAhead.h"
 
 #include "imaging/GifFrameReader.h"
-#include "sdk/FCompressionPool.h"
+#include "swfwrite/CompressionPool.h"
 
 #include <deque>
 #include <future>
@@ -28,7 +28,7 @@ namespace
     class FramesAhead
     {
     public:
-        FramesAhead(imaging::GifFrameReader& reader_, FCompressionPool& pool_)
+        FramesAhead(imaging::GifFrameReader& reader_, CompressionPool& pool_)
             : reader(reader_)
             , pool(pool_)
         {
@@ -99,7 +99,7 @@ namespace
 
         std::future<std::vector<U8>> Decode(imaging::GifEncodedFrame& encoded)
         {
-            return pool.Submit(encoded.file.size(), [&]() -> FCompressionPool::Job {
+            return pool.Submit(encoded.file.size(), [&]() -> CompressionPool::Job {
                 return [file = std::move(encoded.file), number = encoded.number,
                            name = reader.name()] {
                     auto raster = imaging::GifFrameReader::decodeRaster(file, number, name);
@@ -111,7 +111,7 @@ namespace
         }
 
         imaging::GifFrameReader& reader;
-        FCompressionPool& pool;
+        CompressionPool& pool;
         std::optional<imaging::GifEncodedFrame> next;
         bool nextIsOnly = false;
         std::deque<FrameAhead> ahead;
@@ -122,7 +122,7 @@ namespace
 
 } // namespace
 
-Result<int> VisitGifFramesDecodedAhead(imaging::GifFrameReader& reader, FCompressionPool& pool,
+Result<int> VisitGifFramesDecodedAhead(imaging::GifFrameReader& reader, CompressionPool& pool,
     const std::function<void(const GifFrameVisit&)>& visit)
 {
     FramesAhead frames(reader, pool);

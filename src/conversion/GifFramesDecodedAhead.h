@@ -8,7 +8,7 @@
 namespace brindlecast
 {
 
-class FCompressionPool;
+class CompressionPool;
 
 namespace imaging
 {
@@ -19,7 +19,7 @@ namespace imaging
 // the one visited are decoded on the pool's threads: a few frames ahead, their rasters held
 // within the pool's job window and byte budget, so that memory stays the same however many
 // frames the file has. Frames after one that fails are never visited.
-Result<int> VisitGifFramesDecodedAhead(imaging::GifFrameReader& reader, FCompressionPool& pool,
+Result<int> VisitGifFramesDecodedAhead(imaging::GifFrameReader& reader, CompressionPool& pool,
     const std::function<void(const GifFrameVisit&)>& visit);
 
 } // namespace brindlecast

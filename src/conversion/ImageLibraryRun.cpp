@@ -9,12 +9,12 @@
 #include "conversion/MovieStream.h"
 #include "conversion/PackingRun.h"
 #include "conversion/Placement.h"
-#include "project/TBrindlecast.h"
-#include "sdk/FCTExportAssets.h"
-#include "sdk/FColor.h"
-#include "sdk/FControlTags.h"
-#include "sdk/FExceptionText.h"
-#include "sdk/FString.h"
+#include "project/Project.h"
+#include "swfwrite/Color.h"
+#include "swfwrite/ControlTags.h"
+#include "swfwrite/ExceptionText.h"
+#include "swfwrite/ExportAssets.h"
+#include "swfwrite/SwfString.h"
 
 #include <memory>
 #include <optional>
@@ -35,15 +35,15 @@ namespace
     class ImageLibraryRun : public PackingRun
     {
     public:
-        ImageLibraryRun(TBrindlecast runProject, ConversionHost& runHost)
+        ImageLibraryRun(Project runProject, ConversionHost& runHost)
             : PackingRun(std::move(runProject), runHost)
         {
         }
 
         RunReport Run()
         {
-            movie.emplace(OutputPath(), kStageTwips, kStageTwips, kFrameRate, CompressionPool());
-            movie->Add(new FCTSetBackgroundColor(new FColorZell(255, 255, 255)));
+            movie.emplace(OutputPath(), kStageTwips, kStageTwips, kFrameRate, Pool());
+            movie->Add(new SetBackgroundColor(new BackgroundColor(255, 255, 255)));
             RunProgress progress(host, static_cast<int>(project.Images.size()));
             if (ConvertImages(progress))
                 report.Cancelled(kCancelledLibrary, RunReportWriter::Stamp::DateAndTime);
@@ -80,12 +80,12 @@ namespace
                         return;
                     image.shapeId = BuildGifFrame(image.tags,
                         MakeGifFrameBitmap(visit.frame, visit.screen.globalColorMap), image.shapeId,
-                        movie->CompressionPool());
+                        movie->Pool());
                     image.exported.push_back({ image.shapeId,
                         LibraryExportName(path, visit.number, severalFrames ? 2 : 1) });
                     movie->Append(std::move(image.tags));
                 },
-                CompressionPool());
+                Pool());
             if (!read) {
                 movie->DropPicture();
                 return ImageFailed(path, read.error().detail);
@@ -107,13 +107,13 @@ namespace
                     const PixelRect screen = WholeImage(visit.canvas);
                     if (screen.Empty())
                         return;
-                    image.shapeId = BuildCompositePicture(image.tags,
-                        MakeCompositeBitmap(visit.canvas, screen), movie->CompressionPool());
+                    image.shapeId = BuildCompositePicture(
+                        image.tags, MakeCompositeBitmap(visit.canvas, screen), movie->Pool());
                     image.exported.push_back({ image.shapeId,
                         LibraryExportName(path, visit.number, severalFrames ? 2 : 1) });
                     movie->Append(std::move(image.tags));
                 },
-                CompressionPool());
+                Pool());
             if (!read) {
                 movie->DropPicture();
                 return ImageFailed(path, read.error().detail);
@@ -157,10 +157,10 @@ namespace
             Result<void> saved;
             try {
                 movie->Add(NewExportTag());
-                movie->Add(new FCTShowFrame());
+                movie->Add(new ShowFrame());
                 saved = movie->Save();
             } catch (...) {
-                saved = Error { ErrorCode::FileNotWritten, path + ": " + FCurrentExceptionText() };
+                saved = Error { ErrorCode::FileNotWritten, path + ": " + CurrentExceptionText() };
             }
             if (!saved)
                 return MovieFailed(path, saved.error().detail);
@@ -168,12 +168,12 @@ namespace
             WarnOfLeftOutPictures();
         }
 
-        FCTExportAssets* NewExportTag() const
+        ExportAssets* NewExportTag() const
         {
-            auto tag = std::make_unique<FCTExportAssets>();
+            auto tag = std::make_unique<ExportAssets>();
             for (const auto& item : exports)
-                tag->AddAsset(new FCTAssetItem(
-                    static_cast<U16>(item.shapeId), new FString(item.name.c_str())));
+                tag->AddAsset(new ExportedAsset(
+                    static_cast<U16>(item.shapeId), new SwfString(item.name.c_str())));
             return tag.release();
         }
 
@@ -184,7 +184,7 @@ namespace
 
 } // namespace
 
-RunReport ConvertImageLibrary(TBrindlecast project, ConversionHost& host)
+RunReport ConvertImageLibrary(Project project, ConversionHost& host)
 {
     return ImageLibraryRun(std::move(project), host).Run();
 }

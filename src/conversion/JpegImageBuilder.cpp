@@ -2,13 +2,13 @@
 
 #include "conversion/Placement.h"
 #include "conversion/ShapeEdges.h"
-#include "sdk/FControlTags.h"
-#include "sdk/FDTDefineBitsJPEG2.h"
-#include "sdk/FDTDefineShape.h"
-#include "sdk/FFillStyles.h"
-#include "sdk/FMatrix.h"
-#include "sdk/FRect.h"
-#include "sdk/FShapeRecords.h"
+#include "swfwrite/ControlTags.h"
+#include "swfwrite/DefineBitsJPEG2.h"
+#include "swfwrite/DefineShape.h"
+#include "swfwrite/FillStyles.h"
+#include "swfwrite/Matrix.h"
+#include "swfwrite/Rect.h"
+#include "swfwrite/ShapeRecords.h"
 
 namespace brindlecast
 {
@@ -29,27 +29,27 @@ S32 BuildJpegImage(TagList& tags, JpegPicture picture, S32 previousId)
     const auto length = static_cast<U32>(picture.bytes.size());
     const std::uint8_t* bytes = tags.Keep(std::move(picture.bytes));
 
-    auto* jpeg = new FDTDefineBitsJPEG2(bytes, length);
+    auto* jpeg = new DefineBitsJPEG2(bytes, length);
     tags.Add(jpeg);
 
-    auto* shape = new FDTDefineShape(new FRect(0, 0, widthTwips, heightTwips));
-    shape->AddFillStyle(new FFillStyleBitmap(
-        0, kUnusedBitmapId, new FMatrix(1, kHalfScale, kHalfScale, 0, 0, 0, 0, 0)));
-    const U32 pictureFill = shape->AddFillStyle(new FFillStyleBitmap(
-        0, jpeg->CharacterId(), new FMatrix(1, kPixelScale, kPixelScale, 0, 0, 0, 0, 0)));
+    auto* shape = new DefineShape(new Rect(0, 0, widthTwips, heightTwips));
+    shape->AddFillStyle(
+        new BitmapFill(0, kUnusedBitmapId, new Matrix(1, kHalfScale, kHalfScale, 0, 0, 0, 0, 0)));
+    const U32 pictureFill = shape->AddFillStyle(new BitmapFill(
+        0, jpeg->CharacterId(), new Matrix(1, kPixelScale, kPixelScale, 0, 0, 0, 0, 0)));
     shape->FinishStyleArrays();
-    shape->AddShapeRecord(new FShapeRecChange(0, 1, 1, 0, 1, widthTwips, heightTwips, 0,
+    shape->AddShapeRecord(new StyleChangeRecord(0, 1, 1, 0, 1, widthTwips, heightTwips, 0,
         static_cast<S32>(pictureFill), 0, nullptr, nullptr));
     // From the bottom-right corner clockwise.
     AddStraightEdge(*shape, -widthTwips, 0);
     AddStraightEdge(*shape, 0, -heightTwips);
     AddStraightEdge(*shape, widthTwips, 0);
     AddStraightEdge(*shape, 0, heightTwips);
-    shape->AddShapeRecord(new FShapeRecEnd());
+    shape->AddShapeRecord(new EndShapeRecord());
     tags.Add(shape);
 
     if (previousId != 0)
-        tags.Add(new FCTRemoveObject(static_cast<U16>(previousId), kPictureDepth));
+        tags.Add(new RemoveObject(static_cast<U16>(previousId), kPictureDepth));
     return shape->CharacterId();
 }
 

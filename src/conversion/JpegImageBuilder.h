@@ -2,7 +2,7 @@
 
 #include "base/Result.h"
 #include "conversion/TagList.h"
-#include "sdk/FTypes.h"
+#include "swfwrite/SwfTypes.h"
 
 #include <cstdint>
 #include <string>

@@ -1,16 +1,16 @@
 #include "conversion/MovieAssembly.h"
 
-#include "sdk/FDT.h"
+#include "swfwrite/Tag.h"
 
 namespace brindlecast
 {
 
-MovieAssembly::MovieAssembly(FCompressionPool* compressionPool)
+MovieAssembly::MovieAssembly(CompressionPool* compressionPool)
     : pool(compressionPool)
 {
 }
 
-void MovieAssembly::Add(FObj* tag)
+void MovieAssembly::Add(Tag* tag)
 {
     movie.Add(tag);
 }

@@ -2,8 +2,8 @@
 
 #include "base/Result.h"
 #include "conversion/TagList.h"
-#include "sdk/FCompressionPool.h"
-#include "sdk/FObjCollection.h"
+#include "swfwrite/CompressionPool.h"
+#include "swfwrite/MovieTags.h"
 
 #include <cstdint>
 #include <string>
@@ -19,12 +19,12 @@ class MovieAssembly
 public:
     // Lossless bitmaps, and the movie when it is written, are compressed on `pool` when there is
     // one, else each as it is made. The movie's bytes are the same either way.
-    explicit MovieAssembly(FCompressionPool* pool = nullptr);
+    explicit MovieAssembly(CompressionPool* pool = nullptr);
 
     // Where the lossless bitmaps of this movie are compressed; null for the run's own thread.
-    FCompressionPool* CompressionPool() { return pool; }
+    CompressionPool* Pool() { return pool; }
 
-    void Add(FObj* tag); // takes ownership
+    void Add(Tag* tag); // takes ownership
     // Takes over a picture's tags and bytes whole; when it fails, the movie is as it was.
     void Append(TagList&& tags);
 
@@ -37,8 +37,8 @@ public:
 private:
     // Declared first so that it is destroyed after the tags pointing into it.
     std::vector<std::vector<std::uint8_t>> keptBytes;
-    FCompressionPool* pool;
-    FObjCollection movie;
+    CompressionPool* pool;
+    MovieTags movie;
 };
 
 } // namespace brindlecast

@@ -1,6 +1,6 @@
 #include "conversion/MovieStream.h"
 
-#include "sdk/FDT.h"
+#include "swfwrite/Tag.h"
 
 #include <algorithm>
 
@@ -8,7 +8,7 @@ namespace brindlecast
 {
 
 MovieStream::MovieStream(const std::string& path, S32 widthTwips, S32 heightTwips, S32 frameRate,
-    FCompressionPool* compressionPool)
+    CompressionPool* compressionPool)
     : pool(compressionPool)
     // Movies are always written compressed ("CWS").
     , writer(path.c_str(), 1, widthTwips, heightTwips, frameRate, compressionPool)
@@ -19,9 +19,9 @@ MovieStream::MovieStream(const std::string& path, S32 widthTwips, S32 heightTwip
 
 MovieStream::~MovieStream() = default;
 
-void MovieStream::Add(FObj* tag)
+void MovieStream::Add(Tag* tag)
 {
-    Queue({ std::unique_ptr<FObj>(tag), {} });
+    Queue({ std::unique_ptr<Tag>(tag), {} });
 }
 
 void MovieStream::Append(TagList&& tags)

@@ -2,7 +2,7 @@
 
 #include "base/Result.h"
 #include "conversion/TagList.h"
-#include "sdk/FMovieWriter.h"
+#include "swfwrite/MovieWriter.h"
 
 #include <cstdint>
 #include <deque>
@@ -13,8 +13,8 @@
 namespace brindlecast
 {
 
-class FCompressionPool;
-class FObj;
+class CompressionPool;
+class Tag;
 
 // One movie written while it is assembled: each tag goes into the file as soon as it and every
 // tag before it are ready (a lossless bitmap once its compression has finished), so memory holds
@@ -25,14 +25,14 @@ class MovieStream
 public:
     // Lossless bitmaps, and the movie itself, are compressed on `pool` when there is one.
     MovieStream(const std::string& path, S32 widthTwips, S32 heightTwips, S32 frameRate,
-        FCompressionPool* pool);
+        CompressionPool* pool);
     ~MovieStream();
     MovieStream(const MovieStream&) = delete;
     MovieStream& operator=(const MovieStream&) = delete;
 
-    FCompressionPool* CompressionPool() { return pool; }
+    CompressionPool* Pool() { return pool; }
 
-    void Add(FObj* tag); // takes ownership
+    void Add(Tag* tag); // takes ownership
     // Takes over tags and the bytes they point to.
     void Append(TagList&& tags);
 
@@ -49,12 +49,12 @@ public:
     U32 FrameCount() const { return writer.FrameCount(); }
     bool FrameCountClamped() const
     {
-        return writer.FrameCount() > FMovieWriter::kMaxHeaderFrameCount;
+        return writer.FrameCount() > MovieWriter::kMaxHeaderFrameCount;
     }
 
 private:
     struct Waiting {
-        std::unique_ptr<FObj> tag; // none for the start of a picture
+        std::unique_ptr<Tag> tag; // none for the start of a picture
         // Bytes the tags up to this one point to, released once it is written.
         std::vector<std::vector<std::uint8_t>> kept;
     };
@@ -63,8 +63,8 @@ private:
     // Writes the waiting tags from the first up to one still being made; all when `wait`.
     void WriteReady(bool wait);
 
-    FCompressionPool* pool;
-    FMovieWriter writer;
+    CompressionPool* pool;
+    MovieWriter writer;
     std::deque<Waiting> waiting;
     bool pictureOpen = false;
     // The open picture's start while it waits; a deque keeps its entries in place.

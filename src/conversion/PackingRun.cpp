@@ -1,8 +1,8 @@
 #include "conversion/PackingRun.h"
 
 #include "conversion/ImagePaths.h"
-#include "sdk/FDT.h"
-#include "sdk/FExceptionText.h"
+#include "swfwrite/ExceptionText.h"
+#include "swfwrite/Tag.h"
 
 #include <utility>
 
@@ -18,13 +18,13 @@ namespace
     // not take more memory; a larger bitmap is compressed on the run's thread.
     constexpr std::size_t kBytesInFlight = std::size_t { 64 } << 20;
 
-    std::unique_ptr<FCompressionPool> MakeCompressionPool(unsigned threads)
+    std::unique_ptr<CompressionPool> MakeCompressionPool(unsigned threads)
     {
         if (threads <= 1)
             return nullptr;
         // Short of memory or threads, the run compresses on its own thread: the same bytes.
         try {
-            auto pool = std::make_unique<FCompressionPool>(
+            auto pool = std::make_unique<CompressionPool>(
                 threads, kJobsPerThread * threads, kBytesInFlight);
             if (pool->Threads() > 0)
                 return pool;
@@ -34,7 +34,7 @@ namespace
     }
 } // namespace
 
-PackingRun::PackingRun(TBrindlecast runProject, ConversionHost& runHost)
+PackingRun::PackingRun(Project runProject, ConversionHost& runHost)
     : project(std::move(runProject))
     , host(runHost)
     , report(runHost)
@@ -88,7 +88,7 @@ void PackingRun::ConvertImage(const std::string& path)
             return report.UnsupportedImageType(path);
         }
     } catch (...) {
-        const std::string detail = path + ": " + FCurrentExceptionText();
+        const std::string detail = path + ": " + CurrentExceptionText();
         ImageStopped();
         ImageFailed(path, detail);
     }

@@ -4,8 +4,8 @@
 #include "conversion/RunProgress.h"
 #include "conversion/RunReportWriter.h"
 #include "fileio/ProtectedFiles.h"
-#include "project/TBrindlecast.h"
-#include "sdk/FCompressionPool.h"
+#include "project/Project.h"
+#include "swfwrite/CompressionPool.h"
 
 #include <memory>
 #include <string>
@@ -25,7 +25,7 @@ public:
     PackingRun& operator=(const PackingRun&) = delete;
 
 protected:
-    PackingRun(TBrindlecast project, ConversionHost& host);
+    PackingRun(Project project, ConversionHost& host);
 
     // Converts the images in list order until the user cancels; true when a cancel was
     // requested, also during the last image. Whatever stops one image (an exception, lack of
@@ -47,7 +47,7 @@ protected:
 
     // The run's compression threads; null when the host asks for one thread, so that each
     // bitmap is compressed on the run's own thread as it is made.
-    FCompressionPool* CompressionPool() { return compressionPool.get(); }
+    CompressionPool* Pool() { return compressionPool.get(); }
     // Bitmap jobs queued or running at once on the pool, 0 without one.
     std::size_t CompressionWindow() const;
 
@@ -58,14 +58,14 @@ protected:
     // a movie taken back).
     virtual void ImageStopped() { }
 
-    const TBrindlecast project;
+    const Project project;
     ConversionHost& host;
     RunReportWriter report;
 
 private:
     void ConvertImage(const std::string& path);
 
-    std::unique_ptr<FCompressionPool> compressionPool;
+    std::unique_ptr<CompressionPool> compressionPool;
     bool picturesLeftOut = false;
     fileio::ProtectedFiles inputs;
 };

@@ -1,15 +1,15 @@
 #pragma once
 
-#include "sdk/FTypes.h"
+#include "swfwrite/SwfTypes.h"
 
 namespace brindlecast
 {
 
-class FCTPlaceObject2;
+class PlaceObject2;
 
 // A new character on `depth` at the origin: identity matrix, ratio 0, no colour transform, no
 // name. Every picture goes on depth 1, the link button on depth 2.
-FCTPlaceObject2* NewPlacement(U16 characterId, U16 depth);
+PlaceObject2* NewPlacement(U16 characterId, U16 depth);
 
 inline constexpr U16 kPictureDepth = 1;
 inline constexpr U16 kLinkButtonDepth = 2;

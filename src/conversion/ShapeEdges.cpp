@@ -1,7 +1,7 @@
 #include "conversion/ShapeEdges.h"
 
-#include "sdk/FADefineShape.h"
-#include "sdk/FShapeRecords.h"
+#include "swfwrite/ShapeRecords.h"
+#include "swfwrite/ShapeTag.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -15,7 +15,7 @@ namespace
     constexpr std::int64_t kMaxEdgeDelta = 65535;
 }
 
-void AddStraightEdge(FADefineShape& shape, S32 deltaX, S32 deltaY)
+void AddStraightEdge(ShapeTag& shape, S32 deltaX, S32 deltaY)
 {
     const std::int64_t longest = std::max(std::llabs(deltaX), std::llabs(deltaY));
     const std::int64_t pieces
@@ -23,7 +23,7 @@ void AddStraightEdge(FADefineShape& shape, S32 deltaX, S32 deltaY)
     std::int64_t doneX = 0, doneY = 0;
     for (std::int64_t i = 1; i <= pieces; ++i) {
         const std::int64_t reachX = deltaX * i / pieces, reachY = deltaY * i / pieces;
-        shape.AddShapeRecord(new FShapeRecEdgeStraight(
+        shape.AddShapeRecord(new StraightEdgeRecord(
             static_cast<S32>(reachX - doneX), static_cast<S32>(reachY - doneY)));
         doneX = reachX;
         doneY = reachY;

@@ -1,6 +1,6 @@
 #include "conversion/TagList.h"
 
-#include "sdk/FDT.h"
+#include "swfwrite/Tag.h"
 
 namespace brindlecast
 {
@@ -10,10 +10,10 @@ TagList::~TagList() = default;
 TagList::TagList(TagList&&) noexcept = default;
 TagList& TagList::operator=(TagList&&) noexcept = default;
 
-void TagList::Add(FObj* tag)
+void TagList::Add(Tag* tag)
 {
     // Owned before anything can fail, so that a failed Add destroys the tag.
-    std::unique_ptr<FObj> owned(tag);
+    std::unique_ptr<Tag> owned(tag);
     tags.push_back(std::move(owned));
 }
 
@@ -24,7 +24,7 @@ const std::uint8_t* TagList::Keep(std::vector<std::uint8_t> bytes)
     return keptBytes.back().data();
 }
 
-std::vector<std::unique_ptr<FObj>> TagList::TakeTags()
+std::vector<std::unique_ptr<Tag>> TagList::TakeTags()
 {
     return std::move(tags);
 }

@@ -3,7 +3,7 @@
 namespace brindlecast
 {
 
-bool ProjectsDiffer(const TBrindlecast& current, const TBrindlecast& saved)
+bool ProjectsDiffer(const Project& current, const Project& saved)
 {
     return current.ActionType != saved.ActionType || current.FrameRate != saved.FrameRate
         || current.ImageDelay != saved.ImageDelay || current.Images.size() != saved.Images.size()
@@ -13,7 +13,7 @@ bool ProjectsDiffer(const TBrindlecast& current, const TBrindlecast& saved)
         || current.ExactTiming != saved.ExactTiming || current.Images != saved.Images;
 }
 
-bool IsProjectModified(TBrindlecast& current, const TBrindlecast& saved)
+bool IsProjectModified(Project& current, const Project& saved)
 {
     if (!ProjectsDiffer(current, saved))
         return false;

@@ -1,15 +1,15 @@
 #pragma once
 
-#include "project/TBrindlecast.h"
+#include "project/Project.h"
 
 namespace brindlecast
 {
 
 // Whether the two records differ in anything the project file stores apart from Name (a
 // rename alone is no change). Texts compare exactly.
-bool ProjectsDiffer(const TBrindlecast& current, const TBrindlecast& saved);
+bool ProjectsDiffer(const Project& current, const Project& saved);
 
 // ProjectsDiffer, and once a difference is found current is no longer Untouched.
-bool IsProjectModified(TBrindlecast& current, const TBrindlecast& saved);
+bool IsProjectModified(Project& current, const Project& saved);
 
 } // namespace brindlecast

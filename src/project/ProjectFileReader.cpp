@@ -56,7 +56,7 @@ namespace
     }
 
     // Relative entries joined to the folder of the project file; empty entries stay empty.
-    void ResolveImagePaths(TBrindlecast& record, const std::string& projectPath)
+    void ResolveImagePaths(Project& record, const std::string& projectPath)
     {
         std::error_code ignored; // the working folder gone: the paths stay as written
         const std::filesystem::path folder
@@ -69,11 +69,11 @@ namespace
         }
     }
 
-    TBrindlecast RecordFromRoot(std::string_view root)
+    Project RecordFromRoot(std::string_view root)
     {
         using namespace ProjectFormat;
-        const TBrindlecast defaults;
-        TBrindlecast record;
+        const Project defaults;
+        Project record;
         record.Name = Element(root, kNameElement);
         record.Output = Element(root, kOutputElement);
         record.ActionType = NumberElement(root, kTypeElement, defaults.ActionType);
@@ -93,7 +93,7 @@ namespace
 } // namespace
 
 Result<LoadedProject> ParseProjectText(
-    std::string_view source, const std::string& path, TBrindlecast& current, TBrindlecast& saved)
+    std::string_view source, const std::string& path, Project& current, Project& saved)
 {
     using namespace ProjectFormat;
     const std::string_view root
@@ -106,15 +106,14 @@ Result<LoadedProject> ParseProjectText(
     if (version != kFileFormatVersion)
         loadedProject.versionMessage = VersionMessage(version);
 
-    const TBrindlecast loaded = RecordFromRoot(root);
+    const Project loaded = RecordFromRoot(root);
     current.AssignFrom(loaded);
     current.Untouched = false;
     saved.AssignFrom(loaded);
     return loadedProject;
 }
 
-Result<LoadedProject> LoadProjectFile(
-    const std::string& path, TBrindlecast& current, TBrindlecast& saved)
+Result<LoadedProject> LoadProjectFile(const std::string& path, Project& current, Project& saved)
 {
     const auto file = fileio::ReadWholeFile(path, kProjectFileSizeLimit);
     if (!file)

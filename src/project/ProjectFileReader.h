@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/Result.h"
-#include "project/TBrindlecast.h"
+#include "project/Project.h"
 
 #include <cstddef>
 #include <string>
@@ -26,13 +26,12 @@ struct LoadedProject {
 // pictures finds them from any working folder. A file that is no project gives ProjectRefused
 // and "Invalid File Format :\r\n" + path; one that cannot be read, a file error naming it.
 // Nothing is shown; the caller shows LoadMessage and refreshes its view.
-Result<LoadedProject> LoadProjectFile(
-    const std::string& path, TBrindlecast& current, TBrindlecast& saved);
+Result<LoadedProject> LoadProjectFile(const std::string& path, Project& current, Project& saved);
 
 // The same, for source already read from path (path only goes into messages; image paths are
 // kept as written).
 Result<LoadedProject> ParseProjectText(
-    std::string_view source, const std::string& path, TBrindlecast& current, TBrindlecast& saved);
+    std::string_view source, const std::string& path, Project& current, Project& saved);
 
 // What a load has to tell the user: the error, or the version message; empty when the file
 // was read silently.

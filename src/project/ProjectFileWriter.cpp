@@ -30,7 +30,7 @@ namespace
 
 } // namespace
 
-std::string ProjectFileText(const TBrindlecast& record)
+std::string ProjectFileText(const Project& record)
 {
     using namespace ProjectFormat;
     std::string text;
@@ -57,8 +57,7 @@ std::string ProjectFileText(const TBrindlecast& record)
     return text;
 }
 
-Result<void> SaveProjectFile(
-    const std::string& path, const TBrindlecast& current, TBrindlecast& saved)
+Result<void> SaveProjectFile(const std::string& path, const Project& current, Project& saved)
 {
     Result<void> written = fileio::writeFileReplacing(path, ProjectFileText(current));
     if (written)

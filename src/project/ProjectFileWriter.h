@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/Result.h"
-#include "project/TBrindlecast.h"
+#include "project/Project.h"
 
 #include <string>
 
@@ -10,12 +10,11 @@ namespace brindlecast
 
 // The whole project file for record: fifteen kinds of line, each ending in "\r\n", one
 // "image" line per entry. Texts are written exactly as held, without escaping.
-std::string ProjectFileText(const TBrindlecast& record);
+std::string ProjectFileText(const Project& record);
 
 // Writes current to path, replacing an earlier file only once the new one is complete, then
 // makes saved equal to current. A failed save changes neither the file nor saved; its error
 // names the file and what failed.
-Result<void> SaveProjectFile(
-    const std::string& path, const TBrindlecast& current, TBrindlecast& saved);
+Result<void> SaveProjectFile(const std::string& path, const Project& current, Project& saved);
 
 } // namespace brindlecast

@@ -15,9 +15,9 @@ class ConvertCommand : public ::testing::Test
 protected:
     ConvertCommand() { gif = folder.writeGif("a.gif", GifFixture::animation(8, 8, 2, 4)); }
 
-    std::string writeProject(const TBrindlecast& project)
+    std::string writeProject(const Project& project)
     {
-        TBrindlecast saved;
+        Project saved;
         const std::string path = folder.file("p.imx");
         EXPECT_TRUE(SaveProjectFile(path, project, saved).ok());
         return path;
@@ -34,7 +34,7 @@ TEST_F(ConvertCommand, RunsTheProjectsModeAndNeverRewritesTheProject)
     // A copy of the program in the test folder, so that the bare output name lands there.
     const std::string program = folder.file("brindlecast-cli");
     std::filesystem::copy_file(BRINDLECAST_BIN_DIR "/brindlecast-cli", program);
-    TBrindlecast project;
+    Project project;
     project.Images = { gif };
     project.Output = "movie";
     project.ImageDelay = 3;
@@ -54,7 +54,7 @@ TEST_F(ConvertCommand, ProjectsOptionToPlayGifsAsInABrowserIsHonoured)
     GifFixture timed = GifFixture::animation(8, 8, 2, 4);
     timed.frames[0].delay = 30;
     timed.frames[1].delay = 200;
-    TBrindlecast project;
+    Project project;
     project.Images = { folder.writeGif("timed.gif", timed) };
     project.Output = folder.file("movie.swf");
     project.FrameRate = 10;
@@ -71,7 +71,7 @@ TEST_F(ConvertCommand, ProjectsExactTimingIsHonoured)
     GifFixture timed = GifFixture::animation(8, 8, 2, 4);
     timed.frames[0].delay = 25;
     timed.frames[1].delay = 200;
-    TBrindlecast project;
+    Project project;
     project.Images = { folder.writeGif("timed.gif", timed) };
     project.Output = folder.file("movie.swf");
     project.FrameRate = 10;
@@ -90,10 +90,10 @@ TEST_F(ConvertCommand, RelativeImagePathsAreTakenFromTheProjectsFolder)
     std::filesystem::create_directories(folder.path() / "show" / "pics");
     std::filesystem::create_directories(folder.path() / "elsewhere");
     folder.writeGif("show/pics/b.gif", GifFixture::animation(8, 8, 1, 4));
-    TBrindlecast project;
+    Project project;
     project.Images = { "../a.gif", "pics/b.gif" };
     project.Output = folder.file("movie.swf");
-    TBrindlecast saved;
+    Project saved;
     ASSERT_TRUE(SaveProjectFile(folder.file("show/p.imx"), project, saved).ok());
 
     const CliRun run = runCli({ "convert", "../show/p.imx" }, folder.path() / "elsewhere");
@@ -118,7 +118,7 @@ TEST_F(ConvertCommand, ValidationMessagesGoToStandardError)
         { "Please specify an Image Delay", 0, 1, "m", 12, 0 },
     };
     for (const auto& c : cases) {
-        TBrindlecast project;
+        Project project;
         project.ActionType = c.actionType;
         project.Images.assign(static_cast<std::size_t>(c.images), gif);
         project.Output = c.output;
@@ -134,7 +134,7 @@ TEST_F(ConvertCommand, ValidationMessagesGoToStandardError)
 
 TEST_F(ConvertCommand, EachImageProjectNeedsNoOutputName)
 {
-    TBrindlecast project;
+    Project project;
     project.ActionType = 1;
     project.Output = "";
     project.Images = { gif };
@@ -150,7 +150,7 @@ TEST_F(ConvertCommand, EachImageProjectNeedsNoOutputName)
 TEST_F(ConvertCommand, RefusedProjectsGiveExitStatusTwo)
 {
     brindlecast::fixtures::writeFixtureBytes(folder.path() / "junk.imx", { 'n', 'o', 'p', 'e' });
-    TBrindlecast unknownMode;
+    Project unknownMode;
     unknownMode.ActionType = 5;
     unknownMode.Images = { gif };
     writeProject(unknownMode);
@@ -207,7 +207,7 @@ TEST(Cli, HelpAndUsageErrors)
 
 TEST_F(ConvertCommand, ThreadsOptionGoesBeforeOrAfterTheProject)
 {
-    TBrindlecast project;
+    Project project;
     project.Images = { gif, gif };
     project.Output = folder.file("movie.swf");
     writeProject(project);

@@ -45,7 +45,7 @@ protected:
     }
 
     TempFolder folder;
-    TBrindlecast project;
+    Project project;
 };
 
 bool HasLineWith(const std::vector<std::string>& lines, const std::string& text)
@@ -84,7 +84,7 @@ TEST_F(SessionRuns, MovieAfterAFailedAndACancelledRunIsTheOneAFreshProcessWrites
         for (const auto& movie : movies)
             inSession.push_back(readFile(movie));
 
-        TBrindlecast saved;
+        Project saved;
         ASSERT_TRUE(SaveProjectFile(folder.file("p.imx"), project, saved).ok());
         const CliRun fresh = runCli({ "convert", "p.imx" }, folder.path());
         ASSERT_EQ(fresh.exitCode, 0) << fresh.err << fresh.out;

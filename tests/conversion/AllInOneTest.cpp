@@ -2,7 +2,7 @@
 #include "PackingModeTest.h"
 #include "conversion/ConversionModes.h"
 #include "imaging/JpegImage.h"
-#include "project/TBrindlecast.h"
+#include "project/Project.h"
 #include "swfread/SwfTagDecoders.h"
 
 #include <algorithm>

@@ -2,7 +2,7 @@
 #include "LargeAllocationsFail.h"
 #include "PackingModeTest.h"
 #include "conversion/ConversionModes.h"
-#include "project/TBrindlecast.h"
+#include "project/Project.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 #include "MovieTestSupport.h"
 #include "RecordingHost.h"
 #include "conversion/ConversionModes.h"
-#include "project/TBrindlecast.h"
+#include "project/Project.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -63,7 +63,7 @@ protected:
     {
         ThreadedHost host(threads);
         host.outputFolder = folder.withSlash();
-        TBrindlecast project;
+        Project project;
         project.ActionType = mode;
         project.BrowserAnimation = browserAnimation;
         project.Images = images;
@@ -109,7 +109,7 @@ TEST_F(CompressionThreads, CancelWithBitmapsStillCompressingWritesNoMovie)
 {
     ThreadedHost host(4);
     host.cancelAtStep = 0; // confirmed while the first image, 24 frames, is converted
-    TBrindlecast project;
+    Project project;
     project.Images = images;
     project.Output = folder.file("movie.swf");
 
@@ -128,7 +128,7 @@ TEST_F(CompressionThreads, EachImageCancelFinishesTheImageInProgressAndWritesNot
     ThreadedHost host(4);
     host.outputFolder = folder.withSlash();
     host.cancelAtStep = 0; // confirmed while the first image, 24 frames, is converted
-    TBrindlecast project;
+    Project project;
     project.ActionType = 1;
     project.Images = images;
     project.Output = folder.file("movie.swf");

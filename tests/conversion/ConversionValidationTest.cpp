@@ -1,6 +1,6 @@
 #include "conversion/ConversionValidation.h"
 
-#include "project/TBrindlecast.h"
+#include "project/Project.h"
 
 #include <gtest/gtest.h>
 
@@ -52,7 +52,7 @@ TEST(ConversionValidation, MessagesAndFocusFollowTheModeAndTheFirstMissingValue)
         { "each image ignores the output", 1, 1, "/out/", 0, 0, "", FocusControl::None },
     };
     for (const auto& c : cases) {
-        TBrindlecast project;
+        Project project;
         project.ActionType = c.actionType;
         project.Images.assign(static_cast<std::size_t>(c.images), "/a.gif");
         project.Output = c.output;
@@ -85,7 +85,7 @@ TEST(ConversionValidation, LinkAndTargetMustFitTheButtonsAction)
         { "library has no button", 2, 70000, 0, true },
     };
     for (const auto& c : cases) {
-        TBrindlecast project;
+        Project project;
         project.ActionType = c.actionType;
         project.Images = { "/a.gif" };
         project.Output = "/m.swf";

@@ -1,7 +1,7 @@
 #include "MovieTestSupport.h"
 #include "conversion/ComposedGifVisitor.h"
 #include "conversion/GifFrameVisitor.h"
-#include "sdk/FCompressionPool.h"
+#include "swfwrite/CompressionPool.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -43,7 +43,7 @@ std::string EndOf(const Result<int>& read)
     return read ? std::to_string(read.value()) + " frames" : read.error().detail;
 }
 
-Reading ReadFrames(const std::string& path, FCompressionPool* pool)
+Reading ReadFrames(const std::string& path, CompressionPool* pool)
 {
     Reading reading;
     const auto read = VisitGifFrames(
@@ -57,7 +57,7 @@ Reading ReadFrames(const std::string& path, FCompressionPool* pool)
     return reading;
 }
 
-Reading ReadComposed(const std::string& path, FCompressionPool* pool)
+Reading ReadComposed(const std::string& path, CompressionPool* pool)
 {
     Reading reading;
     const auto read = VisitComposedGifFrames(
@@ -147,7 +147,7 @@ TEST(GifFramesDecodedAhead, VisitsAndEndingAreThoseOfReadingInTurn)
             { PoolCase { 1, 2, 1 << 20 }, PoolCase { 3, 6, 1 << 20 }, PoolCase { 3, 6, 1 } }) {
             SCOPED_TRACE(std::to_string(p.threads) + " threads, window " + std::to_string(p.window)
                 + ", budget " + std::to_string(p.byteBudget));
-            FCompressionPool pool(p.threads, p.window, p.byteBudget);
+            CompressionPool pool(p.threads, p.window, p.byteBudget);
             EXPECT_EQ(ReadFrames(path, &pool), inTurn);
             EXPECT_EQ(ReadComposed(path, &pool), composedInTurn);
         }

@@ -1,6 +1,6 @@
 #include "PackingModeTest.h"
 #include "conversion/ConversionModes.h"
-#include "project/TBrindlecast.h"
+#include "project/Project.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 
 #include "MovieTestSupport.h"
 #include "RecordingHost.h"
-#include "project/TBrindlecast.h"
+#include "project/Project.h"
 
 #include <gtest/gtest.h>
 
@@ -14,5 +14,5 @@ protected:
 
     TempFolder folder;
     RecordingHost host;
-    brindlecast::TBrindlecast project;
+    brindlecast::Project project;
 };

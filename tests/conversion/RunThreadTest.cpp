@@ -1,7 +1,7 @@
 #include "FileBytes.h"
 #include "PackingModeTest.h"
 #include "conversion/ConversionModes.h"
-#include "project/TBrindlecast.h"
+#include "project/Project.h"
 
 #include <gtest/gtest.h>
 #include <mutex>
@@ -63,7 +63,7 @@ protected:
     // the folder `into`; gives the report.
     std::vector<std::string> ConvertInto(PackingMode mode, const std::string& into)
     {
-        TBrindlecast copy = project;
+        Project copy = project;
         copy.ActionType = ActionTypeOf(mode);
         ThreadNotingHost runHost;
         const auto lines = ConvertProject(copy, runHost).Lines();

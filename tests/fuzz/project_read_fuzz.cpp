@@ -14,12 +14,12 @@ using namespace brindlecast;
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const std::string_view source(reinterpret_cast<const char*>(data), size);
-    TBrindlecast current;
-    TBrindlecast saved;
+    Project current;
+    Project saved;
     const Result<LoadedProject> loaded = ParseProjectText(source, "fuzz.imx", current, saved);
     if (loaded && (current.Untouched || ProjectsDiffer(current, saved)))
         std::abort();
-    if (!loaded && (!current.Untouched || ProjectsDiffer(current, TBrindlecast())))
+    if (!loaded && (!current.Untouched || ProjectsDiffer(current, Project())))
         std::abort();
     return 0;
 }

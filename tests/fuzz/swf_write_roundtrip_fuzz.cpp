@@ -1,12 +1,12 @@
 // Random movies written by the SWF writer and read back by the SWF reader: the header and every
 // tag must read back as planned, whatever the size of the compressed stream's pieces and with
 // tags taken back on the way. A difference ends the process with its description.
-#include "sdk/FDT.h"
-#include "sdk/FMovieWriter.h"
 #include "swf_write_roundtrip/FuzzBytes.h"
 #include "swf_write_roundtrip/RandomTags.h"
 #include "swfread/SwfFile.h"
 #include "swfread/SwfMovie.h"
+#include "swfwrite/MovieWriter.h"
+#include "swfwrite/Tag.h"
 
 #include <algorithm>
 #include <bit>
@@ -82,10 +82,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::uint32_t shows = 0;
     // Pieces of the compressed stream from one byte up, so that their joints fall anywhere.
     const std::size_t chunkBytes = 1 + bytes.below(1u << 17);
-    std::vector<std::unique_ptr<FObj>> owned;
+    std::vector<std::unique_ptr<Tag>> owned;
     {
         ResetCharacterIds();
-        FMovieWriter writer(moviePath().c_str(), frame.compressed, frame.width, frame.height,
+        MovieWriter writer(moviePath().c_str(), frame.compressed, frame.width, frame.height,
             frame.frameRate, nullptr, chunkBytes);
         bool rewound = false;
         while (!bytes.empty() && planned.size() < 64) {

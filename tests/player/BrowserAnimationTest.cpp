@@ -10,9 +10,9 @@
 #include "imaging/GifAnimationComposer.h"
 #include "imaging/GifFrameReader.h"
 #include "player/BitmapDecoding.h"
-#include "sdk/FCTPlaceObject2.h"
-#include "sdk/FColor.h"
-#include "sdk/FControlTags.h"
+#include "swfwrite/Color.h"
+#include "swfwrite/ControlTags.h"
+#include "swfwrite/PlaceObject2.h"
 
 #include <QPainter>
 #include <gtest/gtest.h>
@@ -243,11 +243,11 @@ TEST_F(PackingModeTest, ComposedAreasOfManyColoursStayExact)
     ASSERT_EQ(bitmap.format, 5);
 
     MovieAssembly movie;
-    movie.Add(new FCTSetBackgroundColor(new FColorZell(0xE0, 0xC0, 0x10)));
+    movie.Add(new SetBackgroundColor(new BackgroundColor(0xE0, 0xC0, 0x10)));
     TagList tags;
     const S32 shapeId = BuildCompositePicture(tags, bitmap);
     tags.Add(NewPlacement(static_cast<U16>(shapeId), kPictureDepth));
-    tags.Add(new FCTShowFrame());
+    tags.Add(new ShowFrame());
     movie.Append(std::move(tags));
     ASSERT_TRUE(movie.Save(folder.file("many.swf"), 20 * 20, 20 * 15, 12));
 

@@ -3,10 +3,10 @@
 #include "MovieTestSupport.h"
 #include "PlayerTestSupport.h"
 #include "SdkMovie.h"
-#include "sdk/FCTPlaceObject2.h"
-#include "sdk/FCXFormWAlpha.h"
-#include "sdk/FMatrix.h"
 #include "swfread/SwfMovie.h"
+#include "swfwrite/ColorTransformWithAlpha.h"
+#include "swfwrite/Matrix.h"
+#include "swfwrite/PlaceObject2.h"
 
 #include <gtest/gtest.h>
 #include <map>
@@ -80,8 +80,8 @@ TEST_F(RendererFeatures, ColourTransformMultipliesAndAdds)
 {
     const U16 square = movie.addRectangle(0, 0, 200, 200, 0xC08040);
     // Red halved, green plus 32, alpha kept.
-    movie.tags().Add(new FCTPlaceObject2(0, 0, 1, 0, 1, square, new FMatrix(),
-        new FCXFormWAlpha(1, 1, 128, 256, 256, 256, 0, 32, 0, 0), 0, nullptr, 0));
+    movie.tags().Add(new PlaceObject2(0, 0, 1, 0, 1, square, new Matrix(),
+        new ColorTransformWithAlpha(1, 1, 128, 256, 256, 256, 0, 32, 0, 0), 0, nullptr, 0));
     movie.showFrame();
     const auto drawn = renderFrame(movie.save(folder.file("cxform.swf"), 200, 200), 0);
     EXPECT_EQ(QColor(drawn.image.pixel(5, 5)), QColor(0x60, 0xA0, 0x40));
@@ -122,8 +122,8 @@ TEST_F(RendererFeatures, WhatCannotBeDrawnIsNamedAndTheRestDrawn)
     movie.place(button, 2);
     movie.place(77, 3); // never defined
     movie.place(huge, 4, 0, 0, 0x3FFF0000); // scaled 16383 times: 33 million pixels wide
-    movie.tags().Add(new FCTPlaceObject2(
-        1, 0, 1, 0, 5, square, new FMatrix(), nullptr, 0, nullptr, 9)); // a clipping layer
+    movie.tags().Add(new PlaceObject2(
+        1, 0, 1, 0, 5, square, new Matrix(), nullptr, 0, nullptr, 9)); // a clipping layer
     movie.showFrame();
     auto renderer = readRenderer(movie.save(folder.file("hostile.swf"), 200, 200));
 

@@ -1,22 +1,22 @@
 #include "SdkMovie.h"
 
-#include "sdk/FActionCondition.h"
-#include "sdk/FActions.h"
-#include "sdk/FButtonRecord2.h"
-#include "sdk/FCTPlaceObject2.h"
-#include "sdk/FCXFormWAlpha.h"
-#include "sdk/FColor.h"
-#include "sdk/FControlTags.h"
-#include "sdk/FDT.h"
-#include "sdk/FDTDefineBitsLossless.h"
-#include "sdk/FDTDefineButton2.h"
-#include "sdk/FDTDefineShape.h"
-#include "sdk/FFillStyles.h"
-#include "sdk/FMatrix.h"
-#include "sdk/FRect.h"
-#include "sdk/FSWFStream.h"
-#include "sdk/FShapeRecords.h"
-#include "sdk/FString.h"
+#include "swfwrite/ActionRecord.h"
+#include "swfwrite/ButtonCondition.h"
+#include "swfwrite/ButtonRecord2.h"
+#include "swfwrite/Color.h"
+#include "swfwrite/ColorTransformWithAlpha.h"
+#include "swfwrite/ControlTags.h"
+#include "swfwrite/DefineBitsLossless.h"
+#include "swfwrite/DefineButton2.h"
+#include "swfwrite/DefineShape.h"
+#include "swfwrite/FillStyles.h"
+#include "swfwrite/Matrix.h"
+#include "swfwrite/PlaceObject2.h"
+#include "swfwrite/Rect.h"
+#include "swfwrite/ShapeRecords.h"
+#include "swfwrite/SwfStream.h"
+#include "swfwrite/SwfString.h"
+#include "swfwrite/Tag.h"
 
 #include <gtest/gtest.h>
 
@@ -25,16 +25,16 @@ namespace brindlecast
 namespace
 {
 
-    class UnknownTag : public FCT
+    class UnknownTag : public ControlTag
     {
     public:
         explicit UnknownTag(U16 code)
             : code_(code)
         {
         }
-        void Write(FSWFStream& stream) override
+        void Write(SwfStream& stream) override
         {
-            FSWFStream body;
+            SwfStream body;
             body.PutU8(1);
             body.PutU8(2);
             stream.PutTag(code_, body.ByteSize(), &body);
@@ -54,26 +54,26 @@ SdkMovie::SdkMovie()
 U16 SdkMovie::addRectangle(
     S32 x, S32 y, S32 width, S32 height, U32 rgb, bool fillOnLeft, U32 lineWidth)
 {
-    auto* shape = new FDTDefineShape(new FRect(x, y, x + width, y + height));
-    const U32 fill = shape->AddSolidFillStyle(new FColor(rgb >> 16, (rgb >> 8) & 0xFF, rgb & 0xFF));
-    const U32 line = lineWidth ? shape->AddLineStyle(lineWidth, new FColor(0, 0, 0)) : 0;
+    auto* shape = new DefineShape(new Rect(x, y, x + width, y + height));
+    const U32 fill = shape->AddSolidFillStyle(new Color(rgb >> 16, (rgb >> 8) & 0xFF, rgb & 0xFF));
+    const U32 line = lineWidth ? shape->AddLineStyle(lineWidth, new Color(0, 0, 0)) : 0;
     shape->FinishStyleArrays();
     shape->AddShapeRecord(
-        new FShapeRecChange(0, line ? 1 : 0, fillOnLeft ? 0 : 1, fillOnLeft ? 1 : 0, 1, x, y,
+        new StyleChangeRecord(0, line ? 1 : 0, fillOnLeft ? 0 : 1, fillOnLeft ? 1 : 0, 1, x, y,
             fillOnLeft ? S32(fill) : 0, fillOnLeft ? 0 : S32(fill), S32(line), nullptr, nullptr));
     // Clockwise on the screen: right, down, left, up; the other way round for fill style 0.
     if (fillOnLeft) {
-        shape->AddShapeRecord(new FShapeRecEdgeStraight(0, height));
-        shape->AddShapeRecord(new FShapeRecEdgeStraight(width, 0));
-        shape->AddShapeRecord(new FShapeRecEdgeStraight(0, -height));
-        shape->AddShapeRecord(new FShapeRecEdgeStraight(-width, 0));
+        shape->AddShapeRecord(new StraightEdgeRecord(0, height));
+        shape->AddShapeRecord(new StraightEdgeRecord(width, 0));
+        shape->AddShapeRecord(new StraightEdgeRecord(0, -height));
+        shape->AddShapeRecord(new StraightEdgeRecord(-width, 0));
     } else {
-        shape->AddShapeRecord(new FShapeRecEdgeStraight(width, 0));
-        shape->AddShapeRecord(new FShapeRecEdgeStraight(0, height));
-        shape->AddShapeRecord(new FShapeRecEdgeStraight(-width, 0));
-        shape->AddShapeRecord(new FShapeRecEdgeStraight(0, -height));
+        shape->AddShapeRecord(new StraightEdgeRecord(width, 0));
+        shape->AddShapeRecord(new StraightEdgeRecord(0, height));
+        shape->AddShapeRecord(new StraightEdgeRecord(-width, 0));
+        shape->AddShapeRecord(new StraightEdgeRecord(0, -height));
     }
-    shape->AddShapeRecord(new FShapeRecEnd());
+    shape->AddShapeRecord(new EndShapeRecord());
     movie_.Add(shape);
     return shape->CharacterId();
 }
@@ -89,40 +89,39 @@ U16 SdkMovie::addBitmapShape(int width, int height, const std::vector<U8>& table
             pixels[size_t(y * rowBytes + x)] = U8(y * width + x);
     std::vector<U8> fullTable(1024, 0);
     std::copy(table.begin(), table.end(), fullTable.begin());
-    auto* bitmap = new FDTDefineBitsLossless2Zell(
+    auto* bitmap = new DefineBitsLossless2(
         3, U16(rowBytes), U16(height), 256, fullTable.data(), pixels.data());
     movie_.Add(bitmap);
-    auto* shape = new FDTDefineShape(new FRect(0, 0, shapeWidth, shapeHeight));
-    const U32 fill = shape->AddFillStyle(new FFillStyleBitmap(
-        tiled ? 1 : 0, bitmap->CharacterId(), new FMatrix(1, 0x140000, 0x140000, 0, 0, 0, 0, 0)));
+    auto* shape = new DefineShape(new Rect(0, 0, shapeWidth, shapeHeight));
+    const U32 fill = shape->AddFillStyle(new BitmapFill(
+        tiled ? 1 : 0, bitmap->CharacterId(), new Matrix(1, 0x140000, 0x140000, 0, 0, 0, 0, 0)));
     shape->FinishStyleArrays();
     shape->AddShapeRecord(
-        new FShapeRecChange(0, 0, 1, 0, 0, 0, 0, 0, S32(fill), 0, nullptr, nullptr));
-    shape->AddShapeRecord(new FShapeRecEdgeStraight(shapeWidth, 0));
-    shape->AddShapeRecord(new FShapeRecEdgeStraight(0, shapeHeight));
-    shape->AddShapeRecord(new FShapeRecEdgeStraight(-shapeWidth, 0));
-    shape->AddShapeRecord(new FShapeRecEdgeStraight(0, -shapeHeight));
-    shape->AddShapeRecord(new FShapeRecEnd());
+        new StyleChangeRecord(0, 0, 1, 0, 0, 0, 0, 0, S32(fill), 0, nullptr, nullptr));
+    shape->AddShapeRecord(new StraightEdgeRecord(shapeWidth, 0));
+    shape->AddShapeRecord(new StraightEdgeRecord(0, shapeHeight));
+    shape->AddShapeRecord(new StraightEdgeRecord(-shapeWidth, 0));
+    shape->AddShapeRecord(new StraightEdgeRecord(0, -shapeHeight));
+    shape->AddShapeRecord(new EndShapeRecord());
     movie_.Add(shape);
     return shape->CharacterId();
 }
 
 void SdkMovie::place(U16 id, U16 depth, S32 x, S32 y, S32 scale16)
 {
-    movie_.Add(new FCTPlaceObject2(0, 0, 1, 0, depth, id,
-        new FMatrix(scale16 != 0x10000, scale16, scale16, 0, 0, 0, x, y), nullptr, 0, nullptr, 0));
+    movie_.Add(new PlaceObject2(0, 0, 1, 0, depth, id,
+        new Matrix(scale16 != 0x10000, scale16, scale16, 0, 0, 0, x, y), nullptr, 0, nullptr, 0));
 }
 
 U16 SdkMovie::addSelfShowingButton(U16 layers, bool inHitArea)
 {
-    auto* button = new FDTDefineButton2(0);
+    auto* button = new DefineButton2(0);
     for (U16 layer = 1; layer <= layers; ++layer)
-        button->AddButtonRecord(
-            new FButtonRecord2(inHitArea ? 1 : 0, 0, 0, 1, button->CharacterId(), layer,
-                new FMatrix(), new FCXFormWAlpha(0, 0, 0, 0, 0, 0, 0, 0, 0, 0)));
-    auto* condition = new FActionCondition();
+        button->AddButtonRecord(new ButtonRecord2(inHitArea ? 1 : 0, 0, 0, 1, button->CharacterId(),
+            layer, new Matrix(), new ColorTransformWithAlpha(0, 0, 0, 0, 0, 0, 0, 0, 0, 0)));
+    auto* condition = new ButtonCondition();
     condition->AddCondition(8);
-    condition->AddActionRecord(new FActionGetURL(new FString("http://a/"), new FString("")));
+    condition->AddActionRecord(new ActionGetURL(new SwfString("http://a/"), new SwfString("")));
     button->AddActionCondition(condition);
     movie_.Add(button);
     return button->CharacterId();
@@ -135,7 +134,7 @@ void SdkMovie::addUnknownTag(U16 code)
 
 void SdkMovie::showFrame()
 {
-    movie_.Add(new FCTShowFrame());
+    movie_.Add(new ShowFrame());
 }
 
 std::string SdkMovie::save(const std::string& path, S32 widthTwips, S32 heightTwips)

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "sdk/FObjCollection.h"
-#include "sdk/FTypes.h"
+#include "swfwrite/MovieTags.h"
+#include "swfwrite/SwfTypes.h"
 
 #include <string>
 #include <vector>
@@ -9,7 +9,7 @@
 namespace brindlecast
 {
 
-class FDTDefineShape;
+class DefineShape;
 
 // A movie built with the project's own SWF writer for a test: character ids from 1, saved
 // uncompressed. Helpers add the few characters the renderer tests need.
@@ -18,7 +18,7 @@ class SdkMovie
 public:
     SdkMovie();
 
-    FObjCollection& tags() { return movie_; }
+    MovieTags& tags() { return movie_; }
     // A rectangle of solid colour from (x, y) with the given size in twips, drawn clockwise
     // with the colour as fill style 1, or counter-clockwise as fill style 0; with a line of
     // `lineWidth` twips in black around it when lineWidth is not 0.
@@ -40,7 +40,7 @@ public:
     std::string save(const std::string& path, S32 widthTwips, S32 heightTwips);
 
 private:
-    FObjCollection movie_;
+    MovieTags movie_;
 };
 
 } // namespace brindlecast

@@ -9,32 +9,32 @@ TEST(ProjectComparison, AnyStoredFieldButNameCountsAsAChange)
 {
     struct Case {
         const char* name;
-        std::function<void(TBrindlecast&)> edit;
+        std::function<void(Project&)> edit;
         bool modified;
     };
     const Case cases[] = {
-        { "nothing", [](TBrindlecast&) {}, false },
-        { "name only", [](TBrindlecast& r) { r.Name = "/home/ann/renamed.imx"; }, false },
-        { "action type", [](TBrindlecast& r) { r.ActionType = -1; }, true },
-        { "frame rate", [](TBrindlecast& r) { r.FrameRate = 13; }, true },
-        { "image delay", [](TBrindlecast& r) { r.ImageDelay = 2; }, true },
-        { "link in other case",
-            [](TBrindlecast& r) { r.Link = "HTTP://www.example.com/brindlecast/"; }, true },
-        { "output", [](TBrindlecast& r) { r.Output = "/a.swf"; }, true },
-        { "target", [](TBrindlecast& r) { r.Target = "_self"; }, true },
-        { "background colour", [](TBrindlecast& r) { r.BackgroundColor = 0; }, true },
-        { "browser animation", [](TBrindlecast& r) { r.BrowserAnimation = true; }, true },
-        { "exact timing", [](TBrindlecast& r) { r.ExactTiming = true; }, true },
-        { "image added", [](TBrindlecast& r) { r.Images.push_back("/c.gif"); }, true },
-        { "image removed", [](TBrindlecast& r) { r.Images.pop_back(); }, true },
-        { "images swapped", [](TBrindlecast& r) { std::swap(r.Images[0], r.Images[1]); }, true },
-        { "image in other case", [](TBrindlecast& r) { r.Images[1] = "/B.JPG"; }, true },
+        { "nothing", [](Project&) {}, false },
+        { "name only", [](Project& r) { r.Name = "/home/ann/renamed.imx"; }, false },
+        { "action type", [](Project& r) { r.ActionType = -1; }, true },
+        { "frame rate", [](Project& r) { r.FrameRate = 13; }, true },
+        { "image delay", [](Project& r) { r.ImageDelay = 2; }, true },
+        { "link in other case", [](Project& r) { r.Link = "HTTP://www.example.com/brindlecast/"; },
+            true },
+        { "output", [](Project& r) { r.Output = "/a.swf"; }, true },
+        { "target", [](Project& r) { r.Target = "_self"; }, true },
+        { "background colour", [](Project& r) { r.BackgroundColor = 0; }, true },
+        { "browser animation", [](Project& r) { r.BrowserAnimation = true; }, true },
+        { "exact timing", [](Project& r) { r.ExactTiming = true; }, true },
+        { "image added", [](Project& r) { r.Images.push_back("/c.gif"); }, true },
+        { "image removed", [](Project& r) { r.Images.pop_back(); }, true },
+        { "images swapped", [](Project& r) { std::swap(r.Images[0], r.Images[1]); }, true },
+        { "image in other case", [](Project& r) { r.Images[1] = "/B.JPG"; }, true },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        TBrindlecast saved;
+        Project saved;
         saved.Images = { "/a.gif", "/b.jpg" };
-        TBrindlecast current;
+        Project current;
         current.AssignFrom(saved);
         c.edit(current);
 
@@ -47,8 +47,8 @@ TEST(ProjectComparison, AnyStoredFieldButNameCountsAsAChange)
 
 TEST(ProjectComparison, UntouchedStaysClearedOnceAChangeWasSeen)
 {
-    TBrindlecast saved;
-    TBrindlecast current;
+    Project saved;
+    Project current;
     current.FrameRate = 13;
     EXPECT_TRUE(IsProjectModified(current, saved));
     current.FrameRate = 12;

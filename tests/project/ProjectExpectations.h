@@ -1,12 +1,12 @@
 #pragma once
 
-#include "project/TBrindlecast.h"
+#include "project/Project.h"
 
 #include <gtest/gtest.h>
 
 // Every stored field, one by one so that a mismatch names the field; Untouched is not stored.
 inline void ExpectSameStoredFields(
-    const brindlecast::TBrindlecast& actual, const brindlecast::TBrindlecast& expected)
+    const brindlecast::Project& actual, const brindlecast::Project& expected)
 {
     EXPECT_EQ(actual.Name, expected.Name);
     EXPECT_EQ(actual.ActionType, expected.ActionType);
@@ -22,16 +22,16 @@ inline void ExpectSameStoredFields(
 }
 
 inline void ExpectSameRecord(
-    const brindlecast::TBrindlecast& actual, const brindlecast::TBrindlecast& expected)
+    const brindlecast::Project& actual, const brindlecast::Project& expected)
 {
     ExpectSameStoredFields(actual, expected);
     EXPECT_EQ(actual.Untouched, expected.Untouched);
 }
 
 // A record unlike the defaults in every field, to show what an operation left alone.
-inline brindlecast::TBrindlecast DistinctRecord()
+inline brindlecast::Project DistinctRecord()
 {
-    brindlecast::TBrindlecast record;
+    brindlecast::Project record;
     record.Name = "/home/ann/earlier.imx";
     record.ActionType = 2;
     record.FrameRate = 30;

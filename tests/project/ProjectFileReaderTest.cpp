@@ -24,15 +24,15 @@ std::string Header(const std::string& version = "<filever>1.0</filever>\r\n")
     return "<brindlecastproject>\r\n<prgid>VAQ1000</prgid>\r\n" + version;
 }
 
-std::string Project(const std::string& body)
+std::string ProjectFileText(const std::string& body)
 {
     return Header() + body + "</brindlecastproject>\r\n";
 }
 
 // What a file without any option element loads: "0" texts and 0 numbers.
-TBrindlecast AllElementsMissing()
+Project AllElementsMissing()
 {
-    TBrindlecast record;
+    Project record;
     record.Name = "0";
     record.Output = "0";
     record.ActionType = 0;
@@ -53,119 +53,125 @@ const std::string kVersionMessageStart
 struct AcceptedCase {
     const char* name;
     std::string text;
-    std::function<void(TBrindlecast&)> expect; // changes AllElementsMissing() into the result
+    std::function<void(Project&)> expect; // changes AllElementsMissing() into the result
     std::string versionRead = "1.0";
 };
 
 const AcceptedCase kAccepted[] = {
     { "default project as written",
-        Project("<name>untitled.imx</name>\r\n<output>untitled.swf</output>\r\n<type>0</type>\r\n"
-                "<framerate>12</framerate>\r\n<delay>1</delay>\r\n"
-                "<link>http://www.example.com/brindlecast/</link>\r\n<target>_blank</target>\r\n"
-                "<backgroundcolor>16777215</backgroundcolor>\r\n<imagelist>\r\n</imagelist>\r\n"),
-        [](TBrindlecast& r) { r = TBrindlecast(); } },
-    { "no option elements", Project(""), [](TBrindlecast&) {} },
+        ProjectFileText(
+            "<name>untitled.imx</name>\r\n<output>untitled.swf</output>\r\n<type>0</type>\r\n"
+            "<framerate>12</framerate>\r\n<delay>1</delay>\r\n"
+            "<link>http://www.example.com/brindlecast/</link>\r\n<target>_blank</target>\r\n"
+            "<backgroundcolor>16777215</backgroundcolor>\r\n<imagelist>\r\n</imagelist>\r\n"),
+        [](Project& r) { r = Project(); } },
+    { "no option elements", ProjectFileText(""), [](Project&) {} },
     { "empty numbers take their defaults",
-        Project("<type></type><framerate></framerate><delay></delay>"
-                "<backgroundcolor></backgroundcolor>"),
-        [](TBrindlecast& r) {
+        ProjectFileText("<type></type><framerate></framerate><delay></delay>"
+                        "<backgroundcolor></backgroundcolor>"),
+        [](Project& r) {
             r.FrameRate = 12;
             r.ImageDelay = 12;
             r.BackgroundColor = 16777215;
         } },
     { "malformed numbers take their defaults",
-        Project("<type>two</type><framerate>1.5</framerate><delay>abc</delay>"
-                "<backgroundcolor>#FFFFFF</backgroundcolor>"),
-        [](TBrindlecast& r) {
+        ProjectFileText("<type>two</type><framerate>1.5</framerate><delay>abc</delay>"
+                        "<backgroundcolor>#FFFFFF</backgroundcolor>"),
+        [](Project& r) {
             r.FrameRate = 12;
             r.ImageDelay = 12;
             r.BackgroundColor = 16777215;
         } },
-    { "signed numbers", Project("<type>-1</type><framerate>+30</framerate><delay>-2</delay>"),
-        [](TBrindlecast& r) {
+    { "signed numbers",
+        ProjectFileText("<type>-1</type><framerate>+30</framerate><delay>-2</delay>"),
+        [](Project& r) {
             r.ActionType = -1;
             r.FrameRate = 30;
             r.ImageDelay = -2;
         } },
     { "numbers beyond 32 bits take their defaults",
-        Project("<framerate>2147483648</framerate><backgroundcolor>-2147483649</backgroundcolor>"),
-        [](TBrindlecast& r) {
+        ProjectFileText(
+            "<framerate>2147483648</framerate><backgroundcolor>-2147483649</backgroundcolor>"),
+        [](Project& r) {
             r.FrameRate = 12;
             r.BackgroundColor = 16777215;
         } },
     { "capital tags count as missing",
-        Project("<LINK>http://x/</LINK><FrameRate>5</FrameRate><Target>_top</Target>"),
-        [](TBrindlecast&) {} },
+        ProjectFileText("<LINK>http://x/</LINK><FrameRate>5</FrameRate><Target>_top</Target>"),
+        [](Project&) {} },
     { "texts kept with their blanks",
-        Project("<name> /home/ann/my project.imx </name><target>\t_top </target>"),
-        [](TBrindlecast& r) {
+        ProjectFileText("<name> /home/ann/my project.imx </name><target>\t_top </target>"),
+        [](Project& r) {
             r.Name = " /home/ann/my project.imx ";
             r.Target = "\t_top ";
         } },
     { "ampersands and angle brackets read unchanged",
-        Project("<link>http://x/?a=1&b=<2></link><imagelist><image>/p/a&b<c>.gif</image>"
-                "</imagelist>"),
-        [](TBrindlecast& r) {
+        ProjectFileText("<link>http://x/?a=1&b=<2></link><imagelist><image>/p/a&b<c>.gif</image>"
+                        "</imagelist>"),
+        [](Project& r) {
             r.Link = "http://x/?a=1&b=<2>";
             r.Images = { "/p/a&b<c>.gif" };
         } },
     { "image paths keep their blanks",
-        Project("<imagelist>\r\n<image> /p/a b.gif </image>\r\n</imagelist>\r\n"),
-        [](TBrindlecast& r) { r.Images = { " /p/a b.gif " }; } },
-    { "image list without image elements", Project("<imagelist>\r\n</imagelist>\r\n"),
-        [](TBrindlecast&) {} },
+        ProjectFileText("<imagelist>\r\n<image> /p/a b.gif </image>\r\n</imagelist>\r\n"),
+        [](Project& r) { r.Images = { " /p/a b.gif " }; } },
+    { "image list without image elements", ProjectFileText("<imagelist>\r\n</imagelist>\r\n"),
+        [](Project&) {} },
     { "leftover text in the image list gives 0 entries",
-        Project("<imagelist>\r\n<image>/p/a.gif</image>\r\nleftover\r\n</imagelist>\r\n"),
-        [](TBrindlecast& r) {
+        ProjectFileText("<imagelist>\r\n<image>/p/a.gif</image>\r\nleftover\r\n</imagelist>\r\n"),
+        [](Project& r) {
             r.Images = { "/p/a.gif", "0", "0" };
         } },
-    { "first element of a name wins", Project("<name>/a.imx</name><name>/b.imx</name>"),
-        [](TBrindlecast& r) { r.Name = "/a.imx"; } },
-    { "closing tag before opening gives empty text", Project("</target>x<target>"),
-        [](TBrindlecast& r) { r.Target = ""; } },
+    { "first element of a name wins", ProjectFileText("<name>/a.imx</name><name>/b.imx</name>"),
+        [](Project& r) { r.Name = "/a.imx"; } },
+    { "closing tag before opening gives empty text", ProjectFileText("</target>x<target>"),
+        [](Project& r) { r.Target = ""; } },
     { "elements after the root are ignored",
         Header() + "</brindlecastproject>\r\n<name>/outside.imx</name>\r\n<delay>3</delay>",
-        [](TBrindlecast&) {} },
+        [](Project&) {} },
     { "header elements count anywhere in the file",
         "<brindlecastproject><delay>3</delay></brindlecastproject>"
         "<filever>1.0</filever><prgid>VAQ1000</prgid>",
-        [](TBrindlecast& r) { r.ImageDelay = 3; } },
+        [](Project& r) { r.ImageDelay = 3; } },
     { "other version loads after the message",
         Header("<filever>2.0</filever>") + "<delay>4</delay></brindlecastproject>",
-        [](TBrindlecast& r) { r.ImageDelay = 4; }, "2.0" },
+        [](Project& r) { r.ImageDelay = 4; }, "2.0" },
     { "missing version loads after the message",
-        Header("") + "<delay>4</delay></brindlecastproject>",
-        [](TBrindlecast& r) { r.ImageDelay = 4; }, "" },
+        Header("") + "<delay>4</delay></brindlecastproject>", [](Project& r) { r.ImageDelay = 4; },
+        "" },
     { "browser animation as written",
-        Project("<backgroundcolor>255</backgroundcolor>\r\n<animation>browser</animation>\r\n"
-                "<imagelist>\r\n</imagelist>\r\n"),
-        [](TBrindlecast& r) {
+        ProjectFileText(
+            "<backgroundcolor>255</backgroundcolor>\r\n<animation>browser</animation>\r\n"
+            "<imagelist>\r\n</imagelist>\r\n"),
+        [](Project& r) {
             r.BackgroundColor = 255;
             r.BrowserAnimation = true;
         } },
     { "exact timing as written",
-        Project("<animation>browser</animation>\r\n<timing>exact</timing>\r\n"
-                "<imagelist>\r\n</imagelist>\r\n"),
-        [](TBrindlecast& r) {
+        ProjectFileText("<animation>browser</animation>\r\n<timing>exact</timing>\r\n"
+                        "<imagelist>\r\n</imagelist>\r\n"),
+        [](Project& r) {
             r.BrowserAnimation = true;
             r.ExactTiming = true;
         } },
-    { "exact timing is read without browser animation too", Project("<timing>exact</timing>"),
-        [](TBrindlecast& r) { r.ExactTiming = true; } },
+    { "exact timing is read without browser animation too",
+        ProjectFileText("<timing>exact</timing>"), [](Project& r) { r.ExactTiming = true; } },
     { "any other timing value is the default",
-        Project("<timing>Exact</timing><timing>exact</timing><animation>browser</animation>"),
-        [](TBrindlecast& r) { r.BrowserAnimation = true; } },
+        ProjectFileText(
+            "<timing>Exact</timing><timing>exact</timing><animation>browser</animation>"),
+        [](Project& r) { r.BrowserAnimation = true; } },
     { "timing text inside an image path leaves the option off",
-        Project("<imagelist><image>/p/<timing>exact</timing>.gif</image></imagelist>"),
-        [](TBrindlecast& r) { r.Images = { "/p/<timing>exact</timing>.gif" }; } },
+        ProjectFileText("<imagelist><image>/p/<timing>exact</timing>.gif</image></imagelist>"),
+        [](Project& r) { r.Images = { "/p/<timing>exact</timing>.gif" }; } },
     { "any other animation value is the default",
-        Project("<animation>Browser</animation><animation>browser</animation>"),
-        [](TBrindlecast&) {} },
+        ProjectFileText("<animation>Browser</animation><animation>browser</animation>"),
+        [](Project&) {} },
     { "animation text inside an image path leaves the option off",
-        Project("<imagelist><image>/p/<animation>browser</animation>.gif</image></imagelist>"),
-        [](TBrindlecast& r) { r.Images = { "/p/<animation>browser</animation>.gif" }; } },
+        ProjectFileText(
+            "<imagelist><image>/p/<animation>browser</animation>.gif</image></imagelist>"),
+        [](Project& r) { r.Images = { "/p/<animation>browser</animation>.gif" }; } },
     { "version with only its opening tag counts as missing",
-        Header("<filever>1.0") + "</brindlecastproject>", [](TBrindlecast&) {}, "" },
+        Header("<filever>1.0") + "</brindlecastproject>", [](Project&) {}, "" },
 };
 
 } // namespace
@@ -177,9 +183,9 @@ TEST(ProjectFileReader, AcceptedFilesFillBothRecords)
     for (const AcceptedCase& c : kAccepted) {
         SCOPED_TRACE(c.name);
         writeFile(path, c.text);
-        TBrindlecast current;
-        TBrindlecast saved = DistinctRecord();
-        TBrindlecast want = AllElementsMissing();
+        Project current;
+        Project saved = DistinctRecord();
+        Project want = AllElementsMissing();
         c.expect(want);
         // Relative entries are taken from the project's folder (tested on their own below).
         for (std::string& image : want.Images)
@@ -227,19 +233,19 @@ TEST(ProjectFileReader, RefusedFilesChangeNeitherRecord)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         writeFile(path, c.text);
-        TBrindlecast current = DistinctRecord();
+        Project current = DistinctRecord();
         current.Untouched = true;
-        TBrindlecast saved;
+        Project saved;
 
         const Result<LoadedProject> loaded = LoadProjectFile(path, current, saved);
 
         ASSERT_FALSE(loaded.ok());
         EXPECT_EQ(loaded.error().code, ErrorCode::ProjectRefused);
         EXPECT_EQ(LoadMessage(loaded), "Invalid File Format :\r\n" + path);
-        TBrindlecast wantCurrent = DistinctRecord();
+        Project wantCurrent = DistinctRecord();
         wantCurrent.Untouched = true;
         ExpectSameRecord(current, wantCurrent);
-        ExpectSameRecord(saved, TBrindlecast());
+        ExpectSameRecord(saved, Project());
     }
 }
 
@@ -247,7 +253,7 @@ TEST(ProjectFileReader, UnreadableFilesNameThePathAndChangeNeitherRecord)
 {
     TempFolder folder;
     const std::string tooLarge = folder.file("large.imx");
-    writeFile(tooLarge, Project(std::string(kProjectFileSizeLimit, ' ')));
+    writeFile(tooLarge, ProjectFileText(std::string(kProjectFileSizeLimit, ' ')));
     const struct {
         const char* name;
         std::string path;
@@ -262,8 +268,8 @@ TEST(ProjectFileReader, UnreadableFilesNameThePathAndChangeNeitherRecord)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        TBrindlecast current = DistinctRecord();
-        TBrindlecast saved = DistinctRecord();
+        Project current = DistinctRecord();
+        Project saved = DistinctRecord();
 
         const Result<LoadedProject> loaded = LoadProjectFile(c.path, current, saved);
 
@@ -305,9 +311,10 @@ TEST(ProjectFileReader, RelativeImagePathsComeFromTheProjectFolder)
     std::filesystem::create_directories(folder / "work");
     std::filesystem::create_directories(folder / "shows");
     writeFile(folder.file("shows/p.imx"),
-        Project("<imagelist>\r\n<image>a.gif</image>\r\n<image>pics/b b.jpg</image>\r\n"
-                "<image>../c.gif</image>\r\n<image>/abs/d.gif</image>\r\n<image></image>\r\n"
-                "</imagelist>\r\n"));
+        ProjectFileText(
+            "<imagelist>\r\n<image>a.gif</image>\r\n<image>pics/b b.jpg</image>\r\n"
+            "<image>../c.gif</image>\r\n<image>/abs/d.gif</image>\r\n<image></image>\r\n"
+            "</imagelist>\r\n"));
     // The folder as the project was named, joined to the working folder when relative.
     const struct {
         std::string projectPath;
@@ -319,8 +326,8 @@ TEST(ProjectFileReader, RelativeImagePathsComeFromTheProjectFolder)
         const std::vector<std::string> want = { projectFolder + "a.gif",
             projectFolder + "pics/b b.jpg", projectFolder + "../c.gif", "/abs/d.gif", "" };
         const WorkingFolder working(folder / "work");
-        TBrindlecast current;
-        TBrindlecast saved;
+        Project current;
+        Project saved;
         ASSERT_TRUE(LoadProjectFile(projectPath, current, saved).ok());
         EXPECT_EQ(current.Images, want);
         EXPECT_EQ(saved.Images, want);
@@ -340,8 +347,8 @@ TEST(ProjectFileReader, SampleProjectFindsEveryPictureFromAnotherFolder)
 
     TempFolder elsewhere;
     const WorkingFolder working(elsewhere.path());
-    TBrindlecast current;
-    TBrindlecast saved;
+    Project current;
+    Project saved;
     const Result<LoadedProject> loaded
         = LoadProjectFile((samples / "samples.imx").string(), current, saved);
     ASSERT_TRUE(loaded.ok());

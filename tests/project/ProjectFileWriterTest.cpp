@@ -6,7 +6,7 @@ using namespace brindlecast;
 
 TEST(ProjectFileWriter, DefaultProjectWritesTheFifteenLineLayout)
 {
-    EXPECT_EQ(ProjectFileText(TBrindlecast()),
+    EXPECT_EQ(ProjectFileText(Project()),
         "<brindlecastproject>\r\n"
         "<prgid>VAQ1000</prgid>\r\n"
         "<filever>1.0</filever>\r\n"
@@ -26,7 +26,7 @@ TEST(ProjectFileWriter, DefaultProjectWritesTheFifteenLineLayout)
 // The option adds one line and only when it is on, so that every other project keeps its file.
 TEST(ProjectFileWriter, BrowserAnimationAddsOneElementBeforeTheImageList)
 {
-    TBrindlecast record;
+    Project record;
     record.BrowserAnimation = true;
     record.Images = { "/p/a.gif" };
     EXPECT_EQ(ProjectFileText(record),
@@ -51,7 +51,7 @@ TEST(ProjectFileWriter, BrowserAnimationAddsOneElementBeforeTheImageList)
 // Exact timing adds its own line after the animation element, again only when it is on.
 TEST(ProjectFileWriter, ExactTimingAddsOneElementAfterTheAnimation)
 {
-    TBrindlecast record;
+    Project record;
     record.BrowserAnimation = true;
     record.ExactTiming = true;
     const std::string text = ProjectFileText(record);
@@ -67,7 +67,7 @@ TEST(ProjectFileWriter, ExactTimingAddsOneElementAfterTheAnimation)
 
 TEST(ProjectFileWriter, WritesTextsUnescapedAndNumbersSigned)
 {
-    TBrindlecast record;
+    Project record;
     record.Name = " /home/ann/a&b.imx";
     record.Output = "/out/<x>.swf";
     record.ActionType = -1;

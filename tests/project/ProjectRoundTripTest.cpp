@@ -26,9 +26,9 @@ public:
     {
     }
 
-    TBrindlecast Next()
+    Project Next()
     {
-        TBrindlecast record;
+        Project record;
         record.Name = Text();
         record.ActionType = Number();
         record.FrameRate = Number();
@@ -81,12 +81,12 @@ TEST(ProjectRoundTrip, SavedRecordsLoadBackFieldByField)
     RandomRecords records(20261211);
     for (int round = 0; round < 100; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
-        const TBrindlecast written = round == 0 ? TBrindlecast() : records.Next();
-        TBrindlecast snapshot;
+        const Project written = round == 0 ? Project() : records.Next();
+        Project snapshot;
         ASSERT_TRUE(SaveProjectFile(path, written, snapshot).ok());
 
-        TBrindlecast current;
-        TBrindlecast saved;
+        Project current;
+        Project saved;
         const Result<LoadedProject> loaded = LoadProjectFile(path, current, saved);
         ASSERT_TRUE(loaded.ok());
         ASSERT_EQ(LoadMessage(loaded), "");

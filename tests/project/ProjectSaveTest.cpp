@@ -22,9 +22,9 @@ namespace fs = std::filesystem;
 namespace
 {
 
-TBrindlecast EditedProject()
+Project EditedProject()
 {
-    TBrindlecast record = DistinctRecord();
+    Project record = DistinctRecord();
     record.Images.assign(50, "/home/ann/pictures/a picture with a long name.gif");
     return record;
 }
@@ -35,8 +35,8 @@ TEST(ProjectSave, WritesTheFileAndTakesTheSnapshot)
 {
     TempFolder folder;
     const std::string path = folder.file("p.imx");
-    const TBrindlecast current = EditedProject();
-    TBrindlecast saved;
+    const Project current = EditedProject();
+    Project saved;
 
     ASSERT_TRUE(SaveProjectFile(path, current, saved).ok());
 
@@ -53,7 +53,7 @@ TEST(ProjectSave, ReplacingAFileKeepsItsPermissionsAndLinks)
     writeFile(real, "earlier");
     ASSERT_EQ(chmod(real.c_str(), 0640), 0);
     fs::create_symlink("real.imx", link);
-    TBrindlecast saved;
+    Project saved;
 
     ASSERT_TRUE(SaveProjectFile(link, EditedProject(), saved).ok());
 
@@ -81,7 +81,7 @@ TEST(ProjectSave, UnwritableTargetsReportTheErrorAndKeepTheSnapshot)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        TBrindlecast saved;
+        Project saved;
 
         const Result<void> result = SaveProjectFile(c.path, EditedProject(), saved);
 
@@ -89,7 +89,7 @@ TEST(ProjectSave, UnwritableTargetsReportTheErrorAndKeepTheSnapshot)
         EXPECT_EQ(result.error().code, ErrorCode::FileNotWritten);
         EXPECT_NE(result.error().detail.find(c.path + ": "), std::string::npos)
             << result.error().detail;
-        ExpectSameRecord(saved, TBrindlecast());
+        ExpectSameRecord(saved, Project());
         EXPECT_EQ(folder.entries(), (std::set<std::string> { "a folder.imx", "plain file" }));
         EXPECT_TRUE(fs::is_empty(folder.path() / "a folder.imx"));
     }
@@ -101,13 +101,13 @@ TEST(ProjectSave, WriteRefusedByTheDiskKeepsTheEarlierFile)
 {
     TempFolder folder;
     const std::string path = folder.file("p.imx");
-    TBrindlecast saved;
-    ASSERT_TRUE(SaveProjectFile(path, TBrindlecast(), saved).ok());
+    Project saved;
+    ASSERT_TRUE(SaveProjectFile(path, Project(), saved).ok());
     const std::string earlier = readFile(path);
 
     const int status = runInChild([&] {
         limitFileSize(100);
-        TBrindlecast snapshot;
+        Project snapshot;
         const Result<void> result = SaveProjectFile(path, EditedProject(), snapshot);
         const bool reported = !result.ok() && result.error().detail.find(path) != std::string::npos;
         const bool snapshotKept = snapshot.Images.empty();

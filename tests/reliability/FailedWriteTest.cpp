@@ -51,7 +51,7 @@ namespace
     // child's error text comes back through a pipe.
     Attempt saveProjectInChild(const fs::path& target, std::optional<std::uint64_t> sizeLimit)
     {
-        TBrindlecast project;
+        Project project;
         for (int i = 0; i < 300; ++i)
             project.Images.push_back(
                 "/home/someone/pictures/holiday/" + std::to_string(i) + ".jpg");
@@ -65,7 +65,7 @@ namespace
             fileio::removeTemporaryFilesOnTermination();
             if (!restrictChild(sizeLimit))
                 _exit(126);
-            TBrindlecast saved;
+            Project saved;
             const Result<void> result = SaveProjectFile(target.string(), project, saved);
             const std::string failure = result ? std::string() : result.error().detail;
             const std::size_t written

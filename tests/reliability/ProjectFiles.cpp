@@ -6,10 +6,10 @@
 namespace brindlecast::reliability
 {
 
-TBrindlecast makeProject(
+Project makeProject(
     const std::vector<std::string>& images, const std::string& output, int actionType)
 {
-    TBrindlecast project;
+    Project project;
     project.ActionType = actionType;
     project.Output = output;
     project.Images = images;
@@ -17,9 +17,9 @@ TBrindlecast makeProject(
 }
 
 std::filesystem::path writeProject(
-    const std::filesystem::path& path, const TBrindlecast& project, LineEnds ends)
+    const std::filesystem::path& path, const Project& project, LineEnds ends)
 {
-    TBrindlecast named;
+    Project named;
     named.AssignFrom(project);
     named.Name = path.string();
     std::string text = ProjectFileText(named);

@@ -2,28 +2,28 @@
 #include "JpegFixture.h"
 #include "SwfTestBytes.h"
 #include "TempFolder.h"
-#include "sdk/FActionCondition.h"
-#include "sdk/FActions.h"
-#include "sdk/FButtonRecord2.h"
-#include "sdk/FCTExportAssets.h"
-#include "sdk/FCTPlaceObject2.h"
-#include "sdk/FCXFormWAlpha.h"
-#include "sdk/FColor.h"
-#include "sdk/FControlTags.h"
-#include "sdk/FDTDefineBitsJPEG2.h"
-#include "sdk/FDTDefineBitsLossless.h"
-#include "sdk/FDTDefineButton2.h"
-#include "sdk/FDTDefineShape.h"
-#include "sdk/FDTDefineShapeZell.h"
-#include "sdk/FFillStyles.h"
-#include "sdk/FMatrix.h"
-#include "sdk/FObjCollection.h"
-#include "sdk/FRect.h"
-#include "sdk/FShapeRecords.h"
-#include "sdk/FString.h"
 #include "swfread/SwfFile.h"
 #include "swfread/SwfMovie.h"
 #include "swfread/SwfTagDecoders.h"
+#include "swfwrite/ActionRecord.h"
+#include "swfwrite/ButtonCondition.h"
+#include "swfwrite/ButtonRecord2.h"
+#include "swfwrite/Color.h"
+#include "swfwrite/ColorTransformWithAlpha.h"
+#include "swfwrite/ControlTags.h"
+#include "swfwrite/DefineBitsJPEG2.h"
+#include "swfwrite/DefineBitsLossless.h"
+#include "swfwrite/DefineButton2.h"
+#include "swfwrite/DefineShape.h"
+#include "swfwrite/DefineUnscaledBitmapShape.h"
+#include "swfwrite/ExportAssets.h"
+#include "swfwrite/FillStyles.h"
+#include "swfwrite/Matrix.h"
+#include "swfwrite/MovieTags.h"
+#include "swfwrite/PlaceObject2.h"
+#include "swfwrite/Rect.h"
+#include "swfwrite/ShapeRecords.h"
+#include "swfwrite/SwfString.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -45,40 +45,40 @@ namespace
         U16 buttonId = 0;
     };
 
-    FCXFormWAlpha* invisible()
+    ColorTransformWithAlpha* invisible()
     {
-        return new FCXFormWAlpha(1, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+        return new ColorTransformWithAlpha(1, 0, 0, 0, 0, 0, 0, 0, 0, 0);
     }
 
-    void addRectangleEdges(FADefineShape& shape, S32 width, S32 height)
+    void addRectangleEdges(ShapeTag& shape, S32 width, S32 height)
     {
-        shape.AddShapeRecord(new FShapeRecEdgeStraight(0, height));
-        shape.AddShapeRecord(new FShapeRecEdgeStraight(width, 0));
-        shape.AddShapeRecord(new FShapeRecEdgeStraight(0, -height));
-        shape.AddShapeRecord(new FShapeRecEdgeStraight(-width, 0));
-        shape.AddShapeRecord(new FShapeRecEnd());
+        shape.AddShapeRecord(new StraightEdgeRecord(0, height));
+        shape.AddShapeRecord(new StraightEdgeRecord(width, 0));
+        shape.AddShapeRecord(new StraightEdgeRecord(0, -height));
+        shape.AddShapeRecord(new StraightEdgeRecord(-width, 0));
+        shape.AddShapeRecord(new EndShapeRecord());
     }
 
-    FDTDefineButton2* linkButton(U16 stateCharacter)
+    DefineButton2* linkButton(U16 stateCharacter)
     {
-        auto* button = new FDTDefineButton2(0);
+        auto* button = new DefineButton2(0);
         for (int state = 0; state < 4; ++state)
-            button->AddButtonRecord(new FButtonRecord2(state == 3, state == 2, state == 1,
-                state == 0, stateCharacter, 1, new FMatrix(), invisible()));
-        auto* enter = new FActionCondition();
+            button->AddButtonRecord(new ButtonRecord2(state == 3, state == 2, state == 1,
+                state == 0, stateCharacter, 1, new Matrix(), invisible()));
+        auto* enter = new ButtonCondition();
         enter->AddCondition(9);
-        enter->AddActionRecord(new FActionGetURL(new FString("x"), new FString("")));
+        enter->AddActionRecord(new ActionGetURL(new SwfString("x"), new SwfString("")));
         button->AddActionCondition(enter);
-        auto* click = new FActionCondition();
+        auto* click = new ButtonCondition();
         click->AddCondition(6);
-        click->AddActionRecord(new FActionGetURL(
-            new FString("http://www.example.com/brindlecast/"), new FString("_blank")));
+        click->AddActionRecord(new ActionGetURL(
+            new SwfString("http://www.example.com/brindlecast/"), new SwfString("_blank")));
         button->AddActionCondition(click);
         return button;
     }
 
     // Every tag kind the writer has, over four frames.
-    void buildMovie(FObjCollection& movie, Sources& sources)
+    void buildMovie(MovieTags& movie, Sources& sources)
     {
         sources.jpeg = fixtures::makeJpeg({ .width = 16, .height = 8 });
         sources.colorTable.resize(256 * 4);
@@ -88,33 +88,33 @@ namespace
         for (size_t i = 0; i < sources.pixels.size(); ++i)
             sources.pixels[i] = static_cast<uint8_t>(255 - i);
 
-        movie.Add(new FCTSetBackgroundColor(new FColorZell(0x10, 0x20, 0x30)));
+        movie.Add(new SetBackgroundColor(new BackgroundColor(0x10, 0x20, 0x30)));
         auto* jpeg
-            = new FDTDefineBitsJPEG2(sources.jpeg.data(), static_cast<U32>(sources.jpeg.size()));
+            = new DefineBitsJPEG2(sources.jpeg.data(), static_cast<U32>(sources.jpeg.size()));
         sources.jpegId = jpeg->CharacterId();
         movie.Add(jpeg);
-        auto* bitmap = new FDTDefineBitsLossless2Zell(
+        auto* bitmap = new DefineBitsLossless2(
             3, 8, 2, 256, sources.colorTable.data(), sources.pixels.data());
         sources.bitmapId = bitmap->CharacterId();
         movie.Add(bitmap);
 
-        auto* picture = new FDTDefineShapeZell(new FRect(0, 0, 160, 40));
-        picture->AddFillStyle(new FFillStyleBitmapZell(0, sources.bitmapId));
+        auto* picture = new DefineUnscaledBitmapShape(new Rect(0, 0, 160, 40));
+        picture->AddFillStyle(new UnscaledBitmapFill(0, sources.bitmapId));
         picture->FinishStyleArrays();
         picture->AddShapeRecord(
-            new FShapeRecChange(0, 0, 1, 0, 0, 0, 0, 0, 1, 0, nullptr, nullptr));
+            new StyleChangeRecord(0, 0, 1, 0, 0, 0, 0, 0, 1, 0, nullptr, nullptr));
         addRectangleEdges(*picture, 160, 40);
         sources.pictureId = picture->CharacterId();
         movie.Add(picture);
 
-        auto* square = new FDTDefineShape(new FRect(-10, -10, 110, 110));
-        square->AddSolidFillStyle(new FColor(255, 0, 0));
-        square->AddFillStyle(new FFillStyleBitmap(
-            0, sources.jpegId, new FMatrix(1, 0x140000, 0x140000, 1, 0x100, -0x100, 200, -100)));
-        square->AddLineStyle(20, new FColor(0, 0, 255));
+        auto* square = new DefineShape(new Rect(-10, -10, 110, 110));
+        square->AddSolidFillStyle(new Color(255, 0, 0));
+        square->AddFillStyle(new BitmapFill(
+            0, sources.jpegId, new Matrix(1, 0x140000, 0x140000, 1, 0x100, -0x100, 200, -100)));
+        square->AddLineStyle(20, new Color(0, 0, 255));
         square->FinishStyleArrays();
         square->AddShapeRecord(
-            new FShapeRecChange(0, 1, 1, 0, 1, 100, 0, 0, 2, 1, nullptr, nullptr));
+            new StyleChangeRecord(0, 1, 1, 0, 1, 100, 0, 0, 2, 1, nullptr, nullptr));
         addRectangleEdges(*square, 100, 100);
         sources.squareId = square->CharacterId();
         movie.Add(square);
@@ -123,21 +123,21 @@ namespace
         sources.buttonId = button->CharacterId();
         movie.Add(button);
 
-        movie.Add(new FCTPlaceObject2(
-            0, 1, 1, 0, 1, sources.pictureId, new FMatrix(), nullptr, 0, nullptr, 0));
-        movie.Add(new FCTPlaceObject2(1, 0, 1, 0, 3, sources.squareId,
-            new FMatrix(0, 0, 0, 0, 0, 0, 200, -100), invisible(), 0, new FString("sq"), 5));
-        movie.Add(new FCTShowFrame());
-        movie.Add(new FCTRemoveObject(sources.pictureId, 1));
-        movie.Add(new FCTPlaceObject2(
-            0, 1, 1, 0, 2, sources.buttonId, new FMatrix(), nullptr, 7, nullptr, 0));
-        movie.Add(new FCTShowFrame());
-        movie.Add(new FCTShowFrame());
-        auto* exports = new FCTExportAssets();
-        exports->AddAsset(new FCTAssetItem(sources.pictureId, new FString("pic1")));
-        exports->AddAsset(new FCTAssetItem(sources.squareId, new FString("pic2")));
+        movie.Add(new PlaceObject2(
+            0, 1, 1, 0, 1, sources.pictureId, new Matrix(), nullptr, 0, nullptr, 0));
+        movie.Add(new PlaceObject2(1, 0, 1, 0, 3, sources.squareId,
+            new Matrix(0, 0, 0, 0, 0, 0, 200, -100), invisible(), 0, new SwfString("sq"), 5));
+        movie.Add(new ShowFrame());
+        movie.Add(new RemoveObject(sources.pictureId, 1));
+        movie.Add(new PlaceObject2(
+            0, 1, 1, 0, 2, sources.buttonId, new Matrix(), nullptr, 7, nullptr, 0));
+        movie.Add(new ShowFrame());
+        movie.Add(new ShowFrame());
+        auto* exports = new ExportAssets();
+        exports->AddAsset(new ExportedAsset(sources.pictureId, new SwfString("pic1")));
+        exports->AddAsset(new ExportedAsset(sources.squareId, new SwfString("pic2")));
         movie.Add(exports);
-        movie.Add(new FCTShowFrame());
+        movie.Add(new ShowFrame());
     }
 
     class SwfRoundTrip : public ::testing::Test
@@ -146,7 +146,7 @@ namespace
         std::filesystem::path write(
             const char* name, U8 compressed, S32 width = 2000, S32 height = 800)
         {
-            FObjCollection movie;
+            MovieTags movie;
             buildMovie(movie, sources);
             const auto path = folder / name;
             const Result<void> saved = movie.SaveMovie(path.c_str(), compressed, width, height, 12);

@@ -1,6 +1,6 @@
 #include "app/splitter/FrameSaver.h"
 
-#include "app/components/TFormProgressBarPercent.h"
+#include "app/components/ProgressDialog.h"
 #include "app/paths/PathText.h"
 #include "app/splitter/FrameSplitRun.h"
 #include "conversion/ImagePaths.h"
@@ -26,7 +26,7 @@ QString DefaultFrameFileName(const QString& sourcePath, int index)
 
 FrameSaver::FrameSaver(
     Dialogs& dialogsToAsk, std::function<void(const QString&)> addImage, QWidget* window)
-    : Progress(new TFormProgressBarPercent(dialogsToAsk, window))
+    : Progress(new ProgressDialog(dialogsToAsk, window))
     , dialogs(dialogsToAsk)
     , addImageFile(std::move(addImage))
 {
@@ -39,14 +39,13 @@ FrameSaver::FrameSaver(
     // The splitter waits for the run: no new source or save while the frames are written.
     Progress->setWindowModality(Qt::WindowModal);
     // At once, so that a name dialog open meanwhile sees the cancel when it returns.
-    connect(
-        Progress, &TFormProgressBarPercent::cancelQuestionAnswered, this, [this](bool cancelled) {
-            if (cancelled)
-                cancel.request();
-        });
+    connect(Progress, &ProgressDialog::cancelQuestionAnswered, this, [this](bool cancelled) {
+        if (cancelled)
+            cancel.request();
+    });
     // Queued: the question's answer closes the progress dialog first.
     connect(
-        Progress, &TFormProgressBarPercent::cancelQuestionAnswered, this,
+        Progress, &ProgressDialog::cancelQuestionAnswered, this,
         [this] {
             if (heldFrame && splitting)
                 AnswerFrame(*std::exchange(heldFrame, std::nullopt));

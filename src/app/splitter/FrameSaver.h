@@ -13,7 +13,7 @@ namespace brindlecast::app
 {
 
 class FrameSplitRun;
-class TFormProgressBarPercent;
+class ProgressDialog;
 
 // The splitter's default name of frame `index` (from 0), without extension: the source path
 // without its extension (from the last dot of the file name) followed by "_F" and index + 1.
@@ -52,7 +52,7 @@ public:
 
     // The dialog's settings; the file name is set for every frame.
     FileDialogRequest SavePictureDialog;
-    TFormProgressBarPercent* const Progress;
+    ProgressDialog* const Progress;
 
 signals:
     void splitAllFinished();

@@ -16,7 +16,7 @@ FrameTileGrid::FrameTileGrid(QWidget* parent)
 
 void FrameTileGrid::Clear()
 {
-    for (const TGifPanel& tile : framePanels)
+    for (const FrameTile& tile : framePanels)
         delete tile.TilePanel;
     framePanels.clear();
     next = QPoint(0, 0);
@@ -31,7 +31,7 @@ void FrameTileGrid::SetScreenSize(int width, int height)
 
 void FrameTileGrid::AddTile(const QString& sourcePath, const QImage& picture, int index)
 {
-    TGifPanel tile;
+    FrameTile tile;
     tile.SourcePath = sourcePath;
     tile.TilePanel = new FrameTilePanel(index, this);
     tile.TilePanel->setGeometry(

@@ -14,7 +14,7 @@ class FrameTilePanel;
 class FrameTilePicture;
 
 // One tile: the grey area, the frame's picture and its caption, and the file it comes from.
-struct TGifPanel {
+struct FrameTile {
     FrameTilePanel* TilePanel = nullptr;
     FrameTilePicture* TileImage = nullptr;
     QLabel* TileLabel = nullptr;
@@ -33,7 +33,7 @@ public:
 
     explicit FrameTileGrid(QWidget* parent = nullptr);
 
-    const std::vector<TGifPanel>& FramePanels() const { return framePanels; }
+    const std::vector<FrameTile>& FramePanels() const { return framePanels; }
 
     // Removes every tile; placement starts again at the top left.
     void Clear();
@@ -47,7 +47,7 @@ signals:
     void saveRequested(int index);
 
 private:
-    std::vector<TGifPanel> framePanels;
+    std::vector<FrameTile> framePanels;
     QSize screen;
     QPoint next; // where the next tile goes
     int column = 0;

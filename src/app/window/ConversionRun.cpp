@@ -8,7 +8,7 @@
 namespace brindlecast::app
 {
 
-ConversionRun::ConversionRun(TBrindlecast runProject, RunSettings runSettings, QObject* parent)
+ConversionRun::ConversionRun(Project runProject, RunSettings runSettings, QObject* parent)
     : QObject(parent)
     , project(std::move(runProject))
     , settings(std::move(runSettings))

@@ -3,7 +3,7 @@
 #include "app/window/CancelRequest.h"
 #include "app/window/RunGate.h"
 #include "app/window/WindowRunHost.h"
-#include "project/TBrindlecast.h"
+#include "project/Project.h"
 
 #include <QObject>
 #include <functional>
@@ -23,7 +23,7 @@ class ConversionRun final : public QObject
 {
     Q_OBJECT
 public:
-    ConversionRun(TBrindlecast project, RunSettings settings, QObject* parent = nullptr);
+    ConversionRun(Project project, RunSettings settings, QObject* parent = nullptr);
     ~ConversionRun() override;
 
     void start();
@@ -57,7 +57,7 @@ private:
     void work();
     void end();
 
-    TBrindlecast project;
+    Project project;
     RunSettings settings;
     RunOutcome ended;
     CancelRequest cancel;

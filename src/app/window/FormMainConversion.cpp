@@ -1,7 +1,7 @@
 // TFormMain: Start Conversion. The run works on a worker thread over a copy of the project, so
 // the window keeps repainting and the progress dialog's Cancel is answered at once.
-#include "app/components/TFilePathEdit.h"
-#include "app/components/TFormProgressBarPercent.h"
+#include "app/components/FilePathEdit.h"
+#include "app/components/ProgressDialog.h"
 #include "app/paths/PathText.h"
 #include "app/window/ConversionRun.h"
 #include "app/window/ProjectOptionsPanel.h"
@@ -49,17 +49,14 @@ void TFormMain::StartConversion()
 
 void TFormMain::ConnectRunDisplay(ConversionRun& shown)
 {
-    if (TFormProgressBarPercent* dialog = FormProgressBarPercent) {
-        connect(&shown, &ConversionRun::progressStarted, dialog,
-            &TFormProgressBarPercent::startProgress);
-        connect(&shown, &ConversionRun::progressStepped, dialog,
-            &TFormProgressBarPercent::stepProgress);
-        connect(&shown, &ConversionRun::barMoved, dialog, &TFormProgressBarPercent::setBarPosition);
+    if (ProgressDialog* dialog = FormProgressBarPercent) {
+        connect(&shown, &ConversionRun::progressStarted, dialog, &ProgressDialog::startProgress);
+        connect(&shown, &ConversionRun::progressStepped, dialog, &ProgressDialog::stepProgress);
+        connect(&shown, &ConversionRun::barMoved, dialog, &ProgressDialog::setBarPosition);
+        connect(&shown, &ConversionRun::progressEnded, dialog, &ProgressDialog::endProgress);
         connect(
-            &shown, &ConversionRun::progressEnded, dialog, &TFormProgressBarPercent::endProgress);
-        connect(dialog, &TFormProgressBarPercent::cancelQuestionOpened, &shown,
-            &ConversionRun::holdForQuestion);
-        connect(dialog, &TFormProgressBarPercent::cancelQuestionAnswered, &shown,
+            dialog, &ProgressDialog::cancelQuestionOpened, &shown, &ConversionRun::holdForQuestion);
+        connect(dialog, &ProgressDialog::cancelQuestionAnswered, &shown,
             &ConversionRun::questionAnswered);
     }
     // After the dialog's connection, so that the dialog shows a step before the window tells it.

@@ -1,8 +1,8 @@
 // TFormMain: the Help menu, Spawn Session and the windows the start-up creates once.
-#include "app/components/TFormProgressBarPercent.h"
-#include "app/components/TFormTIPOFTHEDAY.h" // TVAQTip.h needs it whole
-#include "app/components/TVAQTip.h"
-#include "app/splitter/TFormTOOLS1.h"
+#include "app/components/ProgressDialog.h"
+#include "app/components/TipOfTheDay.h" // TipsOnStartup.h needs it whole
+#include "app/components/TipsOnStartup.h"
+#include "app/splitter/SplitterWindow.h"
 #include "app/window/AboutBox.h"
 #include "app/window/ProgramFiles.h"
 #include "app/window/TFormMain.h"
@@ -31,7 +31,7 @@ void TFormMain::Help2Click()
 void TFormMain::WebPage1Click()
 {
     // The product's page, which a new project links to as well.
-    QDesktopServices::openUrl(QUrl(QString::fromLatin1(TBrindlecast::kDefaultLink)));
+    QDesktopServices::openUrl(QUrl(QString::fromLatin1(Project::kDefaultLink)));
 }
 
 void TFormMain::SpawnSession1Click()
@@ -55,7 +55,7 @@ void TFormMain::ShowStartupTip()
 void TFormMain::CreateProgressDialog()
 {
     if (FormProgressBarPercent == nullptr)
-        FormProgressBarPercent = new TFormProgressBarPercent(dialogs, this);
+        FormProgressBarPercent = new ProgressDialog(dialogs, this);
 }
 
 void TFormMain::CreateAboutBox()
@@ -74,7 +74,7 @@ void TFormMain::CreateSplitterWindow()
 {
     if (FormTOOLS1 != nullptr)
         return;
-    FormTOOLS1 = new TFormTOOLS1(
+    FormTOOLS1 = new SplitterWindow(
         dialogs, [this](const QString& path) { AddImageFile(path); }, this);
     FormTOOLS1->TakePanelColours(ScrollBoxInfo->palette());
 }

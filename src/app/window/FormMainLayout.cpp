@@ -1,8 +1,8 @@
 // TFormMain: construction, the panels and the status bar.
-#include "app/components/TFormTIPOFTHEDAY.h" // TVAQTip.h needs it whole
-#include "app/components/TOLEDropFileArea.h"
-#include "app/components/TVAQTip.h"
+#include "app/components/FileDropArea.h"
+#include "app/components/TipOfTheDay.h" // TipsOnStartup.h needs it whole
 #include "app/components/TipPicture.h"
+#include "app/components/TipsOnStartup.h"
 #include "app/loading/BackgroundLoader.h"
 #include "app/paths/PathText.h"
 #include "app/window/ColourSwatch.h"
@@ -64,22 +64,22 @@ TFormMain::TFormMain(Dialogs& dialogsToUse, QWidget* parent)
     setMinimumWidth(300);
     PlaceOnScreen();
 
-    VAQTip = new TVAQTip(dialogs, ReadTipFile, this);
+    VAQTip = new TipsOnStartup(dialogs, ReadTipFile, this);
     VAQTip->setParent(this); // the component only remembers its owner window
     VAQTip->SetDefaultTitle(QStringLiteral("Did you know"));
     VAQTip->SetDefaultImage(DrawTipPicture(devicePixelRatioF()));
     VAQTip->SetScreenBackground(palette().color(QPalette::Button));
     const QString tips = ProgramDataFile(QStringLiteral("Tips.txt"));
     VAQTip->SetTipFile(tips.isEmpty() ? ProgramFolderFile(QStringLiteral("Tips.txt")) : tips);
-    connect(VAQTip, &TVAQTip::ShowTipOnStartupChange, this,
+    connect(VAQTip, &TipsOnStartup::showTipOnStartupChanged, this,
         [this] { ShowTipsOnStartup = VAQTip->ShowTipOnStartup(); });
     SetProjectFile({});
     LoadSettings();
     ApplyThemeColours();
     ListBoxImageList->setCurrentRow(-1);
-    DropFileArea = new TOLEDropFileArea(this);
+    DropFileArea = new FileDropArea(this);
     DropFileArea->SetTargetControl(ListBoxImageList);
-    connect(DropFileArea, &TOLEDropFileArea::OnDrop, this,
+    connect(DropFileArea, &FileDropArea::fileDropped, this,
         [this](QObject*, const QString& fileName) { DropFileAreaDrop(fileName); });
     TitleMarked = false;
     ProjectToControls();

@@ -123,7 +123,7 @@ void TFormMain::New1Click()
         LoadingProject = false;
         return;
     }
-    CurrentProject = TBrindlecast();
+    CurrentProject = Project();
     SetProjectFile({});
     TitleMarked = false;
     SavedProject.AssignFrom(CurrentProject);

@@ -1,12 +1,12 @@
 #include "app/window/ProjectOptionsPanel.h"
 
 #include "app/components/ClickNotifier.h"
-#include "app/components/TFilePathEdit.h"
-#include "app/components/TUpDownEdit.h"
+#include "app/components/FilePathEdit.h"
+#include "app/components/NumberEdit.h"
 #include "app/paths/PathText.h"
 #include "app/window/ColourSwatch.h"
+#include "project/Project.h"
 #include "project/ProjectOptions.h"
-#include "project/TBrindlecast.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -99,7 +99,7 @@ namespace
         return row;
     }
 
-    void setRange(TUpDownEdit* edit, OptionRange range)
+    void setRange(NumberEdit* edit, OptionRange range)
     {
         edit->SetMin(range.min);
         edit->SetMax(range.max);
@@ -111,10 +111,10 @@ namespace
 ProjectOptionsPanel::ProjectOptionsPanel(Dialogs& dialogs, QWidget* parent)
     : QWidget(parent)
     , ComboBoxACTION_TYPE(new QComboBox)
-    , FilePathEditOutput(new TFilePathEdit(dialogs))
+    , FilePathEditOutput(new FilePathEdit(dialogs))
     , LabelBACKGROUND_COLOR(new ColourSwatch)
-    , UpDownEditFrameRate(new TUpDownEdit)
-    , UpDownEditImageDelay(new TUpDownEdit)
+    , UpDownEditFrameRate(new NumberEdit)
+    , UpDownEditImageDelay(new NumberEdit)
     , EditHttpLink(new QLineEdit)
     , EditTarget(new QLineEdit)
     , CheckBoxBrowserAnimation(new QCheckBox)
@@ -187,9 +187,9 @@ ProjectOptionsPanel::ProjectOptionsPanel(Dialogs& dialogs, QWidget* parent)
 
     connect(
         ComboBoxACTION_TYPE, &QComboBox::currentIndexChanged, this, &ProjectOptionsPanel::changed);
-    connect(FilePathEditOutput, &TFilePathEdit::OnChange, this, &ProjectOptionsPanel::changed);
-    connect(UpDownEditFrameRate, &TUpDownEdit::OnChange, this, &ProjectOptionsPanel::changed);
-    connect(UpDownEditImageDelay, &TUpDownEdit::OnChange, this, &ProjectOptionsPanel::changed);
+    connect(FilePathEditOutput, &FilePathEdit::changed, this, &ProjectOptionsPanel::changed);
+    connect(UpDownEditFrameRate, &NumberEdit::changed, this, &ProjectOptionsPanel::changed);
+    connect(UpDownEditImageDelay, &NumberEdit::changed, this, &ProjectOptionsPanel::changed);
     connect(EditHttpLink, &QLineEdit::textChanged, this, &ProjectOptionsPanel::changed);
     connect(EditTarget, &QLineEdit::textChanged, this, &ProjectOptionsPanel::changed);
     connect(CheckBoxBrowserAnimation, &QCheckBox::toggled, this, [this] {
@@ -201,7 +201,7 @@ ProjectOptionsPanel::ProjectOptionsPanel(Dialogs& dialogs, QWidget* parent)
         &ProjectOptionsPanel::backgroundColourDoubleClicked);
 }
 
-void ProjectOptionsPanel::ShowOptions(const TBrindlecast& project)
+void ProjectOptionsPanel::ShowOptions(const Project& project)
 {
     // A number no mode has leaves the list without a current mode.
     ComboBoxACTION_TYPE->setCurrentIndex(ComboBoxACTION_TYPE->findData(project.ActionType));
@@ -217,7 +217,7 @@ void ProjectOptionsPanel::ShowOptions(const TBrindlecast& project)
     LabelBACKGROUND_COLOR->resetCaption();
 }
 
-void ProjectOptionsPanel::ReadOptions(TBrindlecast& project) const
+void ProjectOptionsPanel::ReadOptions(Project& project) const
 {
     const QVariant mode = ComboBoxACTION_TYPE->currentData();
     project.ActionType = mode.isValid() ? mode.toInt() : -1;

@@ -9,7 +9,7 @@ class QComboBox;
 class QLineEdit;
 namespace brindlecast
 {
-class TBrindlecast;
+class Project;
 }
 
 namespace brindlecast::app
@@ -17,8 +17,8 @@ namespace brindlecast::app
 
 class ColourSwatch;
 class Dialogs;
-class TFilePathEdit;
-class TUpDownEdit;
+class FilePathEdit;
+class NumberEdit;
 
 // The "Project Options" panel: the controls of a project's options, filled from a record and
 // read back into one. Every control's change is reported as `changed`; whether the change
@@ -31,9 +31,9 @@ public:
     explicit ProjectOptionsPanel(Dialogs& dialogs, QWidget* parent = nullptr);
 
     // The record's options into the controls (its image list and name are not options).
-    void ShowOptions(const TBrindlecast& project);
+    void ShowOptions(const Project& project);
     // The controls into the record's options.
-    void ReadOptions(TBrindlecast& project) const;
+    void ReadOptions(Project& project) const;
     // Enables the controls a packing mode uses; a number that names no mode changes nothing.
     void ApplyActionType(int actionType);
     // Whether a double-click on the swatch picks a colour (only "All Gifs in 1 SWF" has one).
@@ -56,10 +56,10 @@ private:
     void EnableExactTiming();
 
     QComboBox* const ComboBoxACTION_TYPE;
-    TFilePathEdit* const FilePathEditOutput;
+    FilePathEdit* const FilePathEditOutput;
     ColourSwatch* const LabelBACKGROUND_COLOR;
-    TUpDownEdit* const UpDownEditFrameRate;
-    TUpDownEdit* const UpDownEditImageDelay;
+    NumberEdit* const UpDownEditFrameRate;
+    NumberEdit* const UpDownEditImageDelay;
     QLineEdit* const EditHttpLink;
     QLineEdit* const EditTarget;
     QCheckBox* const CheckBoxBrowserAnimation;

@@ -4,8 +4,8 @@
 #include "app/window/MainCommands.h"
 #include "app/window/UserHistory.h"
 #include "conversion/ConversionValidation.h"
+#include "project/Project.h"
 #include "project/ProjectFileReader.h"
-#include "project/TBrindlecast.h"
 
 #include <QDateTime>
 #include <QDesktopServices>
@@ -33,10 +33,10 @@ class ImageInfoPanel;
 class ImageListBox;
 class PictureBox;
 class ProjectOptionsPanel;
-class TFormProgressBarPercent;
-class TFormTOOLS1;
-class TOLEDropFileArea;
-class TVAQTip;
+class ProgressDialog;
+class SplitterWindow;
+class FileDropArea;
+class TipsOnStartup;
 enum class PictureKind;
 
 // The main window: six panels, the menu bar, the toolbar and the status bar; it owns the
@@ -55,8 +55,8 @@ public:
     int ResetMode = 0; // what SaveSettings resets: 0 nothing, 1 panels, 2 menus, 3 everything
     bool TitleMarked = false;
     bool LoadingProject = false;
-    TBrindlecast CurrentProject;
-    TBrindlecast SavedProject;
+    Project CurrentProject;
+    Project SavedProject;
     // The time that stamps report lines.
     std::function<QDateTime()> Clock = [] { return QDateTime::currentDateTime(); };
     // Hands a movie to the desktop's program for it; false when none took it.
@@ -231,11 +231,11 @@ private:
     QToolBar* ToolBarMain = nullptr;
     QLabel* StatusText = nullptr;
     AboutBox* aboutBox = nullptr;
-    TFormTOOLS1* FormTOOLS1 = nullptr;
+    SplitterWindow* FormTOOLS1 = nullptr;
     ProjectOptionsPanel* OptionsPanel = nullptr;
-    TFormProgressBarPercent* FormProgressBarPercent = nullptr;
-    TVAQTip* VAQTip = nullptr;
-    TOLEDropFileArea* DropFileArea = nullptr;
+    ProgressDialog* FormProgressBarPercent = nullptr;
+    TipsOnStartup* VAQTip = nullptr;
+    FileDropArea* DropFileArea = nullptr;
     // The latest run, kept until the next one starts or the window goes.
     std::unique_ptr<ConversionRun> conversionRun;
 };

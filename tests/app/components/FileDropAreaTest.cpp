@@ -1,4 +1,4 @@
-#include "app/components/TOLEDropFileArea.h"
+#include "app/components/FileDropArea.h"
 
 #include <QApplication>
 #include <QDropEvent>
@@ -34,7 +34,7 @@ struct DropWindow {
     QWidget window;
     RecordingList* list = new RecordingList;
     QLineEdit* other = new QLineEdit;
-    TOLEDropFileArea area;
+    FileDropArea area;
 
     DropWindow()
     {
@@ -110,7 +110,7 @@ void FileDropAreaTest::dropsReachTheHandlerInOrder()
     QFETCH(QStringList, paths);
     DropWindow w;
     QStringList received;
-    connect(&w.area, &TOLEDropFileArea::OnDrop, this, [&](QObject* sender, const QString& name) {
+    connect(&w.area, &FileDropArea::fileDropped, this, [&](QObject* sender, const QString& name) {
         QCOMPARE(sender, &w.area);
         received << name;
     });
@@ -124,7 +124,7 @@ void FileDropAreaTest::dropsReachTheHandlerInOrder()
 void FileDropAreaTest::dropsElsewhereRaiseNothing()
 {
     DropWindow w;
-    QSignalSpy drops(&w.area, &TOLEDropFileArea::OnDrop);
+    QSignalSpy drops(&w.area, &FileDropArea::fileDropped);
     const std::unique_ptr<QMimeData> data(urls({ QUrl::fromLocalFile("/pictures/b.gif") }));
     dragAndDrop(w.other, *data);
     dragAndDrop(&w.window, *data);
@@ -152,7 +152,7 @@ void FileDropAreaTest::listKeepsItsOwnBehaviour()
 
 void FileDropAreaTest::unbindsWhenTheTargetGoes()
 {
-    TOLEDropFileArea area;
+    FileDropArea area;
     {
         QListWidget list;
         area.SetTargetControl(&list);

@@ -1,8 +1,8 @@
 #include "ScriptedDialogs.h"
-#include "app/components/TDirPathEdit.h"
-#include "app/components/TFilePathEdit.h"
-#include "app/components/TImgPathEdit.h"
-#include "app/components/TMyBrowseDir.h"
+#include "app/components/FilePathEdit.h"
+#include "app/components/FolderBrowser.h"
+#include "app/components/FolderPathEdit.h"
+#include "app/components/ImagePathEdit.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -24,15 +24,15 @@ namespace
 
 enum class EditKind { File, Image, Folder };
 
-std::unique_ptr<TEditWithButton> makeEdit(EditKind kind, Dialogs& dialogs)
+std::unique_ptr<EditWithBrowseButton> makeEdit(EditKind kind, Dialogs& dialogs)
 {
     switch (kind) {
     case EditKind::File:
-        return std::make_unique<TFilePathEdit>(dialogs);
+        return std::make_unique<FilePathEdit>(dialogs);
     case EditKind::Image:
-        return std::make_unique<TImgPathEdit>(dialogs);
+        return std::make_unique<ImagePathEdit>(dialogs);
     case EditKind::Folder:
-        return std::make_unique<TDirPathEdit>(dialogs);
+        return std::make_unique<FolderPathEdit>(dialogs);
     }
     return nullptr;
 }
@@ -67,10 +67,10 @@ void PathEditTest::cleanup()
 void PathEditTest::typingRaisesOnChangePerChange()
 {
     ScriptedDialogs dialogs;
-    TFilePathEdit edit(dialogs);
+    FilePathEdit edit(dialogs);
     QStringList seenInHandler;
     QList<QObject*> senders;
-    connect(&edit, &TFilePathEdit::OnChange, this, [&](QObject* sender) {
+    connect(&edit, &FilePathEdit::changed, this, [&](QObject* sender) {
         senders << sender;
         seenInHandler << edit.FilePath();
     });
@@ -83,8 +83,8 @@ void PathEditTest::typingRaisesOnChangePerChange()
 void PathEditTest::writingThePathRaisesOnlyRealChanges()
 {
     ScriptedDialogs dialogs;
-    TImgPathEdit edit(dialogs);
-    QSignalSpy changes(&edit, &TImgPathEdit::OnChange);
+    ImagePathEdit edit(dialogs);
+    QSignalSpy changes(&edit, &ImagePathEdit::changed);
     edit.SetImgPath("/pictures/anim.gif");
     QCOMPARE(changes.size(), 1);
     QCOMPARE(edit.EditBox->text(), "/pictures/anim.gif");
@@ -98,8 +98,8 @@ void PathEditTest::writingThePathRaisesOnlyRealChanges()
 void PathEditTest::clickInTheBoxRaisesOnClick()
 {
     ScriptedDialogs dialogs;
-    TFilePathEdit edit(dialogs);
-    QSignalSpy clicks(&edit, &TFilePathEdit::OnClick);
+    FilePathEdit edit(dialogs);
+    QSignalSpy clicks(&edit, &FilePathEdit::clicked);
     QTest::mouseClick(edit.EditBox, Qt::LeftButton);
     QTest::mouseClick(edit.EditBox, Qt::RightButton);
     QCOMPARE(clicks.size(), 1);
@@ -143,7 +143,7 @@ void PathEditTest::layoutFollowsTheSize()
 void PathEditTest::cntEnabledGreysBoxAndButton()
 {
     ScriptedDialogs dialogs;
-    TFilePathEdit edit(dialogs);
+    FilePathEdit edit(dialogs);
     edit.SetCNTEnabled(false);
     QVERIFY(!edit.CNTEnabled());
     QVERIFY(!edit.EditBox->isEnabled());
@@ -190,11 +190,11 @@ void PathEditTest::fileButtonFillsTheBox()
     QFETCH(int, changes);
     ScriptedDialogs dialogs;
     const auto edit = makeEdit(kind, dialogs);
-    auto* fileEdit = static_cast<TFileOpenPathEdit*>(edit.get());
+    auto* fileEdit = static_cast<FileOpenPathEdit*>(edit.get());
     fileEdit->FileDialog.filters = QStringList { "Flash Movie Files (*.swf)" };
     fileEdit->FileDialog.defaultSuffix = "swf";
     edit->EditBox->setText("/old.swf");
-    QSignalSpy spy(fileEdit, &TFileOpenPathEdit::OnChange);
+    QSignalSpy spy(fileEdit, &FileOpenPathEdit::changed);
     const bool saving = kind == EditKind::File;
     if (saving)
         dialogs.answerSaveFile(chosen.value(0));
@@ -235,7 +235,7 @@ void PathEditTest::folderButtonEndsInSlash()
     QFETCH(QString, chosen);
     QFETCH(QString, text);
     ScriptedDialogs dialogs;
-    TDirPathEdit edit(dialogs);
+    FolderPathEdit edit(dialogs);
     edit.EditBox->setText("/previous/");
     dialogs.answerFolder(chosen);
     QTest::mouseClick(edit.BrowseButton, Qt::LeftButton);
@@ -259,7 +259,7 @@ void PathEditTest::browseDirExecute()
     QFETCH(QString, how);
     QFETCH(bool, result);
     QFETCH(QString, selected);
-    TMyBrowseDir browser;
+    FolderBrowser browser;
     QCOMPARE(browser.DialogForm->windowTitle(), "BrowseDir Dialog");
     browser.SelectedPath = "earlier";
     QTimer::singleShot(0, this, [&] {
@@ -282,7 +282,7 @@ void PathEditTest::browseDirFollowsTheTree()
 {
     QTemporaryDir root;
     QVERIFY(QDir(root.path()).mkpath("Images"));
-    TMyBrowseDir browser;
+    FolderBrowser browser;
     // Starts in the current folder.
     QCOMPARE(browser.EditPath->text(), QDir::currentPath() + "/");
     browser.SelectFolder(root.path() + "/Images");

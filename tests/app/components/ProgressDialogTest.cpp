@@ -1,5 +1,6 @@
+#include "app/components/ProgressDialog.h"
+
 #include "ScriptedDialogs.h"
-#include "app/components/TFormProgressBarPercent.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -39,7 +40,7 @@ void ProgressDialogTest::cleanup()
 void ProgressDialogTest::showsTheRunsSteps()
 {
     ScriptedDialogs dialogs;
-    TFormProgressBarPercent dialog(dialogs);
+    ProgressDialog dialog(dialogs);
     QCOMPARE(dialog.LabelPercent->text(), "%0");
     QVERIFY(!dialog.isVisible());
 
@@ -64,7 +65,7 @@ void ProgressDialogTest::showsTheRunsSteps()
 void ProgressDialogTest::barOnlyKeepsTheLabel()
 {
     ScriptedDialogs dialogs;
-    TFormProgressBarPercent dialog(dialogs);
+    ProgressDialog dialog(dialogs);
     dialog.startProgress(8, "0 %");
     dialog.stepProgress(3, "37 %");
     dialog.setBarPosition(5);
@@ -95,12 +96,12 @@ void ProgressDialogTest::closeAsksFirst()
     QFETCH(ClosePath, path);
     QFETCH(bool, ok);
     ScriptedDialogs dialogs;
-    TFormProgressBarPercent dialog(dialogs);
+    ProgressDialog dialog(dialogs);
     dialog.startProgress(4, "0 %");
     dialog.stepProgress(1, "25 %");
     dialogs.answerConfirm(ok);
-    QSignalSpy opened(&dialog, &TFormProgressBarPercent::cancelQuestionOpened);
-    QSignalSpy answered(&dialog, &TFormProgressBarPercent::cancelQuestionAnswered);
+    QSignalSpy opened(&dialog, &ProgressDialog::cancelQuestionOpened);
+    QSignalSpy answered(&dialog, &ProgressDialog::cancelQuestionAnswered);
 
     switch (path) {
     case ClosePath::CancelButton:
@@ -128,8 +129,8 @@ void ProgressDialogTest::closeAsksFirst()
 void ProgressDialogTest::escapeAsksNothing()
 {
     ScriptedDialogs dialogs;
-    TFormProgressBarPercent dialog(dialogs);
-    QSignalSpy opened(&dialog, &TFormProgressBarPercent::cancelQuestionOpened);
+    ProgressDialog dialog(dialogs);
+    QSignalSpy opened(&dialog, &ProgressDialog::cancelQuestionOpened);
     dialog.startProgress(2, "0 %");
     QTest::keyClick(&dialog, Qt::Key_Escape);
     QVERIFY(dialogs.calls().isEmpty());

@@ -1,7 +1,8 @@
+#include "app/components/TipOfTheDay.h"
+
 #include "ScriptedDialogs.h"
-#include "app/components/TFormTIPOFTHEDAY.h"
-#include "app/components/TVAQTip.h"
 #include "app/components/TipPicture.h"
+#include "app/components/TipsOnStartup.h"
 #include "app/window/ProgramFiles.h"
 
 #include <QApplication>
@@ -31,7 +32,7 @@ void writeBytes(const QString& path, const QByteArray& bytes)
 // A tip component as the main window sets it up, reading `tipFile`.
 struct TipSetup {
     ScriptedDialogs dialogs;
-    TVAQTip tip { dialogs, ReadTipFile };
+    TipsOnStartup tip { dialogs, ReadTipFile };
 
     explicit TipSetup(const QString& tipFile)
     {
@@ -43,7 +44,7 @@ struct TipSetup {
     QStringList texts() const
     {
         QStringList all;
-        for (const TTipItem& item : tip.TipForm()->TipContainer.Tips)
+        for (const Tip& item : tip.TipForm()->TipContainer.Tips)
             all << item.Text;
         return all;
     }
@@ -112,7 +113,7 @@ void TipOfTheDayTest::tipFile()
 
     const int result = setup.tip.ShowRandomTip();
     QCOMPARE(setup.texts(), tips);
-    TFormTIPOFTHEDAY* form = setup.tip.TipForm();
+    TipOfTheDay* form = setup.tip.TipForm();
     if (tips.isEmpty()) {
         QCOMPARE(result, -1);
         QCOMPARE(setup.dialogs.messages(), QStringList { "Tip not found (-1)" });
@@ -126,7 +127,7 @@ void TipOfTheDayTest::tipFile()
     QCOMPARE(form->LabelTITLE->text(), "Did you know");
     QCOMPARE(form->LabelDESCRIPTION->text(), tips[form->TipContainer.CurrentTip]);
     QCOMPARE(form->Image->pixmap().toImage(), DrawTipPicture().toImage());
-    for (const TTipItem& item : form->TipContainer.Tips) {
+    for (const Tip& item : form->TipContainer.Tips) {
         QVERIFY(item.Title.isEmpty());
         QCOMPARE(item.ImageIndex, 0);
     }
@@ -169,7 +170,7 @@ void TipOfTheDayTest::nextTipWraps()
     writeBytes(path, "zero\r\none\r\ntwo\r\n");
     TipSetup setup(path);
     setup.tip.ShowRandomTip();
-    TFormTIPOFTHEDAY* form = setup.tip.TipForm();
+    TipOfTheDay* form = setup.tip.TipForm();
     QCOMPARE(setup.tip.ShowTip(2), 0);
     QTest::mouseClick(form->ButtonNEXTTIP, Qt::LeftButton);
     QCOMPARE(form->LabelDESCRIPTION->text(), "zero");
@@ -193,7 +194,7 @@ void TipOfTheDayTest::windowMadeAndFileReadOnce()
     writeBytes(path, "first\r\nsecond");
     TipSetup setup(path);
     setup.tip.ShowRandomTip();
-    TFormTIPOFTHEDAY* form = setup.tip.TipForm();
+    TipOfTheDay* form = setup.tip.TipForm();
     writeBytes(path, "first\r\nsecond\r\nthird\r\nfourth");
     setup.tip.SetTipFile(folder.filePath("elsewhere.txt"));
     setup.tip.ShowRandomTip();
@@ -208,7 +209,7 @@ void TipOfTheDayTest::closeOnlyHides()
     writeBytes(path, "only tip");
     TipSetup setup(path);
     setup.tip.ShowRandomTip();
-    TFormTIPOFTHEDAY* form = setup.tip.TipForm();
+    TipOfTheDay* form = setup.tip.TipForm();
     QVERIFY(QTest::qWaitForWindowActive(form));
     QCOMPARE(QApplication::focusWidget(), form->ButtonCLOSE);
     QTest::mouseClick(form->ButtonCLOSE, Qt::LeftButton);
@@ -244,7 +245,7 @@ void TipOfTheDayTest::startupPreferenceChange()
     writeBytes(path, "a tip");
     TipSetup setup(path);
     setup.tip.SetShowTipOnStartup(start);
-    QSignalSpy spy(&setup.tip, &TVAQTip::ShowTipOnStartupChange);
+    QSignalSpy spy(&setup.tip, &TipsOnStartup::showTipOnStartupChanged);
     if (windowMade) {
         setup.tip.ShowRandomTip();
         QCOMPARE(setup.tip.TipForm()->CheckBoxSHOW_TIPS_ON_STARTUP->isChecked(), start);
@@ -276,7 +277,7 @@ void TipOfTheDayTest::shippedTipsFitTheirWindow()
 
     TipSetup setup(shippedTips());
     QCOMPARE(setup.tip.ShowRandomTip(), 0);
-    TFormTIPOFTHEDAY* form = setup.tip.TipForm();
+    TipOfTheDay* form = setup.tip.TipForm();
     const QStringList tips = setup.texts();
     QVERIFY2(tips.size() >= 15 && tips.size() <= 30, qPrintable(QString::number(tips.size())));
     for (int n = 0; n < tips.size(); ++n) {

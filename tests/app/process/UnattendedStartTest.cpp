@@ -41,12 +41,12 @@ protected:
 
     void writeProject(const std::string& name)
     {
-        TBrindlecast saved;
+        Project saved;
         ASSERT_TRUE(SaveProjectFile(folder.file(name), project, saved).ok());
     }
 
     TempFolder folder;
-    TBrindlecast project;
+    Project project;
 };
 
 TEST_F(UnattendedStart, WritesTheMovieTheCommandLineToolWrites)

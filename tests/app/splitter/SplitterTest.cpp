@@ -3,10 +3,10 @@
 #include "ScriptedDialogs.h"
 #include "TempFolder.h"
 #include "WindowTestSupport.h"
-#include "app/components/TFormProgressBarPercent.h"
-#include "app/components/TImgPathEdit.h"
+#include "app/components/ImagePathEdit.h"
+#include "app/components/ProgressDialog.h"
 #include "app/splitter/FrameTileWidgets.h"
-#include "app/splitter/TFormTOOLS1.h"
+#include "app/splitter/SplitterWindow.h"
 #include "imaging/GifImage.h"
 #include "imaging/GifRendering.h"
 
@@ -154,8 +154,8 @@ struct SplitterUnderTest {
     // Split All, and the wait for its end.
     void splitAll()
     {
-        QSignalSpy finished(&form, &TFormTOOLS1::splitAllFinished);
-        form.ButtonSplitAllClick();
+        QSignalSpy finished(&form, &SplitterWindow::splitAllFinished);
+        form.splitAll();
         QVERIFY(form.SplittingAll());
         QVERIFY(finished.wait(20000));
         QVERIFY(!form.SplittingAll());
@@ -170,7 +170,7 @@ struct SplitterUnderTest {
     ScriptedDialogs dialogs;
     HookedDialogs hooked { dialogs };
     QStringList added;
-    TFormTOOLS1 form { hooked, [this](const QString& path) { added << path; } };
+    SplitterWindow form { hooked, [this](const QString& path) { added << path; } };
 };
 
 } // namespace
@@ -240,7 +240,7 @@ void SplitterTest::tilesFollowTheLogicalScreen()
     QCOMPARE(tiles.size(), static_cast<std::size_t>(frames));
     const auto decoded = imaging::GifImage::load(source.toStdString());
     for (int k = 0; k < frames; ++k) {
-        const TGifPanel& tile = tiles[static_cast<std::size_t>(k)];
+        const FrameTile& tile = tiles[static_cast<std::size_t>(k)];
         QCOMPARE(tile.TilePanel->geometry(), QRect(places[k], QSize(width + 45, height + 45)));
         QCOMPARE(tile.TileImage->geometry(), QRect(22, 8, width, height));
         QCOMPARE(tile.TileLabel->pos(), QPoint(8, height + 11));
@@ -366,7 +366,7 @@ void SplitterTest::savingOneTile()
         splitter.dialogs.answerSaveFile(
             dialogAnswer.isEmpty() ? QString() : Path(folder / dialogAnswer.toStdString()));
 
-    const TGifPanel& tile = splitter.form.FramePanels().at(static_cast<std::size_t>(index));
+    const FrameTile& tile = splitter.form.FramePanels().at(static_cast<std::size_t>(index));
     // A single click on the picture or the caption does nothing.
     QTest::mouseClick(tile.TileImage, Qt::LeftButton, {}, QPoint(2, 2));
     QTest::mouseClick(tile.TileLabel, Qt::LeftButton, {}, QPoint(2, 2));
@@ -426,7 +426,7 @@ void SplitterTest::splitAllWithAutomaticNames()
     SplitterUnderTest splitter;
     splitter.load(source);
     splitter.choose(false, true, true);
-    QSignalSpy finished(&splitter.form, &TFormTOOLS1::splitAllFinished);
+    QSignalSpy finished(&splitter.form, &SplitterWindow::splitAllFinished);
     QTest::mouseClick(splitter.form.ButtonSplitAll, Qt::LeftButton);
     QVERIFY(finished.wait(20000));
 
@@ -566,8 +566,8 @@ void SplitterTest::aReadOnlyFolderEndsSplitAll()
         if (geteuid() == 0
             && (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0))
             return 10;
-        QSignalSpy finished(&splitter.form, &TFormTOOLS1::splitAllFinished);
-        splitter.form.ButtonSplitAllClick();
+        QSignalSpy finished(&splitter.form, &SplitterWindow::splitAllFinished);
+        splitter.form.splitAll();
         if (!finished.wait(20000))
             return 11;
         if (!splitter.dialogs.allAnswersUsed() || splitter.dialogs.calls().size() != 4)
@@ -593,7 +593,7 @@ void SplitterTest::theMainWindowGetsEverySplitFrame()
     const QString source = Path(folder / "walk.gif");
     WindowUnderTest window;
     window.form->CreateSplitterWindow();
-    auto* splitter = window.form->findChild<TFormTOOLS1*>(QStringLiteral("FormTOOLS1"));
+    auto* splitter = window.form->findChild<SplitterWindow*>(QStringLiteral("FormTOOLS1"));
     QVERIFY(splitter != nullptr);
     QVERIFY(splitter->CheckBoxAutoAdd->isChecked());
     QVERIFY(!splitter->CheckBoxShowMsg->isChecked());
@@ -601,8 +601,8 @@ void SplitterTest::theMainWindowGetsEverySplitFrame()
     splitter->CheckBoxAutoNaming->setChecked(true);
     splitter->ImgPathEditANIMATED_GIF->SetImgPath(source);
     QVERIFY(!window.form->IsProjectModified());
-    QSignalSpy finished(splitter, &TFormTOOLS1::splitAllFinished);
-    splitter->ButtonSplitAllClick();
+    QSignalSpy finished(splitter, &SplitterWindow::splitAllFinished);
+    splitter->splitAll();
     QVERIFY(finished.wait(20000));
 
     const auto* list = window.form->findChild<QListWidget*>(QStringLiteral("ListBoxImageList"));
@@ -623,7 +623,7 @@ void SplitterTest::theWindowIsModalAndKeepsItsState()
     window.form->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.form.get()));
     window.form->CreateSplitterWindow();
-    auto* splitter = window.form->findChild<TFormTOOLS1*>(QStringLiteral("FormTOOLS1"));
+    auto* splitter = window.form->findChild<SplitterWindow*>(QStringLiteral("FormTOOLS1"));
     QVERIFY(splitter != nullptr && !splitter->isVisible());
 
     bool checked = false;
@@ -686,7 +686,7 @@ void SplitterTest::itsDialogsBelongToIt()
         QCOMPARE(splitter.form.SplitAllProgress()->parentWidget(), &splitter.form);
         QCOMPARE(splitter.form.SplitAllProgress()->windowModality(), Qt::WindowModal);
         if (number == 3)
-            splitter.form.SplitAllProgress()->ButtonCancelClick();
+            splitter.form.SplitAllProgress()->requestCancel();
     };
     splitter.splitAll();
 
@@ -750,7 +750,7 @@ void SplitterTest::cancelEndsSplitAllAndKeepsTheWrittenFiles()
     // Cancel on the progress dialog, confirmed, while the third name is asked.
     splitter.hooked.onSaveFile = [&](int number) {
         if (number == 3)
-            splitter.form.SplitAllProgress()->ButtonCancelClick();
+            splitter.form.SplitAllProgress()->requestCancel();
     };
     splitter.splitAll();
 
@@ -789,9 +789,9 @@ void SplitterTest::theCancelQuestionHoldsSplitAll()
         QTest::qWait(300);
         whileAsked = folder.entries();
     };
-    QSignalSpy finished(&splitter.form, &TFormTOOLS1::splitAllFinished);
-    splitter.form.ButtonSplitAllClick();
-    splitter.form.SplitAllProgress()->ButtonCancelClick();
+    QSignalSpy finished(&splitter.form, &SplitterWindow::splitAllFinished);
+    splitter.form.splitAll();
+    splitter.form.SplitAllProgress()->requestCancel();
     QVERIFY(finished.wait(20000));
 
     QCOMPARE(whileAsked, std::set<std::string> { "walk.gif" });
@@ -822,7 +822,7 @@ void SplitterTest::splitAllWorksWithoutAMouse()
     QTRY_VERIFY(splitter.form.CheckBoxAutoNaming->isChecked());
     QTest::keyClick(&splitter.form, Qt::Key_A, Qt::AltModifier);
     QTRY_VERIFY(splitter.form.CheckBoxAutoAdd->isChecked());
-    QSignalSpy finished(&splitter.form, &TFormTOOLS1::splitAllFinished);
+    QSignalSpy finished(&splitter.form, &SplitterWindow::splitAllFinished);
     QTest::keyClick(&splitter.form, Qt::Key_S, Qt::AltModifier);
     QVERIFY(finished.wait(20000));
 
@@ -839,7 +839,7 @@ void SplitterTest::theSourceDialogOpensWherePicturesWereLastAdded()
     window.dialogs.answerOpenFiles({ Path(folder / "walk.gif") });
     window.form->AddImages1Click();
     window.form->CreateSplitterWindow();
-    auto* splitter = window.form->findChild<TFormTOOLS1*>(QStringLiteral("FormTOOLS1"));
+    auto* splitter = window.form->findChild<SplitterWindow*>(QStringLiteral("FormTOOLS1"));
     window.dialogs.clear();
     window.dialogs.answerOpenFiles({});
     QTimer::singleShot(0, splitter, [&] {

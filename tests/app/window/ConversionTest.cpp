@@ -1,7 +1,7 @@
 #include "GifFixture.h"
 #include "JpegFixture.h"
 #include "WindowTestSupport.h"
-#include "app/components/TFormProgressBarPercent.h"
+#include "app/components/ProgressDialog.h"
 
 #include <QFile>
 #include <QLabel>
@@ -47,16 +47,16 @@ private slots:
 private:
     QString path(const QString& name) const { return folder->filePath(name); }
     // Opens a project of `images` (written into the folder) in a fresh window.
-    void openProject(WindowUnderTest& window, const TBrindlecast& project);
+    void openProject(WindowUnderTest& window, const Project& project);
     // Three small GIFs written into the folder, converted into "movie.swf" there.
-    TBrindlecast threeGifsToMovie() const;
+    Project threeGifsToMovie() const;
 
     std::unique_ptr<QTemporaryDir> folder;
 };
 
-TBrindlecast ConversionTest::threeGifsToMovie() const
+Project ConversionTest::threeGifsToMovie() const
 {
-    TBrindlecast project;
+    Project project;
     for (const char* name : { "a.gif", "b.gif", "c.gif" }) {
         brindlecast::fixtures::writeGif(
             path(name).toStdString(), GifFixture::animation(8, 6, 2, 4));
@@ -72,7 +72,7 @@ void ConversionTest::init()
     QVERIFY(folder->isValid());
 }
 
-void ConversionTest::openProject(WindowUnderTest& window, const TBrindlecast& project)
+void ConversionTest::openProject(WindowUnderTest& window, const Project& project)
 {
     writeProject(path("p.imx"), project);
     window.form->Clock = [] { return QDateTime(QDate(2001, 9, 9), QTime(1, 46, 40)); };
@@ -83,7 +83,7 @@ void ConversionTest::openProject(WindowUnderTest& window, const TBrindlecast& pr
 void ConversionTest::theReportReachesTheLogAndTheOutputNameIsCompleted()
 {
     brindlecast::fixtures::writeGif(path("a.gif").toStdString(), GifFixture::animation(8, 6, 2, 4));
-    TBrindlecast project;
+    Project project;
     project.Name = path("p.imx").toStdString();
     project.Images = { path("a.gif").toStdString(), path("missing.gif").toStdString() };
     project.Output = path("movie").toStdString();
@@ -111,7 +111,7 @@ void ConversionTest::theWindowKeepsRepaintingDuringALongRun()
 {
     GifFixture long_ = GifFixture::animation(160, 120, 300, 256);
     brindlecast::fixtures::writeGif(path("long.gif").toStdString(), long_);
-    TBrindlecast project;
+    Project project;
     project.Images = { path("long.gif").toStdString() };
     project.Output = path("long.swf").toStdString();
     WindowUnderTest window;
@@ -137,7 +137,7 @@ void ConversionTest::commandsWaitWhileARunGoes()
 {
     brindlecast::fixtures::writeGif(
         path("long.gif").toStdString(), GifFixture::animation(160, 120, 100, 256));
-    TBrindlecast project;
+    Project project;
     project.Images = { path("long.gif").toStdString() };
     project.Output = path("long.swf").toStdString();
     WindowUnderTest window;
@@ -164,12 +164,12 @@ void ConversionTest::commandsWaitWhileARunGoes()
 
 void ConversionTest::cancelBeforeTheSecondOfThreeImages()
 {
-    const TBrindlecast project = threeGifsToMovie();
+    const Project project = threeGifsToMovie();
     WindowUnderTest window;
     TFormMain& form = *window.form;
     openProject(window, project);
     form.CreateProgressDialog();
-    auto* progress = form.findChild<TFormProgressBarPercent*>();
+    auto* progress = form.findChild<ProgressDialog*>();
     QVERIFY(progress != nullptr);
     auto* status = form.findChild<QLabel*>(QStringLiteral("StatusText"));
     QSignalSpy finished(&form, &TFormMain::conversionFinished);
@@ -207,12 +207,12 @@ void ConversionTest::cancelBeforeTheSecondOfThreeImages()
 
 void ConversionTest::theRunWaitsWhileTheCancelQuestionIsOpen()
 {
-    const TBrindlecast project = threeGifsToMovie();
+    const Project project = threeGifsToMovie();
     WindowUnderTest window;
     TFormMain& form = *window.form;
     openProject(window, project);
     form.CreateProgressDialog();
-    auto* progress = form.findChild<TFormProgressBarPercent*>();
+    auto* progress = form.findChild<ProgressDialog*>();
     QSignalSpy steps(&form, &TFormMain::progressStep);
     QSignalSpy finished(&form, &TFormMain::conversionFinished);
 
@@ -251,7 +251,7 @@ void ConversionTest::theRunWaitsWhileTheCancelQuestionIsOpen()
 
 void ConversionTest::aWindowClosedDuringARunCancelsIt()
 {
-    TBrindlecast project;
+    Project project;
     for (int i = 0; i < 20; ++i) {
         const QString name = QStringLiteral("%1.gif").arg(i);
         brindlecast::fixtures::writeGif(
@@ -287,7 +287,7 @@ void ConversionTest::hideShowsNoProgressAndKeepsTheStatus()
 {
     QFETCH(int, actionType);
     brindlecast::fixtures::writeGif(path("a.gif").toStdString(), GifFixture::animation(8, 6, 2, 4));
-    TBrindlecast project;
+    Project project;
     project.ActionType = actionType;
     project.Images = { path("a.gif").toStdString() };
     project.Output = path("movie.swf").toStdString();
@@ -296,7 +296,7 @@ void ConversionTest::hideShowsNoProgressAndKeepsTheStatus()
     openProject(window, project);
     form.HideProgress = true;
     form.CreateProgressDialog();
-    auto* progress = form.findChild<TFormProgressBarPercent*>();
+    auto* progress = form.findChild<ProgressDialog*>();
     auto* status = form.findChild<QLabel*>(QStringLiteral("StatusText"));
     status->setText(QStringLiteral("as the user left it"));
     QSignalSpy steps(&form, &TFormMain::progressStep);

@@ -1,8 +1,8 @@
 // A user's way through the window: images dropped on the list, one moved, options set, the
 // conversion run, its movie played from the log, the project saved and opened again.
 #include "WindowTestSupport.h"
-#include "app/components/TFilePathEdit.h"
-#include "app/components/TUpDownEdit.h"
+#include "app/components/FilePathEdit.h"
+#include "app/components/NumberEdit.h"
 #include "app/player/FlashPlayerWidget.h"
 #include "app/window/ImageListBox.h"
 #include "app/window/PictureBox.h"
@@ -69,11 +69,11 @@ void ImageListEndToEndTest::dropReorderConvertPlaySaveAndReopen()
     const QStringList order { path("wander.gif"), path("badge.gif"), path("meadow.jpg") };
     QCOMPARE(window.imageEntries(), order);
 
-    auto* frameRate = form.findChild<TUpDownEdit*>(QStringLiteral("UpDownEditFrameRate"));
-    auto* imageDelay = form.findChild<TUpDownEdit*>(QStringLiteral("UpDownEditImageDelay"));
+    auto* frameRate = form.findChild<NumberEdit*>(QStringLiteral("UpDownEditFrameRate"));
+    auto* imageDelay = form.findChild<NumberEdit*>(QStringLiteral("UpDownEditImageDelay"));
     typeInto(frameRate->EditBox, QStringLiteral("8"));
     typeInto(imageDelay->EditBox, QStringLiteral("3"));
-    auto* output = form.findChild<TFilePathEdit*>(QStringLiteral("FilePathEditOutput"));
+    auto* output = form.findChild<FilePathEdit*>(QStringLiteral("FilePathEditOutput"));
     typeInto(output->EditBox, path("show.swf"));
     window.dialogs.answerColour(QColor(0x20, 0x40, 0x80));
     QTest::mouseDClick(
@@ -111,7 +111,7 @@ void ImageListEndToEndTest::dropReorderConvertPlaySaveAndReopen()
     window.dialogs.answerSaveFile(path("show.imx"));
     window.command("SaveAs1")->trigger();
     QVERIFY(!form.windowTitle().endsWith(" * "));
-    const TBrindlecast saved = form.CurrentProject;
+    const Project saved = form.CurrentProject;
     window.command("New1")->trigger();
     QCOMPARE(list.count(), 0);
     window.dialogs.answerOpenFiles({ path("show.imx") });
@@ -166,7 +166,7 @@ void ImageListEndToEndTest::jpegFilesOfEveryNameGoThroughListPreviewInfoAndRun()
             QString::number(sample.width()));
     }
 
-    typeInto(form.findChild<TFilePathEdit*>(QStringLiteral("FilePathEditOutput"))->EditBox,
+    typeInto(form.findChild<FilePathEdit*>(QStringLiteral("FilePathEditOutput"))->EditBox,
         path("photos.swf"));
     QSignalSpy finished(&form, &TFormMain::conversionFinished);
     window.command("StartConversion1")->trigger();

@@ -1,5 +1,5 @@
 #include "WindowTestSupport.h"
-#include "app/components/TFilePathEdit.h"
+#include "app/components/FilePathEdit.h"
 #include "app/window/ColourSwatch.h"
 
 #include <QAbstractButton>
@@ -93,7 +93,7 @@ void KeyboardAccessTest::theBackgroundColourIsReachedByTabAndChangedByKeys()
     window.form->show();
     QApplication::setActiveWindow(window.form.get());
     QVERIFY(QTest::qWaitForWindowActive(window.form.get()));
-    auto* output = window.form->findChild<TFilePathEdit*>(QStringLiteral("FilePathEditOutput"));
+    auto* output = window.form->findChild<FilePathEdit*>(QStringLiteral("FilePathEditOutput"));
     auto* swatch = window.form->findChild<ColourSwatch*>(QStringLiteral("LabelBACKGROUND_COLOR"));
     output->BrowseButton->setFocus(Qt::TabFocusReason);
     QTRY_VERIFY(output->BrowseButton->hasFocus());
@@ -136,7 +136,7 @@ void KeyboardAccessTest::focusableControlsAreNamedAfterTheirCaptions()
     };
     QCOMPARE(named("LabelBACKGROUND_COLOR"), QStringLiteral("Background Color"));
     QCOMPARE(named("ComboBoxACTION_TYPE"), QStringLiteral("Action Type"));
-    auto* output = window.form->findChild<TFilePathEdit*>(QStringLiteral("FilePathEditOutput"));
+    auto* output = window.form->findChild<FilePathEdit*>(QStringLiteral("FilePathEditOutput"));
     QCOMPARE(output->EditBox->accessibleName(), QStringLiteral("Output"));
     QCOMPARE(output->BrowseButton->accessibleName(), QStringLiteral("Output: browse"));
 }

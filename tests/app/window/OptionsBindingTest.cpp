@@ -1,6 +1,6 @@
 #include "WindowTestSupport.h"
-#include "app/components/TFilePathEdit.h"
-#include "app/components/TUpDownEdit.h"
+#include "app/components/FilePathEdit.h"
+#include "app/components/NumberEdit.h"
 #include "app/window/ColourSwatch.h"
 #include "project/ProjectOptions.h"
 
@@ -32,11 +32,11 @@ void typeInto(const TFormMain& form, const QString& name, const QString& text)
     if (name == QLatin1String("ComboBoxACTION_TYPE"))
         control<QComboBox>(form, "ComboBoxACTION_TYPE")->setCurrentIndex(text.toInt());
     else if (name == QLatin1String("FilePathEditOutput"))
-        control<TFilePathEdit>(form, "FilePathEditOutput")->EditBox->setText(text);
+        control<FilePathEdit>(form, "FilePathEditOutput")->EditBox->setText(text);
     else if (name.startsWith(QLatin1String("CheckBox")))
         form.findChild<QCheckBox*>(name)->setChecked(text == "1");
     else if (name.startsWith(QLatin1String("UpDownEdit")))
-        form.findChild<TUpDownEdit*>(name)->EditBox->setText(text);
+        form.findChild<NumberEdit*>(name)->EditBox->setText(text);
     else
         form.findChild<QLineEdit*>(name)->setText(text);
 }
@@ -68,23 +68,23 @@ void OptionsBindingTest::startValuesAndRanges()
     QCOMPARE(mode->itemText(1), QStringLiteral("1 SWF For each Gif"));
     QCOMPARE(mode->itemText(2), QStringLiteral("SWF Image Library"));
     QCOMPARE(mode->currentIndex(), 0);
-    auto* rate = control<TUpDownEdit>(form, "UpDownEditFrameRate");
+    auto* rate = control<NumberEdit>(form, "UpDownEditFrameRate");
     QCOMPARE(rate->Min(), kFrameRateRange.min);
     QCOMPARE(rate->Max(), kFrameRateRange.max);
     QCOMPARE(rate->Position(), 12);
-    auto* delay = control<TUpDownEdit>(form, "UpDownEditImageDelay");
+    auto* delay = control<NumberEdit>(form, "UpDownEditImageDelay");
     QCOMPARE(delay->Min(), kImageDelayRange.min);
     QCOMPARE(delay->Max(), kImageDelayRange.max);
     QCOMPARE(delay->Position(), 1);
-    QCOMPARE(control<TFilePathEdit>(form, "FilePathEditOutput")->EditBox->text(),
+    QCOMPARE(control<FilePathEdit>(form, "FilePathEditOutput")->EditBox->text(),
         QStringLiteral("untitled.swf"));
     QCOMPARE(control<QLineEdit>(form, "EditTarget")->text(), QStringLiteral("_blank"));
     QCOMPARE(control<QLineEdit>(form, "EditHttpLink")->text(),
-        QString::fromLatin1(TBrindlecast::kDefaultLink));
+        QString::fromLatin1(Project::kDefaultLink));
     auto* swatch = control<ColourSwatch>(form, "LabelBACKGROUND_COLOR");
     QCOMPARE(swatch->text(), QString(56, QLatin1Char(' ')));
     QCOMPARE(swatch->colour(), QColor(Qt::white));
-    const auto& request = control<TFilePathEdit>(form, "FilePathEditOutput")->FileDialog;
+    const auto& request = control<FilePathEdit>(form, "FilePathEditOutput")->FileDialog;
     QCOMPARE(request.defaultSuffix, QStringLiteral("swf"));
     QCOMPARE(request.filters, QStringList { "Flash Movie Files (*.swf)" });
 }
@@ -104,7 +104,7 @@ void OptionsBindingTest::aChangeAndItsUndo_data()
                             << "movie.swf"
                             << "untitled.swf";
     QTest::newRow("link") << "EditHttpLink"
-                          << "" << TBrindlecast::kDefaultLink;
+                          << "" << Project::kDefaultLink;
     QTest::newRow("target") << "EditTarget"
                             << "_self"
                             << "_blank";
@@ -166,11 +166,11 @@ void OptionsBindingTest::enableTable()
     form.CurrentProject.ActionType = actionType;
     form.UpdateCommandStates();
 
-    auto* path = control<TFilePathEdit>(form, "FilePathEditOutput");
+    auto* path = control<FilePathEdit>(form, "FilePathEditOutput");
     QCOMPARE(path->EditBox->isEnabled(), output);
     QCOMPARE(path->BrowseButton->isEnabled(), output);
     for (const char* name : { "UpDownEditFrameRate", "UpDownEditImageDelay" })
-        QCOMPARE(control<TUpDownEdit>(form, name)->EditBox->isEnabled(), frameOptions);
+        QCOMPARE(control<NumberEdit>(form, name)->EditBox->isEnabled(), frameOptions);
     for (const char* name : { "EditHttpLink", "EditTarget" })
         QCOMPARE(control<QLineEdit>(form, name)->isEnabled(), frameOptions);
     QCOMPARE(control<QCheckBox>(form, "CheckBoxBrowserAnimation")->isEnabled(), browserAnimation);
@@ -224,7 +224,7 @@ void OptionsBindingTest::exactTimingIsOfferedWithBrowserAnimation()
         QVERIFY(exact->isChecked());
     }
 
-    TBrindlecast loaded;
+    Project loaded;
     loaded.BrowserAnimation = true;
     loaded.ExactTiming = false;
     form.CurrentProject.AssignFrom(loaded);
@@ -272,7 +272,7 @@ void OptionsBindingTest::validationNamesTheControl_data()
     QTest::addColumn<QString>("link");
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("focused");
-    const QString defaultLink = QString::fromStdString(TBrindlecast::kDefaultLink);
+    const QString defaultLink = QString::fromStdString(Project::kDefaultLink);
     QTest::newRow("no output") << 0 << ""
                                << "1" << defaultLink << "Please specify an Output name"
                                << "FilePathEditOutput";
@@ -309,10 +309,10 @@ void OptionsBindingTest::validationNamesTheControl()
     QCOMPARE(window.dialogs.messages(), QStringList { message });
     QCOMPARE(window.dialogs.calls().last().caption, QStringLiteral("Brindlecast v1.0"));
     QWidget* expected = focused == QLatin1String("FilePathEditOutput")
-        ? control<TFilePathEdit>(form, "FilePathEditOutput")->EditBox
+        ? control<FilePathEdit>(form, "FilePathEditOutput")->EditBox
         : focused == QLatin1String("EditHttpLink")
         ? static_cast<QWidget*>(control<QLineEdit>(form, "EditHttpLink"))
-        : form.findChild<TUpDownEdit*>(focused)->EditBox;
+        : form.findChild<NumberEdit*>(focused)->EditBox;
     QTRY_COMPARE(QApplication::focusWidget(), expected);
 }
 

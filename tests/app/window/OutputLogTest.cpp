@@ -223,7 +223,7 @@ void OutputLogTest::clearLogAsksAndBothPairsFollowTheLog()
 
 void OutputLogTest::convert(WindowUnderTest& window, const QStringList& images)
 {
-    TBrindlecast project;
+    Project project;
     for (const QString& image : images)
         project.Images.push_back(path(image).toStdString());
     project.Output = path("movie.swf").toStdString();

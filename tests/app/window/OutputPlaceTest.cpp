@@ -5,7 +5,7 @@
 #include "RunInChild.h"
 #include "TempFolder.h"
 #include "WindowTestSupport.h"
-#include "app/components/TFilePathEdit.h"
+#include "app/components/FilePathEdit.h"
 
 #include <QPushButton>
 #include <QSignalSpy>
@@ -118,7 +118,7 @@ void OutputPlaceTest::aSavedProjectWritesItsRelativeOutputBesideIt()
     openToEveryone(home / "Documents");
     openToEveryone(folder / "project");
     brindlecast::fixtures::writeGif(folder / "project/walk.gif", GifFixture::animation(8, 6, 2, 4));
-    TBrindlecast project;
+    Project project;
     project.Name = "untitled.imx"; // the file's own name element does not count: its place does
     project.Images = { (folder / "project/walk.gif").string() };
     project.Output = "movie.swf";
@@ -142,11 +142,11 @@ void OutputPlaceTest::theOutputDialogOpensWhereTheMovieGoes()
     TempFolder folder;
     const QString projectFolder = QString::fromStdString((folder / "project").string());
     fs::create_directories(folder / "project");
-    TBrindlecast project;
+    Project project;
     project.Output = "movie.swf";
     writeProject(projectFolder + QStringLiteral("/p.imx"), project);
     WindowUnderTest window;
-    auto* output = window.form->findChild<TFilePathEdit*>(QStringLiteral("FilePathEditOutput"));
+    auto* output = window.form->findChild<FilePathEdit*>(QStringLiteral("FilePathEditOutput"));
     const auto folderOfTheDialog = [&] {
         window.dialogs.clear();
         window.dialogs.answerSaveFile(QString());

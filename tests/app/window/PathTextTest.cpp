@@ -69,11 +69,11 @@ void PathTextTest::aProjectOfSuchNamesConvertsInTheWindow()
     TempFolder folder;
     const fs::path picture = folder / "pic\xff\xfe.gif";
     brindlecast::fixtures::writeGif(picture, GifFixture::animation(8, 6, 2, 4));
-    TBrindlecast project;
+    Project project;
     project.Images = { picture.string() };
     project.Output = (folder / "out\xff").string();
     const fs::path projectFile = folder / "pr\xe9sentation.imx";
-    TBrindlecast saved;
+    Project saved;
     QVERIFY(SaveProjectFile(projectFile.string(), project, saved).ok());
 
     WindowUnderTest window;

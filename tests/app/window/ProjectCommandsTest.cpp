@@ -135,7 +135,7 @@ void ProjectCommandsTest::saveQuestion()
     QFETCH(QString, savedAs);
     QFETCH(bool, goesOn);
 
-    TBrindlecast other;
+    Project other;
     other.Name = path("other.imx").toStdString();
     other.Images = { "/pictures/other.jpg" };
     writeProject(path("other.imx"), other);
@@ -230,7 +230,7 @@ void ProjectCommandsTest::saveOnAnUntitledProjectAsksForAName()
 
 void ProjectCommandsTest::openShowsTheNameStoredInTheFile()
 {
-    TBrindlecast moved;
+    Project moved;
     moved.Name = path("original.imx").toStdString();
     moved.Images = { "/pictures/a.gif" };
     writeProject(path("copy.imx"), moved);
@@ -311,7 +311,7 @@ void ProjectCommandsTest::openRecentListsTheLastEightProjects()
 {
     QStringList projects;
     for (int i = 0; i < 10; ++i) {
-        TBrindlecast project;
+        Project project;
         project.Name = path(QStringLiteral("p%1.imx").arg(i)).toStdString();
         project.Images = { QStringLiteral("/pictures/%1.gif").arg(i).toStdString() };
         writeProject(path(QStringLiteral("p%1.imx").arg(i)), project);
@@ -364,7 +364,7 @@ void ProjectCommandsTest::dialogsStartInTheFolderLastUsed()
 {
     QVERIFY(QDir(folder->path()).mkdir(QStringLiteral("projects")));
     QVERIFY(QDir(folder->path()).mkdir(QStringLiteral("pictures")));
-    writeProject(path("projects/p.imx"), TBrindlecast());
+    writeProject(path("projects/p.imx"), Project());
     WindowUnderTest window;
     window.dialogs.answerOpenFiles({ path("projects/p.imx") });
     window.command("LoadProject1")->trigger();
@@ -393,7 +393,7 @@ void ProjectCommandsTest::newAndOpenEmptyThePreview()
 {
     brindlecast::fixtures::writeGif(
         path("a.gif").toStdString(), brindlecast::fixtures::GifFixture::animation(6, 4, 1, 4));
-    TBrindlecast project;
+    Project project;
     project.Images = { path("a.gif").toStdString() };
     writeProject(path("p.imx"), project);
     WindowUnderTest window;

@@ -1,6 +1,6 @@
 #include "WindowTestSupport.h"
-#include "app/components/TFormTIPOFTHEDAY.h"
-#include "app/components/TVAQTip.h"
+#include "app/components/TipOfTheDay.h"
+#include "app/components/TipsOnStartup.h"
 
 #include <QDockWidget>
 #include <QScreen>
@@ -104,7 +104,7 @@ void SettingsTest::theTipWindowsCheckBoxIsStoredAtClose()
 {
     WindowUnderTest window;
     QVERIFY(window.form->ShowTipsOnStartup);
-    auto* tip = window.form->findChild<TVAQTip*>();
+    auto* tip = window.form->findChild<TipsOnStartup*>();
     QVERIFY(tip != nullptr);
     tip->SetShowTipOnStartup(true);
     tip->SetShowTipOnStartup(false); // as the tip window's check box does

@@ -1,8 +1,8 @@
 #include "GifFixture.h"
 #include "WindowTestSupport.h"
-#include "app/components/TFormProgressBarPercent.h"
-#include "app/components/TFormTIPOFTHEDAY.h"
-#include "app/components/TVAQTip.h"
+#include "app/components/ProgressDialog.h"
+#include "app/components/TipOfTheDay.h"
+#include "app/components/TipsOnStartup.h"
 #include "app/window/AboutBox.h"
 #include "app/window/CommandLine.h"
 #include "app/window/Startup.h"
@@ -42,7 +42,7 @@ void StartCourseTest::init()
     QVERIFY(QDir::setCurrent(folder->path()));
     brindlecast::fixtures::writeGif(folder->filePath("a.gif").toStdString(),
         brindlecast::fixtures::GifFixture::animation(8, 6, 2, 4));
-    TBrindlecast project;
+    Project project;
     project.Name = folder->filePath("proj.imx").toStdString();
     project.Images = { folder->filePath("a.gif").toStdString() };
     project.Output = folder->filePath("movie.swf").toStdString();
@@ -97,9 +97,9 @@ void StartCourseTest::courses()
     const CommandLine line = ParseCommandLine(arguments);
     QCOMPARE(TakeStartCourse(form, line, dialogs, false), interactive);
 
-    auto* tip = form.findChild<TVAQTip*>();
+    auto* tip = form.findChild<TipsOnStartup*>();
     QCOMPARE(tip->TipForm() != nullptr && tip->TipForm()->isVisible(), tipShown);
-    QCOMPARE(form.findChild<TFormProgressBarPercent*>() != nullptr, progressDialog);
+    QCOMPARE(form.findChild<ProgressDialog*>() != nullptr, progressDialog);
     QCOMPARE(form.findChild<AboutBox*>() != nullptr, aboutBox);
     QCOMPARE(form.findChild<QDialog*>(QStringLiteral("FormTOOLS1")) != nullptr, aboutBox);
     QCOMPARE(form.HideProgress, arguments.contains("-hide"));

@@ -35,9 +35,9 @@ QVariant storedSetting(const char* key)
     return settings().value(QLatin1String(key));
 }
 
-void writeProject(const QString& path, const TBrindlecast& project)
+void writeProject(const QString& path, const Project& project)
 {
-    TBrindlecast saved;
+    Project saved;
     QVERIFY(SaveProjectFile(path.toStdString(), project, saved).ok());
 }
 

@@ -24,7 +24,7 @@ void clearSettings();
 QVariant storedSetting(const char* key);
 
 // Writes `project` as a project file at `path` (its Name stays as the record holds it).
-void writeProject(const QString& path, const TBrindlecast& project);
+void writeProject(const QString& path, const Project& project);
 
 // A double-click as the desktop delivers it: press, release, double-click, release.
 void doubleClickAt(QWidget* widget, const QPoint& point);

@@ -1,9 +1,9 @@
 #include "RandomRecords.h"
 
-#include "sdk/FCXFormWAlpha.h"
-#include "sdk/FColor.h"
-#include "sdk/FMatrix.h"
-#include "sdk/FRect.h"
+#include "swfwrite/Color.h"
+#include "swfwrite/ColorTransformWithAlpha.h"
+#include "swfwrite/Matrix.h"
+#include "swfwrite/Rect.h"
 
 #include <vector>
 
@@ -21,7 +21,7 @@ namespace
 RandomMatrix randomMatrix(FuzzBytes& bytes)
 {
     if (bytes.flag())
-        return { new FMatrix(), {} };
+        return { new Matrix(), {} };
     swfread::SwfMatrix expected;
     expected.hasScale = bytes.flag();
     const std::int32_t scaleX = bytes.signedValue(kCoordinateBits);
@@ -39,7 +39,7 @@ RandomMatrix randomMatrix(FuzzBytes& bytes)
         expected.rotateSkew0 = skew0;
         expected.rotateSkew1 = skew1;
     }
-    auto* record = new FMatrix(expected.hasScale, scaleX, scaleY, expected.hasRotate, skew0, skew1,
+    auto* record = new Matrix(expected.hasScale, scaleX, scaleY, expected.hasRotate, skew0, skew1,
         expected.translateX, expected.translateY);
     return { record, expected };
 }
@@ -51,8 +51,8 @@ RandomColorTransform randomColorTransform(FuzzBytes& bytes)
     std::int32_t terms[8];
     for (std::int32_t& term : terms)
         term = bytes.signedValue(kTransformTermBits);
-    auto* record = new FCXFormWAlpha(hasAdd, hasMult, terms[0], terms[1], terms[2], terms[3],
-        terms[4], terms[5], terms[6], terms[7]);
+    auto* record = new ColorTransformWithAlpha(hasAdd, hasMult, terms[0], terms[1], terms[2],
+        terms[3], terms[4], terms[5], terms[6], terms[7]);
 
     // The writer puts the multiply flag first, where readers (players too) take the add flag:
     // the flags trade places, the terms keep their order in the stream, and readers take the
@@ -88,13 +88,13 @@ RandomRect randomRect(FuzzBytes& bytes)
     expected.ymin = bytes.signedValue(kCoordinateBits);
     expected.xmax = bytes.signedValue(kCoordinateBits);
     expected.ymax = bytes.signedValue(kCoordinateBits);
-    return { new FRect(expected.xmin, expected.ymin, expected.xmax, expected.ymax), expected };
+    return { new Rect(expected.xmin, expected.ymin, expected.xmax, expected.ymax), expected };
 }
 
 RandomColor randomColor(FuzzBytes& bytes)
 {
     const swfread::SwfColor expected { bytes.byte(), bytes.byte(), bytes.byte() };
-    return { new FColor(expected.red, expected.green, expected.blue), expected };
+    return { new Color(expected.red, expected.green, expected.blue), expected };
 }
 
 void clearWidths(swfread::SwfMatrix& matrix)

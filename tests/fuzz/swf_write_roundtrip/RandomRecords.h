@@ -5,10 +5,10 @@
 
 namespace brindlecast
 {
-class FCXFormWAlpha;
-class FColor;
-class FMatrix;
-class FRect;
+class ColorTransformWithAlpha;
+class Color;
+class Matrix;
+class Rect;
 } // namespace brindlecast
 
 namespace brindlecast::fuzz
@@ -19,25 +19,25 @@ namespace brindlecast::fuzz
 // read values are compared after clearWidths.
 
 struct RandomMatrix {
-    FMatrix* record; // owned by whoever it is handed to
+    Matrix* record; // owned by whoever it is handed to
     swfread::SwfMatrix expected;
 };
 RandomMatrix randomMatrix(FuzzBytes& bytes);
 
 struct RandomColorTransform {
-    FCXFormWAlpha* record;
+    ColorTransformWithAlpha* record;
     swfread::SwfColorTransform expected;
 };
 RandomColorTransform randomColorTransform(FuzzBytes& bytes);
 
 struct RandomRect {
-    FRect* record;
+    Rect* record;
     swfread::SwfRect expected;
 };
 RandomRect randomRect(FuzzBytes& bytes);
 
 struct RandomColor {
-    FColor* record;
+    Color* record;
     swfread::SwfColor expected;
 };
 RandomColor randomColor(FuzzBytes& bytes);

@@ -1,24 +1,24 @@
 #include "RandomTags.h"
 
 #include "RandomRecords.h"
-#include "sdk/FActionCondition.h"
-#include "sdk/FActions.h"
-#include "sdk/FButtonRecord2.h"
-#include "sdk/FCTExportAssets.h"
-#include "sdk/FCTPlaceObject2.h"
-#include "sdk/FCXFormWAlpha.h"
-#include "sdk/FColor.h"
-#include "sdk/FControlTags.h"
-#include "sdk/FDTDefineBitsJPEG2.h"
-#include "sdk/FDTDefineBitsLossless.h"
-#include "sdk/FDTDefineButton2.h"
-#include "sdk/FDTDefineShape.h"
-#include "sdk/FDTDefineShapeZell.h"
-#include "sdk/FFillStyles.h"
-#include "sdk/FMatrix.h"
-#include "sdk/FShapeRecords.h"
-#include "sdk/FString.h"
 #include "swfread/SwfTagDecoders.h"
+#include "swfwrite/ActionRecord.h"
+#include "swfwrite/ButtonCondition.h"
+#include "swfwrite/ButtonRecord2.h"
+#include "swfwrite/Color.h"
+#include "swfwrite/ColorTransformWithAlpha.h"
+#include "swfwrite/ControlTags.h"
+#include "swfwrite/DefineBitsJPEG2.h"
+#include "swfwrite/DefineBitsLossless.h"
+#include "swfwrite/DefineButton2.h"
+#include "swfwrite/DefineShape.h"
+#include "swfwrite/DefineUnscaledBitmapShape.h"
+#include "swfwrite/ExportAssets.h"
+#include "swfwrite/FillStyles.h"
+#include "swfwrite/Matrix.h"
+#include "swfwrite/PlaceObject2.h"
+#include "swfwrite/ShapeRecords.h"
+#include "swfwrite/SwfString.h"
 
 namespace brindlecast::fuzz
 {
@@ -53,7 +53,7 @@ namespace
 
     PlannedTag planShowFrame()
     {
-        return { new FCTShowFrame(), [](const SwfTag& tag) {
+        return { new ShowFrame(), [](const SwfTag& tag) {
                     return tag.code == kTagShowFrame && tag.length == 0 && !tag.longHeader
                         ? std::string()
                         : std::string("show-frame reads back differently");
@@ -63,7 +63,7 @@ namespace
     PlannedTag planBackground(FuzzBytes& bytes)
     {
         const SwfColor color { bytes.byte(), bytes.byte(), bytes.byte() };
-        return { new FCTSetBackgroundColor(new FColorZell(color.red, color.green, color.blue)),
+        return { new SetBackgroundColor(new BackgroundColor(color.red, color.green, color.blue)),
             expecting("background colour", kTagSetBackgroundColor, color, decodeBackgroundColor,
                 asStored<SwfColor>) };
     }
@@ -71,7 +71,7 @@ namespace
     PlannedTag planRemove(FuzzBytes& bytes)
     {
         const SwfRemoveObject removed { bytes.u16(), bytes.u16() };
-        return { new FCTRemoveObject(removed.characterId, removed.depth),
+        return { new RemoveObject(removed.characterId, removed.depth),
             expecting("remove", kTagRemoveObject, removed, decodeRemoveObject,
                 asStored<SwfRemoveObject>) };
     }
@@ -85,23 +85,23 @@ namespace
         expected.move = bytes.flag();
         expected.depth = bytes.u16();
         const std::uint16_t characterId = bytes.u16();
-        FMatrix* matrix = nullptr;
+        Matrix* matrix = nullptr;
         if (bytes.flag()) {
             const RandomMatrix random = randomMatrix(bytes);
             matrix = random.record;
             expected.matrix = random.expected;
         }
-        FCXFormWAlpha* transform = nullptr;
+        ColorTransformWithAlpha* transform = nullptr;
         if (bytes.flag()) {
             const RandomColorTransform random = randomColorTransform(bytes);
             transform = random.record;
             expected.colorTransform = random.expected;
         }
         const std::uint16_t ratio = bytes.u16();
-        FString* name = nullptr;
+        SwfString* name = nullptr;
         if (bytes.flag()) {
             expected.name = bytes.text(20);
-            name = new FString(expected.name->c_str());
+            name = new SwfString(expected.name->c_str());
         }
         const std::uint16_t clipDepth = bytes.u16();
         if (hasCharacter)
@@ -114,7 +114,7 @@ namespace
             | hasRatio << 4 | (transform != nullptr) << 3 | (matrix != nullptr) << 2
             | hasCharacter << 1 | expected.move);
 
-        auto* place = new FCTPlaceObject2(hasClipDepth, hasRatio, hasCharacter, expected.move,
+        auto* place = new PlaceObject2(hasClipDepth, hasRatio, hasCharacter, expected.move,
             expected.depth, characterId, matrix, transform, ratio, name, clipDepth);
         return { place,
             expecting("placement", kTagPlaceObject2, expected, decodePlaceObject,
@@ -174,23 +174,23 @@ namespace
 
     // A few style changes and straight edges in any order, then the end record.
     std::vector<SwfShapeRecord> addRandomRecords(
-        FuzzBytes& bytes, FADefineShape& shape, std::uint32_t fills, std::uint32_t lines)
+        FuzzBytes& bytes, ShapeTag& shape, std::uint32_t fills, std::uint32_t lines)
     {
         std::vector<SwfShapeRecord> records;
         for (std::uint32_t n = bytes.below(8); n > 0; --n) {
             const SwfShapeRecord record
                 = bytes.flag() ? styleChange(bytes, fills, lines) : straightEdge(bytes);
             if (record.kind == SwfShapeRecord::Kind::StraightEdge)
-                shape.AddShapeRecord(new FShapeRecEdgeStraight(record.dx, record.dy));
+                shape.AddShapeRecord(new StraightEdgeRecord(record.dx, record.dy));
             else
                 shape.AddShapeRecord(
-                    new FShapeRecChange(0, record.hasLineStyle, record.hasFillStyle1,
+                    new StyleChangeRecord(0, record.hasLineStyle, record.hasFillStyle1,
                         record.hasFillStyle0, record.hasMoveTo, record.moveX, record.moveY,
                         static_cast<S32>(record.fillStyle0), static_cast<S32>(record.fillStyle1),
                         static_cast<S32>(record.lineStyle), nullptr, nullptr));
             records.push_back(record);
         }
-        shape.AddShapeRecord(new FShapeRecEnd());
+        shape.AddShapeRecord(new EndShapeRecord());
         records.emplace_back();
         return records;
     }
@@ -217,7 +217,7 @@ namespace
     PlannedTag planShape(FuzzBytes& bytes)
     {
         const RandomRect bounds = randomRect(bytes);
-        auto* shape = new FDTDefineShape(bounds.record);
+        auto* shape = new DefineShape(bounds.record);
         SwfShape expected { kTagDefineShape, shape->CharacterId(), bounds.expected, {}, {}, 0, 0,
             {} };
         // Now and then more fills than a one-byte count holds.
@@ -232,7 +232,7 @@ namespace
                 const bool tiled = bytes.flag();
                 const std::uint16_t bitmapId = bytes.u16();
                 const RandomMatrix matrix = randomMatrix(bytes);
-                shape->AddFillStyle(new FFillStyleBitmap(tiled, bitmapId, matrix.record));
+                shape->AddFillStyle(new BitmapFill(tiled, bitmapId, matrix.record));
                 expected.fillStyles.push_back(bitmapFill(tiled, bitmapId, matrix.expected));
             }
         }
@@ -254,7 +254,7 @@ namespace
     PlannedTag planPixelShape(FuzzBytes& bytes)
     {
         const RandomRect bounds = randomRect(bytes);
-        auto* shape = new FDTDefineShapeZell(bounds.record);
+        auto* shape = new DefineUnscaledBitmapShape(bounds.record);
         SwfShape expected { kTagDefineShape, shape->CharacterId(), bounds.expected, {}, {}, 0, 0,
             {} };
         // The fixed matrix of a pixel-for-pixel fill: scale 20.0.
@@ -264,7 +264,7 @@ namespace
         for (std::uint32_t i = bytes.below(3); i > 0; --i) {
             const bool tiled = bytes.flag();
             const std::uint16_t bitmapId = bytes.u16();
-            shape->AddFillStyle(new FFillStyleBitmapZell(tiled, bitmapId));
+            shape->AddFillStyle(new UnscaledBitmapFill(tiled, bitmapId));
             expected.fillStyles.push_back(bitmapFill(tiled, bitmapId, scale20));
         }
         shape->FinishStyleArrays();
@@ -286,7 +286,7 @@ namespace
         const std::uint32_t tableSize = format == 3 ? 1 + bytes.below(256) : 0;
         const auto table = bytes.bytes(tableSize * (withAlpha ? 4 : 3));
         const auto pixels = bytes.bytes(std::size_t { width } * height * pixelBytes);
-        auto* bitmap = new FDTDefineBitsLosslessBaseZell(
+        auto* bitmap = new DefineBitsLossless(
             format, width, height, tableSize, table.data(), pixels.data(), withAlpha);
         const SwfLosslessBitmap expected {
             withAlpha ? kTagDefineBitsLossless2 : kTagDefineBitsLossless, bitmap->CharacterId(),
@@ -302,14 +302,14 @@ namespace
         // The writer does not look inside the JPEG data; any bytes will do.
         kept.push_back(bytes.bytes(1 + bytes.below(64)));
         const auto& jpeg = kept.back();
-        auto* bitmap = new FDTDefineBitsJPEG2(jpeg.data(), static_cast<U32>(jpeg.size()));
+        auto* bitmap = new DefineBitsJPEG2(jpeg.data(), static_cast<U32>(jpeg.size()));
         const SwfJpegBitmap expected { bitmap->CharacterId(), true, jpeg };
         return { bitmap,
             expecting("JPEG bitmap " + std::to_string(expected.id), kTagDefineBitsJpeg2, expected,
                 decodeJpegBitmap, asStored<SwfJpegBitmap>) };
     }
 
-    SwfButtonRecord addButtonRecord(FuzzBytes& bytes, FDTDefineButton2& button)
+    SwfButtonRecord addButtonRecord(FuzzBytes& bytes, DefineButton2& button)
     {
         SwfButtonRecord record;
         record.hitTest = bytes.flag();
@@ -323,14 +323,14 @@ namespace
         const RandomColorTransform transform = randomColorTransform(bytes);
         record.matrix = matrix.expected;
         record.colorTransform = transform.expected;
-        button.AddButtonRecord(new FButtonRecord2(record.hitTest, record.down, record.over,
+        button.AddButtonRecord(new ButtonRecord2(record.hitTest, record.down, record.over,
             record.up, record.characterId, record.layer, matrix.record, transform.record));
         return record;
     }
 
-    SwfButtonCondition addCondition(FuzzBytes& bytes, FDTDefineButton2& button)
+    SwfButtonCondition addCondition(FuzzBytes& bytes, DefineButton2& button)
     {
-        auto* condition = new FActionCondition();
+        auto* condition = new ButtonCondition();
         SwfButtonCondition expected;
         for (std::uint32_t i = bytes.below(4); i > 0; --i) {
             // Codes outside 1 to 9 add no event.
@@ -343,7 +343,7 @@ namespace
             const std::string url = bytes.text(40);
             const std::string target = bytes.text(12);
             condition->AddActionRecord(
-                new FActionGetURL(new FString(url.c_str()), new FString(target.c_str())));
+                new ActionGetURL(new SwfString(url.c_str()), new SwfString(target.c_str())));
             SwfAction action;
             action.code = 0x83;
             action.data.assign(url.begin(), url.end());
@@ -360,7 +360,7 @@ namespace
     PlannedTag planButton(FuzzBytes& bytes)
     {
         const bool trackAsMenu = bytes.flag();
-        auto* button = new FDTDefineButton2(trackAsMenu);
+        auto* button = new DefineButton2(trackAsMenu);
         SwfButton expected;
         expected.id = button->CharacterId();
         expected.trackAsMenu = trackAsMenu;
@@ -382,11 +382,12 @@ namespace
 
     PlannedTag planExports(FuzzBytes& bytes)
     {
-        auto* exports = new FCTExportAssets();
+        auto* exports = new ExportAssets();
         std::vector<SwfAsset> expected;
         for (std::uint32_t i = bytes.below(5); i > 0; --i) {
             const SwfAsset asset { bytes.u16(), bytes.text(24) };
-            exports->AddAsset(new FCTAssetItem(asset.characterId, new FString(asset.name.c_str())));
+            exports->AddAsset(
+                new ExportedAsset(asset.characterId, new SwfString(asset.name.c_str())));
             expected.push_back(asset);
         }
         return { exports,

@@ -10,7 +10,7 @@
 
 namespace brindlecast
 {
-class FObj;
+class Tag;
 }
 
 namespace brindlecast::fuzz
@@ -18,7 +18,7 @@ namespace brindlecast::fuzz
 
 // One random tag object of the writer and how its tag must read back.
 struct PlannedTag {
-    FObj* object; // for the movie to own
+    Tag* object; // for the movie to own
     // Empty when the stored tag decodes to what was planned, else what differs.
     std::function<std::string(const swfread::SwfTag&)> mismatch;
 };

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+class QComboBox;
+class QDialog;
+class QFileSystemModel;
+class QLineEdit;
+class QListView;
+class QTreeView;
+
+namespace brindlecast::app
+{
+
+// A folder-choosing window built from ordinary controls: a path box, the folder tree, the
+// selected folder's files and a list of mounted volumes. The window is built once and reused,
+// so each `Execute` starts in the folder the previous one left.
+class FolderBrowser final : public QObject
+{
+    Q_OBJECT
+public:
+    explicit FolderBrowser(QObject* parent = nullptr);
+    ~FolderBrowser() override;
+
+    // Shows the window modally; true when it was closed with OK. `SelectedPath` then holds the
+    // path box's text; Cancel leaves a single blank there and the close box leaves it as it was.
+    bool Execute();
+
+    QString SelectedPath;
+
+    QDialog* const DialogForm;
+    QLineEdit* const EditPath;
+    QListView* const FileListBox;
+    QTreeView* const DirectoryListBox;
+    QComboBox* const DriveComboBox;
+
+    // Shows `folder` selected in the tree, as a choice of the user would.
+    void SelectFolder(const QString& folder);
+
+private:
+    void showChosenFolder();
+    void acceptChosenFolder();
+    void requestCancel();
+    void fillDrives();
+
+    QFileSystemModel* const folders;
+    QFileSystemModel* const files;
+};
+
+} // namespace brindlecast::app

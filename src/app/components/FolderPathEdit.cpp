@@ -1,0 +1,26 @@
+#include "app/components/FolderPathEdit.h"
+
+#include "app/components/FolderPath.h"
+#include "app/dialogs/Dialogs.h"
+
+#include <QLineEdit>
+
+namespace brindlecast::app
+{
+
+FolderPathEdit::FolderPathEdit(Dialogs& folderDialogs, QWidget* parent)
+    : EditWithBrowseButton(parent)
+    , dialogs(folderDialogs)
+{
+}
+
+void FolderPathEdit::browse()
+{
+    const QString folder
+        = dialogs.chooseFolder(QStringLiteral("Please Select a Directory"), EditBox->text());
+    if (folder.isEmpty())
+        return;
+    EditBox->setText(FolderWithTrailingSlash(folder));
+}
+
+} // namespace brindlecast::app

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "app/components/TipList.h"
+
+#include <QDialog>
+
+class QCheckBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+
+namespace brindlecast::app
+{
+
+// The "Tip of the Day" window: one tip at a time with its picture, a bold title and the text,
+// "Next Tip", "Close" (which only hides it) and "Show Tips on Startup". Modeless; it stays
+// above its owner window.
+class TipOfTheDay final : public QDialog
+{
+    Q_OBJECT
+public:
+    TipOfTheDay(Dialogs& dialogs, TipFileReader readFile, QWidget* owner);
+
+    // Fills the window with one tip and shows it without blocking the rest of the program.
+    void present(const QString& title, const QString& text, const QPixmap& picture);
+
+    void showNextTip();
+    void closeTips();
+
+    QGroupBox* const GroupBox;
+    QFrame* const PanelMain;
+    QLabel* const Image;
+    QLabel* const LabelTITLE;
+    QLabel* const LabelDESCRIPTION;
+    QPushButton* const ButtonNEXTTIP;
+    QPushButton* const ButtonCLOSE;
+    QCheckBox* const CheckBoxSHOW_TIPS_ON_STARTUP;
+
+    TipList TipContainer;
+};
+
+} // namespace brindlecast::app

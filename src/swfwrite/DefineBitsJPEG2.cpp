@@ -1,0 +1,28 @@
+#include "swfwrite/DefineBitsJPEG2.h"
+
+#include "swfwrite/SwfStream.h"
+
+namespace brindlecast
+{
+
+DefineBitsJPEG2::DefineBitsJPEG2(const U8* jpegData_, U32 jpegLength_)
+    : characterId(NextCharacterId())
+    , jpegLength(jpegLength_)
+    , jpegData(jpegData_)
+{
+}
+
+void DefineBitsJPEG2::Write(SwfStream& stream)
+{
+    SwfStream body;
+    body.PutU16(characterId);
+    // An empty encoding table (end-of-image, start-of-image) ahead of the file itself.
+    for (U32 byte : { 0xFF, 0xD9, 0xFF, 0xD8 })
+        body.PutU8(byte);
+    body.AddLargeData(jpegData, jpegLength);
+    body.PutU8(0xFF);
+    body.PutU8(0xD9);
+    stream.PutTag(21, body.ByteSize(), &body);
+}
+
+} // namespace brindlecast

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "swfwrite/Tag.h"
+
+namespace brindlecast
+{
+
+// JPEG bitmap tag (code 21) embedding a whole JPEG file. The bytes are not copied: they belong
+// to the caller and must stay valid and unchanged until the movie has been saved.
+class DefineBitsJPEG2 : public DefinitionTag
+{
+public:
+    DefineBitsJPEG2(const U8* jpegData, U32 jpegLength);
+    U16 CharacterId() override { return characterId; }
+    void Write(SwfStream& stream) override;
+
+private:
+    U16 characterId;
+    U32 jpegLength;
+    const U8* jpegData;
+};
+
+} // namespace brindlecast

@@ -1,0 +1,41 @@
+#include "swfwrite/DefineShape.h"
+
+#include "swfwrite/Color.h"
+#include "swfwrite/StyleArrays.h"
+#include "swfwrite/SwfStream.h"
+#include "swfwrite/WriterCheck.h"
+
+namespace brindlecast
+{
+
+DefineShape::DefineShape(Rect* bounds_)
+    : ShapeTag(bounds_)
+{
+}
+
+U32 DefineShape::AddSolidFillStyle(Color* color)
+{
+    color->SetWriteAlpha(false);
+    return AddFill(new SolidFill(color));
+}
+
+U32 DefineShape::AddLineStyle(U32 width, Color* color)
+{
+    WRITER_CHECK(!styleArraysFinished, "!styleArraysFinished");
+    color->SetWriteAlpha(false);
+    return lineStyles->Add(new SolidLineStyle(width, color));
+}
+
+U32 DefineShape::AddFillStyle(BitmapFill* style)
+{
+    return AddFill(style);
+}
+
+void DefineShape::Write(SwfStream& stream)
+{
+    SwfStream body;
+    WriteBody(body);
+    stream.PutTag(2, body.ByteSize(), &body);
+}
+
+} // namespace brindlecast

@@ -1,0 +1,46 @@
+#include "swfwrite/ExportAssets.h"
+
+#include "swfwrite/SwfStream.h"
+#include "swfwrite/SwfString.h"
+#include "swfwrite/WriterCheck.h"
+
+namespace brindlecast
+{
+
+ExportedAsset::ExportedAsset(U16 characterId_, SwfString* name_)
+    : characterId(characterId_)
+    , name(name_)
+{
+    // Without a name the export tag could not be read back.
+    WRITER_CHECK(name != nullptr, "name");
+}
+
+ExportedAsset::~ExportedAsset() = default;
+
+void ExportedAsset::Write(SwfStream& stream)
+{
+    SwfStream item;
+    item.PutU16(characterId);
+    name->Write(item, true);
+    stream.AppendStream(item);
+}
+
+void ExportAssets::AddAsset(ExportedAsset* item)
+{
+    std::unique_ptr<ExportedAsset> owned(item); // destroyed if the list cannot grow
+    // The count is 16 bits wide; one more would wrap it and the tag could not be read back.
+    WRITER_CHECK(assetCount < kMaxAssets, "assetCount < 65535");
+    assets.push_back(std::move(owned));
+    ++assetCount;
+}
+
+void ExportAssets::Write(SwfStream& stream)
+{
+    SwfStream body;
+    body.PutU16(assetCount);
+    for (const auto& item : assets)
+        item->Write(body);
+    stream.PutTag(56, body.ByteSize(), &body);
+}
+
+} // namespace brindlecast

@@ -1,0 +1,52 @@
+#include "swfwrite/ShapeTag.h"
+
+#include "swfwrite/Rect.h"
+#include "swfwrite/ShapeRecords.h"
+#include "swfwrite/ShapeWithStyle.h"
+#include "swfwrite/StyleArrays.h"
+#include "swfwrite/SwfStream.h"
+#include "swfwrite/WriterCheck.h"
+
+namespace brindlecast
+{
+
+ShapeTag::ShapeTag(Rect* bounds_)
+    : fillStyles(std::make_unique<FillStyleArray>())
+    , lineStyles(std::make_unique<LineStyleArray>())
+    , characterId(NextCharacterId())
+    , bounds(bounds_)
+{
+}
+
+ShapeTag::~ShapeTag() = default;
+
+U32 ShapeTag::AddFill(FillStyle* style)
+{
+    WRITER_CHECK(!styleArraysFinished, "!styleArraysFinished");
+    return fillStyles->Add(style);
+}
+
+void ShapeTag::FinishStyleArrays()
+{
+    WRITER_CHECK(!styleArraysFinished, "!styleArraysFinished");
+    styleArraysFinished = true;
+    shapeWithStyle = std::make_unique<ShapeWithStyle>(fillStyles.release(), lineStyles.release());
+}
+
+void ShapeTag::AddShapeRecord(ShapeRecord* record)
+{
+    WRITER_CHECK(styleArraysFinished, "styleArraysFinished");
+    record->SetFillBits(shapeWithStyle->FillIndexBits());
+    record->SetLineBits(shapeWithStyle->LineIndexBits());
+    shapeWithStyle->AddRecord(record);
+}
+
+void ShapeTag::WriteBody(SwfStream& body) const
+{
+    WRITER_CHECK(styleArraysFinished, "styleArraysFinished");
+    body.PutU16(characterId);
+    bounds->Write(body);
+    shapeWithStyle->Write(body);
+}
+
+} // namespace brindlecast
