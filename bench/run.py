@@ -29,6 +29,7 @@ ROOT = Path(__file__).resolve().parent.parent
 DEFAULT_BUILD = ROOT / "build" / "release"
 DEFAULT_CORPUS = ROOT / "build" / "bench-corpus"
 MODES_SET = "anim-320x240"
+SHARES_SET = "big-640x480x300"
 CAPACITY_SET = "anim-320x240"
 SETS_FILE = "sets.txt"
 IMAGE_SUFFIXES = (".gif", ".jpg")
@@ -320,6 +321,46 @@ def capacity(floor, images):
     return 2 * alone / together, alone, together
 
 
+def share_of(library, symbol):
+    """What a profiler sample in `symbol` of `library` was spent on."""
+    if library.startswith(("libgif", "libspng", "libwebp")):
+        return "decoding"
+    # libdeflate also sums the movie's checksum as its stream is written.
+    if library.startswith("libdeflate"):
+        return "outer stream" if "adler32" in symbol else "bitmap compression"
+    if library.startswith("libz."):
+        return "outer stream"
+    return "rest"
+
+
+def time_shares(cli, images, scratch, cli_args):
+    """Where the cpu time of a one-thread conversion goes, from a `perf record` run of it:
+    decoding pictures, compressing bitmaps, the movie's outer stream and the rest (our own
+    code, the C library, the kernel). Gives the percentages, or None when perf cannot run."""
+    perf = shutil.which("perf")
+    if not perf:
+        log("perf is not installed (scripts/install-deps.sh bench): no time shares")
+        return None
+    samples = scratch / "shares.data"
+    movie = scratch / "shares.swf"
+    record = ([perf, "record", "-q", "-e", "cpu-clock", "-F", "2000", "-o", str(samples), "--",
+               str(cli), "make"] + cli_args
+              + ["--threads", "1", "--mode", "0", "--output", str(movie)] + [str(p) for p in images])
+    report = [perf, "report", "-i", str(samples), "--stdio", "-q", "--sort", "dso,sym"]
+    recorded = subprocess.run(record, capture_output=True, text=True, errors="replace")
+    reported = recorded.returncode == 0 and subprocess.run(
+        report, capture_output=True, text=True, errors="replace")
+    if not reported or reported.returncode != 0:
+        failed = reported.stderr if reported else recorded.stderr
+        log(f"perf could not profile the conversion: {failed[-500:]}")
+        return None
+    shares = {"decoding": 0.0, "bitmap compression": 0.0, "outer stream": 0.0, "rest": 0.0}
+    for percent, library, symbol in re.findall(r"^\s*([\d.]+)%\s+(\S+)\s+\[.\]\s+(.*)$",
+                                                reported.stdout, re.MULTILINE):
+        shares[share_of(library, symbol)] += float(percent)
+    return shares
+
+
 def browser_ratios(rows):
     by_key = {(row.set_name, row.program): row for row in rows if row.runs}
     lines = []
@@ -390,6 +431,7 @@ def main():
 
     capacity_set = next((images for name, _, images in sets if name == CAPACITY_SET), sets[0][2])
     rows = []
+    shares = None
     with tempfile.TemporaryDirectory(prefix="brindlecast-bench-") as scratch:
         for name, description, images in sets:
             if wanted and name not in wanted:
@@ -398,6 +440,9 @@ def main():
             rows += benchmark_set(name, images, tools, Path(scratch), arguments.runs,
                                   arguments.cli_arg, name == arguments.modes_set,
                                   arguments.browser_animation)
+            if name == SHARES_SET and "cli" in tools:
+                log(f"{name}: profiling cli 1 thread")
+                shares = time_shares(tools["cli"], images, Path(scratch), arguments.cli_arg)
 
     cores, alone, together = capacity(tools["floor"], capacity_set)
     load = os.getloadavg()[0]
@@ -415,6 +460,9 @@ def main():
     if arguments.browser_animation:
         print("animations as in a browser against frames as stored (mode 0):")
         print("\n".join(browser_ratios(rows)))
+    if shares:
+        print(f"time shares of cli 1 thread on {SHARES_SET} (perf samples of its cpu time): "
+              + ", ".join(f"{kind} {percent:.1f} %" for kind, percent in shares.items()))
     print("floor steps (median):")
     print("\n".join(floor_steps(rows)))
     if arguments.json:

@@ -7,9 +7,10 @@
 # the tools that check the desktop entry, the metainfo, the MIME type and the manual pages;
 # package: what cpack needs for the Debian package and what scripts/package.sh checks it with
 # (lintian among them); icons: the SVG renderer of scripts/make-icons.sh; bench: what
-# bench/run.py measures with (GNU time) and the peer it compares with (ffmpeg; the benchmarks
-# run without it); pictures: the tools the picture tests make their fixtures and reference
-# decodes with (PNG, animated PNG and WebP files, also for the player and conformance tests).
+# bench/run.py measures with (GNU time; perf for the time shares) and the peer it compares
+# with (ffmpeg; the benchmarks run without it); pictures: the tools the picture tests make their
+# fixtures and reference decodes with (PNG, animated PNG and WebP files, also for the player
+# and conformance tests).
 set -euo pipefail
 
 declare -A groups=(
@@ -21,7 +22,7 @@ declare -A groups=(
     [conformance]="chromium nodejs"
     [package]="dpkg-dev file desktop-file-utils shared-mime-info man-db lintian"
     [icons]="librsvg2-bin"
-    [bench]="time ffmpeg"
+    [bench]="time ffmpeg linux-perf"
     [pictures]="webp apngasm imagemagick"
 )
 

@@ -119,20 +119,24 @@ namespace
                 return AddComposedGif(path);
             ImageTags image { {}, previousId, linkDone };
             movie->BeginPicture();
-            const auto read = VisitGifFrames(path, [&](const GifFrameVisit& visit) {
-                if (!HasFramesLeft(image))
-                    return; // left out, with its frames
-                if (visit.frame.yieldsBitmap()) {
-                    if (!HasIdsFor(CharactersFor(image)))
+            const auto read = VisitGifFrames(
+                path,
+                [&](const GifFrameVisit& visit) {
+                    if (!HasFramesLeft(image))
                         return; // left out, with its frames
-                    image.shapeId = BuildGifFrame(image.tags,
-                        MakeGifFrameBitmap(visit.frame, visit.screen.globalColorMap), image.shapeId,
-                        movie->Pool());
-                    image.tags.Add(NewPlacement(static_cast<U16>(image.shapeId), kPictureDepth));
-                }
-                EndPicture(image);
-                movie->Append(std::move(image.tags));
-            });
+                    if (visit.frame.yieldsBitmap()) {
+                        if (!HasIdsFor(CharactersFor(image)))
+                            return; // left out, with its frames
+                        image.shapeId = BuildGifFrame(image.tags,
+                            MakeGifFrameBitmap(visit.frame, visit.screen.globalColorMap),
+                            image.shapeId, movie->Pool());
+                        image.tags.Add(
+                            NewPlacement(static_cast<U16>(image.shapeId), kPictureDepth));
+                    }
+                    EndPicture(image);
+                    movie->Append(std::move(image.tags));
+                },
+                Pool());
             if (!read) {
                 movie->DropPicture();
                 return ImageFailed(path, read.error().detail);
@@ -162,19 +166,22 @@ namespace
             ImageTags image { {}, previousId, linkDone };
             std::optional<AnimationStage> stage;
             movie->BeginPicture();
-            const auto read = VisitComposedGifFrames(path, [&](const ComposedGifVisit& visit) {
-                if (!HasFramesLeft(image))
-                    return; // left out, with its frames
-                if (!stage)
-                    StartAnimation(image, stage, visit.screen.width, visit.screen.height);
-                if (!HasIdsFor(CharactersFor(image)))
-                    return; // left out, with its frames
-                stage->Show(image.tags, visit.canvas);
-                EndPicture(image,
-                    visit.onlyFrame ? pictureFrames
-                                    : MovieFramesForGifDelay(visit.delay, frameRate));
-                movie->Append(std::move(image.tags));
-            });
+            const auto read = VisitComposedGifFrames(
+                path,
+                [&](const ComposedGifVisit& visit) {
+                    if (!HasFramesLeft(image))
+                        return; // left out, with its frames
+                    if (!stage)
+                        StartAnimation(image, stage, visit.screen.width, visit.screen.height);
+                    if (!HasIdsFor(CharactersFor(image)))
+                        return; // left out, with its frames
+                    stage->Show(image.tags, visit.canvas);
+                    EndPicture(image,
+                        visit.onlyFrame ? pictureFrames
+                                        : MovieFramesForGifDelay(visit.delay, frameRate));
+                    movie->Append(std::move(image.tags));
+                },
+                Pool());
             if (!read) {
                 movie->DropPicture();
                 return ImageFailed(path, read.error().detail);

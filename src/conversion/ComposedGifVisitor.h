@@ -10,6 +10,8 @@
 namespace brindlecast
 {
 
+class CompressionPool;
+
 // One frame of a GIF as a browser shows it: the whole screen after the frame has been drawn at
 // its offset over what the earlier frames left (GifAnimationComposer's rules).
 struct ComposedGifVisit {
@@ -20,10 +22,11 @@ struct ComposedGifVisit {
     bool onlyFrame; // the file holds this one frame
 };
 
-// Reads the GIF at `path` one frame at a time and hands each composed screen to `visit`. Gives
+// Reads the GIF at `path` one frame at a time and hands each composed screen to `visit`, in
+// order; with a pool the frames are decoded ahead on its threads (VisitGifFrames). Gives
 // the number of frames read, or the error that stopped the reading (frames before it have been
 // visited); a screen past the image size limits is refused before the first visit.
-Result<int> VisitComposedGifFrames(
-    const std::string& path, const std::function<void(const ComposedGifVisit&)>& visit);
+Result<int> VisitComposedGifFrames(const std::string& path,
+    const std::function<void(const ComposedGifVisit&)>& visit, CompressionPool* pool = nullptr);
 
 } // namespace brindlecast

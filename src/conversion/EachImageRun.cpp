@@ -67,21 +67,24 @@ namespace
         {
             if (project.BrowserAnimation)
                 return AddComposedGif(path);
-            const auto read = VisitGifFrames(path, [&](const GifFrameVisit& visit) {
-                auto movie = NewMovie();
-                if (visit.frame.yieldsBitmap()) {
-                    TagList tags;
-                    const S32 shapeId = BuildGifFrame(tags,
-                        MakeGifFrameBitmap(visit.frame, visit.screen.globalColorMap), 0,
-                        movie->Pool());
-                    tags.Add(NewPlacement(static_cast<U16>(shapeId), kPictureDepth));
-                    movie->Append(std::move(tags));
-                }
-                // Whether the GIF has one frame or more is known by now.
-                const int frameCount = visit.onlyFrame ? 1 : 2;
-                Queue({ std::move(movie), EachImageMovieName(path, visit.number, frameCount),
-                    visit.screen.width, visit.screen.height });
-            });
+            const auto read = VisitGifFrames(
+                path,
+                [&](const GifFrameVisit& visit) {
+                    auto movie = NewMovie();
+                    if (visit.frame.yieldsBitmap()) {
+                        TagList tags;
+                        const S32 shapeId = BuildGifFrame(tags,
+                            MakeGifFrameBitmap(visit.frame, visit.screen.globalColorMap), 0,
+                            movie->Pool());
+                        tags.Add(NewPlacement(static_cast<U16>(shapeId), kPictureDepth));
+                        movie->Append(std::move(tags));
+                    }
+                    // Whether the GIF has one frame or more is known by now.
+                    const int frameCount = visit.onlyFrame ? 1 : 2;
+                    Queue({ std::move(movie), EachImageMovieName(path, visit.number, frameCount),
+                        visit.screen.width, visit.screen.height });
+                },
+                Pool());
             SaveWaitingMovies();
             if (!read)
                 ImageFailed(path, read.error().detail);
@@ -95,20 +98,23 @@ namespace
             const int frameRate = project.ExactTiming
                 ? ExactFrameRate(ReadAnimationDelays(path), kFrameRate)
                 : kFrameRate;
-            const auto read = VisitComposedGifFrames(path, [&](const ComposedGifVisit& visit) {
-                auto movie = NewMovie();
-                const PixelRect screen = WholeImage(visit.canvas);
-                if (!screen.Empty()) {
-                    TagList tags;
-                    const S32 shapeId = BuildCompositePicture(
-                        tags, MakeCompositeBitmap(visit.canvas, screen), movie->Pool());
-                    tags.Add(NewPlacement(static_cast<U16>(shapeId), kPictureDepth));
-                    movie->Append(std::move(tags));
-                }
-                const int frameCount = visit.onlyFrame ? 1 : 2;
-                Queue({ std::move(movie), EachImageMovieName(path, visit.number, frameCount),
-                    visit.screen.width, visit.screen.height, frameRate });
-            });
+            const auto read = VisitComposedGifFrames(
+                path,
+                [&](const ComposedGifVisit& visit) {
+                    auto movie = NewMovie();
+                    const PixelRect screen = WholeImage(visit.canvas);
+                    if (!screen.Empty()) {
+                        TagList tags;
+                        const S32 shapeId = BuildCompositePicture(
+                            tags, MakeCompositeBitmap(visit.canvas, screen), movie->Pool());
+                        tags.Add(NewPlacement(static_cast<U16>(shapeId), kPictureDepth));
+                        movie->Append(std::move(tags));
+                    }
+                    const int frameCount = visit.onlyFrame ? 1 : 2;
+                    Queue({ std::move(movie), EachImageMovieName(path, visit.number, frameCount),
+                        visit.screen.width, visit.screen.height, frameRate });
+                },
+                Pool());
             SaveWaitingMovies();
             if (!read)
                 ImageFailed(path, read.error().detail);

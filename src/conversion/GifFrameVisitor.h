@@ -10,6 +10,8 @@
 namespace brindlecast
 {
 
+class CompressionPool;
+
 // One frame of a GIF being read, with what the modes need to name and size it.
 struct GifFrameVisit {
     const imaging::GifScreen& screen;
@@ -18,10 +20,12 @@ struct GifFrameVisit {
     bool onlyFrame; // the file holds this one frame
 };
 
-// Reads the GIF at `path` one frame at a time, so that no more than one decoded frame is held,
-// and hands each frame to `visit`. Gives the number of frames read, or the error that stopped
-// the reading (frames before it have been visited).
-Result<int> VisitGifFrames(
-    const std::string& path, const std::function<void(const GifFrameVisit&)>& visit);
+// Reads the GIF at `path` one frame at a time and hands each frame to `visit`, in file order.
+// Without a pool each frame is decoded in turn, so that no more than one decoded frame is held;
+// with one, a few frames ahead are decoded on its threads. Gives the number of frames read, or
+// the error that stopped the reading (frames before it have been visited); the frames, the
+// visits and the error are the same either way.
+Result<int> VisitGifFrames(const std::string& path,
+    const std::function<void(const GifFrameVisit&)>& visit, CompressionPool* pool = nullptr);
 
 } // namespace brindlecast

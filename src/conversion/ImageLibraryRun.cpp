@@ -74,17 +74,20 @@ namespace
             ImageTags image { {}, previousId, {} };
             bool severalFrames = false;
             movie->BeginPicture();
-            const auto read = VisitGifFrames(path, [&](const GifFrameVisit& visit) {
-                severalFrames = severalFrames || !visit.onlyFrame;
-                if (!visit.frame.yieldsBitmap() || !HasIdsFor(kPictureCharacters))
-                    return;
-                image.shapeId = BuildGifFrame(image.tags,
-                    MakeGifFrameBitmap(visit.frame, visit.screen.globalColorMap), image.shapeId,
-                    movie->Pool());
-                image.exported.push_back({ image.shapeId,
-                    LibraryExportName(path, visit.number, severalFrames ? 2 : 1) });
-                movie->Append(std::move(image.tags));
-            });
+            const auto read = VisitGifFrames(
+                path,
+                [&](const GifFrameVisit& visit) {
+                    severalFrames = severalFrames || !visit.onlyFrame;
+                    if (!visit.frame.yieldsBitmap() || !HasIdsFor(kPictureCharacters))
+                        return;
+                    image.shapeId = BuildGifFrame(image.tags,
+                        MakeGifFrameBitmap(visit.frame, visit.screen.globalColorMap), image.shapeId,
+                        movie->Pool());
+                    image.exported.push_back({ image.shapeId,
+                        LibraryExportName(path, visit.number, severalFrames ? 2 : 1) });
+                    movie->Append(std::move(image.tags));
+                },
+                Pool());
             if (!read) {
                 movie->DropPicture();
                 return ImageFailed(path, read.error().detail);
@@ -99,17 +102,20 @@ namespace
             ImageTags image { {}, previousId, {} };
             bool severalFrames = false;
             movie->BeginPicture();
-            const auto read = VisitComposedGifFrames(path, [&](const ComposedGifVisit& visit) {
-                severalFrames = severalFrames || !visit.onlyFrame;
-                const PixelRect screen = WholeImage(visit.canvas);
-                if (screen.Empty() || !HasIdsFor(kPictureCharacters))
-                    return;
-                image.shapeId = BuildCompositePicture(
-                    image.tags, MakeCompositeBitmap(visit.canvas, screen), movie->Pool());
-                image.exported.push_back({ image.shapeId,
-                    LibraryExportName(path, visit.number, severalFrames ? 2 : 1) });
-                movie->Append(std::move(image.tags));
-            });
+            const auto read = VisitComposedGifFrames(
+                path,
+                [&](const ComposedGifVisit& visit) {
+                    severalFrames = severalFrames || !visit.onlyFrame;
+                    const PixelRect screen = WholeImage(visit.canvas);
+                    if (screen.Empty() || !HasIdsFor(kPictureCharacters))
+                        return;
+                    image.shapeId = BuildCompositePicture(
+                        image.tags, MakeCompositeBitmap(visit.canvas, screen), movie->Pool());
+                    image.exported.push_back({ image.shapeId,
+                        LibraryExportName(path, visit.number, severalFrames ? 2 : 1) });
+                    movie->Append(std::move(image.tags));
+                },
+                Pool());
             if (!read) {
                 movie->DropPicture();
                 return ImageFailed(path, read.error().detail);

@@ -80,6 +80,11 @@ struct GifFrameReader::State {
     std::vector<GifExtension> pendingExtensions;
     int pendingPieces = 0; // extension records and sub-blocks in pendingExtensions
     int framesRead = 0;
+    // The bytes of the file's start up to the frames, and of the last image descriptor with its
+    // colour table, which make a frame's own file for decoding elsewhere.
+    std::vector<std::uint8_t> head;
+    std::vector<std::uint8_t> descriptor;
+    std::vector<std::uint8_t>* copy = nullptr; // takes the bytes read while set
 
     ~State()
     {
@@ -91,15 +96,29 @@ struct GifFrameReader::State {
     {
         if (length <= 0)
             return 0;
-        const auto wanted = static_cast<std::size_t>(length);
+        const std::size_t count = readInto(buffer, static_cast<std::size_t>(length));
+        if (copy != nullptr)
+            copy->insert(copy->end(), buffer, buffer + count);
+        return static_cast<int>(count);
+    }
+
+    std::size_t readInto(GifByteType* buffer, std::size_t wanted)
+    {
         if (file)
-            return static_cast<int>(std::fread(buffer, 1, wanted, file.get()));
+            return std::fread(buffer, 1, wanted, file.get());
         const std::size_t count = std::min(wanted, bytes.size() - position);
-        if (count == 0)
-            return 0;
         std::memcpy(buffer, bytes.data() + position, count);
         position += count;
-        return static_cast<int>(count);
+        return count;
+    }
+
+    // Reads with the bytes copied to `into`.
+    template <typename Read> auto copying(std::vector<std::uint8_t>& into, Read read)
+    {
+        copy = &into;
+        auto result = read();
+        copy = nullptr;
+        return result;
     }
 
     bool atEnd()
@@ -152,7 +171,8 @@ Result<bool> GifFrameReader::State::advanceToDescriptor()
                 "cannot read the record after " + std::to_string(framesRead) + " frames");
         switch (type) {
         case IMAGE_DESC_RECORD_TYPE:
-            if (DGifGetImageDesc(gif) == GIF_ERROR)
+            descriptor.assign(1, ',');
+            if (copying(descriptor, [this] { return DGifGetImageDesc(gif); }) == GIF_ERROR)
                 return failFromLibrary("cannot read the descriptor of " + frameName());
             // giflib also files every descriptor in a list of its own; dropping it at once keeps
             // memory flat however many frames a file holds.
@@ -269,7 +289,8 @@ Result<GifFrameReader> GifFrameReader::openBytes(
 Result<GifFrameReader> GifFrameReader::start(std::unique_ptr<State> state)
 {
     int error = 0;
-    state->gif = DGifOpen(state.get(), State::readCallback, &error);
+    state->gif = state->copying(
+        state->head, [&] { return DGifOpen(state.get(), State::readCallback, &error); });
     if (state->gif == nullptr) {
         return Error { ErrorCode::ImageDamaged,
             state->name + ": cannot read the GIF header: " + gifReason(error) };
@@ -333,7 +354,52 @@ Result<std::optional<GifFrame>> GifFrameReader::nextWithoutRaster()
     return nextFrame(false);
 }
 
-Result<std::optional<GifFrame>> GifFrameReader::nextFrame(bool decode)
+Result<std::optional<GifEncodedFrame>> GifFrameReader::nextEncoded()
+{
+    GifEncodedFrame encoded;
+    auto frame = nextFrame(false, &encoded.file);
+    if (!frame)
+        return frame.error();
+    if (!frame.value())
+        return std::optional<GifEncodedFrame> {};
+    encoded.frame = std::move(frame.value()).value();
+    encoded.number = state_->framesRead;
+    return std::optional<GifEncodedFrame> { std::move(encoded) };
+}
+
+Result<std::vector<std::uint8_t>> GifFrameReader::decodeRaster(
+    std::span<const std::uint8_t> file, int number, const std::string& name)
+{
+    auto reader = openBytes(file, name);
+    if (!reader)
+        return reader.error();
+    reader.value().state_->framesRead = number - 1;
+    auto frame = reader.value().nextFrame(true);
+    if (!frame)
+        return frame.error();
+    if (!frame.value())
+        return reader.value().state_->fail("frame " + std::to_string(number) + " is lost");
+    return std::move(frame.value()->raster);
+}
+
+Result<void> GifFrameReader::copyRaster(std::vector<std::uint8_t>& file)
+{
+    State& state = *state_;
+    file = state.head;
+    file.insert(file.end(), state.descriptor.begin(), state.descriptor.end());
+    if (state.copying(file, [&] { return state.skipRaster(); })) {
+        file.push_back(';');
+        return {};
+    }
+    // Data that stops short or breaks off: decoding it as far as it goes fails where next()
+    // would, in its words.
+    if (auto decoded = decodeRaster(file, state.framesRead + 1, state.name); !decoded)
+        state.error = decoded.error();
+    return *state.error;
+}
+
+Result<std::optional<GifFrame>> GifFrameReader::nextFrame(
+    bool decode, std::vector<std::uint8_t>* imageData)
 {
     auto more = hasNext();
     if (!more)
@@ -361,10 +427,14 @@ Result<std::optional<GifFrame>> GifFrameReader::nextFrame(bool decode)
 
     if (auto problem = imageSizeProblem(frame.width, frame.height))
         return state.fail(state.frameName() + " is refused: " + *problem);
-    auto raster = decode && frame.width > 0 && frame.height > 0 ? state.readRaster(frame)
-                                                                : state.skipRaster();
-    if (!raster)
-        return raster.error();
+    if (imageData == nullptr) {
+        auto raster = decode && frame.width > 0 && frame.height > 0 ? state.readRaster(frame)
+                                                                    : state.skipRaster();
+        if (!raster)
+            return raster.error();
+    } else if (auto copied = copyRaster(*imageData); !copied) {
+        return copied.error();
+    }
     ++state.framesRead;
     return std::optional<GifFrame> { std::move(frame) };
 }

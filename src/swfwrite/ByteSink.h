@@ -14,6 +14,12 @@ class ByteSink
 public:
     virtual ~ByteSink() = default;
     [[nodiscard]] virtual bool Write(const U8* data, std::size_t length) = 0;
+    // Deflate output (a lossless bitmap's zlib data), which a sink that compresses need not
+    // search for repeats: it seldom has any.
+    [[nodiscard]] virtual bool WriteDeflated(const U8* data, std::size_t length)
+    {
+        return Write(data, length);
+    }
 };
 
 } // namespace brindlecast

@@ -46,7 +46,7 @@ void DefineBitsLossless::Write(SwfStream& stream)
     body.PutU16(height);
     if (format <= 3)
         body.PutU8(colorTableSize - 1);
-    body.AddLargeData(data.data(), static_cast<U32>(data.size()));
+    body.AddLargeData(data.data(), static_cast<U32>(data.size()), true);
     stream.PutTag(withAlpha ? 36 : 20, body.ByteSize(), &body);
 }
 

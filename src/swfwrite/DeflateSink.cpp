@@ -15,8 +15,8 @@ namespace brindlecast
 namespace
 {
 
-    // Deflate with a 32 KB window at the highest level (the header's level field is informational).
-    constexpr std::array<U8, 2> kZlibHeader { 0x78, 0xDA };
+    // Deflate with a 32 KB window at the fastest level (the header's level field is informational).
+    constexpr std::array<U8, 2> kZlibHeader { 0x78, 0x01 };
 
     // A stored block that is not the last: its 3 header bits padded to a byte, then the length and
     // its complement.
@@ -52,12 +52,24 @@ DeflateSink::~DeflateSink() = default;
 
 bool DeflateSink::Write(const U8* data, std::size_t length)
 {
+    return Take(data, length, false);
+}
+
+bool DeflateSink::WriteDeflated(const U8* data, std::size_t length)
+{
+    return Take(data, length, length >= kMovieStreamSetting.huffmanOnlyFrom);
+}
+
+bool DeflateSink::Take(const U8* data, std::size_t length, bool huffmanOnly)
+{
     if (failed)
         return false;
     state.adler = libdeflate_adler32(state.adler, data, length);
     state.length += length;
     while (length > 0) {
         const std::size_t taken = std::min(length, chunkBytes - pending.size());
+        if (huffmanOnly)
+            pendingHuffmanOnly.push_back({ pending.size(), taken });
         pending.insert(pending.end(), data, data + taken);
         data += taken;
         length -= taken;
@@ -80,10 +92,13 @@ void DeflateSink::SubmitPending(bool last)
     pending.clear();
     ++piecesSubmitted;
 
-    auto compress = [dictionaryLength, last](const std::vector<U8>& bytes) {
+    auto compress = [dictionaryLength, last, stretches = std::move(pendingHuffmanOnly)](
+                        const std::vector<U8>& bytes) {
         const std::span<const U8> all(bytes);
-        return DeflateChunk(all.first(dictionaryLength), all.subspan(dictionaryLength), last);
+        return DeflateChunk(
+            all.first(dictionaryLength), all.subspan(dictionaryLength), stretches, last);
     };
+    pendingHuffmanOnly.clear();
     if (pool == nullptr || pool->Threads() == 0) {
         std::promise<std::vector<U8>> done;
         done.set_value(compress(input));
@@ -139,6 +154,7 @@ bool DeflateSink::Rewind()
         return !(failed = true);
     state = rewindPoint->state;
     pending.clear();
+    pendingHuffmanOnly.clear();
     piecesSubmitted = piecesWritten = rewindPoint->piecesBefore;
     return true;
 }

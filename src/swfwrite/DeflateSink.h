@@ -1,6 +1,7 @@
 #pragma once
 
 #include "swfwrite/ByteSink.h"
+#include "swfwrite/DeflateChunk.h"
 
 #include <cstdint>
 #include <deque>
@@ -16,10 +17,11 @@ class CompressionPool;
 class OutputFile;
 
 // Writes one zlib stream (header, deflate data, Adler-32 trailer) to a file as its input comes.
-// The input is cut into pieces of chunkBytes, each compressed at level 9 as if the 32 KB before
-// it had just been and ended on a byte boundary, so that the pieces join into one standard
-// stream whoever compressed them and in whatever order they finished: with a pool, on its threads
-// while the input goes on; without, on the caller's thread. The bytes are the same either way.
+// The input is cut into pieces of chunkBytes, each compressed (kMovieStreamSetting) as if the
+// 32 KB before it had just been and ended on a byte boundary, so that the pieces join into one
+// standard stream whoever compressed them and in whatever order they finished: with a pool, on
+// its threads while the input goes on; without, on the caller's thread. The bytes are the same
+// either way. Deflated data written as such gets Huffman codes only when it is large enough.
 // The stream begins with headLength bytes stored uncompressed, filled in by Finish once they are
 // known (a movie's length and frame count sit at its start).
 class DeflateSink : public ByteSink
@@ -36,6 +38,7 @@ public:
     DeflateSink& operator=(const DeflateSink&) = delete;
 
     [[nodiscard]] bool Write(const U8* data, std::size_t length) override;
+    [[nodiscard]] bool WriteDeflated(const U8* data, std::size_t length) override;
     // Remembers the stream as it is now, ending the current piece here; one point at a time.
     void SetRewindPoint();
     // Takes the stream back to the rewind point: what was written since is cut off the file.
@@ -55,6 +58,7 @@ private:
         std::optional<std::uint64_t> fileSize; // once those pieces are written
     };
 
+    bool Take(const U8* data, std::size_t length, bool huffmanOnly);
     void SubmitPending(bool last);
     // Writes the pieces compressed by now, in order; all of them when `wait`.
     bool WriteFinished(bool wait);
@@ -67,6 +71,7 @@ private:
     const std::uint64_t headOffset;
     State state;
     std::vector<U8> pending; // input not yet submitted
+    std::vector<HuffmanStretch> pendingHuffmanOnly; // where in `pending`
     std::deque<std::future<std::vector<U8>>> compressing; // in input order
     std::uint64_t piecesSubmitted = 0;
     std::uint64_t piecesWritten = 0;

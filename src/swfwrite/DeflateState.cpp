@@ -7,9 +7,10 @@
 namespace brindlecast
 {
 
-DeflateState::DeflateState(int level, int windowBits)
+DeflateState::DeflateState(int level, int memoryLevel, int windowBits)
 {
-    const int ret = deflateInit2(&stream, level, Z_DEFLATED, windowBits, 8, Z_DEFAULT_STRATEGY);
+    const int ret
+        = deflateInit2(&stream, level, Z_DEFLATED, windowBits, memoryLevel, Z_DEFAULT_STRATEGY);
     // Memory can run out at any time; the other results are misuse.
     if (ret == Z_MEM_ERROR)
         throw std::bad_alloc();

@@ -9,20 +9,22 @@ namespace brindlecast
 // data whose framing the caller writes.
 constexpr int kZlibFormat = 15;
 constexpr int kRawDeflate = -15;
+// zlib's own memory level, the one compress2 uses.
+constexpr int kDefaultMemoryLevel = 8;
 
-// One zlib deflate stream at a fixed level, kept from one use to the next. A level-9 stream
-// holds about a quarter of a megabyte; allocating, zeroing and releasing that for every bitmap
+// One zlib deflate stream, kept from one use to the next. A stream holds a quarter of a
+// megabyte or more; allocating, zeroing and releasing that for every bitmap
 // or piece of a movie showed up as page faults and heap trimming when many small ones are
 // written.
 class DeflateState
 {
 public:
-    DeflateState(int level, int windowBits);
+    DeflateState(int level, int memoryLevel, int windowBits);
     ~DeflateState();
     DeflateState(const DeflateState&) = delete;
     DeflateState& operator=(const DeflateState&) = delete;
 
-    // The stream, reset to begin a new zlib stream at the same level.
+    // The stream, reset to begin a new zlib stream (with the level and strategy it had).
     z_stream& Restart();
 
 private:

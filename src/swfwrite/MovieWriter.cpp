@@ -60,16 +60,25 @@ namespace
         }
         bool Write(const U8* data, std::size_t size) override
         {
+            return Count(size) && target.Write(data, size);
+        }
+        bool WriteDeflated(const U8* data, std::size_t size) override
+        {
+            return Count(size) && target.WriteDeflated(data, size);
+        }
+        bool TooLong() const { return tooLong; }
+
+    private:
+        bool Count(std::size_t size)
+        {
             if (size > MovieWriter::kMaxFileLength - length) {
                 tooLong = true;
                 return false;
             }
             length += size;
-            return target.Write(data, size);
+            return true;
         }
-        bool TooLong() const { return tooLong; }
 
-    private:
         ByteSink& target;
         std::uint64_t& length;
         bool tooLong = false;

@@ -70,9 +70,9 @@ void SwfStream::PutU32(U32 value)
     PutU16(value >> 16);
 }
 
-void SwfStream::AddLargeData(const U8* data, U32 length)
+void SwfStream::AddLargeData(const U8* data, U32 length, bool deflated)
 {
-    largeData.push_back({ static_cast<U32>(buffer.size()), data, length });
+    largeData.push_back({ static_cast<U32>(buffer.size()), data, length, deflated });
 }
 
 void SwfStream::AppendStream(SwfStream& other)
@@ -95,7 +95,7 @@ void SwfStream::AppendStream(SwfStream& other)
             appendBytes(source + copied, source + block.position);
             copied = block.position;
         }
-        AddLargeData(block.data, block.length);
+        AddLargeData(block.data, block.length, block.deflated);
     }
     appendBytes(source + copied, source + other.buffer.size());
 }
@@ -129,7 +129,9 @@ bool SwfStream::WriteOut(ByteSink& sink)
         if (block.position > written)
             ok = ok && sink.Write(buffer.data() + written, block.position - written);
         WRITER_CHECK(block.length > 0, "currentDataSize > 0");
-        ok = ok && sink.Write(block.data, block.length);
+        ok = ok
+            && (block.deflated ? sink.WriteDeflated(block.data, block.length)
+                               : sink.Write(block.data, block.length));
         written = block.position;
     }
     if (buffer.size() > written)

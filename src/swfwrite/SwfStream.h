@@ -21,6 +21,7 @@ public:
         U32 position; // byte index in front of which the block is inserted
         const U8* data; // not owned
         U32 length;
+        bool deflated; // deflate output, given to the sink as such
     };
 
     SwfStream() = default;
@@ -30,13 +31,14 @@ public:
     void PutU8(U32 value);
     void PutU16(U32 value);
     void PutU32(U32 value);
-    void AddLargeData(const U8* data, U32 length);
+    void AddLargeData(const U8* data, U32 length, bool deflated = false);
     void AppendStream(SwfStream& other);
     void PutTag(U16 code, U32 length, SwfStream* body);
     [[nodiscard]] U32 ByteSize() const;
 
     // Writes the logical content (bytes with the blocks spliced in) and consumes the block
-    // list. Returns false when the sink reports a failed write.
+    // list. Returns false when the sink reports a failed
+    // write.
     [[nodiscard]] bool WriteOut(ByteSink& sink);
 
     // The completed bytes, so that the movie writer can overwrite its placeholder header.

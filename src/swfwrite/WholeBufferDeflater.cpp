@@ -31,7 +31,7 @@ namespace
 
 WholeBufferDeflater::WholeBufferDeflater(int level)
     : compressor(libdeflate_alloc_compressor(level))
-    , smallInputs(Z_DEFAULT_COMPRESSION, kZlibFormat)
+    , smallInputs(Z_DEFAULT_COMPRESSION, kDefaultMemoryLevel, kZlibFormat)
 {
     if (compressor == nullptr)
         throw std::bad_alloc();

@@ -28,8 +28,9 @@ private:
     unsigned threads;
 };
 
-// Pictures whose bitmaps differ in size and palette, a GIF that fails half-way (its frames
-// compressed already must not reach the movie) and a JPEG among the GIFs.
+// Pictures whose bitmaps differ in size and palette, a GIF cut short and one whose frame fails
+// to decode half-way (their frames compressed already must not reach the movie), and a JPEG
+// among the GIFs. With threads, the frames are decoded ahead on them too.
 class CompressionThreads : public ::testing::Test
 {
 protected:
@@ -46,19 +47,25 @@ protected:
         auto cut = fixtures::encodeGif(GifFixture::animation(32, 32, 6, 16));
         cut.resize(cut.size() - 20);
         fixtures::writeFixtureBytes(folder.path() / "cut.gif", cut);
+        GifFixture broken = GifFixture::animation(30, 20, 9, 32);
+        broken.frames[4].claimedHeight = 20 + 7; // its data ends before its rows do
+        broken.height = 30;
         folder.writeJpeg("photo.jpg", fixtures::makeJpeg(JpegFixture { 48, 32 }));
         images = { folder.writeGif("anim.gif", animation), folder.file("cut.gif"),
-            folder.file("photo.jpg"), folder.writeGif("optimized.gif", optimized) };
+            folder.file("photo.jpg"), folder.writeGif("optimized.gif", optimized),
+            folder.writeGif("broken.gif", broken) };
     }
 
     // Runs `mode` over the images with `threads`, then moves the movies it wrote into a folder
     // of their own; gives the report.
-    std::vector<std::string> Convert(int mode, unsigned threads, const std::string& into)
+    std::vector<std::string> Convert(
+        int mode, unsigned threads, const std::string& into, bool browserAnimation = false)
     {
         ThreadedHost host(threads);
         host.outputFolder = folder.withSlash();
         Project project;
         project.ActionType = mode;
+        project.BrowserAnimation = browserAnimation;
         project.Images = images;
         project.Output = folder.file("movie.swf");
         project.ImageDelay = 2;
@@ -75,21 +82,27 @@ protected:
 
 TEST_F(CompressionThreads, EveryModeWritesTheSameBytesWithOneAndWithFourThreads)
 {
-    for (const int mode : { 0, 1, 2 }) {
-        SCOPED_TRACE("mode " + std::to_string(mode));
-        const std::string one = "one" + std::to_string(mode), four = "four" + std::to_string(mode);
-        const auto reportOne = Convert(mode, 1, one);
-        EXPECT_EQ(Convert(mode, 4, four), reportOne);
-        ASSERT_GE(reportOne.size(), 2u); // the cut GIF's error line and a movie at least
+    for (const int mode : { 0, 1, 2 })
+        for (const bool browser : { false, true }) {
+            const std::string label = std::to_string(mode) + (browser ? " browser" : "");
+            SCOPED_TRACE("mode " + label);
+            const std::string one = "one " + label, four = "four " + label;
+            const auto reportOne = Convert(mode, 1, one, browser);
+            EXPECT_EQ(Convert(mode, 4, four, browser), reportOne);
+            // The two broken GIFs' error lines and a movie at least.
+            ASSERT_GE(reportOne.size(), 3u);
+            const std::string brokenLine
+                = "D - ERROR:500 File Not Found." + folder.file("broken.gif");
+            EXPECT_NE(std::find(reportOne.begin(), reportOne.end(), brokenLine), reportOne.end());
 
-        const auto movies = testsupport::entryNames(folder.path() / one);
-        EXPECT_EQ(testsupport::entryNames(folder.path() / four), movies);
-        EXPECT_GE(movies.size(), mode == 1 ? 24u + 1u + 12u : 1u);
-        for (const auto& name : movies)
-            EXPECT_TRUE(testsupport::readFile(folder.path() / one / name)
-                == testsupport::readFile(folder.path() / four / name))
-                << name;
-    }
+            const auto movies = testsupport::entryNames(folder.path() / one);
+            EXPECT_EQ(testsupport::entryNames(folder.path() / four), movies);
+            EXPECT_GE(movies.size(), mode == 1 && !browser ? 24u + 1u + 12u : 1u);
+            for (const auto& name : movies)
+                EXPECT_TRUE(testsupport::readFile(folder.path() / one / name)
+                    == testsupport::readFile(folder.path() / four / name))
+                    << name;
+        }
 }
 
 TEST_F(CompressionThreads, CancelWithBitmapsStillCompressingWritesNoMovie)

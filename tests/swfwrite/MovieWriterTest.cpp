@@ -8,6 +8,7 @@
 #include "swfwrite/CompressionPool.h"
 #include "swfwrite/ControlTags.h"
 #include "swfwrite/DefineBitsLossless.h"
+#include "swfwrite/DeflateChunk.h"
 #include "swfwrite/SwfStream.h"
 
 #include <algorithm>
@@ -127,6 +128,78 @@ TEST_F(MovieWriterTest, PiecesJoinIntoOneStreamOfTheWholeMovieWithAndWithoutThre
     for (const JointCase& c : kJoints) {
         SCOPED_TRACE(c.name);
         const Tags tags = Pictures(c.pictures, c.pictureBytes, 5);
+        const Bytes plain = Save(tags, 0, {});
+        const Bytes alone = Save(tags, 1, { c.chunkBytes, 0 });
+        ExpectSameMovie(alone, plain);
+        EXPECT_TRUE(sameBytes(Save(tags, 1, { c.chunkBytes, 3 }), alone)) << "with threads";
+    }
+}
+
+namespace
+{
+
+// A tag of its own bytes around blocks of deflated data that follow each other, large enough
+// for Huffman codes only, one byte short of that and one byte over, so that the stream's
+// setting changes inside the tag, between the blocks and at the tag's end.
+class DeflatedDataInside : public ControlTag
+{
+public:
+    static constexpr std::size_t kFrom = kMovieStreamSetting.huffmanOnlyFrom;
+
+    DeflatedDataInside(std::size_t before_, std::size_t after_)
+        : before(before_)
+        , after(after_)
+        , data(Noise(3 * kFrom, 7))
+    {
+    }
+    void Write(SwfStream& stream) override
+    {
+        SwfStream body;
+        for (std::size_t i = 0; i < before; ++i)
+            body.PutU8(static_cast<U8>(i % 5));
+        std::size_t offset = 0;
+        for (const std::size_t length : { kFrom, kFrom - 1, kFrom + 1 }) {
+            body.AddLargeData(data.data() + offset, static_cast<U32>(length), true);
+            offset += length;
+        }
+        for (std::size_t i = 0; i < after; ++i)
+            body.PutU8(static_cast<U8>(i % 3));
+        stream.PutTag(40, body.ByteSize(), &body);
+    }
+
+private:
+    std::size_t before;
+    std::size_t after;
+    Bytes data;
+};
+
+struct SwitchCase {
+    const char* name;
+    std::size_t before;
+    std::size_t after;
+    std::size_t chunkBytes;
+};
+
+// The tag's header takes 6 bytes, so with 4090 bytes before the data, pieces of 4096 end where
+// the data starts, where its first block ends and where it ends.
+const SwitchCase kSwitches[] = {
+    { "one piece", 3000, 3000, DeflateSink::kChunkBytes },
+    { "pieces end inside the data and inside the tag's own bytes", 3000, 3000, 7777 },
+    { "pieces end where the data and its first block start and end", 4090, 100, 4096 },
+    { "the data ends the tag", 500, 0, DeflateSink::kChunkBytes },
+    { "the data is the tag's whole body", 0, 0, DeflateSink::kChunkBytes },
+};
+
+} // namespace
+
+TEST_F(MovieWriterTest, DeflatedDataInsideTagsInflatesToTheSameMovie)
+{
+    for (const SwitchCase& c : kSwitches) {
+        SCOPED_TRACE(c.name);
+        Tags tags;
+        tags.push_back(std::make_unique<DeflatedDataInside>(c.before, c.after));
+        tags.push_back(std::make_unique<ShowFrame>());
+        tags.push_back(std::make_unique<DeflatedDataInside>(c.after, c.before));
         const Bytes plain = Save(tags, 0, {});
         const Bytes alone = Save(tags, 1, { c.chunkBytes, 0 });
         ExpectSameMovie(alone, plain);
