@@ -215,7 +215,7 @@ void ImageListBox::keyPressEvent(QKeyEvent* event)
     if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier
         && currentRow() >= 0) {
         event->accept();
-        emit DblClick();
+        emit inspectRequested();
         return;
     }
     selectionTouched = false;

@@ -13,6 +13,7 @@
 #include "app/window/MainWindow.h"
 #include "app/window/OutputLogPanel.h"
 #include "app/window/ProgramFiles.h"
+#include "app/window/ProgramInfo.h"
 #include "app/window/ProjectDocument.h"
 #include "app/window/ProjectOptionsPanel.h"
 #include "app/window/RunPlace.h"
