@@ -223,6 +223,17 @@ void ImageInfoPanel::showBlock(const Block& block)
         each->panel->setVisible(each == &block);
 }
 
+void ImageInfoPanel::showNothing()
+{
+    ImageDET->showBlank();
+    for (Block* block : { &gifBlock, &jpegBlock }) {
+        block->panel->hide();
+        for (QLabel* value : block->values)
+            value->clear();
+        block->values.front()->setToolTip(QString());
+    }
+}
+
 void ImageInfoPanel::showGifInfo(
     const QString& path, const imaging::GifInfo& info, const LoadedPicture& picture)
 {

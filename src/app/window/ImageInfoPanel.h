@@ -29,6 +29,8 @@ public:
         const QString& path, const imaging::GifInfo& info, const LoadedPicture& picture);
     void showJpegInfo(
         const QString& path, const imaging::JpegInfo& info, const LoadedPicture& picture);
+    // Neither block nor picture: what the panel shows before any inspection.
+    void showNothing();
 
     QWidget* PanelGIFDetails = nullptr;
     QWidget* PanelJPGDetails = nullptr;

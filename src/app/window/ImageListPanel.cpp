@@ -234,6 +234,12 @@ void ImageListPanel::showBlankPreview()
     previewBox->showBlank();
 }
 
+void ImageListPanel::forgetInformation()
+{
+    informationLoader->abandon();
+    informationPanel->showNothing();
+}
+
 void ImageListPanel::inspectFocusedImage()
 {
     const QListWidgetItem* focused = listBox->currentItem();

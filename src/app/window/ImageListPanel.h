@@ -54,6 +54,8 @@ public slots:
     void viewFocusedImage();
     // The image information panel shows the focused entry's properties and picture.
     void inspectFocusedImage();
+    // The information panel shows no file, and an inspection still running is dropped.
+    void forgetInformation();
 
 signals:
     // The user changed the entries or their order.

@@ -81,6 +81,10 @@ MainWindow::MainWindow(Dialogs& dialogsToUse, QWidget* parent)
     connect(document, &ProjectDocument::fileChanged, this, &MainWindow::showOutputFolder);
     showOutputFolder();
     layout->restore();
+#ifndef QT_NO_SESSIONMANAGER
+    // The desktop session ends without closing the window: the layout is kept all the same.
+    connect(qApp, &QGuiApplication::commitDataRequest, layout, &WindowLayout::store);
+#endif
     applyThemeColours();
     showProject();
     layout->hideOnDemandPanels();
@@ -164,13 +168,11 @@ void MainWindow::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
-    if (!endingWithoutSettings) {
-        if (!document->askToSaveChanges()) {
-            event->ignore();
-            return;
-        }
-        layout->store();
+    if (!changesAlreadyAnswered && !document->askToSaveChanges()) {
+        event->ignore();
+        return;
     }
+    layout->store();
     event->accept();
     emit endRequested();
 }
@@ -264,6 +266,8 @@ void MainWindow::newProject()
         return;
     }
     document->startNew();
+    images->forgetInformation();
+    informationPanel->hide();
     showProject();
 }
 
@@ -304,9 +308,8 @@ void MainWindow::exitProgram()
         return;
     if (!document->askToSaveChanges())
         return;
-    // Exit ends without the close handling: the preference and the panel layout stay as the
-    // last close left them.
-    endingWithoutSettings = true;
+    // The close that follows asks no second time.
+    changesAlreadyAnswered = true;
     close();
 }
 

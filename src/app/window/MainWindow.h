@@ -126,8 +126,8 @@ private:
     bool showingProject = false;
     bool titleMarked = false;
     bool progressIsHidden = false;
-    // Exit ends without the close handling's settings.
-    bool endingWithoutSettings = false;
+    // Exit asked about unsaved changes before it closes the window.
+    bool changesAlreadyAnswered = false;
     std::function<QDateTime()> clock = [] { return QDateTime::currentDateTime(); };
 
     QDockWidget* previewPanel = nullptr;

@@ -101,8 +101,15 @@ void PictureBox::paintEvent(QPaintEvent*)
     }
     if (current.isNull())
         return;
-    const QPoint origin((width() - current.width()) / 2, (height() - current.height()) / 2);
-    painter.drawImage(origin, current);
+    // A picture larger than the box is shrunk to fit it whole, as photos are when decoded;
+    // a smaller one is shown as it is.
+    const QSize shown = current.width() > width() || current.height() > height()
+        ? current.size().scaled(size(), Qt::KeepAspectRatio)
+        : current.size();
+    const QRect place(
+        QPoint((width() - shown.width()) / 2, (height() - shown.height()) / 2), shown);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(place, current);
 }
 
 } // namespace brindlecast::app

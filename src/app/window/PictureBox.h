@@ -11,7 +11,7 @@ namespace brindlecast::app
 {
 
 // A picture box: shows a still picture or plays a GIF animation, centred, at one picture pixel
-// per pixel and never stretched, so a picture larger than the box is cut at its edges. Where
+// per pixel; a picture larger than the box is shrunk to fit, never cut or stretched. Where
 // the picture leaves the box uncovered, and behind transparent pixels, the box shows its own
 // background; a picture that cannot be shown leaves the reason written in the box. The
 // animation composes one frame at a time as the GIF's delays come due and loops; it holds the

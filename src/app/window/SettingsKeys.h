@@ -11,6 +11,8 @@ inline constexpr const char* kSettingsApplication = "Brindlecast";
 inline constexpr const char* kTipOfTheDayKey = "Settings/tipoftheday";
 inline constexpr const char* kPanelsKey = "Settings/Panels";
 inline constexpr const char* kMenusKey = "Settings/Menus";
+// The window's place and size on the screen.
+inline constexpr const char* kGeometryKey = "Settings/Geometry";
 // The user's history: the last projects and the folders the file dialogs were last used in.
 inline constexpr const char* kRecentProjectsKey = "History/RecentProjects";
 inline constexpr const char* kProjectFolderKey = "History/ProjectFolder";

@@ -60,6 +60,8 @@ void WindowLayout::restore()
     bool isInteger = false;
     const int tip = StoredSetting(kTipOfTheDayKey).toInt(&isInteger);
     tipOnStartup = isInteger ? tip != 0 : true;
+    // Where no size was stored, or it cannot be read, the design size stays.
+    window.restoreGeometry(StoredSetting(kGeometryKey).toByteArray());
     const QByteArray saved = StoredSetting(kPanelsKey).toByteArray();
     if (window.restoreState(saved, kPanelsVersion))
         restoredPanels = saved;
@@ -129,9 +131,11 @@ void WindowLayout::store()
     switch (reset) {
     case Reset::Nothing:
         settings.setValue(QLatin1String(kPanelsKey), window.saveState(kPanelsVersion));
+        settings.setValue(QLatin1String(kGeometryKey), window.saveGeometry());
         break;
     case Reset::Panels:
         settings.remove(QLatin1String(kPanelsKey));
+        settings.remove(QLatin1String(kGeometryKey));
         break;
     case Reset::Menus:
         settings.remove(QLatin1String(kMenusKey));
@@ -139,6 +143,7 @@ void WindowLayout::store()
         break;
     case Reset::Everything:
         settings.remove(QLatin1String(kPanelsKey));
+        settings.remove(QLatin1String(kGeometryKey));
         settings.remove(QLatin1String(kMenusKey));
         toolbarPlaceKept = false;
         break;

@@ -39,7 +39,8 @@ public:
     void windowShown();
     // Asks whether to forget a part of the settings at the next close: true when confirmed.
     bool askToReset(Reset asked);
-    // At a close: the preference and the panel layout, or what a reset asked to forget.
+    // At every ordinary end: the preference, the window's size and the panel layout, or what a
+    // reset asked to forget.
     void store();
     // At every end of the program, the unattended one included: the toolbar's place, unless a
     // reset asked to forget it.

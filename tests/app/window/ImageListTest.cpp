@@ -55,6 +55,8 @@ private slots:
     void rightPress();
     void previewFollowsTheFocusedEntry_data();
     void previewFollowsTheFocusedEntry();
+    void aPictureLargerThanThePreviewShowsWhole_data();
+    void aPictureLargerThanThePreviewShowsWhole();
     void anAnimatedGifAnimatesInThePreview();
     void keysOfTheList();
     void addAppendsTheChosenFilesAndShowsTheImages();
@@ -397,6 +399,48 @@ void ImageListTest::previewFollowsTheFocusedEntry()
     // The preview changes nothing else.
     QCOMPARE(window.imageEntries().size(), 2);
     QCOMPARE(list.currentRow(), 1);
+}
+
+void ImageListTest::aPictureLargerThanThePreviewShowsWhole_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("GIF") << "tall.gif";
+    QTest::newRow("JPEG") << "tall.jpg";
+}
+
+// A picture ten times taller than wide, taller than the preview: shrunk to the preview's height,
+// it is a narrow strip, not a cut of its middle as wide as the picture.
+void ImageListTest::aPictureLargerThanThePreviewShowsWhole()
+{
+    QFETCH(QString, name);
+    const QSize picture(100, 1000);
+    brindlecast::fixtures::writeGif(path("tall.gif").toStdString(),
+        GifFixture::animation(picture.width(), picture.height(), 1, 4));
+    brindlecast::fixtures::JpegFixture photo;
+    photo.width = picture.width();
+    photo.height = picture.height();
+    brindlecast::fixtures::writeFixtureBytes(
+        path("tall.jpg").toStdString(), brindlecast::fixtures::makeJpeg(photo));
+
+    WindowUnderTest window;
+    window.addImageEntry(path(name));
+    window.form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.form.get()));
+    ImageListBox& list = *window.imageList();
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, centreOfRow(list, 0));
+    window.waitForPictures();
+    QVERIFY(!window.preview()->isBlank());
+
+    const QImage drawn = window.preview()->grab().toImage();
+    QVERIFY(drawn.height() < picture.height());
+    const int row = drawn.height() / 2;
+    const QRgb background = drawn.pixel(0, row);
+    int pictureColumns = 0;
+    for (int x = 0; x < drawn.width(); ++x)
+        pictureColumns += drawn.pixel(x, row) != background;
+    const int fitted = drawn.height() * picture.width() / picture.height();
+    QVERIFY2(pictureColumns > 0 && pictureColumns <= fitted + 2,
+        qPrintable(QStringLiteral("%1 columns drawn, %2 fit").arg(pictureColumns).arg(fitted)));
 }
 
 void ImageListTest::anAnimatedGifAnimatesInThePreview()

@@ -4,7 +4,9 @@
 #include "app/window/PictureBox.h"
 
 #include <QDir>
+#include <QDockWidget>
 #include <QFile>
+#include <QLabel>
 #include <QListWidget>
 #include <QMenu>
 #include <QSignalSpy>
@@ -167,9 +169,8 @@ void ProjectCommandsTest::saveQuestion()
 
     const bool ends = command == QLatin1String("Exit1") || command == QLatin1String("close");
     QCOMPARE(ended.count(), ends && goesOn ? 1 : 0);
-    // Only the window's close handling stores the preference.
-    QCOMPARE(storedSetting("Settings/tipoftheday").isValid(),
-        command == QLatin1String("close") && goesOn);
+    // Every end the user goes on with stores the preference; a cancelled one nothing.
+    QCOMPARE(storedSetting("Settings/tipoftheday").isValid(), ends && goesOn);
     if (!goesOn) {
         QCOMPARE(imageEntries(form), QStringList { "/pictures/a.gif" });
         QVERIFY(form.windowTitle().endsWith(" * "));
@@ -405,10 +406,18 @@ void ProjectCommandsTest::newAndOpenEmptyThePreview()
     };
     window.addImageEntry(path("a.gif"));
     showFirstEntry();
+    window.images()->inspectFocusedImage();
+    window.waitForPictures();
+    auto* fileName = form.findChild<QLabel*>(QStringLiteral("LabelFILENAME"));
+    QCOMPARE(fileName->text(), path("a.gif"));
 
     window.dialogs.answerYesNoCancel(SaveAnswer::No);
     window.command("New1")->trigger();
     QVERIFY(window.preview()->isBlank());
+    // Image Info no longer shows a picture of the project left behind.
+    QVERIFY(fileName->text().isEmpty());
+    QVERIFY(form.findChild<QWidget*>(QStringLiteral("PanelGIFDetails"))->isHidden());
+    QVERIFY(window.panel("dxDockPanelGIF_INFO")->isHidden());
 
     window.dialogs.answerOpenFiles({ path("p.imx") });
     window.command("LoadProject1")->trigger();

@@ -49,6 +49,8 @@ private slots:
     void theTipWindowsCheckBoxIsStoredAtClose();
     void closeStoresTheLayoutAndTheNextStartRestoresIt();
     void theLayoutStaysAsSavedOverStartsAndCloses();
+    void everyEndKeepsTheWindowSizeAndLayout_data();
+    void everyEndKeepsTheWindowSizeAndLayout();
     void windowItemsFollowThePanelsBothWays();
     void resets_data();
     void resets();
@@ -181,6 +183,48 @@ void SettingsTest::theLayoutStaysAsSavedOverStartsAndCloses()
     QCOMPARE(placesByStart[1], placesByStart[0]);
     QCOMPARE(placesByStart[2], placesByStart[0]);
     QCOMPARE(savedByStart[2], savedByStart[1]);
+}
+
+void SettingsTest::everyEndKeepsTheWindowSizeAndLayout_data()
+{
+    QTest::addColumn<QString>("end");
+    QTest::newRow("close button") << "close";
+    QTest::newRow("File > Exit") << "Exit1";
+}
+
+// The window comes back at the size the user left it, with its panels, however it ended.
+void SettingsTest::everyEndKeepsTheWindowSizeAndLayout()
+{
+    QFETCH(QString, end);
+    clearSettings();
+    const QSize userSize(640, 430);
+    {
+        WindowUnderTest window;
+        window.form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.form.get()));
+        QVERIFY(window.form->size() != userSize);
+        window.form->resize(userSize);
+        QTRY_COMPARE(window.form->size(), userSize);
+        window.command("Preview1")->trigger();
+        QSignalSpy ended(window.form.get(), &MainWindow::endRequested);
+        if (end == QLatin1String("close")) {
+            window.form->close();
+            QCOMPARE(ended.count(), 1);
+        } else {
+            window.command("Exit1")->trigger();
+            QCOMPARE(ended.count(), 1);
+            QCOMPARE(window.dialogs.calls().size(), 0);
+        }
+        window.form.reset();
+    }
+    QVERIFY(storedSetting("Settings/Panels").isValid());
+
+    ScriptedDialogs dialogs;
+    MainWindow form(dialogs);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QCOMPARE(form.size(), userSize);
+    QVERIFY(panel(form, "dxDockPanelPREVIEW")->isHidden());
 }
 
 void SettingsTest::windowItemsFollowThePanelsBothWays()
