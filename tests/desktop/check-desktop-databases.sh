@@ -31,4 +31,10 @@ messages=$(update-desktop-database "$data/applications" 2>&1) ||
 [[ -z $messages ]] || fail "update-desktop-database complained: $messages"
 grep -qx "$type=$entry_name;" "$data/applications/mimeinfo.cache" ||
     fail "mimeinfo.cache lacks the entry: $(cat "$data/applications/mimeinfo.cache")"
+# File managers offer the program for the pictures it takes, several at once.
+for picture in image/gif image/jpeg image/png image/apng image/webp; do
+    grep -qx "$picture=$entry_name;" "$data/applications/mimeinfo.cache" ||
+        fail "mimeinfo.cache lacks $picture: $(cat "$data/applications/mimeinfo.cache")"
+done
+grep -qx "Exec=brindlecast %F" "$entry" || fail "the entry does not pass several files"
 echo "desktop databases: the entry opens $type, which *.imx files are"

@@ -1,6 +1,7 @@
 #include "app/window/CommandLine.h"
 
 #include "app/paths/PathText.h"
+#include "app/window/PictureFile.h"
 
 #include <filesystem>
 
@@ -44,6 +45,9 @@ CommandLine ParseCommandLine(const QStringList& arguments)
         if (word.startsWith(QLatin1String("-f:"))) {
             line.CommandLineFile = argument.mid(3);
             plainPath = false;
+        } else if (!word.startsWith(QLatin1Char('-'))
+            && PictureKindOf(word) != PictureKind::Other) {
+            line.Pictures << argument;
         } else if (namesAProject(word)) {
             line.CommandLineFile = argument;
             plainPath = true;
@@ -60,7 +64,7 @@ CommandLine ParseCommandLine(const QStringList& arguments)
             line.Automation = true;
     }
     if (line.CommandLineFile.isEmpty())
-        line.code = kStartInteractive;
+        line.code = line.Pictures.isEmpty() ? kStartInteractive : kStartWithPictures;
     else if (std::error_code error;
              std::filesystem::is_regular_file(PathBytes(line.CommandLineFile), error))
         line.code = line.Automation ? kStartUnattended : kStartWithProject;

@@ -10,6 +10,7 @@ namespace brindlecast::app
 enum StartCode : int {
     kStartInteractive = 0, // no project path
     kStartWithProject = 200, // the project opens in the window
+    kStartWithPictures = 210, // an untitled project holding the pictures named
     kStartUnattended = 300, // "-auto": the project is converted first
     kStartMissingProject = 500, // the "-f:" file does not exist: a message, then the end
 };
@@ -20,6 +21,7 @@ enum class InfoRequest { None, Help, Version };
 struct CommandLine {
     StartCode code = kStartInteractive;
     QString CommandLineFile;
+    QStringList Pictures; // plain paths named as pictures, in their order
     QString CommandLineError;
     bool HideProgress = false;
     bool ShutdownAfterRun = false;
@@ -31,7 +33,8 @@ struct CommandLine {
 // file managers pass it (an existing file or a name ending in ".imx"; a later one wins, PATH
 // taken as given, relative to the current folder when it is relative), "-hide", "-shutdown" and
 // "-auto", compared exactly after blanks are trimmed, and "--help" and "--version", which win over
-// everything; anything else is ignored.
+// everything; anything else is ignored. Plain paths with a picture's name (GIF, JPEG, PNG, WebP)
+// are pictures for an untitled project instead, unless a project is named too.
 CommandLine ParseCommandLine(const QStringList& arguments);
 
 } // namespace brindlecast::app

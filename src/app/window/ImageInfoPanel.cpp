@@ -22,6 +22,8 @@ namespace
     constexpr int kBlockMargin = 8;
     constexpr int kColumnSpacing = 6;
     constexpr int kLeftRows = 7;
+    // The WebP block has fewer rows; its right column starts at the transparency.
+    constexpr int kWebpLeftRows = 5;
     // The row of "Background Color :" in the GIF block, where the colour bar stands.
     constexpr int kGifColourRow = 11;
     const QString kColourBarText = QString(26, QLatin1Char(' '));
@@ -76,8 +78,25 @@ ImageInfoPanel::ImageInfoPanel(QWidget* parent)
             "LabelJPGPIXELFORMAT", "LabelJPGPROGRESSIVEDISPLAY", "LabelJPGPROGRESSIVEENCODING",
             "LabelJPGSCALE", "LabelJPGSMOOTHING" },
         captionsOf(JpegInfoLines({}, {})), kLeftRows, -1);
+    // Built with the animation rows, which a still picture's values leave hidden.
+    imaging::PngInfo animatedPng;
+    animatedPng.animated = true;
+    pngBlock = makeBlock("PanelPNGDetails",
+        { "LabelPNGFILENAME", "LabelPNGFILESIZE", "LabelPNGWIDTH", "LabelPNGHEIGHT",
+            "LabelPNGBITDEPTH", "LabelPNGCOLORTYPE", "LabelPNGINTERLACE", "LabelPNGTRANSPARENCY",
+            "LabelPNGGAMMA", "LabelPNGICCPROFILE", "LabelPNGFRAMES", "LabelPNGLOOPCOUNT" },
+        captionsOf(PngInfoLines({}, animatedPng)), kLeftRows, -1);
+    imaging::WebpInfo animatedWebp;
+    animatedWebp.animated = true;
+    webpBlock = makeBlock("PanelWEBPDetails",
+        { "LabelWEBPFILENAME", "LabelWEBPFILESIZE", "LabelWEBPWIDTH", "LabelWEBPHEIGHT",
+            "LabelWEBPCOMPRESSION", "LabelWEBPTRANSPARENCY", "LabelWEBPFRAMES",
+            "LabelWEBPLOOPCOUNT" },
+        captionsOf(WebpInfoLines({}, animatedWebp)), kWebpLeftRows, -1);
     PanelGIFDetails = gifBlock.panel;
     PanelJPGDetails = jpegBlock.panel;
+    PanelPNGDetails = pngBlock.panel;
+    PanelWEBPDetails = webpBlock.panel;
 
     ImageDET = new PictureBox(this);
     ImageDET->setObjectName(QStringLiteral("ImageDET"));
@@ -89,10 +108,12 @@ ImageInfoPanel::ImageInfoPanel(QWidget* parent)
     // The blocks keep to the visible width (FitBlocksTo), not to the picture's.
     layout->addWidget(PanelJPGDetails, 0, Qt::AlignLeft);
     layout->addWidget(PanelGIFDetails, 0, Qt::AlignLeft);
+    layout->addWidget(PanelPNGDetails, 0, Qt::AlignLeft);
+    layout->addWidget(PanelWEBPDetails, 0, Qt::AlignLeft);
     layout->addWidget(ImageDET, 0, Qt::AlignHCenter);
     layout->addStretch(1);
-    PanelGIFDetails->hide();
-    PanelJPGDetails->hide();
+    for (Block* block : blocks())
+        block->panel->hide();
 }
 
 bool ImageInfoPanel::event(QEvent* event)
@@ -117,7 +138,7 @@ bool ImageInfoPanel::eventFilter(QObject* watched, QEvent* event)
 void ImageInfoPanel::fitBlocksTo(int width)
 {
     availableWidth = width;
-    for (Block* block : { &gifBlock, &jpegBlock }) {
+    for (Block* block : blocks()) {
         arrange(*block, width < twoColumnWidth(*block));
         block->panel->setMaximumWidth(std::max(width, block->panel->minimumSizeHint().width()));
     }
@@ -215,18 +236,23 @@ void ImageInfoPanel::fill(Block& block, const InfoLines& lines)
         if (!lines[i].second.empty())
             block.values[i]->setText(QString::fromStdString(lines[i].second));
     }
+    // Rows the picture has no value for (a still picture's frames) are not shown.
+    for (std::size_t i = 0; i < block.values.size(); ++i) {
+        block.captions[i]->setVisible(i < lines.size());
+        block.cells[i]->setVisible(i < lines.size());
+    }
 }
 
 void ImageInfoPanel::showBlock(const Block& block)
 {
-    for (const Block* each : { &gifBlock, &jpegBlock })
+    for (const Block* each : blocks())
         each->panel->setVisible(each == &block);
 }
 
 void ImageInfoPanel::showNothing()
 {
     ImageDET->showBlank();
-    for (Block* block : { &gifBlock, &jpegBlock }) {
+    for (Block* block : blocks()) {
         block->panel->hide();
         for (QLabel* value : block->values)
             value->clear();
@@ -234,28 +260,42 @@ void ImageInfoPanel::showNothing()
     }
 }
 
+void ImageInfoPanel::showFilled(
+    Block& block, const QString& path, const LoadedPicture& picture, const InfoLines& lines)
+{
+    ImageDET->showPicture(picture);
+    fill(block, lines);
+    fitBlocksTo(availableWidth);
+    block.values.front()->setToolTip(path);
+    showBlock(block);
+}
+
 void ImageInfoPanel::showGifInfo(
     const QString& path, const imaging::GifInfo& info, const LoadedPicture& picture)
 {
-    ImageDET->showPicture(picture);
-    fill(gifBlock, GifInfoLines(PathBytes(path), info));
-    fitBlocksTo(availableWidth);
-    gifBlock.values.front()->setToolTip(path);
     QPalette bar = LabelBACKGROUNDCOLOR->palette();
     bar.setColor(QPalette::Window, colourOf(info.backgroundColor));
     LabelBACKGROUNDCOLOR->setPalette(bar);
     LabelBACKGROUNDCOLOR->setText(kColourBarText);
-    showBlock(gifBlock);
+    showFilled(gifBlock, path, picture, GifInfoLines(PathBytes(path), info));
 }
 
 void ImageInfoPanel::showJpegInfo(
     const QString& path, const imaging::JpegInfo& info, const LoadedPicture& picture)
 {
-    ImageDET->showPicture(picture);
-    fill(jpegBlock, JpegInfoLines(PathBytes(path), info));
-    fitBlocksTo(availableWidth);
-    jpegBlock.values.front()->setToolTip(path);
-    showBlock(jpegBlock);
+    showFilled(jpegBlock, path, picture, JpegInfoLines(PathBytes(path), info));
+}
+
+void ImageInfoPanel::showPngInfo(
+    const QString& path, const imaging::PngInfo& info, const LoadedPicture& picture)
+{
+    showFilled(pngBlock, path, picture, PngInfoLines(PathBytes(path), info));
+}
+
+void ImageInfoPanel::showWebpInfo(
+    const QString& path, const imaging::WebpInfo& info, const LoadedPicture& picture)
+{
+    showFilled(webpBlock, path, picture, WebpInfoLines(PathBytes(path), info));
 }
 
 } // namespace brindlecast::app

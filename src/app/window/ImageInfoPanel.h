@@ -3,6 +3,7 @@
 #include "imaging/ImageInfo.h"
 
 #include <QWidget>
+#include <array>
 #include <vector>
 
 class QLabel;
@@ -13,9 +14,9 @@ namespace brindlecast::app
 class PictureBox;
 struct LoadedPicture;
 
-// The contents of the "Image Info" panel: the GIF and JPEG property blocks (exactly one shown
-// after an inspection) and the picture below them. The captions and value texts are the core's
-// (ImageInfoTexts), shared with `brindlecast-cli info`. It only shows what it is given; the
+// The contents of the "Image Info" panel: the GIF, JPEG, PNG and WebP property blocks (exactly
+// one shown after an inspection) and the picture below them. The captions and value texts are the
+// core's (ImageInfoTexts), shared with `brindlecast-cli info`. It only shows what it is given; the
 // window shows the panel itself.
 class ImageInfoPanel final : public QWidget
 {
@@ -31,9 +32,15 @@ public:
         const QString& path, const imaging::JpegInfo& info, const LoadedPicture& picture);
     // Neither block nor picture: what the panel shows before any inspection.
     void showNothing();
+    void showPngInfo(
+        const QString& path, const imaging::PngInfo& info, const LoadedPicture& picture);
+    void showWebpInfo(
+        const QString& path, const imaging::WebpInfo& info, const LoadedPicture& picture);
 
     QWidget* PanelGIFDetails = nullptr;
     QWidget* PanelJPGDetails = nullptr;
+    QWidget* PanelPNGDetails = nullptr;
+    QWidget* PanelWEBPDetails = nullptr;
     PictureBox* ImageDET = nullptr;
     // The colour bar of the GIF's background colour.
     QLabel* LabelBACKGROUNDCOLOR = nullptr;
@@ -65,9 +72,14 @@ private:
     static void arrange(Block& block, bool stacked);
     static void fill(Block& block, const std::vector<std::pair<std::string, std::string>>& lines);
     void showBlock(const Block& block);
+    void showFilled(Block& block, const QString& path, const LoadedPicture& picture,
+        const std::vector<std::pair<std::string, std::string>>& lines);
+    std::array<Block*, 4> blocks() { return { &gifBlock, &jpegBlock, &pngBlock, &webpBlock }; }
 
     Block gifBlock;
     Block jpegBlock;
+    Block pngBlock;
+    Block webpBlock;
     // The visible width; unbounded outside a scroll area.
     int availableWidth = QWIDGETSIZE_MAX;
 };

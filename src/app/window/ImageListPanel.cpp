@@ -14,6 +14,8 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QScrollArea>
+#include <type_traits>
+#include <variant>
 
 namespace brindlecast::app
 {
@@ -143,7 +145,8 @@ void ImageListPanel::takeDroppedFile(const QString& fileName)
 {
     if (PictureKindOf(fileName) == PictureKind::Other || QFileInfo(fileName).isDir()) {
         dialogs.showMessage(
-            QStringLiteral("You can add only gif or jpg formatted images!\r\nFile : ") + fileName);
+            QStringLiteral("You can add only gif, jpg, png or webp formatted images!\r\nFile : ")
+            + fileName);
         return;
     }
     addImage(fileName);
@@ -260,11 +263,19 @@ void ImageListPanel::inspect(const QString& path, PictureKind kind)
                 return;
             }
             const InspectedPicture& shown = inspected.value();
-            if (const auto* gif = std::get_if<imaging::GifInfo>(&shown.info))
-                informationPanel->showGifInfo(path, *gif, shown.picture);
-            else
-                informationPanel->showJpegInfo(
-                    path, std::get<imaging::JpegInfo>(shown.info), shown.picture);
+            std::visit(
+                [&](const auto& info) {
+                    using Info = std::decay_t<decltype(info)>;
+                    if constexpr (std::is_same_v<Info, imaging::GifInfo>)
+                        informationPanel->showGifInfo(path, info, shown.picture);
+                    else if constexpr (std::is_same_v<Info, imaging::JpegInfo>)
+                        informationPanel->showJpegInfo(path, info, shown.picture);
+                    else if constexpr (std::is_same_v<Info, imaging::PngInfo>)
+                        informationPanel->showPngInfo(path, info, shown.picture);
+                    else
+                        informationPanel->showWebpInfo(path, info, shown.picture);
+                },
+                shown.info);
             emit informationShown();
         });
 }

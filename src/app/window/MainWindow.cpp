@@ -255,6 +255,12 @@ Result<LoadedProject> MainWindow::openProjectFile(const QString& path)
     return loaded;
 }
 
+void MainWindow::addPictures(const QStringList& paths)
+{
+    for (const QString& path : paths)
+        images->addImage(path);
+}
+
 void MainWindow::newProject()
 {
     if (isConverting())

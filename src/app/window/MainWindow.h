@@ -42,6 +42,8 @@ public:
 
     // Reads a project file and shows it; the outcome's message has been shown.
     Result<LoadedProject> openProjectFile(const QString& path);
+    // Appends pictures to the image list, as the Add command does with the chosen files.
+    void addPictures(const QStringList& paths);
     // Runs go without the progress dialog and its steps.
     void setProgressHidden(bool hidden);
     bool progressHidden() const { return progressIsHidden; }

@@ -48,7 +48,9 @@ bool MainWindow::isConverting() const
 
 bool MainWindow::startConversion()
 {
-    if (!commands.startConversion->isEnabled()) {
+    // Only a running conversion keeps a run from starting here: an empty list gets the
+    // validation's message, which the unattended run reports.
+    if (isConverting()) {
         updateCommandStates();
         return false;
     }

@@ -5,6 +5,8 @@
 #include "imaging/GifInfoReader.h"
 #include "imaging/JpegImage.h"
 #include "imaging/JpegInfoReader.h"
+#include "imaging/PictureFrames.h"
+#include "imaging/PictureInfoReader.h"
 
 namespace brindlecast::app
 {
@@ -28,6 +30,10 @@ PictureKind PictureKindOf(const QString& path)
         return PictureKind::Gif;
     case ImageKind::Jpeg:
         return PictureKind::Jpeg;
+    case ImageKind::Png:
+        return PictureKind::Png;
+    case ImageKind::Webp:
+        return PictureKind::Webp;
     case ImageKind::Unsupported:
         break;
     }
@@ -38,8 +44,11 @@ QStringList PictureNameFilters()
 {
     const QString gif = patterns(kGifExtensions);
     const QString jpeg = patterns(kJpegExtensions);
+    const QString png = patterns(kPngExtensions);
+    const QString webp = patterns(kWebpExtensions);
     return { QStringLiteral("GIF Image (%1)").arg(gif), QStringLiteral("JPEG Image (%1)").arg(jpeg),
-        QStringLiteral("All Image Formats (%1 %2)").arg(gif, jpeg),
+        QStringLiteral("PNG Image (%1)").arg(png), QStringLiteral("WebP Image (%1)").arg(webp),
+        QStringLiteral("All Image Formats (%1 %2 %3 %4)").arg(gif, jpeg, png, webp),
         QStringLiteral("All Files (*)") };
 }
 
@@ -75,10 +84,38 @@ namespace
         return LoadedPicture { nullptr, ToQImage(std::move(decoded).value().image) };
     }
 
+    // The first frame of a PNG, animated PNG or WebP; only that one is decoded.
+    Result<LoadedPicture> firstFrame(const std::filesystem::path& file, QSize fit)
+    {
+        QImage first;
+        auto visited = imaging::VisitPictureFrames(
+            file.string(), [&first](const imaging::RgbaImage& canvas, int) {
+                first = ToQImage(canvas);
+                return false;
+            });
+        if (!visited)
+            return visited.error();
+        // A picture larger than the place it is shown in is shrunk to fit, never enlarged.
+        if (!fit.isEmpty() && (first.width() > fit.width() || first.height() > fit.height()))
+            first = first.scaled(fit, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        return LoadedPicture { nullptr, std::move(first) };
+    }
+
+    template <typename Info>
+    Result<InspectedPicture> inspected(const std::filesystem::path& file, Result<Info> info)
+    {
+        if (!info)
+            return info.error();
+        auto shown = firstFrame(file, QSize());
+        if (!shown)
+            return shown.error();
+        return InspectedPicture { std::move(shown).value(), std::move(info).value() };
+    }
+
     Error notAPicture(const QString& path)
     {
         return { ErrorCode::ImageUnsupported,
-            PathBytes(path) + ": neither a GIF nor a JPEG file name" };
+            PathBytes(path) + ": not a GIF, JPEG, PNG or WebP file name" };
     }
 
 } // namespace
@@ -99,6 +136,9 @@ Result<LoadedPicture> LoadPicture(const QString& path, PictureKind kind, QSize f
             return jpeg.error();
         return picture(jpeg.value(), fit);
     }
+    case PictureKind::Png:
+    case PictureKind::Webp:
+        return firstFrame(file, fit);
     case PictureKind::Other:
         break;
     }
@@ -127,6 +167,10 @@ Result<InspectedPicture> InspectPicture(const QString& path, PictureKind kind)
             return shown.error();
         return InspectedPicture { std::move(shown).value(), imaging::jpegInfoOf(jpeg.value()) };
     }
+    case PictureKind::Png:
+        return inspected(file, imaging::readPngInfo(file.string()));
+    case PictureKind::Webp:
+        return inspected(file, imaging::readWebpInfo(file.string()));
     case PictureKind::Other:
         break;
     }

@@ -17,29 +17,30 @@ namespace brindlecast::app
 
 // The picture kinds the image list shows and inspects, told by the file name's extension as the
 // conversions tell it (`ImageKindOf`); every other name is `Other`.
-enum class PictureKind { Other, Gif, Jpeg };
+enum class PictureKind { Other, Gif, Jpeg, Png, Webp };
 PictureKind PictureKindOf(const QString& path);
 
-// The name filters of a dialog that picks pictures: GIF, JPEG, all pictures (chosen at
-// opening, `kAllPicturesFilter`) and all files.
+// The name filters of a dialog that picks pictures: GIF, JPEG, PNG, WebP, all pictures (chosen
+// at opening, `kAllPicturesFilter`) and all files.
 QStringList PictureNameFilters();
-inline constexpr int kAllPicturesFilter = 2;
+inline constexpr int kAllPicturesFilter = 4;
 
 // A picture ready for display: a GIF with all its frames (an animation when it has several),
-// or the decoded still of a JPEG.
+// or the decoded still of a JPEG, or the first frame of a PNG, animated PNG or WebP.
 struct LoadedPicture {
     std::shared_ptr<const imaging::GifImage> gif;
     QImage still;
 };
 
 // Reads and decodes the file as `kind` through the imaging layer; the error names the file. A
-// JPEG is shrunk while decoding until it fits in `fit`, when `fit` is not empty.
+// JPEG is shrunk while decoding, and the first frame of a PNG or WebP after it, until it fits in
+// `fit`, when `fit` is not empty.
 Result<LoadedPicture> LoadPicture(const QString& path, PictureKind kind, QSize fit = QSize());
 
 // A picture with its information values, both from one reading of the file.
 struct InspectedPicture {
     LoadedPicture picture;
-    std::variant<imaging::GifInfo, imaging::JpegInfo> info;
+    std::variant<imaging::GifInfo, imaging::JpegInfo, imaging::PngInfo, imaging::WebpInfo> info;
 };
 Result<InspectedPicture> InspectPicture(const QString& path, PictureKind kind);
 

@@ -119,6 +119,8 @@ ProjectOptionsPanel::ProjectOptionsPanel(Dialogs& dialogs, QWidget* parent)
     , EditTarget(new QLineEdit)
     , CheckBoxBrowserAnimation(new QCheckBox)
     , CheckBoxExactTiming(new QCheckBox)
+    , UpDownEditLossyQuality(new NumberEdit)
+    , CheckBoxLosslessPictures(new QCheckBox)
 {
     setObjectName(QStringLiteral("ProjectOptionsPanel"));
     ComboBoxACTION_TYPE->setObjectName(QStringLiteral("ComboBoxACTION_TYPE"));
@@ -167,6 +169,17 @@ ProjectOptionsPanel::ProjectOptionsPanel(Dialogs& dialogs, QWidget* parent)
     auto* exactTimingRow = checkBoxRow(CheckBoxExactTiming, QStringLiteral("exact timing"),
         QStringLiteral("ExactTimingRow"), CheckBoxExactTiming->sizeHint().width());
     exactTimingRow->setEnabled(false);
+    sizeLikeALineEdit(UpDownEditLossyQuality, lineHeight);
+    UpDownEditLossyQuality->setObjectName(QStringLiteral("UpDownEditLossyQuality"));
+    setRange(UpDownEditLossyQuality, kLossyQualityRange);
+    UpDownEditLossyQuality->SetPosition(kDefaultLossyQuality);
+    UpDownEditLossyQuality->setToolTip(QStringLiteral(
+        "Lossy WebP pictures are stored in the movie as JPEGs of this quality (1 to 100)"));
+    CheckBoxLosslessPictures->setObjectName(QStringLiteral("CheckBoxLosslessPictures"));
+    CheckBoxLosslessPictures->setToolTip(
+        QStringLiteral("Lossy WebP pictures keep their decoded pixels exactly, in a larger movie"));
+    auto* losslessRow = checkBoxRow(CheckBoxLosslessPictures,
+        QStringLiteral("Store lossy pictures lossless"), QStringLiteral("LosslessPicturesRow"));
 
     auto* frameOptions = new QGroupBox(QStringLiteral("Frame Options :"));
     frameOptions->setObjectName(QStringLiteral("GroupBoxFrameOptions"));
@@ -183,6 +196,13 @@ ProjectOptionsPanel::ProjectOptionsPanel(Dialogs& dialogs, QWidget* parent)
     addCaptioned(form, QStringLiteral("Output :"), FilePathEditOutput);
     addCaptioned(form, QStringLiteral("Background Color :"), LabelBACKGROUND_COLOR);
     form->addRow(frameOptions);
+
+    auto* lossyPictures = new QGroupBox(QStringLiteral("Lossy Pictures (WebP) :"));
+    lossyPictures->setObjectName(QStringLiteral("GroupBoxLossyPictures"));
+    QFormLayout* lossyForm = makeForm(lossyPictures);
+    addCaptioned(lossyForm, QStringLiteral("JPEG Quality :"), UpDownEditLossyQuality);
+    lossyForm->addRow(losslessRow);
+    form->addRow(lossyPictures);
     nameAfterCaptions(this);
 
     connect(
@@ -197,6 +217,11 @@ ProjectOptionsPanel::ProjectOptionsPanel(Dialogs& dialogs, QWidget* parent)
         emit changed();
     });
     connect(CheckBoxExactTiming, &QCheckBox::toggled, this, &ProjectOptionsPanel::changed);
+    connect(UpDownEditLossyQuality, &NumberEdit::changed, this, &ProjectOptionsPanel::changed);
+    connect(CheckBoxLosslessPictures, &QCheckBox::toggled, this, [this] {
+        enableLossyQuality();
+        emit changed();
+    });
     connect(LabelBACKGROUND_COLOR, &ColourSwatch::doubleClicked, this,
         &ProjectOptionsPanel::backgroundColourDoubleClicked);
 }
@@ -213,6 +238,8 @@ void ProjectOptionsPanel::showOptions(const Project& project)
     EditTarget->setText(PathText(project.Target));
     CheckBoxBrowserAnimation->setChecked(project.BrowserAnimation);
     CheckBoxExactTiming->setChecked(project.ExactTiming);
+    UpDownEditLossyQuality->SetPosition(project.LossyQuality);
+    CheckBoxLosslessPictures->setChecked(project.LosslessPictures);
     LabelBACKGROUND_COLOR->setColourValue(project.BackgroundColor);
     LabelBACKGROUND_COLOR->resetCaption();
 }
@@ -228,6 +255,8 @@ void ProjectOptionsPanel::readOptions(Project& project) const
     project.Target = PathBytes(EditTarget->text());
     project.BrowserAnimation = CheckBoxBrowserAnimation->isChecked();
     project.ExactTiming = CheckBoxExactTiming->isChecked();
+    project.LossyQuality = UpDownEditLossyQuality->Position();
+    project.LosslessPictures = CheckBoxLosslessPictures->isChecked();
     project.BackgroundColor = LabelBACKGROUND_COLOR->colourValue();
     LabelBACKGROUND_COLOR->resetCaption();
 }
@@ -253,6 +282,12 @@ void ProjectOptionsPanel::enableExactTiming()
 {
     CheckBoxExactTiming->parentWidget()->setEnabled(
         CheckBoxBrowserAnimation->isEnabledTo(this) && CheckBoxBrowserAnimation->isChecked());
+}
+
+void ProjectOptionsPanel::enableLossyQuality()
+{
+    // Lossless pictures have no quality to choose.
+    UpDownEditLossyQuality->SetCNTEnabled(!CheckBoxLosslessPictures->isChecked());
 }
 
 void ProjectOptionsPanel::setOutputFolder(const QString& folder)

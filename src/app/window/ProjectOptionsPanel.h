@@ -52,6 +52,7 @@ signals:
 
 private:
     void enableExactTiming();
+    void enableLossyQuality();
 
     QComboBox* const ComboBoxACTION_TYPE;
     FilePathEdit* const FilePathEditOutput;
@@ -62,6 +63,8 @@ private:
     QLineEdit* const EditTarget;
     QCheckBox* const CheckBoxBrowserAnimation;
     QCheckBox* const CheckBoxExactTiming; // offered only with browser animation
+    NumberEdit* const UpDownEditLossyQuality; // offered only when lossy pictures stay lossy
+    QCheckBox* const CheckBoxLosslessPictures;
     bool colourIsPickable = true;
 };
 

@@ -150,6 +150,12 @@ StartOutcome TakeStartCourse(
         const bool loaded = LoadOrEnd(form.openProjectFile(line.CommandLineFile));
         return { loaded, loaded ? kExitSuccess : kExitUsage };
     }
+    case kStartWithPictures:
+        form.createProgressDialog();
+        form.createAboutBox();
+        form.createSplitterWindow();
+        form.addPictures(line.Pictures);
+        return { true, kExitSuccess };
     case kStartUnattended: {
         if (!form.progressHidden())
             form.createProgressDialog();
@@ -194,7 +200,8 @@ namespace
                       << std::flush;
             return 0;
         }
-        const bool needsWindow = line.code == kStartInteractive || line.code == kStartWithProject;
+        const bool needsWindow = line.code == kStartInteractive || line.code == kStartWithProject
+            || line.code == kStartWithPictures;
         if (!PreparePlatform(needsWindow))
             return 0;
         // The platform, its threads and the window's files take descriptors that, when missing,

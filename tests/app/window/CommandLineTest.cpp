@@ -15,6 +15,8 @@ private slots:
     void startCodes_data();
     void startCodes();
     void aMissingPlainPathIsNamed();
+    void picturesStartAnUntitledProject_data();
+    void picturesStartAnUntitledProject();
     void helpAndVersion_data();
     void helpAndVersion();
 
@@ -92,6 +94,37 @@ void CommandLineTest::aMissingPlainPathIsNamed()
     QCOMPARE(int(line.code), int(kStartMissingProject));
     QCOMPARE(line.CommandLineFile, "gone.IMX");
     QCOMPARE(line.CommandLineError, "Project File Not Found : gone.IMX");
+}
+
+void CommandLineTest::picturesStartAnUntitledProject_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QStringList>("pictures");
+
+    QTest::newRow("every picture kind, in order")
+        << QStringList { "b.PNG", "a.gif", "c.jpeg", "d.apng", "e.WebP" } << 210
+        << QStringList { "b.PNG", "a.gif", "c.jpeg", "d.apng", "e.WebP" };
+    QTest::newRow("a picture with options stays in the window")
+        << QStringList { "-auto", "logo.png", "-shutdown" } << 210 << QStringList { "logo.png" };
+    QTest::newRow("blanks kept, other words ignored") << QStringList { " photo.jpg", "notes.doc",
+        "-x.png" } << 210 << QStringList { " photo.jpg" };
+    QTest::newRow("a project named too wins")
+        << QStringList { "a.gif", "proj.imx" } << 200 << QStringList { "a.gif" };
+    QTest::newRow("a missing project named too is reported")
+        << QStringList { "-f:gone.imx", "a.webp" } << 500 << QStringList { "a.webp" };
+    QTest::newRow("an existing file of another name is still a project")
+        << QStringList { "notes.txt", "a.png" } << 200 << QStringList { "a.png" };
+}
+
+void CommandLineTest::picturesStartAnUntitledProject()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, code);
+    QFETCH(QStringList, pictures);
+    const CommandLine line = ParseCommandLine(arguments);
+    QCOMPARE(int(line.code), code);
+    QCOMPARE(line.Pictures, pictures);
 }
 
 void CommandLineTest::helpAndVersion_data()

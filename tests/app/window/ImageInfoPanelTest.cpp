@@ -3,10 +3,13 @@
 #include "GifFixture.h"
 #include "GifFixtureWriter.h"
 #include "JpegFixture.h"
+#include "PictureFixtureFiles.h"
+#include "WebpFixture.h"
 #include "WindowTestSupport.h"
 #include "app/window/ImageListBox.h"
 #include "app/window/PictureBox.h"
 
+#include <QFileInfo>
 #include <QLabel>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -64,6 +67,8 @@ private slots:
     void jpegValues_data();
     void jpegValues();
     void aJpegAfterAGifSwapsTheBlocksAndThePicture();
+    void pngAndWebpValues_data();
+    void pngAndWebpValues();
     void everyValueShowsBesideAPictureWiderThanThePanel_data();
     void everyValueShowsBesideAPictureWiderThanThePanel();
     void anUnreadableFileChangesNothing_data();
@@ -214,6 +219,80 @@ void ImageInfoPanelTest::aJpegAfterAGifSwapsTheBlocksAndThePicture()
     QCOMPARE(info.ImageDET->currentImage().size(), QSize(30, 20));
 }
 
+void ImageInfoPanelTest::pngAndWebpValues_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("block");
+    QTest::addColumn<LabelTexts>("expected");
+    // Rows of values the picture has none for, hidden.
+    QTest::addColumn<QStringList>("hidden");
+
+    QTest::newRow("still PNG") << "logo.png"
+                               << "PanelPNGDetails"
+                               << LabelTexts { { "LabelPNGWIDTH", "12" }, { "LabelPNGHEIGHT", "8" },
+                                      { "LabelPNGBITDEPTH", "8" },
+                                      { "LabelPNGCOLORTYPE", "RGB with alpha" },
+                                      { "LabelPNGINTERLACE", "None" },
+                                      { "LabelPNGTRANSPARENCY", "Alpha channel" },
+                                      { "LabelPNGICCPROFILE", "No" } }
+                               << QStringList { "LabelPNGFRAMES", "LabelPNGLOOPCOUNT" };
+    QTest::newRow("animated PNG") << "moving.APNG"
+                                  << "PanelPNGDetails"
+                                  << LabelTexts { { "LabelPNGWIDTH", "12" },
+                                         { "LabelPNGFRAMES", "2" }, { "LabelPNGLOOPCOUNT", "2" } }
+                                  << QStringList {};
+    QTest::newRow("lossless WebP")
+        << "photo.webp"
+        << "PanelWEBPDetails"
+        << LabelTexts { { "LabelWEBPWIDTH", "12" }, { "LabelWEBPHEIGHT", "8" },
+               { "LabelWEBPCOMPRESSION", "Lossless" } }
+        << QStringList { "LabelWEBPFRAMES", "LabelWEBPLOOPCOUNT" };
+    QTest::newRow("lossy WebP") << "lossy.WebP"
+                                << "PanelWEBPDetails"
+                                << LabelTexts { { "LabelWEBPCOMPRESSION", "Lossy" },
+                                       { "LabelWEBPTRANSPARENCY", "No Transparency" } }
+                                << QStringList { "LabelWEBPFRAMES", "LabelWEBPLOOPCOUNT" };
+}
+
+void ImageInfoPanelTest::pngAndWebpValues()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, block);
+    QFETCH(LabelTexts, expected);
+    QFETCH(QStringList, hidden);
+    const QSize size(12, 8);
+    const QColor colour(30, 140, 220);
+    // An animated PNG shown first: its frame rows must not stay beside a still picture.
+    writeOneColourPicture(path("first.apng"), QSize(3, 3), colour);
+    if (name.startsWith(QLatin1String("lossy"))) {
+        const std::vector<std::uint8_t> rgb(std::size_t(size.width() * size.height()) * 4, 255);
+        writeFixtureBytes(
+            path(name).toStdString(), EncodeWebp(size.width(), size.height(), rgb, false));
+    } else {
+        writeOneColourPicture(path(name), size, colour);
+    }
+    WindowUnderTest window;
+    inspect(window, path("first.apng"));
+
+    inspect(window, path(name));
+
+    QVERIFY(window.dialogs.messages().isEmpty());
+    const QString prefix = block.contains(QLatin1String("PNG")) ? "LabelPNG" : "LabelWEBP";
+    QCOMPARE(label(window, prefix + "FILENAME"), path(name));
+    QCOMPARE(label(window, prefix + "FILESIZE"),
+        QStringLiteral("%1 Bytes.").arg(QFileInfo(path(name)).size()));
+    for (auto value = expected.cbegin(); value != expected.cend(); ++value) {
+        QCOMPARE(label(window, value.key()), value.value());
+        QVERIFY(window.form->findChild<QLabel*>(value.key())->isVisible());
+    }
+    for (const QString& row : hidden)
+        QVERIFY2(!window.form->findChild<QLabel*>(row)->isVisible(), qPrintable(row));
+    for (QWidget* each : { panel(window).PanelGIFDetails, panel(window).PanelJPGDetails,
+             panel(window).PanelPNGDetails, panel(window).PanelWEBPDetails })
+        QCOMPARE(each->isVisible(), each->objectName() == block);
+    QCOMPARE(panel(window).ImageDET->currentImage().size(), size);
+}
+
 void ImageInfoPanelTest::everyValueShowsBesideAPictureWiderThanThePanel_data()
 {
     QTest::addColumn<QString>("name");
@@ -286,6 +365,8 @@ void ImageInfoPanelTest::anUnreadableFileChangesNothing_data()
     QTest::newRow("missing GIF") << "missing.gif";
     QTest::newRow("GIF cut short") << "cut.gif";
     QTest::newRow("garbage JPEG") << "garbage.jpg";
+    QTest::newRow("a PNG name over a GIF") << "gif-inside.png";
+    QTest::newRow("garbage WebP") << "garbage.webp";
 }
 
 void ImageInfoPanelTest::anUnreadableFileChangesNothing()
@@ -296,6 +377,8 @@ void ImageInfoPanelTest::anUnreadableFileChangesNothing()
     cut.resize(cut.size() / 2);
     writeFixtureBytes(path("cut.gif").toStdString(), cut);
     writeFixtureBytes(path("garbage.jpg").toStdString(), { 1, 2, 3, 4, 5 });
+    writeGif(path("gif-inside.png").toStdString(), GifFixture::animation(6, 5, 1, 4));
+    writeFixtureBytes(path("garbage.webp").toStdString(), { 'R', 'I', 'F', 'F', 1, 2, 3 });
     WindowUnderTest window;
     inspect(window, path("good.gif"));
     window.panel("dxDockPanelIMAGES")->raise();

@@ -1,9 +1,11 @@
 #include "FixturePattern.h"
 #include "GifFixture.h"
 #include "JpegFixture.h"
+#include "PictureFixtureFiles.h"
 #include "WindowTestSupport.h"
 #include "app/window/ImageListBox.h"
 #include "app/window/PictureBox.h"
+#include "app/window/PictureFile.h"
 
 #include <QDir>
 #include <QDropEvent>
@@ -39,6 +41,9 @@ QPoint belowTheLastEntry(const ImageListBox& list)
     return QPoint(last.center().x(), last.bottom() + 10);
 }
 
+const QSize kStillSize(12, 8);
+const QColor kStillColour(200, 40, 90);
+
 } // namespace
 
 class ImageListTest : public QObject
@@ -58,6 +63,8 @@ private slots:
     void aPictureLargerThanThePreviewShowsWhole_data();
     void aPictureLargerThanThePreviewShowsWhole();
     void anAnimatedGifAnimatesInThePreview();
+    void aPictureIsShrunkToTheShownSize_data();
+    void aPictureIsShrunkToTheShownSize();
     void keysOfTheList();
     void addAppendsTheChosenFilesAndShowsTheImages();
     void selectAllAndInvertLeaveFocusPreviewAndProject();
@@ -253,19 +260,21 @@ void ImageListTest::dropTakesOnlyPictureFiles()
     QVERIFY(QDir(folder->path()).mkdir(QStringLiteral("pictures.gif")));
     QVERIFY(QDir(folder->path()).mkdir(QStringLiteral("holiday")));
     const QStringList dropped { path("photo.jpeg"), path("A.Gif"), path("holiday"),
-        path("pictures.gif"), path("b.JPG"), path("notes.txt"), path("c.jfif") };
+        path("pictures.gif"), path("b.JPG"), path("notes.txt"), path("c.jfif"), path("d.png"),
+        path("e.APNG"), path("f.WebP"), path("g.webp.txt") };
 
     dropFiles(list, dropped);
 
     // Names are taken as they are: the files need not exist yet.
     QCOMPARE(window.imageEntries(),
-        (QStringList { path("photo.jpeg"), path("A.Gif"), path("b.JPG"), path("c.jfif") }));
+        (QStringList { path("photo.jpeg"), path("A.Gif"), path("b.JPG"), path("c.jfif"),
+            path("d.png"), path("e.APNG"), path("f.WebP") }));
     const QString refused
-        = QStringLiteral("You can add only gif or jpg formatted images!\r\nFile : ");
+        = QStringLiteral("You can add only gif, jpg, png or webp formatted images!\r\nFile : ");
     QCOMPARE(window.dialogs.messages(),
         (QStringList { refused + path("holiday"), refused + path("pictures.gif"),
-            refused + path("notes.txt") }));
-    QCOMPARE(window.project().Images.size(), std::size_t(4));
+            refused + path("notes.txt"), refused + path("g.webp.txt") }));
+    QCOMPARE(window.project().Images.size(), std::size_t(7));
     QCOMPARE(list.currentRow(), -1);
 }
 
@@ -329,11 +338,21 @@ void ImageListTest::previewFollowsTheFocusedEntry_data()
                                       << "jpeg";
     QTest::newRow("d.JFIF is a JPEG") << "d.JFIF"
                                       << "jpeg";
+    QTest::newRow("e.png is a PNG") << "e.png"
+                                    << "still";
+    QTest::newRow("f.APNG shows its first frame") << "f.APNG"
+                                                  << "still";
+    QTest::newRow("g.WebP is a WebP") << "g.WebP"
+                                      << "still";
     QTest::newRow("any other name is ignored") << "notes.txt"
                                                << "kept";
     QTest::newRow("a missing GIF") << "missing.gif"
                                    << "cause";
     QTest::newRow("a damaged JPEG") << "damaged.jpg"
+                                    << "cause";
+    QTest::newRow("a PNG name over a JPEG") << "photo.png"
+                                            << "cause";
+    QTest::newRow("a damaged WebP") << "damaged.webp"
                                     << "cause";
 }
 
@@ -355,6 +374,11 @@ void ImageListTest::previewFollowsTheFocusedEntry()
         brindlecast::fixtures::writeFixtureBytes(path(other).toStdString(), jpeg);
     brindlecast::fixtures::writeFixtureBytes(
         path("damaged.jpg").toStdString(), { 0xFF, 0xD8, 0xFF, 0xE0, 0x00 });
+    for (const char* still : { "e.png", "f.APNG", "g.WebP" })
+        writeOneColourPicture(path(still), kStillSize, kStillColour);
+    brindlecast::fixtures::writeFixtureBytes(path("photo.png").toStdString(), jpeg);
+    brindlecast::fixtures::writeFixtureBytes(path("damaged.webp").toStdString(),
+        { 'R', 'I', 'F', 'F', 40, 0, 0, 0, 'W', 'E', 'B', 'P' });
 
     WindowUnderTest window;
     window.addImageEntry(path("first.gif"));
@@ -377,6 +401,9 @@ void ImageListTest::previewFollowsTheFocusedEntry()
         QCOMPARE(shown.pixelColor(0, 0), QColor(colour.red, colour.green, colour.blue));
     } else if (outcome == QLatin1String("jpeg")) {
         QCOMPARE(shown.size(), QSize(20, 10));
+    } else if (outcome == QLatin1String("still")) {
+        QCOMPARE(shown.size(), kStillSize);
+        QCOMPARE(shown.pixelColor(11, 7), kStillColour);
     } else if (outcome == QLatin1String("kept")) {
         QCOMPARE(shown.size(), QSize(3, 3));
     } else {
@@ -443,6 +470,40 @@ void ImageListTest::aPictureLargerThanThePreviewShowsWhole()
         qPrintable(QStringLiteral("%1 columns drawn, %2 fit").arg(pictureColumns).arg(fitted)));
 }
 
+void ImageListTest::aPictureIsShrunkToTheShownSize_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QSize>("fit");
+    QTest::addColumn<QSize>("shown");
+
+    QTest::newRow("a wide PNG into a square")
+        << "wide.png" << QSize(200, 100) << QSize(50, 50) << QSize(50, 25);
+    QTest::newRow("a tall WebP into a square")
+        << "tall.webp" << QSize(40, 200) << QSize(50, 50) << QSize(10, 50);
+    QTest::newRow("an animated PNG into a wide place")
+        << "moving.apng" << QSize(120, 60) << QSize(300, 30) << QSize(60, 30);
+    QTest::newRow("a small PNG is not enlarged")
+        << "small.png" << QSize(20, 10) << QSize(50, 50) << QSize(20, 10);
+    QTest::newRow("no place given: its own size")
+        << "own.webp" << QSize(200, 100) << QSize() << QSize(200, 100);
+}
+
+void ImageListTest::aPictureIsShrunkToTheShownSize()
+{
+    QFETCH(QString, name);
+    QFETCH(QSize, size);
+    QFETCH(QSize, fit);
+    QFETCH(QSize, shown);
+    writeOneColourPicture(path(name), size, kStillColour);
+
+    const auto loaded = LoadPicture(path(name), PictureKindOf(name), fit);
+
+    QVERIFY2(loaded, loaded ? "" : loaded.error().detail.c_str());
+    QCOMPARE(loaded.value().still.size(), shown);
+    QCOMPARE(loaded.value().still.pixelColor(shown.width() / 2, shown.height() / 2), kStillColour);
+}
+
 void ImageListTest::anAnimatedGifAnimatesInThePreview()
 {
     GifFixture animation = GifFixture::animation(6, 4, 3, 4);
@@ -507,8 +568,10 @@ void ImageListTest::addAppendsTheChosenFilesAndShowsTheImages()
     const auto& request = window.dialogs.calls().last().request;
     QCOMPARE(request.filters,
         (QStringList { "GIF Image (*.gif)", "JPEG Image (*.jpg *.jpeg *.jpe *.jfif)",
-            "All Image Formats (*.gif *.jpg *.jpeg *.jpe *.jfif)", "All Files (*)" }));
-    QCOMPARE(request.selectedFilter, 2);
+            "PNG Image (*.png *.apng)", "WebP Image (*.webp)",
+            "All Image Formats (*.gif *.jpg *.jpeg *.jpe *.jfif *.png *.apng *.webp)",
+            "All Files (*)" }));
+    QCOMPARE(request.selectedFilter, 4);
     QCOMPARE(request.defaultSuffix, QStringLiteral("gif"));
     QVERIFY(request.picturePreview);
     // No extension test, duplicates allowed, the focus where it was.

@@ -54,6 +54,7 @@ private slots:
     void enableTable_data();
     void enableTable();
     void exactTimingIsOfferedWithBrowserAnimation();
+    void lossyPictureOptionsFollowTheProject();
     void colourDialogOpensOnTheCurrentColour();
     void validationNamesTheControl_data();
     void validationNamesTheControl();
@@ -77,6 +78,12 @@ void OptionsBindingTest::startValuesAndRanges()
     QCOMPARE(delay->Min(), kImageDelayRange.min);
     QCOMPARE(delay->Max(), kImageDelayRange.max);
     QCOMPARE(delay->Position(), 1);
+    auto* quality = control<NumberEdit>(form, "UpDownEditLossyQuality");
+    QCOMPARE(quality->Min(), kLossyQualityRange.min);
+    QCOMPARE(quality->Max(), kLossyQualityRange.max);
+    QCOMPARE(quality->Position(), kDefaultLossyQuality);
+    QVERIFY(quality->CNTEnabled());
+    QVERIFY(!control<QCheckBox>(form, "CheckBoxLosslessPictures")->isChecked());
     QCOMPARE(control<FilePathEdit>(form, "FilePathEditOutput")->EditBox->text(),
         QStringLiteral("untitled.swf"));
     QCOMPARE(control<QLineEdit>(form, "EditTarget")->text(), QStringLiteral("_blank"));
@@ -119,6 +126,12 @@ void OptionsBindingTest::aChangeAndItsUndo_data()
     QTest::newRow("exact timing") << "CheckBoxExactTiming"
                                   << "1"
                                   << "0";
+    QTest::newRow("lossy picture quality") << "UpDownEditLossyQuality"
+                                           << "75"
+                                           << "90";
+    QTest::newRow("lossless pictures") << "CheckBoxLosslessPictures"
+                                       << "1"
+                                       << "0";
 }
 
 void OptionsBindingTest::aChangeAndItsUndo()
@@ -236,6 +249,31 @@ void OptionsBindingTest::exactTimingIsOfferedWithBrowserAnimation()
         window.form->openProjectFile(window.savedProjects.filePath(QStringLiteral("loaded.imx")))
             .ok());
     QVERIFY(!exact->isChecked());
+}
+
+void OptionsBindingTest::lossyPictureOptionsFollowTheProject()
+{
+    WindowUnderTest window;
+    MainWindow& form = *window.form;
+    auto* quality = control<NumberEdit>(form, "UpDownEditLossyQuality");
+    auto* lossless = control<QCheckBox>(form, "CheckBoxLosslessPictures");
+    Project loaded;
+    loaded.LossyQuality = 60;
+    loaded.LosslessPictures = true;
+    const QString file = window.savedProjects.filePath(QStringLiteral("lossless.imx"));
+    writeProject(file, loaded);
+
+    QVERIFY(form.openProjectFile(file).ok());
+    QCOMPARE(quality->Position(), 60);
+    QVERIFY(lossless->isChecked());
+    // Lossless pictures have no quality to choose.
+    QVERIFY(!quality->CNTEnabled());
+
+    typeInto(form, QStringLiteral("CheckBoxLosslessPictures"), QStringLiteral("0"));
+    QVERIFY(quality->CNTEnabled());
+    typeInto(form, QStringLiteral("UpDownEditLossyQuality"), QStringLiteral("35"));
+    QCOMPARE(window.project().LossyQuality, 35);
+    QVERIFY(!window.project().LosslessPictures);
 }
 
 void OptionsBindingTest::colourDialogOpensOnTheCurrentColour()

@@ -29,6 +29,7 @@ private slots:
     void init();
     void courses_data();
     void courses();
+    void picturesOpenInAnUntitledProject();
     void theAboutBoxNamesVersionLicenceAndLibraries();
 
 private:
@@ -129,6 +130,28 @@ void StartCourseTest::courses()
     if (line.code == kStartWithProject || line.code == kStartUnattended)
         QCOMPARE(form.windowTitle(),
             "Brindlecast v1.0 By VAQSoftware - " + folder->filePath(line.CommandLineFile));
+}
+
+void StartCourseTest::picturesOpenInAnUntitledProject()
+{
+    clearSettings();
+    ScriptedDialogs dialogs;
+    MainWindow form(dialogs);
+    const QString caption = form.windowTitle();
+    const CommandLine line = ParseCommandLine({ "a.gif", folder->filePath("logo.png") });
+
+    const StartOutcome start = TakeStartCourse(form, line, dialogs, false);
+
+    QVERIFY(start.interactive);
+    QCOMPARE(start.exitStatus, 0);
+    QVERIFY(dialogs.messages().isEmpty());
+    const auto* list = form.findChild<QListWidget*>(QStringLiteral("ListBoxImageList"));
+    QVERIFY(list != nullptr);
+    QCOMPARE(list->count(), 2);
+    QCOMPARE(list->item(0)->text(), QStringLiteral("a.gif"));
+    QCOMPARE(list->item(1)->text(), folder->filePath("logo.png"));
+    // Untitled and not yet saved.
+    QCOMPARE(form.windowTitle(), caption + " * ");
 }
 
 void StartCourseTest::theAboutBoxNamesVersionLicenceAndLibraries()
