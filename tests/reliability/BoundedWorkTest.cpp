@@ -82,7 +82,7 @@ namespace
                     h::movie({ h::shape(1, 700'000, 20, 0, h::Path::Zigzag), h::place(1, 1),
                         h::showFrame() })));
             },
-            1, "{folder}/edges.swf: frame 1: out of memory drawing the frame", 256 * kMiB,
+            1, "{folder}/edges.swf: frame 1: out of memory drawing the frame", 320 * kMiB,
             std::vector<std::string> {}, true },
         { "split: a 16384 x 4096 frame, short of address space",
             [](const fs::path& folder) {
