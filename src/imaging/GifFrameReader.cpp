@@ -107,6 +107,8 @@ struct GifFrameReader::State {
         if (file)
             return std::fread(buffer, 1, wanted, file.get());
         const std::size_t count = std::min(wanted, bytes.size() - position);
+        if (count == 0)
+            return 0; // an empty span's data may be null, which memcpy must not get
         std::memcpy(buffer, bytes.data() + position, count);
         position += count;
         return count;
