@@ -9,6 +9,7 @@
 #include "app/window/ImageListRules.h"
 #include "app/window/PictureBox.h"
 #include "app/window/PictureFile.h"
+#include "app/window/PopupMenuItem.h"
 #include "app/window/RememberingDialogs.h"
 
 #include <QFileInfo>
@@ -31,13 +32,6 @@ namespace
         request.defaultSuffix = QStringLiteral("gif");
         request.picturePreview = true;
         return request;
-    }
-
-    QAction* addPopupItem(QMenu* popup, const char* name, const QString& caption)
-    {
-        QAction* item = popup->addAction(caption);
-        item->setObjectName(QLatin1String(name));
-        return item;
     }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "app/paths/PathText.h"
 #include "app/player/FlashPlayerWidget.h"
 #include "app/window/OutputLog.h"
+#include "app/window/PopupMenuItem.h"
 #include "fileio/ReplacingFile.h"
 
 #include <QDesktopServices>
@@ -34,13 +35,6 @@ namespace
         request.defaultSuffix = QStringLiteral("log");
         request.confirmOverwrite = true;
         return request;
-    }
-
-    QAction* addPopupItem(QMenu* popup, const char* name, const QString& caption)
-    {
-        QAction* item = popup->addAction(caption);
-        item->setObjectName(QLatin1String(name));
-        return item;
     }
 
 } // namespace
