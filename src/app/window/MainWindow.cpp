@@ -6,6 +6,7 @@
 #include "app/components/TipOfTheDay.h" // TipsOnStartup.h needs it whole
 #include "app/components/TipPicture.h"
 #include "app/components/TipsOnStartup.h"
+#include "app/components/VerticalScrollArea.h"
 #include "app/dialogs/Dialogs.h"
 #include "app/paths/PathText.h"
 #include "app/window/ConversionRun.h"
@@ -107,13 +108,11 @@ void MainWindow::createPanels()
     previewPanel
         = makePanel(this, "dxDockPanelPREVIEW", QStringLiteral("Preview"), images->preview());
 
-    optionsBox = new QScrollArea;
+    // The options follow the panel's width; only a short panel scrolls.
+    optionsBox = new VerticalScrollArea;
     optionsBox->setObjectName(QStringLiteral("ScrollBoxOptions"));
     FocusOutline::attachTo(optionsBox);
-    optionsBox->setWidgetResizable(true);
     optionsBox->setFrameShape(QFrame::NoFrame);
-    // The options follow the panel's width; only a short panel scrolls.
-    optionsBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     options = new ProjectOptionsPanel(dialogs);
     optionsBox->setWidget(options);
     connect(options, &ProjectOptionsPanel::changed, this, &MainWindow::takeEdits);

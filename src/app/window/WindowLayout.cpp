@@ -9,6 +9,7 @@
 #include <QGuiApplication>
 #include <QIODevice>
 #include <QMainWindow>
+#include <QMouseEvent>
 #include <QScreen>
 #include <QTimer>
 #include <QToolBar>
@@ -35,6 +36,15 @@ WindowLayout::WindowLayout(QMainWindow& windowToLayOut, Dialogs& dialogsToUse,
     , onDemand(std::move(onDemandPanels))
 {
     setObjectName(QStringLiteral("WindowLayout"));
+    window.installEventFilter(this);
+    // Closing, moving or floating a panel gives the others new room: their shares follow.
+    for (QDockWidget* panel : panels + onDemand) {
+        connect(
+            panel, &QDockWidget::visibilityChanged, this, &WindowLayout::rememberPanelSharesSoon);
+        connect(panel, &QDockWidget::topLevelChanged, this, &WindowLayout::rememberPanelSharesSoon);
+        connect(
+            panel, &QDockWidget::dockLocationChanged, this, &WindowLayout::rememberPanelSharesSoon);
+    }
 }
 
 void WindowLayout::placeOnScreen()
@@ -88,6 +98,7 @@ void WindowLayout::windowShown()
     if (!restoredPanels.isEmpty()) {
         window.restoreState(restoredPanels, kPanelsVersion);
         hideOnDemandPanels();
+        rememberPanelSharesSoon();
         return;
     }
     // The design sizes: the preview over the options on the left, the log low at the bottom.
@@ -99,7 +110,87 @@ void WindowLayout::windowShown()
         window.resizeDocks({ preview, images }, { 200, window.width() - 200 }, Qt::Horizontal);
         window.resizeDocks({ preview, options }, { 180, 316 }, Qt::Vertical);
         window.resizeDocks({ logs }, { 66 }, Qt::Vertical);
+        rememberPanelSharesSoon();
     });
+}
+
+bool WindowLayout::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != &window)
+        return false;
+    switch (event->type()) {
+    case QEvent::Resize:
+        keepPanelShares();
+        break;
+    // A press on the window itself, where no child is, is a press on a separator between
+    // panels; the pointer's events over a child reach the window only when the child lets them.
+    case QEvent::MouseButtonPress:
+        separatorPressed
+            = window.childAt(static_cast<QMouseEvent*>(event)->position().toPoint()) == nullptr;
+        break;
+    case QEvent::MouseButtonRelease:
+        if (separatorPressed)
+            rememberPanelSharesSoon();
+        separatorPressed = false;
+        break;
+    default:
+        break;
+    }
+    return false;
+}
+
+QList<QDockWidget*> WindowLayout::dockedPanels() const
+{
+    QList<QDockWidget*> docked;
+    for (QDockWidget* panel : panels + onDemand) {
+        if (panel->isVisible() && !panel->isFloating())
+            docked << panel;
+    }
+    return docked;
+}
+
+void WindowLayout::rememberPanelSharesSoon()
+{
+    // The layout places the panels once the events before this one are done.
+    if (panelSizesSettled)
+        QTimer::singleShot(0, this, &WindowLayout::rememberPanelShares);
+}
+
+void WindowLayout::rememberPanelShares()
+{
+    const QList<QDockWidget*> docked = dockedPanels();
+    QRect room;
+    for (const QDockWidget* panel : docked)
+        room |= panel->geometry();
+    panelShares.clear();
+    if (room.isEmpty())
+        return;
+    for (QDockWidget* panel : docked) {
+        panelShares.append({ panel,
+            QSizeF(qreal(panel->width()) / room.width(), qreal(panel->height()) / room.height()) });
+    }
+    sharedRoom = room.size();
+    sharedInWindow = window.size();
+}
+
+void WindowLayout::keepPanelShares()
+{
+    if (panelShares.isEmpty())
+        return;
+    // The menu bar, toolbar and status bar keep their sizes: the panels' room takes the change.
+    const QSize room = sharedRoom + (window.size() - sharedInWindow);
+    QList<QDockWidget*> docked;
+    QList<int> widths;
+    QList<int> heights;
+    for (const PanelShare& kept : std::as_const(panelShares)) {
+        if (!kept.panel->isVisible() || kept.panel->isFloating())
+            continue;
+        docked << kept.panel;
+        widths << qRound(kept.share.width() * room.width());
+        heights << qRound(kept.share.height() * room.height());
+    }
+    window.resizeDocks(docked, widths, Qt::Horizontal);
+    window.resizeDocks(docked, heights, Qt::Vertical);
 }
 
 bool WindowLayout::askToReset(Reset asked)

@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QList>
 #include <QObject>
+#include <QSize>
+#include <QSizeF>
 
 class QDockWidget;
 class QMainWindow;
@@ -15,7 +17,8 @@ class Dialogs;
 
 // The window's place on the screen, its panels and toolbar, and the preference for the tip at
 // start: restored from the user's settings when the window is made, stored when it closes,
-// and forgotten on request by the Window menu's resets.
+// and forgotten on request by the Window menu's resets. Through resizes of the window the
+// panels keep the shares of its room that the user gave them.
 class WindowLayout final : public QObject
 {
     Q_OBJECT
@@ -47,8 +50,17 @@ public:
     void storeToolbarPlace();
     void hideOnDemandPanels();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void restoreToolbarPlace(QByteArray layout);
+    QList<QDockWidget*> dockedPanels() const;
+    // Takes the panels' sizes as the user left them, once the layout has settled.
+    void rememberPanelSharesSoon();
+    void rememberPanelShares();
+    // Gives the panels their shares of the window's new room.
+    void keepPanelShares();
 
     QMainWindow& window;
     Dialogs& dialogs;
@@ -61,6 +73,15 @@ private:
     // The panel layout the settings held, applied again once the window has its size.
     QByteArray restoredPanels;
     bool panelSizesSettled = false;
+    struct PanelShare {
+        QDockWidget* panel;
+        QSizeF share;
+    };
+    QList<PanelShare> panelShares;
+    // The room the panels shared, and the window's size, when their shares were taken.
+    QSize sharedRoom;
+    QSize sharedInWindow;
+    bool separatorPressed = false;
 };
 
 } // namespace brindlecast::app

@@ -4,12 +4,16 @@
 #include "app/window/SettingsFile.h"
 #include "app/window/WindowLayout.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QDockWidget>
 #include <QFile>
 #include <QFileInfo>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
@@ -27,6 +31,54 @@ QDockWidget* panel(const MainWindow& form, const char* name)
 }
 
 const char* const kWindowItems[] = { "Preview1", "Images1", "ProjectOptions1", "OutputLogs1" };
+const char* const kDockedPanels[]
+    = { "dxDockPanelPREVIEW", "dxDockPanelOPTIONS", "dxDockPanelIMAGES", "dxDockPanelOutput" };
+
+// The sizes of the panels that are shown; a closed one has none.
+QList<QSize> panelSizes(const MainWindow& form)
+{
+    QList<QSize> sizes;
+    for (const char* name : kDockedPanels) {
+        const QDockWidget* dock = panel(form, name);
+        sizes << (dock->isVisible() ? dock->size() : QSize());
+    }
+    return sizes;
+}
+
+bool sizesAlike(const QList<QSize>& one, const QList<QSize>& other)
+{
+    for (qsizetype i = 0; i < one.size(); ++i) {
+        const QSize difference = one[i] - other[i];
+        if (qAbs(difference.width()) > 4 || qAbs(difference.height()) > 4)
+            return false;
+    }
+    return true;
+}
+
+QString sizesText(const QList<QSize>& sizes)
+{
+    QStringList texts;
+    for (const QSize size : sizes)
+        texts << QStringLiteral("%1 × %2").arg(size.width()).arg(size.height());
+    return texts.join(QLatin1String(", "));
+}
+
+// Drags the separator that runs along `edge` of `dock` by `by`, as the user does with the mouse.
+void dragSeparator(MainWindow& form, QDockWidget* dock, Qt::Edge edge, QPoint by)
+{
+    const QRect place = dock->geometry();
+    const QPoint from = edge == Qt::TopEdge ? QPoint(place.center().x(), place.top() - 2)
+                                            : QPoint(place.right() + 3, place.center().y());
+    const auto send = [&form](QEvent::Type type, QPoint at, Qt::MouseButtons held) {
+        QMouseEvent event(type, at, form.mapToGlobal(at), Qt::LeftButton, held, Qt::NoModifier);
+        QApplication::sendEvent(&form, &event);
+    };
+    send(QEvent::MouseButtonPress, from, Qt::LeftButton);
+    send(QEvent::MouseMove, from + by / 2, Qt::LeftButton);
+    send(QEvent::MouseMove, from + by, Qt::LeftButton);
+    QTest::qWait(20);
+    send(QEvent::MouseButtonRelease, from + by, Qt::NoButton);
+}
 
 // Closes a window without changes through its close handling and destroys it.
 void closeAndDestroy(WindowUnderTest& window)
@@ -51,6 +103,9 @@ private slots:
     void theLayoutStaysAsSavedOverStartsAndCloses();
     void everyEndKeepsTheWindowSizeAndLayout_data();
     void everyEndKeepsTheWindowSizeAndLayout();
+    void panelsKeepTheirSizesThroughShrinkingAndGrowing_data();
+    void panelsKeepTheirSizesThroughShrinkingAndGrowing();
+    void everyOptionFitsTheWidthOfASmallWindow();
     void windowItemsFollowThePanelsBothWays();
     void resets_data();
     void resets();
@@ -225,6 +280,102 @@ void SettingsTest::everyEndKeepsTheWindowSizeAndLayout()
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QCOMPARE(form.size(), userSize);
     QVERIFY(panel(form, "dxDockPanelPREVIEW")->isHidden());
+}
+
+void SettingsTest::panelsKeepTheirSizesThroughShrinkingAndGrowing_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::newRow("the design layout") << "design";
+    QTest::newRow("the log made taller by its separator") << "taller log";
+    QTest::newRow("the left column made wider by its separator") << "wider column";
+    QTest::newRow("the Preview panel closed") << "no preview";
+}
+
+// Made small and large again, the window gives every panel back the room it had, and that is
+// what the next start restores (the log used to grow from about 70 to 250 pixels).
+void SettingsTest::panelsKeepTheirSizesThroughShrinkingAndGrowing()
+{
+    QFETCH(QString, before);
+    clearSettings();
+    const QSize large(820, 640);
+    QList<QSize> sizesBefore;
+    {
+        WindowUnderTest window;
+        MainWindow& form = *window.form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QTRY_VERIFY(qAbs(panel(form, "dxDockPanelPREVIEW")->width() - 200) <= 6);
+        form.resize(large);
+        QTRY_COMPARE(form.size(), large);
+        QTest::qWait(50);
+        if (before == QLatin1String("taller log")) {
+            QDockWidget* logs = panel(form, "dxDockPanelOutput");
+            const int height = logs->height();
+            dragSeparator(form, logs, Qt::TopEdge, QPoint(0, -80));
+            QTRY_VERIFY(logs->height() > height + 40);
+        } else if (before == QLatin1String("wider column")) {
+            QDockWidget* preview = panel(form, "dxDockPanelPREVIEW");
+            const int width = preview->width();
+            dragSeparator(form, preview, Qt::RightEdge, QPoint(90, 0));
+            QTRY_VERIFY(preview->width() > width + 40);
+        } else if (before == QLatin1String("no preview")) {
+            window.command("Preview1")->trigger();
+        }
+        QTest::qWait(50);
+        sizesBefore = panelSizes(form);
+
+        form.resize(700, 500);
+        QTRY_COMPARE(form.size(), QSize(700, 500));
+        QTest::qWait(50);
+        form.resize(large);
+        QTRY_COMPARE(form.size(), large);
+        QTRY_VERIFY2(sizesAlike(panelSizes(form), sizesBefore),
+            qPrintable(
+                sizesText(sizesBefore) + QLatin1String(" became ") + sizesText(panelSizes(form))));
+        closeAndDestroy(window);
+    }
+
+    ScriptedDialogs dialogs;
+    MainWindow form(dialogs);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QCOMPARE(form.size(), large);
+    QTest::qWait(50);
+    QVERIFY2(sizesAlike(panelSizes(form), sizesBefore),
+        qPrintable(sizesText(sizesBefore) + QLatin1String(" came back as ")
+            + sizesText(panelSizes(form))));
+}
+
+// At 700 × 500 the options scroll up and down, and no control is cut at the panel's sides.
+void SettingsTest::everyOptionFitsTheWidthOfASmallWindow()
+{
+    WindowUnderTest window;
+    MainWindow& form = *window.form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    form.resize(700, 500);
+    QTRY_COMPARE(form.size(), QSize(700, 500));
+    QTest::qWait(50);
+
+    auto* box = form.findChild<QScrollArea*>(QStringLiteral("ScrollBoxOptions"));
+    QVERIFY(box->isVisible());
+    QVERIFY(!box->horizontalScrollBar()->isVisible());
+    const QWidget* viewport = box->viewport();
+    const QWidget* options = box->widget();
+    QVERIFY(options->height() > viewport->height()); // it does scroll
+    QStringList cut;
+    for (const QWidget* control : options->findChildren<QWidget*>()) {
+        if (!control->isVisibleTo(options) || control->focusPolicy() == Qt::NoFocus)
+            continue;
+        const QRect place(control->mapTo(viewport, QPoint(0, 0)), control->size());
+        if (place.left() < 0 || place.right() >= viewport->width())
+            cut << QStringLiteral("%1 %2: %3 to %4 of %5")
+                       .arg(control->metaObject()->className(), control->objectName())
+                       .arg(place.left())
+                       .arg(place.right())
+                       .arg(viewport->width());
+    }
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
 }
 
 void SettingsTest::windowItemsFollowThePanelsBothWays()

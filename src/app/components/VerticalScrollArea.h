@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QScrollArea>
+
+namespace brindlecast::app
+{
+
+// A scroll area that scrolls only up and down: what it holds follows its width, and it is never
+// made narrower than what it holds needs, so that no control is cut at the sides.
+class VerticalScrollArea final : public QScrollArea
+{
+    Q_OBJECT
+public:
+    explicit VerticalScrollArea(QWidget* parent = nullptr);
+
+    QSize minimumSizeHint() const override;
+};
+
+} // namespace brindlecast::app
