@@ -78,10 +78,15 @@ ImageListPanel::ImageListPanel(Dialogs& dialogsToUse, QObject* parent)
     connect(listBox, &ImageListBox::chosen, this, &ImageListPanel::previewFocusedImage);
     connect(listBox, &ImageListBox::inspectRequested, this, &ImageListPanel::inspectFocusedImage);
     connect(listBox, &ImageListBox::removeRequested, this, &ImageListPanel::removeImages);
+    // A right press below the entries opens the popup over nothing: its edits have nothing to
+    // act on until the popup closes.
     connect(listBox, &ImageListBox::rightPressed, this, [this](bool onEntry) {
-        removeImage->setEnabled(onEntry);
-        duplicateImage->setEnabled(onEntry);
+        if (!onEntry) {
+            removeImage->setEnabled(false);
+            duplicateImage->setEnabled(false);
+        }
     });
+    connect(popup, &QMenu::aboutToHide, this, &ImageListPanel::updatePopupCommands);
     connect(listBox, &ImageListBox::entryMoved, this, &ImageListPanel::edited);
     connect(listBox, &QListWidget::currentRowChanged, this, &ImageListPanel::chosenChanged);
     connect(listBox->selectionModel(), &QItemSelectionModel::selectionChanged, this,
@@ -93,6 +98,7 @@ ImageListPanel::ImageListPanel(Dialogs& dialogsToUse, QObject* parent)
     connect(dropArea, &FileDropArea::fileDropped, this,
         [this](QObject*, const QString& fileName) { takeDroppedFile(fileName); });
     listBox->setCurrentRow(-1);
+    updatePopupCommands();
 }
 
 std::vector<std::string> ImageListPanel::imagePaths() const
@@ -185,6 +191,10 @@ void ImageListPanel::invertSelection()
 void ImageListPanel::updatePopupCommands()
 {
     viewImage->setEnabled(listBox->currentRow() >= 0);
+    // However the popup is opened, by the mouse or from the keyboard, its edits follow the
+    // selection.
+    removeImage->setEnabled(listBox->hasSelectedEntries());
+    duplicateImage->setEnabled(listBox->hasSelectedEntries());
 }
 
 void ImageListPanel::previewFocusedImage()

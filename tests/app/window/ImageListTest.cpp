@@ -280,38 +280,67 @@ void ImageListTest::dropTakesOnlyPictureFiles()
 
 void ImageListTest::rightPress_data()
 {
+    // "press" (a right press), "Menu key", "Shift+F10", or "press, Menu key" (the popup of a
+    // right press closed, then opened from the keyboard).
+    QTest::addColumn<QString>("opening");
+    QTest::addColumn<int>("entries");
+    QTest::addColumn<QList<int>>("selectedBefore");
     QTest::addColumn<int>("pressed"); // -1: below the last entry
     QTest::addColumn<QList<int>>("selectedAfter");
     QTest::addColumn<bool>("popupEditsEnabled");
 
+    const QList<int> group { 0, 2, 3 };
     QTest::newRow("an unselected entry becomes the only selected one")
-        << 1 << QList<int> { 1 } << true;
+        << "press" << 5 << group << 1 << QList<int> { 1 } << true;
     QTest::newRow("one of the selected entries keeps the group")
-        << 2 << QList<int> { 0, 2, 3 } << true;
-    QTest::newRow("below the last entry") << -1 << QList<int> { 0, 2, 3 } << false;
+        << "press" << 5 << group << 2 << group << true;
+    QTest::newRow("below the last entry") << "press" << 5 << group << -1 << group << false;
+    QTest::newRow("Menu key, entries selected") << "Menu key" << 5 << group << -1 << group << true;
+    QTest::newRow("Menu key, nothing selected")
+        << "Menu key" << 5 << QList<int> {} << -1 << QList<int> {} << false;
+    QTest::newRow("Shift+F10 on an empty list")
+        << "Shift+F10" << 0 << QList<int> {} << -1 << QList<int> {} << false;
+    QTest::newRow("below the last entry, then the Menu key")
+        << "press, Menu key" << 5 << group << -1 << group << true;
 }
 
 void ImageListTest::rightPress()
 {
+    QFETCH(QString, opening);
+    QFETCH(int, entries);
+    QFETCH(QList<int>, selectedBefore);
     QFETCH(int, pressed);
     QFETCH(QList<int>, selectedAfter);
     QFETCH(bool, popupEditsEnabled);
 
     WindowUnderTest window;
-    fillList(window, 5);
+    fillList(window, entries);
     ImageListBox& list = *window.imageList();
-    for (const int row : { 0, 2, 3 })
+    for (const int row : selectedBefore)
         list.item(row)->setSelected(true);
+    auto* popup = window.form->findChild<QMenu*>(QStringLiteral("PopupMenuImageList"));
 
-    const QPoint at = pressed < 0 ? belowTheLastEntry(list) : centreOfRow(list, pressed);
-    QTest::mousePress(list.viewport(), Qt::RightButton, {}, at);
+    if (opening.startsWith(QLatin1String("press"))) {
+        const QPoint at = pressed < 0 ? belowTheLastEntry(list) : centreOfRow(list, pressed);
+        // Through the window, as the desktop delivers it, so that the press opens the popup.
+        QTest::mousePress(window.form->windowHandle(), Qt::RightButton, {},
+            list.viewport()->mapTo(window.form.get(), at));
+        QTRY_VERIFY(popup->isVisible());
+    }
+    if (opening.endsWith(QLatin1String("Menu key"))) {
+        popup->hide();
+        window.openContextMenuByKey(&list, Qt::Key_Menu);
+        QTRY_VERIFY(popup->isVisible());
+    } else if (opening == QLatin1String("Shift+F10")) {
+        window.openContextMenuByKey(&list, Qt::Key_F10);
+        QTRY_VERIFY(popup->isVisible());
+    }
 
     QCOMPARE(selectedRows(list), selectedAfter);
     QCOMPARE(window.command("RemoveImagePopup")->isEnabled(), popupEditsEnabled);
     QCOMPARE(window.command("DuplicateImagePopup")->isEnabled(), popupEditsEnabled);
     if (pressed >= 0)
         QCOMPARE(list.currentRow(), pressed);
-    auto* popup = window.form->findChild<QMenu*>(QStringLiteral("PopupMenuImageList"));
     QCOMPARE(popup->defaultAction(), window.command("ViewImage1"));
     popup->hide();
 
@@ -319,7 +348,7 @@ void ImageListTest::rightPress()
     if (popupEditsEnabled) {
         window.dialogs.answerConfirm(true);
         window.command("RemoveImagePopup")->trigger();
-        QCOMPARE(list.count(), 5 - int(selectedAfter.size()));
+        QCOMPARE(list.count(), entries - int(selectedAfter.size()));
     }
 }
 

@@ -182,14 +182,11 @@ void KeyboardAccessTest::contextMenusOpenFromTheKeyboard_data()
 {
     QTest::addColumn<QString>("list");
     QTest::addColumn<QString>("menu");
-    QTest::addColumn<int>("key");
-    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<int>("key"); // Qt::Key_F10 is pressed with Shift
     for (const auto& [list, menu] : { std::pair { "ListBoxImageList", "PopupMenuImageList" },
              std::pair { "ListBoxLogs", "PopupMenuLOG" } }) {
-        QTest::addRow("%s, Menu key", list)
-            << list << menu << int(Qt::Key_Menu) << int(Qt::NoModifier);
-        QTest::addRow("%s, Shift+F10", list)
-            << list << menu << int(Qt::Key_F10) << int(Qt::ShiftModifier);
+        QTest::addRow("%s, Menu key", list) << list << menu << int(Qt::Key_Menu);
+        QTest::addRow("%s, Shift+F10", list) << list << menu << int(Qt::Key_F10);
     }
 }
 
@@ -198,25 +195,12 @@ void KeyboardAccessTest::contextMenusOpenFromTheKeyboard()
     QFETCH(QString, list);
     QFETCH(QString, menu);
     QFETCH(int, key);
-    QFETCH(int, modifiers);
     WindowUnderTest window;
     window.addImageEntry(QStringLiteral("/nowhere/a.gif"));
-    window.form->show();
-    QApplication::setActiveWindow(window.form.get());
-    QVERIFY(QTest::qWaitForWindowActive(window.form.get()));
     auto* listBox = window.form->findChild<QWidget*>(list);
     auto* contextMenu = window.form->findChild<QMenu*>(menu);
-    listBox->setFocus(Qt::TabFocusReason);
-    QTRY_VERIFY(listBox->hasFocus());
 
-    if (key == Qt::Key_Menu) {
-        // The platform turns the Menu key into a context menu request for the window.
-        QContextMenuEvent request(QContextMenuEvent::Keyboard, QPoint(), QPoint());
-        QApplication::sendEvent(window.form->windowHandle(), &request);
-    } else {
-        QTest::keyClick(
-            window.form->windowHandle(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
-    }
+    window.openContextMenuByKey(listBox, Qt::Key(key));
 
     QTRY_VERIFY(contextMenu->isVisible());
     // It comes up over the list, where the keyboard is.

@@ -11,6 +11,8 @@
 #include "app/window/WindowLayout.h"
 #include "project/ProjectFileWriter.h"
 
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QDropEvent>
 #include <QListWidget>
 #include <QMimeData>
@@ -203,6 +205,22 @@ QDockWidget* WindowUnderTest::panel(const char* name) const
     if (dock == nullptr)
         qFatal("no panel %s", name);
     return dock;
+}
+
+void WindowUnderTest::openContextMenuByKey(QWidget* area, Qt::Key key) const
+{
+    form->show();
+    QApplication::setActiveWindow(form.get());
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    area->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(area->hasFocus());
+    if (key == Qt::Key_Menu) {
+        // The platform turns the Menu key into a context menu request for the window.
+        QContextMenuEvent request(QContextMenuEvent::Keyboard, QPoint(), QPoint());
+        QApplication::sendEvent(form->windowHandle(), &request);
+    } else {
+        QTest::keyClick(form->windowHandle(), key, Qt::ShiftModifier);
+    }
 }
 
 QString WindowUnderTest::frontTabBeside(const QString& caption) const

@@ -72,6 +72,9 @@ struct WindowUnderTest {
     // Waits until the preview and the image information have shown what they were loading.
     void waitForPictures() const;
     QDockWidget* panel(const char* name) const;
+    // Shows the window, gives `area` the keyboard focus and opens its context menu from the
+    // keyboard: the Menu key (Qt::Key_Menu) or Shift+F10 (Qt::Key_F10).
+    void openContextMenuByKey(QWidget* area, Qt::Key key) const;
     // The caption of the front tab of the tab group that holds the panel captioned `caption`.
     QString frontTabBeside(const QString& caption) const;
 
