@@ -103,8 +103,7 @@ void ImageInfoPanelTest::inspect(WindowUnderTest& window, const QString& file)
     window.form->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.form.get()));
     window.addImageEntry(file);
-    window.imageList()->setCurrentRow(window.imageList()->count() - 1);
-    window.images()->inspectFocusedImage();
+    window.inspectEntry(window.imageList()->count() - 1);
     window.waitForPictures();
 }
 
@@ -424,7 +423,9 @@ void ImageInfoPanelTest::doubleClickInspectsByExtension()
     WindowUnderTest window;
     window.form->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.form.get()));
-    window.addImageEntry(path(name));
+    // Added by the Add command, which takes any name, as its "All Files" filter lets it.
+    window.dialogs.answerOpenFiles({ path(name) });
+    window.command("AddImages1")->trigger();
     ImageListBox& list = *window.imageList();
 
     if (key == 0) {

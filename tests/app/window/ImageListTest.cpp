@@ -167,7 +167,7 @@ void ImageListTest::removeAndDuplicate()
     list.clearSelection();
     for (const int row : selected)
         list.item(row)->setSelected(true);
-    window.images()->previewFocusedImage();
+    window.command("ViewImage1")->trigger();
     // Asked only when there is a selection to remove.
     if ((command.startsWith(QLatin1String("Remove")) || command.startsWith(QLatin1String("Tool")))
         && !selected.isEmpty())
@@ -410,8 +410,9 @@ void ImageListTest::previewFollowsTheFocusedEntry()
         { 'R', 'I', 'F', 'F', 40, 0, 0, 0, 'W', 'E', 'B', 'P' });
 
     WindowUnderTest window;
-    window.addImageEntry(path("first.gif"));
-    window.addImageEntry(path(name));
+    // Added by the Add command, which takes any name, as its "All Files" filter lets it.
+    window.dialogs.answerOpenFiles({ path("first.gif"), path(name) });
+    window.command("AddImages1")->trigger();
     window.form->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.form.get()));
     ImageListBox& list = *window.imageList();
@@ -541,8 +542,7 @@ void ImageListTest::anAnimatedGifAnimatesInThePreview()
     brindlecast::fixtures::writeGif(path("moving.gif").toStdString(), animation);
     WindowUnderTest window;
     window.addImageEntry(path("moving.gif"));
-    window.imageList()->setCurrentRow(0);
-    window.images()->previewFocusedImage();
+    window.clickEntry(0);
     window.waitForPictures();
 
     PictureBox& preview = *window.preview();
@@ -565,9 +565,8 @@ void ImageListTest::keysOfTheList()
     WindowUnderTest window;
     fillList(window, 3);
     ImageListBox& list = *window.imageList();
+    window.clickEntry(0);
     list.setFocus();
-    list.setCurrentRow(0);
-    window.images()->previewFocusedImage();
     QSignalSpy clicks(&list, &ImageListBox::chosen);
 
     QTest::keyClick(&list, Qt::Key_Down);

@@ -29,6 +29,26 @@ public slots:
     void open(const QUrl& url) { opened.append(url); }
 };
 
+namespace
+{
+
+// The output log part alone, answered by a script: for what the log does with the report lines
+// it is given.
+struct LogAlone {
+    QAction* item(const char* name) const
+    {
+        auto* action = logs.log()->findChild<QAction*>(QLatin1String(name));
+        if (action == nullptr)
+            qFatal("no popup item %s", name);
+        return action;
+    }
+
+    ScriptedDialogs dialogs;
+    OutputLogPanel logs { dialogs };
+};
+
+} // namespace
+
 class OutputLogTest : public QObject
 {
     Q_OBJECT
@@ -146,39 +166,39 @@ void OutputLogTest::aRunFirstEmptiesALogOfMoreThan10000Lines()
 {
     QFETCH(int, linesBefore);
     QFETCH(int, linesAfter);
-    WindowUnderTest window;
+    LogAlone alone;
     QString earlier;
     for (int i = 0; i < linesBefore; ++i)
         earlier += QStringLiteral("old %1\r\n").arg(i);
-    window.logs()->appendReport(earlier);
-    QCOMPARE(window.log()->count(), linesBefore);
+    alone.logs.appendReport(earlier);
+    QCOMPARE(alone.logs.log()->count(), linesBefore);
 
-    window.logs()->appendReport(QStringLiteral("new 1\r\nnew 2\r\n"));
+    alone.logs.appendReport(QStringLiteral("new 1\r\nnew 2\r\n"));
 
-    QCOMPARE(window.log()->count(), linesAfter);
-    QCOMPARE(window.log()->item(linesAfter - 1)->text(), QStringLiteral("new 2"));
+    QCOMPARE(alone.logs.log()->count(), linesAfter);
+    QCOMPARE(alone.logs.log()->item(linesAfter - 1)->text(), QStringLiteral("new 2"));
 }
 
 void OutputLogTest::saveLogWritesEachLineWithCrLf()
 {
-    WindowUnderTest window;
-    window.logs()->appendReport(QStringLiteral("first\r\nsecond – ü\r\n\r\n"));
+    LogAlone alone;
+    alone.logs.appendReport(QStringLiteral("first\r\nsecond – ü\r\n\r\n"));
     QFile earlier(path("run.log"));
     QVERIFY(earlier.open(QIODevice::WriteOnly));
     earlier.write("an older and much longer log that must be replaced entirely");
     earlier.close();
-    window.dialogs.answerSaveFile(path("run.log"));
+    alone.dialogs.answerSaveFile(path("run.log"));
 
-    window.command("SaveLog1")->trigger();
+    alone.item("SaveLog2")->trigger();
 
-    const auto& request = window.dialogs.calls().last().request;
+    const auto& request = alone.dialogs.calls().last().request;
     QCOMPARE(request.filters, QStringList { "Log Files (*.log)" });
     QCOMPARE(request.defaultSuffix, QStringLiteral("log"));
     QVERIFY(request.confirmOverwrite);
     QFile saved(path("run.log"));
     QVERIFY(saved.open(QIODevice::ReadOnly));
     QCOMPARE(saved.readAll(), QByteArray("first\r\nsecond \xE2\x80\x93 \xC3\xBC\r\n\r\n"));
-    QVERIFY(window.dialogs.messages().isEmpty());
+    QVERIFY(alone.dialogs.messages().isEmpty());
     // Nothing but the log file is left in the folder.
     QCOMPARE(QDir(folder->path()).entryList(QDir::Files), QStringList { "run.log" });
 }
@@ -186,10 +206,10 @@ void OutputLogTest::saveLogWritesEachLineWithCrLf()
 void OutputLogTest::saveLogNamesTheFileItCouldNotWrite()
 {
     WindowUnderTest window;
-    window.logs()->appendReport(QStringLiteral("line\r\n"));
+    convert(window, { "missing.gif" });
     window.dialogs.answerSaveFile(path("missing/run.log"));
 
-    window.command("SaveLog2")->trigger();
+    window.command("SaveLog1")->trigger();
 
     QCOMPARE(window.dialogs.messages().size(), 1);
     QVERIFY2(window.dialogs.messages().first().contains(path("missing/run.log")),
@@ -204,16 +224,18 @@ void OutputLogTest::clearLogAsksAndBothPairsFollowTheLog()
             QVERIFY2(window.command(name)->isEnabled() == enabled, name);
     };
     pairsEnabled(false);
-    window.logs()->clearLog(); // an empty log: nothing is asked
+    window.command("ClearLog1")->trigger(); // an empty log: nothing is asked
     QVERIFY(window.dialogs.calls().isEmpty());
 
-    window.logs()->appendReport(QStringLiteral("a\r\nb\r\n"));
+    convert(window, { "missing.gif" });
+    const int lines = window.log()->count();
+    QVERIFY(lines > 0);
     pairsEnabled(true);
     window.dialogs.answerConfirm(false);
     window.command("ClearLog2")->trigger();
     QCOMPARE(window.dialogs.calls().last().text,
         QStringLiteral("Do you really want to clear the log ?"));
-    QCOMPARE(window.log()->count(), 2);
+    QCOMPARE(window.log()->count(), lines);
 
     window.dialogs.answerConfirm(true);
     window.command("ClearLog1")->trigger();
@@ -348,11 +370,13 @@ void OutputLogTest::viewOfAProblemLineShowsTheLine()
     QVERIFY(!window.panel("dxDockPanelSWFOutput")->isVisible());
     QVERIFY(window.form->findChild<FlashPlayerWidget*>() == nullptr);
 
-    // A line of another run, or one saved and read back, has no cause kept: the line alone.
-    window.logs()->appendReport(QStringLiteral("d - ERROR:500 File Not Found./gone.gif\r\n"));
-    log.setCurrentRow(log.count() - 1);
-    window.command("ViewOutputInfo1")->trigger();
-    QCOMPARE(window.dialogs.messages().last(), log.item(log.count() - 1)->text());
+    // A line reported without its cause (saved and read back) is shown alone.
+    LogAlone alone;
+    const QString bare = QStringLiteral("d - ERROR:500 File Not Found./gone.gif");
+    alone.logs.appendReport(bare + QLatin1String("\r\n"));
+    alone.logs.log()->setCurrentRow(0);
+    alone.item("ViewOutputInfo1")->trigger();
+    QCOMPARE(alone.dialogs.messages(), QStringList { bare });
 }
 
 void OutputLogTest::aProblemLinesMessageNamesTheCause_data()

@@ -32,11 +32,10 @@ const PictureBox& shownBy(const WindowUnderTest& window, Reader reader)
 // What the user does to have the picture of list entry `row` read.
 void select(WindowUnderTest& window, Reader reader, int row)
 {
-    window.imageList()->setCurrentRow(row);
     if (reader == Reader::Preview)
-        window.images()->previewFocusedImage();
+        window.clickEntry(row);
     else
-        window.images()->inspectFocusedImage();
+        window.inspectEntry(row);
 }
 
 // Everything the pool still works on has ended and delivered, or been dropped.

@@ -400,13 +400,12 @@ void ProjectCommandsTest::newAndOpenEmptyThePreview()
     WindowUnderTest window;
     MainWindow& form = *window.form;
     const auto showFirstEntry = [&] {
-        window.imageList()->setCurrentRow(0);
-        window.images()->previewFocusedImage();
+        window.clickEntry(0);
         QTRY_VERIFY(!window.preview()->isBlank());
     };
     window.addImageEntry(path("a.gif"));
     showFirstEntry();
-    window.images()->inspectFocusedImage();
+    window.inspectEntry(0);
     window.waitForPictures();
     auto* fileName = form.findChild<QLabel*>(QStringLiteral("LabelFILENAME"));
     QCOMPARE(fileName->text(), path("a.gif"));

@@ -64,7 +64,7 @@ QAction* WindowUnderTest::command(const char* name) const
 
 void WindowUnderTest::addImageEntry(const QString& path)
 {
-    images()->addImage(path);
+    dropFiles(*imageList(), { path });
 }
 
 void WindowUnderTest::removeLastImageEntry()
@@ -173,6 +173,31 @@ void dragEntryOnto(app::ImageListBox& list, int from, int onto)
 app::ImageListBox* WindowUnderTest::imageList() const
 {
     return form->findChild<app::ImageListBox*>(QStringLiteral("ListBoxImageList"));
+}
+
+namespace
+{
+    QPoint centreOfEntry(const WindowUnderTest& window, int row)
+    {
+        if (!window.form->isVisible()) {
+            window.form->show();
+            [&] { QVERIFY(QTest::qWaitForWindowExposed(window.form.get())); }();
+        }
+        const app::ImageListBox& list = *window.imageList();
+        return list.visualItemRect(list.item(row)).center();
+    }
+} // namespace
+
+void WindowUnderTest::clickEntry(int row) const
+{
+    const QPoint at = centreOfEntry(*this, row);
+    QTest::mouseClick(imageList()->viewport(), Qt::LeftButton, {}, at);
+}
+
+void WindowUnderTest::inspectEntry(int row) const
+{
+    const QPoint at = centreOfEntry(*this, row);
+    doubleClickAt(imageList()->viewport(), at);
 }
 
 QStringList WindowUnderTest::imageEntries() const

@@ -46,7 +46,7 @@ struct WindowUnderTest {
     WindowUnderTest();
 
     QAction* command(const char* name) const;
-    // Adds an entry to the image list the way the list's edits do: the change handler runs.
+    // Adds an entry to the image list as a file dropped on it does.
     void addImageEntry(const QString& path);
     void removeLastImageEntry();
     // The window's parts, found by their object names.
@@ -66,6 +66,11 @@ struct WindowUnderTest {
     void saveProject();
 
     app::ImageListBox* imageList() const;
+    // A click on list entry `row`, as the user browses the list: the preview shows it. The
+    // window is shown first.
+    void clickEntry(int row) const;
+    // A double-click on list entry `row`: the image information shows it, the preview too.
+    void inspectEntry(int row) const;
     QStringList imageEntries() const;
     QListWidget* log() const;
     app::PictureBox* preview() const;
