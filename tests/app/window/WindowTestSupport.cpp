@@ -69,9 +69,10 @@ void WindowUnderTest::addImageEntry(const QString& path)
 
 void WindowUnderTest::removeLastImageEntry()
 {
-    auto* list = form->findChild<QListWidget*>(QStringLiteral("ListBoxImageList"));
-    delete list->takeItem(list->count() - 1);
-    emit images()->edited();
+    clickEntry(imageList()->count() - 1);
+    dialogs.answerConfirm(true);
+    imageList()->setFocus();
+    QTest::keyClick(imageList(), Qt::Key_Delete);
 }
 
 namespace

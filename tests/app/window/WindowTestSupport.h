@@ -48,6 +48,7 @@ struct WindowUnderTest {
     QAction* command(const char* name) const;
     // Adds an entry to the image list as a file dropped on it does.
     void addImageEntry(const QString& path);
+    // Clicks the last entry and removes it with the Delete key, the question confirmed.
     void removeLastImageEntry();
     // The window's parts, found by their object names.
     app::ProjectDocument* document() const;
