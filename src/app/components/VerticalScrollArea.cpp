@@ -1,5 +1,7 @@
 #include "app/components/VerticalScrollArea.h"
 
+#include <QEvent>
+#include <QLayout>
 #include <QScrollBar>
 
 namespace brindlecast::app
@@ -10,6 +12,18 @@ VerticalScrollArea::VerticalScrollArea(QWidget* parent)
 {
     setWidgetResizable(true);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    viewport()->installEventFilter(this);
+}
+
+bool VerticalScrollArea::eventFilter(QObject* watched, QEvent* event)
+{
+    // Form layouts keep the height their wrapped captions needed at an earlier width: at a new
+    // width they would give those captions too few lines and cut them.
+    if (watched == viewport() && event->type() == QEvent::Resize && widget() != nullptr) {
+        for (QLayout* layout : widget()->findChildren<QLayout*>())
+            layout->invalidate();
+    }
+    return QScrollArea::eventFilter(watched, event);
 }
 
 QSize VerticalScrollArea::minimumSizeHint() const

@@ -9,6 +9,7 @@
 #include <QDockWidget>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QScreen>
@@ -346,36 +347,56 @@ void SettingsTest::panelsKeepTheirSizesThroughShrinkingAndGrowing()
             + sizesText(panelSizes(form))));
 }
 
-// At 700 × 500 the options scroll up and down, and no control is cut at the panel's sides.
+// At 700 × 500 the options scroll up and down, and no control or caption is cut, nor once the
+// window is large again.
 void SettingsTest::everyOptionFitsTheWidthOfASmallWindow()
 {
     WindowUnderTest window;
     MainWindow& form = *window.form;
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    form.resize(700, 500);
-    QTRY_COMPARE(form.size(), QSize(700, 500));
-    QTest::qWait(50);
-
+    QTRY_VERIFY(qAbs(panel(form, "dxDockPanelPREVIEW")->width() - 200) <= 6);
+    const QSize large = form.size();
     auto* box = form.findChild<QScrollArea*>(QStringLiteral("ScrollBoxOptions"));
-    QVERIFY(box->isVisible());
-    QVERIFY(!box->horizontalScrollBar()->isVisible());
     const QWidget* viewport = box->viewport();
     const QWidget* options = box->widget();
-    QVERIFY(options->height() > viewport->height()); // it does scroll
-    QStringList cut;
-    for (const QWidget* control : options->findChildren<QWidget*>()) {
-        if (!control->isVisibleTo(options) || control->focusPolicy() == Qt::NoFocus)
-            continue;
-        const QRect place(control->mapTo(viewport, QPoint(0, 0)), control->size());
-        if (place.left() < 0 || place.right() >= viewport->width())
-            cut << QStringLiteral("%1 %2: %3 to %4 of %5")
-                       .arg(control->metaObject()->className(), control->objectName())
-                       .arg(place.left())
-                       .arg(place.right())
-                       .arg(viewport->width());
+
+    for (const QSize size : { QSize(700, 500), large }) {
+        form.resize(size);
+        QTRY_COMPARE(form.size(), size);
+        QTest::qWait(50);
+        QVERIFY(box->isVisible());
+        QVERIFY(!box->horizontalScrollBar()->isVisible());
+        QVERIFY(options->height() > viewport->height()); // it does scroll
+        QStringList cut;
+        for (const QWidget* control : options->findChildren<QWidget*>()) {
+            if (!control->isVisibleTo(options) || control->focusPolicy() == Qt::NoFocus)
+                continue;
+            const QRect place(control->mapTo(viewport, QPoint(0, 0)), control->size());
+            if (place.left() < 0 || place.right() >= viewport->width())
+                cut << QStringLiteral("%1 %2: %3 to %4 of %5")
+                           .arg(control->metaObject()->className(), control->objectName())
+                           .arg(place.left())
+                           .arg(place.right())
+                           .arg(viewport->width());
+        }
+        // Each caption has the height its lines need at its width.
+        for (const QLabel* caption : options->findChildren<QLabel*>()) {
+            if (!caption->isVisibleTo(options) || caption->text().isEmpty())
+                continue;
+            const int needed = caption->hasHeightForWidth()
+                ? caption->heightForWidth(caption->width())
+                : caption->minimumSizeHint().height();
+            if (caption->height() < needed)
+                cut << QStringLiteral("\"%1\": %2 of %3 pixels high")
+                           .arg(caption->text())
+                           .arg(caption->height())
+                           .arg(needed);
+        }
+        QVERIFY2(cut.isEmpty(),
+            qPrintable(QStringLiteral("at %1 × %2:\n").arg(size.width()).arg(size.height())
+                + cut.join(QLatin1Char('\n'))));
     }
-    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
 }
 
 void SettingsTest::windowItemsFollowThePanelsBothWays()
