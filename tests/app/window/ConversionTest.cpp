@@ -143,7 +143,7 @@ void ConversionTest::theWindowKeepsRepaintingDuringALongRun()
             ++ticksDuringTheRun;
     });
     ticker.start(1);
-    form.startConversion();
+    window.command("StartConversion1")->trigger();
     QVERIFY(form.isConverting());
     QVERIFY(finished.wait(60000));
     QVERIFY2(ticksDuringTheRun > 0, "no timer fired while the conversion ran");
@@ -165,10 +165,11 @@ void ConversionTest::commandsWaitWhileARunGoes()
     QSignalSpy finished(&form, &MainWindow::conversionFinished);
     QSignalSpy ended(&form, &MainWindow::endRequested);
 
-    form.startConversion();
+    window.command("StartConversion1")->trigger();
     for (const char* command :
         { "StartConversion1", "ToolButtonStart", "New1", "LoadProject1", "Exit1" })
         QVERIFY2(!window.command(command)->isEnabled(), command);
+    // The unattended course starts runs without the command: a second start is refused too.
     form.startConversion();
     form.close();
     QCOMPARE(ended.count(), 0);
@@ -199,7 +200,7 @@ void ConversionTest::cancelBeforeTheSecondOfThreeImages()
         if (position == 0)
             progress->ButtonCancel->click();
     });
-    form.startConversion();
+    window.command("StartConversion1")->trigger();
     QVERIFY(finished.wait());
     disconnect(cancelling);
     QCOMPARE(shown, QStringList { "0 % / Automation on progress." });
@@ -215,7 +216,7 @@ void ConversionTest::cancelBeforeTheSecondOfThreeImages()
     shown.clear();
     connect(&form, &MainWindow::progressStep, this,
         [&](int) { shown << progress->LabelPercent->text(); });
-    form.startConversion();
+    window.command("StartConversion1")->trigger();
     QVERIFY(finished.wait());
     QCOMPARE(shown, (QStringList { "0 %", "33 %", "66 %" }));
     QVERIFY(logLines(form).last().endsWith(" has been created successfully."));
@@ -249,7 +250,7 @@ void ConversionTest::theRunWaitsWhileTheCancelQuestionIsOpen()
         if (position == 0)
             QTimer::singleShot(0, progress->ButtonCancel, &QPushButton::click);
     });
-    form.startConversion();
+    window.command("StartConversion1")->trigger();
     QVERIFY(finished.wait());
 
     QVERIFY(window.dialogs.allAnswersUsed());
@@ -282,7 +283,7 @@ void ConversionTest::aWindowClosedDuringARunCancelsIt()
     QSignalSpy steps(window.form.get(), &MainWindow::progressStep);
     QSignalSpy finished(window.form.get(), &MainWindow::conversionFinished);
 
-    window.form->startConversion();
+    window.command("StartConversion1")->trigger();
     QVERIFY(steps.wait());
     // The program ends with the run still going: the run is cancelled and joined while the
     // window goes, and nothing of it reaches the window any more.
@@ -319,7 +320,7 @@ void ConversionTest::hideShowsNoProgressAndKeepsTheStatus()
     QSignalSpy steps(&form, &MainWindow::progressStep);
     QSignalSpy finished(&form, &MainWindow::conversionFinished);
 
-    form.startConversion();
+    window.command("StartConversion1")->trigger();
     QVERIFY(finished.wait());
     QCOMPARE(steps.count(), 0);
     QVERIFY(!progress->isVisible());

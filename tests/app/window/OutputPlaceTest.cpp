@@ -41,7 +41,7 @@ int runAsUser(const fs::path& home, const std::function<int()>& body)
 int runWindow(WindowUnderTest& window, const fs::path& movie)
 {
     QSignalSpy finished(window.form.get(), &MainWindow::conversionFinished);
-    window.form->startConversion();
+    window.command("StartConversion1")->trigger();
     if (!finished.wait(30000))
         return 91;
     const QString report = finished.at(0).at(0).toString();

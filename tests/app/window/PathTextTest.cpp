@@ -7,6 +7,7 @@
 #include "WindowTestSupport.h"
 #include "project/ProjectFileWriter.h"
 
+#include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
 #include <filesystem>
@@ -78,10 +79,14 @@ void PathTextTest::aProjectOfSuchNamesConvertsInTheWindow()
 
     WindowUnderTest window;
     QVERIFY(window.form->openProjectFile(PathText(projectFile.string())).ok());
-    window.takeEditsFromControls();
+    // A character typed in the link and taken back: every control is read into the project.
+    auto* link = window.form->findChild<QLineEdit*>(QStringLiteral("EditHttpLink"));
+    QTest::keyClick(link, Qt::Key_X);
+    QCOMPARE(window.project().Link, std::string("x"));
+    QTest::keyClick(link, Qt::Key_Backspace);
     QVERIFY2(!window.isModified(), "the names came back from the controls changed");
     QSignalSpy finished(window.form.get(), &MainWindow::conversionFinished);
-    window.form->startConversion();
+    window.command("StartConversion1")->trigger();
     QVERIFY(finished.wait(30000));
 
     const std::string report = PathBytes(finished.at(0).at(0).toString());

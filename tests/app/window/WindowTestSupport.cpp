@@ -6,7 +6,6 @@
 #include "app/window/OutputLogPanel.h"
 #include "app/window/PictureBox.h"
 #include "app/window/ProjectDocument.h"
-#include "app/window/ProjectOptionsPanel.h"
 #include "app/window/SettingsKeys.h"
 #include "app/window/WindowLayout.h"
 #include "project/ProjectFileWriter.h"
@@ -127,11 +126,6 @@ void WindowUnderTest::saveProject()
     command("SaveAs1")->trigger();
     QVERIFY(!isModified());
     dialogs.clear();
-}
-
-void WindowUnderTest::takeEditsFromControls() const
-{
-    emit form->findChild<app::ProjectOptionsPanel*>()->changed();
 }
 
 void doubleClickAt(QWidget* widget, const QPoint& point)

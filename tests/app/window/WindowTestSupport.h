@@ -60,8 +60,6 @@ struct WindowUnderTest {
     bool isModified() const;
     // The commands' states re-evaluated, as any change of the list's focus does.
     void refreshCommands() const;
-    // The option controls read into the project, as any change of a control does.
-    void takeEditsFromControls() const;
     // Saves the project with Save As in a folder of the test's own, so that it has no changes;
     // the dialogs' record starts afresh after.
     void saveProject();
