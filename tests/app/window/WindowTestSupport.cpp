@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QDropEvent>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMimeData>
 #include <QTabBar>
@@ -117,7 +118,9 @@ bool WindowUnderTest::isModified() const
 
 void WindowUnderTest::refreshCommands() const
 {
-    emit images()->chosenChanged();
+    auto* link = form->findChild<QLineEdit*>(QStringLiteral("EditHttpLink"));
+    QTest::keyClick(link, Qt::Key_X);
+    QTest::keyClick(link, Qt::Key_Backspace);
 }
 
 void WindowUnderTest::saveProject()

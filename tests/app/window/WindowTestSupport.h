@@ -58,7 +58,8 @@ struct WindowUnderTest {
     // The project's current record and whether it differs from the saved one.
     const Project& project() const;
     bool isModified() const;
-    // The commands' states re-evaluated, as any change of the list's focus does.
+    // The commands' states re-evaluated, as the user's next edit does: a character typed into
+    // the link box and taken back.
     void refreshCommands() const;
     // Saves the project with Save As in a folder of the test's own, so that it has no changes;
     // the dialogs' record starts afresh after.
