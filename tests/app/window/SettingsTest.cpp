@@ -187,7 +187,10 @@ void SettingsTest::closeStoresTheLayoutAndTheNextStartRestoresIt()
         QVERIFY(panel(*window.form, "dxDockPanelPREVIEW")->isHidden());
         window.form->addToolBar(
             Qt::LeftToolBarArea, window.form->findChild<QToolBar*>(QStringLiteral("ToolBarMain")));
-        window.layout()->setShowsTipOnStartup(false);
+        // As the tip window's check box does.
+        auto* tip = window.form->findChild<TipsOnStartup*>();
+        tip->SetShowTipOnStartup(true);
+        tip->SetShowTipOnStartup(false);
         closeAndDestroy(window);
     }
     QCOMPARE(storedSetting("Settings/tipoftheday").toInt(), 0);
