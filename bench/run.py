@@ -32,7 +32,7 @@ MODES_SET = "anim-320x240"
 SHARES_SET = "big-640x480x300"
 CAPACITY_SET = "anim-320x240"
 SETS_FILE = "sets.txt"
-IMAGE_SUFFIXES = (".gif", ".jpg")
+IMAGE_SUFFIXES = (".gif", ".jpg", ".png", ".webp")
 MB = 1024 * 1024
 TIME = "/usr/bin/time"
 PEER = "ffmpeg"
@@ -113,9 +113,11 @@ def read_sets(corpus, seed):
 
 
 def ensure_corpus(corpus, generator, seed):
-    """The corpus's sets, generating the corpus first when it is not there complete."""
+    """The corpus's sets, generating the corpus first when it is not there complete or is older
+    than the generator, which may now write other sets."""
+    listing = corpus / SETS_FILE
     sets = read_sets(corpus, seed)
-    if sets is not None:
+    if sets is not None and listing.stat().st_mtime >= generator.stat().st_mtime:
         return sets
     log(f"generating the corpus in {corpus} (seed {seed})")
     started = time.perf_counter()

@@ -6,10 +6,11 @@
 set(CPACK_PACKAGE_NAME brindlecast)
 set(CPACK_PACKAGE_VENDOR "The Brindlecast developers")
 set(CPACK_PACKAGE_CONTACT "Brindlecast developers <brindlecast@example.com>")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "turn GIF animations and JPEG photos into Flash movies")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "turn GIF, PNG and WebP animations and JPEG photos into Flash movies")
 set(CPACK_PACKAGE_DESCRIPTION
-    "Brindlecast gathers still and animated GIF images and JPEG photos into a
-project and packs them into Flash movies (SWF version 6, zlib-compressed):
+    "Brindlecast gathers still and animated GIF, PNG and WebP images and JPEG
+photos into a project and packs them into Flash movies (SWF version 6,
+zlib-compressed), keeping their transparency:
 all pictures in one timed movie with a background colour and an optional
 link, one movie per picture, or an image library that exports every picture
 by name.

@@ -14,6 +14,9 @@ namespace brindlecast::bench
 class CorpusGenerator
 {
 public:
+    // The animations written as whole RGBA frames; WebP sets alternate lossless and lossy files.
+    enum class AnimationFormat { Png, Webp };
+
     CorpusGenerator(std::filesystem::path folder, std::uint64_t seed);
 
     // Empty on success, else a message naming the file and what failed.
@@ -25,6 +28,10 @@ private:
     [[nodiscard]] std::string OptimizedAnimations(const std::string& set, int files, int frames);
     [[nodiscard]] std::string Photos(
         const std::string& set, int files, int components, bool progressive);
+    [[nodiscard]] std::string AlphaPictures(
+        const std::string& set, int files, int width, int height);
+    [[nodiscard]] std::string RgbaAnimations(const std::string& set, AnimationFormat format,
+        int files, int width, int height, int frames, int transparentEvery);
     [[nodiscard]] std::string WriteListing() const;
     std::filesystem::path SetFolder(const std::string& set, const std::string& description);
     std::uint64_t FileSeed(const std::string& set, int file) const;

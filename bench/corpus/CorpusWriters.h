@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FixturePattern.h"
+#include "PngFixture.h"
 
 #include <array>
 #include <cstdint>
@@ -41,5 +42,28 @@ struct AnimationFile {
 // Writes a JPEG of `components` bytes a pixel (3 = RGB, 1 = grey).
 [[nodiscard]] std::string WritePhoto(const std::string& path, int width, int height, int components,
     std::vector<std::uint8_t> pixels, bool progressive);
+
+// Paints frame `frame` of an animation into `rgba` (width * height RGBA pixels, rows from the
+// top).
+using RgbaFramePainter = std::function<void(int frame, std::vector<std::uint8_t>& rgba)>;
+
+struct RgbaAnimationFile {
+    std::string path;
+    int width = 0;
+    int height = 0;
+    int frames = 0;
+    int delayMs = 0;
+};
+
+// An animated PNG of whole frames, each replacing the one before.
+[[nodiscard]] std::string WritePngAnimation(
+    const RgbaAnimationFile& file, const RgbaFramePainter& paint);
+
+// An animated WebP made by libwebp's animation encoder, which stores each frame's changes.
+[[nodiscard]] std::string WriteWebpAnimation(
+    const RgbaAnimationFile& file, bool lossless, const RgbaFramePainter& paint);
+
+// A still PNG of these samples.
+[[nodiscard]] std::string WritePng(const std::string& path, const fixtures::PngSamples& picture);
 
 } // namespace brindlecast::bench

@@ -14,8 +14,9 @@ int Usage(std::FILE* to, int status)
     std::fprintf(to,
         "usage: brindlecast-bench-corpus [--seed N] FOLDER\n"
         "Writes the benchmark sets (animated, optimized and long GIFs, baseline, progressive\n"
-        "and greyscale JPEGs, 1 to 1000 frames) into FOLDER, one subfolder per set, and lists\n"
-        "them in FOLDER/sets.txt. The same seed (default 1) writes the same files.\n");
+        "and greyscale JPEGs, 1 to 1000 frames, PNGs with transparency, animated PNGs and\n"
+        "WebPs) into FOLDER, one subfolder per set, and lists them in FOLDER/sets.txt. The\n"
+        "same seed (default 1) writes the same files.\n");
     return status;
 }
 

@@ -1,5 +1,7 @@
 #include "FloorRun.h"
 
+#include "imaging/PictureFrames.h"
+
 #include <algorithm>
 #include <array>
 #include <cerrno>
@@ -7,6 +9,7 @@
 #include <cstring>
 #include <gif_lib.h>
 #include <memory>
+#include <optional>
 #include <zlib.h>
 
 namespace
@@ -112,6 +115,31 @@ std::string FloorRun::AddJpeg(const std::string& path)
     if (std::ferror(file.get()))
         return path + ": cannot read JPEG";
     ++jpegs_;
+    return {};
+}
+
+std::string FloorRun::AddPicture(const std::string& path)
+{
+    // Every frame is decoded by the project's reader, which alone composes animated PNGs; the
+    // decode clock runs between frames, the compress clock over each frame's pixels.
+    bool compressed = true;
+    std::optional<StepClock::Lap> decoding(std::in_place, decode_);
+    const auto read = brindlecast::imaging::VisitPictureFrames(
+        path, [&](const brindlecast::imaging::RgbaImage& canvas, int) {
+            decoding.reset();
+            {
+                StepClock::Lap lap(compress_);
+                compressed = AppendCompressed(canvas.pixels);
+            }
+            ++frames_;
+            decoding.emplace(decode_);
+            return compressed;
+        });
+    decoding.reset();
+    if (!read)
+        return read.error().detail;
+    if (!compressed)
+        return path + ": compress2 failed on frame " + std::to_string(frames_);
     return {};
 }
 

@@ -22,7 +22,9 @@ bool HasExtension(const std::string& path, const char* extension)
         return run.AddGif(path);
     if (HasExtension(path, ".jpg"))
         return run.AddJpeg(path);
-    return path + ": not a .gif or .jpg file";
+    if (HasExtension(path, ".png") || HasExtension(path, ".apng") || HasExtension(path, ".webp"))
+        return run.AddPicture(path);
+    return path + ": not a .gif, .jpg, .png, .apng or .webp file";
 }
 
 } // namespace
@@ -33,8 +35,9 @@ int main(int argc, char** argv)
         std::fprintf(argc < 2 ? stderr : stdout,
             "usage: brindlecast-bench-floor IMAGE...\n"
             "Decodes every GIF frame with DGifSlurp, compress2es each frame's palette\n"
-            "and padded index raster, reads JPEG bytes as they are, deflates it all at\n"
-            "level 9 in 32000-byte chunks, and prints the seconds of each step.\n");
+            "and padded index raster, reads JPEG bytes as they are, decodes every frame of\n"
+            "a PNG, animated PNG or WebP and compress2es its RGBA pixels, deflates it all\n"
+            "at level 9 in 32000-byte chunks, and prints the seconds of each step.\n");
         return argc < 2 ? 2 : 0;
     }
     FloorRun run;

@@ -89,12 +89,13 @@ Options (defaults are those of a new project):
                            alone ("sub/", ".") is refused
   -r, --frame-rate N       frames per second, )"
         + RangeText(kFrameRateRange) + " (default " + Number(kDefaultFrameRate) + R"()
-  -r, --frame-rate auto    with --animation browser: the smallest rate from the one
-                           given (default )"
-        + Number(kDefaultFrameRate) + R"() up to 100 at which every GIF delay
-                           is a whole number of frames, so animations last as in a
-                           browser; JPEGs and still GIFs stay as long as at the rate
-                           given. The report names the rate when it changed it
+  -r, --frame-rate auto    with --animation browser, or with no GIF among the pictures:
+                           the smallest rate from the one given (default )"
+        + Number(kDefaultFrameRate) + R"() up to 100
+                           at which every delay of the animations is a whole number of
+                           frames, so animations last as in a browser; JPEGs and still
+                           pictures stay as long as at the rate given. The report names
+                           the rate when it changed it
   -d, --delay N            movie frames each picture stays on screen, )"
         + RangeText(kImageDelayRange) + " (default " + Number(kDefaultImageDelay) + R"();
                            the mode all refuses 0

@@ -2,6 +2,7 @@
 
 #include "cli/CliUsage.h"
 #include "cli/ThreadsOption.h"
+#include "conversion/GifTiming.h"
 #include "conversion/ImagePaths.h"
 #include "project/ProjectOptions.h"
 
@@ -185,7 +186,8 @@ MakeRequest ParseMakeArguments(
         request.usageError = "no images given";
     else if (request.project.Images.size() > kMaxProjectImages)
         request.usageError = "given " + TooManyImagesText();
-    else if (request.project.ExactTiming && !request.project.BrowserAnimation)
+    else if (request.project.ExactTiming
+        && !ExactTimingApplies(request.project.BrowserAnimation, request.project.Images))
         request.usageError
             = "--frame-rate auto times the GIFs' own delays: add --animation browser";
     return request;

@@ -191,7 +191,9 @@ namespace
 
         // A still picture like a photo; an animation always as a browser shows it, like a GIF
         // with browser animation (its frames are changes to the frame before), each frame's
-        // changes stored exactly.
+        // changes stored exactly. A lossy animation's frames are whole pictures, JPEGs as in
+        // the other modes, each replacing the one before: the stage keeps exact changes, which
+        // a JPEG does not.
         void AddPicture(const std::string& path) override
         {
             ImageTags image { {}, previousId, linkDone };
@@ -202,17 +204,22 @@ namespace
             const auto read = VisitPicture(path, [&](const PictureVisit& visit) {
                 if (!failure.empty() || !HasFramesLeft(image))
                     return; // left out, with its frames
-                if (!visit.OnlyFrame() && !stage)
+                const PictureCoding coding = CodingOf(visit.header, project);
+                if (!visit.OnlyFrame() && !coding.asJpeg && !stage)
                     StartAnimation(image, stage, visit.canvas.width, visit.canvas.height);
                 if (!HasIdsFor(CharactersFor(image)))
                     return; // left out, with its frames
+                const int frames = visit.OnlyFrame()
+                    ? pictureFrames
+                    : MovieFramesForDelayMs(visit.delayMs, frameRate);
                 if (stage) {
                     stage->Show(image.tags, Premultiplied(visit.canvas));
-                    EndPicture(image, MovieFramesForDelayMs(visit.delayMs, frameRate));
+                    EndPicture(image, frames);
                 } else {
-                    RemoveAnimation(image.tags);
-                    const auto shape = BuildPicture(image.tags, visit.canvas,
-                        CodingOf(visit.header, project), path, movie->Pool());
+                    if (visit.number == 1)
+                        RemoveAnimation(image.tags);
+                    const auto shape
+                        = BuildPicture(image.tags, visit.canvas, coding, path, movie->Pool());
                     if (!shape) {
                         failure = shape.error().detail;
                         return;
@@ -221,7 +228,7 @@ namespace
                     image.shapeId = shape.value();
                     image.tags.Add(NewPlacement(static_cast<U16>(image.shapeId), kPictureDepth));
                     stillShown = true;
-                    EndPicture(image);
+                    EndPicture(image, frames);
                 }
                 movie->Append(std::move(image.tags));
             });

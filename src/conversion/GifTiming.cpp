@@ -1,5 +1,6 @@
 #include "conversion/GifTiming.h"
 
+#include "conversion/ImagePaths.h"
 #include "project/ProjectOptions.h"
 
 #include <algorithm>
@@ -19,6 +20,20 @@ namespace
         return delayMs <= kMsPerGifDelay ? kShortestDelayMs : delayMs;
     }
 } // namespace
+
+bool ExactTimingApplies(bool browserAnimation, const std::vector<std::string>& images)
+{
+    if (browserAnimation)
+        return true;
+    bool timedPictures = false;
+    for (const std::string& path : images) {
+        const ImageKind kind = ImageKindOf(path);
+        if (kind == ImageKind::Gif)
+            return false;
+        timedPictures = timedPictures || kind == ImageKind::Png || kind == ImageKind::Webp;
+    }
+    return timedPictures;
+}
 
 std::set<int> GifDelaysInMs(const std::set<int>& delays)
 {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <set>
+#include <string>
+#include <vector>
 
 namespace brindlecast
 {
@@ -19,6 +21,12 @@ int MovieFramesForDelayMs(int delayMs, int frameRate);
 int ExactFrameRate(const std::set<int>& delays, int lowestRate);
 // The same for delays in milliseconds (up to 10 taken as 100).
 int ExactFrameRateForMs(const std::set<int>& delaysMs, int lowestRate);
+
+// Whether exact timing applies to a run of `images`: with browser animation always; without it
+// only to a list of PNG and WebP pictures (always composed as a browser shows them) and photos,
+// with no GIF, whose frames would keep the project's delay. Told by the files' kinds alone,
+// without reading them, so a still GIF counts as a GIF.
+bool ExactTimingApplies(bool browserAnimation, const std::vector<std::string>& images);
 
 // GIF delays (hundredths of a second) in milliseconds.
 std::set<int> GifDelaysInMs(const std::set<int>& delays);

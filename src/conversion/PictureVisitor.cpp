@@ -22,16 +22,8 @@ Result<imaging::PictureHeader> VisitPicture(
 
 std::set<int> ReadPictureDelays(const std::string& path)
 {
-    const auto header = imaging::ReadPictureHeader(path);
-    if (!header || header.value().frameCount <= 1)
-        return {};
-    std::set<int> delays;
-    // Only the delays are kept; the frames are decoded to learn them, one at a time.
-    (void)imaging::VisitPictureFrames(path, [&](const imaging::RgbaImage&, int delayMs) {
-        delays.insert(delayMs);
-        return true;
-    });
-    return delays;
+    const std::vector<int> delays = imaging::ReadPictureFrameDelays(path);
+    return delays.size() > 1 ? std::set<int>(delays.begin(), delays.end()) : std::set<int> {};
 }
 
 } // namespace brindlecast

@@ -46,4 +46,14 @@ Result<void> VisitPictureFrames(
     return VisitWebpFrames(file.value().bytes, path, visit);
 }
 
+std::vector<int> ReadPictureFrameDelays(const std::string& path)
+{
+    const auto file = ReadPictureFile(path);
+    if (!file)
+        return {};
+    if (file.value().format == PictureFormat::Png)
+        return PngFrameDelays(file.value().bytes, path);
+    return WebpFrameDelays(file.value().bytes, path);
+}
+
 } // namespace brindlecast::imaging

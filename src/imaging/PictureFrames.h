@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace brindlecast::imaging
 {
@@ -32,5 +33,10 @@ Result<PictureHeader> ReadPictureHeader(const std::string& path);
 // visited.
 Result<void> VisitPictureFrames(const std::string& path,
     const std::function<bool(const RgbaImage& canvas, int delayMs)>& visit);
+
+// The time each frame stays in milliseconds, as VisitPictureFrames gives them, read from the
+// file's chunks without decoding a frame (0 for a still picture); empty for a file that cannot
+// be read.
+std::vector<int> ReadPictureFrameDelays(const std::string& path);
 
 } // namespace brindlecast::imaging

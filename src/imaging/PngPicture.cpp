@@ -44,4 +44,16 @@ Result<void> VisitPngFrames(std::span<const std::uint8_t> bytes, const std::stri
     return {};
 }
 
+std::vector<int> PngFrameDelays(std::span<const std::uint8_t> bytes, const std::string& name)
+{
+    std::vector<int> delays;
+    const auto layout = ReadPngLayout(
+        bytes, name, [&](const PngFrameControl& control, std::span<const std::uint8_t>) {
+            delays.push_back(control.delayMs);
+            return true;
+        });
+    // A damaged file shows none of its frames.
+    return layout ? delays : std::vector<int> {};
+}
+
 } // namespace brindlecast::imaging

@@ -7,6 +7,7 @@
 #include <functional>
 #include <span>
 #include <string>
+#include <vector>
 
 namespace brindlecast::imaging
 {
@@ -33,5 +34,9 @@ Result<WebpLayout> ReadWebpLayout(std::span<const std::uint8_t> bytes, const std
 // transparent canvas as browsers show it, each frame's time taken from the timestamps.
 Result<void> VisitWebpFrames(std::span<const std::uint8_t> bytes, const std::string& name,
     const std::function<bool(const RgbaImage& canvas, int delayMs)>& visit);
+
+// Each frame's time from the animation's frame chunks (0 for a still picture), without
+// decoding; empty for a file whose structure is damaged.
+std::vector<int> WebpFrameDelays(std::span<const std::uint8_t> bytes, const std::string& name);
 
 } // namespace brindlecast::imaging

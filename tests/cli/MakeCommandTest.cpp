@@ -128,6 +128,9 @@ TEST_F(MakeCommand, UsageErrorsStopBeforeAnythingIsWritten)
         { { "make", "-r", "Auto", "--animation", "browser", "anim.gif" },
             "--frame-rate takes a whole number from 1 to 100, or auto" },
         { { "make", "-r", "auto", "anim.gif" }, "add --animation browser" },
+        // Animated PNG and WebP pictures are timed without it, GIFs and photos alone are not.
+        { { "make", "-r", "auto", "spin.png", "anim.gif" }, "add --animation browser" },
+        { { "make", "-r", "auto", "photo.jpg" }, "add --animation browser" },
         { { "make", "--threads", "0", "anim.gif" }, "--threads takes a whole number from 1 to 64" },
         { { "make", "--threads=65", "anim.gif" }, "--threads takes a whole number from 1 to 64" },
         { { "make", "--threads", "two", "anim.gif" },
@@ -201,6 +204,32 @@ TEST_F(MakeCommand, AutoFrameRateTimesEveryGifDelayExactly)
     EXPECT_EQ(
         kept.out, "09/09/01 - " + folder.file("kept.swf") + " has been created successfully.\n");
     EXPECT_EQ(readMovie(folder.file("kept.swf")).header.frameRate, 50 << 8);
+}
+
+// Animated PNG and WebP pictures always play as a browser shows them, so their delays (50 and
+// 200 ms: 20 frames a second) are timed without --animation browser, beside photos too.
+TEST_F(MakeCommand, AutoFrameRateTimesAnimatedPicturesWithoutBrowserAnimation)
+{
+    brindlecast::fixtures::ApngPicture spin { 2, 2, 0, true, {} };
+    for (const std::uint16_t delayMs : { 50, 200 })
+        spin.frames.push_back({ 0, 0, 2, 2, std::vector<std::uint8_t>(16, std::uint8_t(delayMs)),
+            delayMs, 1000, 0, 0 });
+    brindlecast::testsupport::writeFile(
+        folder.file("spin.png"), brindlecast::fixtures::EncodeApng(spin));
+    const struct {
+        std::vector<std::string> arguments;
+        int frames;
+    } cases[] = {
+        { { "make", "-r", "auto", "-o", "out", "spin.png" }, 1 + 4 },
+        { { "make", "-r", "auto", "-d", "6", "-o", "out", "spin.png", "photo.jpg" }, 1 + 4 + 10 },
+    };
+    for (const auto& c : cases) {
+        const CliRun run = runCli(c.arguments, folder.path());
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        const auto header = readMovie(folder.file("out.swf")).header;
+        EXPECT_EQ(header.frameRate, 20 << 8) << c.frames;
+        EXPECT_EQ(header.frameCount, c.frames);
+    }
 }
 
 TEST_F(MakeCommand, LibraryModeExportsByFileName)

@@ -13,6 +13,7 @@
 #include "swfread/SwfTag.h"
 
 #include <cstdlib>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace brindlecast;
@@ -133,16 +134,26 @@ std::string writeWebp(TempFolder& folder, const std::string& name, const std::st
     return path;
 }
 
-std::string writeAnimatedWebp(TempFolder& folder)
+// Three frames of 40, 70 and 100 ms, encoded by img2webp with `coding`.
+std::string writeAnimatedWebp(TempFolder& folder, const std::string& name,
+    const std::string& coding, const std::function<imaging::RgbaImage(int step)>& frame)
 {
-    std::string command = "img2webp -lossless";
+    std::string command = "img2webp " + coding;
     for (int step = 0; step < 3; ++step)
         command += " -d " + std::to_string(40 + 30 * step) + " '"
-            + writePng(folder, "wave" + std::to_string(step) + ".png", pattern(15, 9, step, true))
-            + "'";
-    const std::string path = folder.file("wave.webp");
+            + writePng(folder, name + std::to_string(step) + ".png", frame(step)) + "'";
+    const std::string path = folder.file(name);
     run(command + " -o '" + path + "'");
     return path;
+}
+
+// The photo growing greener, smooth as a lossy animation's frames are.
+imaging::RgbaImage greening(int step)
+{
+    imaging::RgbaImage image = photo(15, 9);
+    for (size_t green = 1; green < image.pixels.size(); green += 4)
+        image.pixels[green] = uint8_t(image.pixels[green] + 30 * step);
+    return image;
 }
 
 bool isLossy(const std::string& path)
@@ -160,14 +171,16 @@ protected:
     {
         project.Images = { writeLogo(folder), writeApng(folder),
             writeWebp(folder, "photo.webp", "-q 90 -alpha_q 100", photo(14, 10)),
-            writeAnimatedWebp(folder),
+            writeAnimatedWebp(folder, "wave.webp", "-lossless",
+                [](int step) { return pattern(15, 9, step, true); }),
             writeWebp(folder, "flat.webp", "-lossless -exact", pattern(12, 8, 2, false)) };
     }
 };
 
 } // namespace
 
-// Stills stay --delay frames; animations show each composed frame for its delay.
+// Stills stay --delay frames; animations show each composed frame for its delay. Lossy pictures
+// become JPEGs with their alpha, every frame of a lossy animation too, unless kept lossless.
 TEST_F(PictureMovies, OneMovieShowsEveryFrameForItsTimeOverTheBackground)
 {
     const struct {
@@ -182,6 +195,10 @@ TEST_F(PictureMovies, OneMovieShowsEveryFrameForItsTimeOverTheBackground)
         { "timed exactly", true, true, 100 },
     };
     writePictures();
+    // After the lossless animation, before a still: each leaves the stage to the next.
+    project.Images.insert(project.Images.begin() + 4,
+        writeAnimatedWebp(folder, "greening.webp", "-lossy -q 90", greening));
+    constexpr int kLossyFrames = 1 + 3; // the still photo and the lossy animation's frames
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         project.Output = folder.file("movie.swf");
@@ -209,10 +226,10 @@ TEST_F(PictureMovies, OneMovieShowsEveryFrameForItsTimeOverTheBackground)
         }
         const swfread::SwfMovie movie = readMovie(project.Output);
         EXPECT_EQ(movie.header.frameRate, c.rate << 8);
-        bool jpegWithAlpha = false;
+        int jpegsWithAlpha = 0;
         for (const auto& tag : movie.tags)
-            jpegWithAlpha = jpegWithAlpha || tag.code == swfread::kTagDefineBitsJpeg3;
-        EXPECT_EQ(jpegWithAlpha, !c.lossless);
+            jpegsWithAlpha += tag.code == swfread::kTagDefineBitsJpeg3 ? 1 : 0;
+        EXPECT_EQ(jpegsWithAlpha, c.lossless ? 0 : kLossyFrames);
 
         player::MovieRenderer renderer(readMovie(project.Output));
         ASSERT_EQ(renderer.frameCount(), shown.size());

@@ -34,6 +34,20 @@ namespace
             || std::filesystem::is_regular_file(PathBytes(word), error);
     }
 
+    // A picture named relative to the current folder, made absolute against it: the untitled
+    // project must still find it once saved in another folder.
+    QString absolutePicture(const QString& argument)
+    {
+        const std::string path = PathBytes(argument);
+        std::error_code error;
+        std::string folder = std::filesystem::current_path(error).native();
+        if (path.starts_with('/') || error)
+            return argument;
+        if (!folder.ends_with('/'))
+            folder += '/';
+        return PathText(folder + path);
+    }
+
 } // namespace
 
 CommandLine ParseCommandLine(const QStringList& arguments)
@@ -47,7 +61,7 @@ CommandLine ParseCommandLine(const QStringList& arguments)
             plainPath = false;
         } else if (!word.startsWith(QLatin1Char('-'))
             && PictureKindOf(word) != PictureKind::Other) {
-            line.Pictures << argument;
+            line.Pictures << absolutePicture(argument);
         } else if (namesAProject(word)) {
             line.CommandLineFile = argument;
             plainPath = true;

@@ -21,7 +21,7 @@ enum class InfoRequest { None, Help, Version };
 struct CommandLine {
     StartCode code = kStartInteractive;
     QString CommandLineFile;
-    QStringList Pictures; // plain paths named as pictures, in their order
+    QStringList Pictures; // plain paths named as pictures, in their order, made absolute
     QString CommandLineError;
     bool HideProgress = false;
     bool ShutdownAfterRun = false;
@@ -34,7 +34,8 @@ struct CommandLine {
 // taken as given, relative to the current folder when it is relative), "-hide", "-shutdown" and
 // "-auto", compared exactly after blanks are trimmed, and "--help" and "--version", which win over
 // everything; anything else is ignored. Plain paths with a picture's name (GIF, JPEG, PNG, WebP)
-// are pictures for an untitled project instead, unless a project is named too.
+// are pictures for an untitled project instead, unless a project is named too; a relative one is
+// made absolute against the current folder.
 CommandLine ParseCommandLine(const QStringList& arguments);
 
 } // namespace brindlecast::app

@@ -213,9 +213,18 @@ void MainWindow::showOutputFolder()
 void MainWindow::showProject()
 {
     showingProject = true;
+    images->showImages(document->current().Images);
+    showingProject = false;
+    showSavedProject();
+}
+
+// A record just saved differs from what the window shows only in its name, so the image list
+// keeps the user's selection and preview.
+void MainWindow::showSavedProject()
+{
+    showingProject = true;
     setCaption();
     options->showOptions(document->current());
-    images->showImages(document->current().Images);
     updateCommandStates();
     showingProject = false;
 }
@@ -296,7 +305,7 @@ void MainWindow::saveProject()
 {
     readControls();
     if (document->save())
-        showProject();
+        showSavedProject();
     updateCommandStates();
 }
 
@@ -304,7 +313,7 @@ void MainWindow::saveProjectAs()
 {
     readControls();
     if (document->saveAs())
-        showProject();
+        showSavedProject();
 }
 
 void MainWindow::exitProgram()

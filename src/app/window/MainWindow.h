@@ -108,6 +108,7 @@ private:
     void updateCommandStates();
     // The binding between the controls and the project's current record.
     void showProject();
+    void showSavedProject();
     void takeEdits();
     void readControls();
     void setCaption();

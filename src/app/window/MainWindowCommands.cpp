@@ -7,6 +7,7 @@
 #include "app/window/ProjectDocument.h"
 #include "app/window/ProjectOptionsPanel.h"
 #include "app/window/RecentProjectsMenu.h"
+#include "conversion/GifTiming.h"
 
 #include <QDockWidget>
 #include <QMenuBar>
@@ -244,6 +245,7 @@ void MainWindow::updateCommandStates()
     setBothEnabled(c.openProject, c.openTool, !running);
     c.exit->setEnabled(!running);
 
+    options->offerExactTiming(ExactTimingApplies(project.BrowserAnimation, project.Images));
     options->applyActionType(project.ActionType);
 
     const bool modified = document->isModified();

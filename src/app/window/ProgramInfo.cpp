@@ -35,10 +35,13 @@ QString UsageText()
 {
     return QStringLiteral(
         "Usage: brindlecast [PROJECT.imx | -f:PROJECT.imx] [-auto] [-hide] [-shutdown]\n"
+        "       brindlecast PICTURE...\n"
         "\n"
-        "Turns GIF animations and JPEG photos into Flash movies.\n"
+        "Turns still and animated GIF, PNG and WebP images and JPEG photos into Flash movies.\n"
         "\n"
         "  PROJECT.imx, -f:PROJECT.imx  open the project (a later one replaces an earlier one)\n"
+        "  PICTURE...  start an untitled project holding these pictures (.gif .jpg .jpeg .png\n"
+        "              .apng .webp); a project named too wins\n"
         "  -auto       convert the project at once, before the window is shown\n"
         "  -hide       convert without the progress window and status texts\n"
         "  -shutdown   end after the conversion of -auto instead of showing the window\n"

@@ -162,8 +162,9 @@ ProjectOptionsPanel::ProjectOptionsPanel(Dialogs& dialogs, QWidget* parent)
         "frames, for its own delay"));
     CheckBoxExactTiming->setObjectName(QStringLiteral("CheckBoxExactTiming"));
     CheckBoxExactTiming->setToolTip(QStringLiteral(
-        "The movie's frame rate rises until every GIF delay is a whole number of frames, so "
-        "animations last as long as in a browser; photos and still GIFs keep their time"));
+        "The movie's frame rate rises until every animation's delay is a whole number of "
+        "frames, so animations last as long as in a browser; photos and still pictures keep "
+        "their time"));
     auto* browserAnimationRow = checkBoxRow(CheckBoxBrowserAnimation,
         QStringLiteral("GIF animation as in a browser"), QStringLiteral("BrowserAnimationRow"));
     auto* exactTimingRow = checkBoxRow(CheckBoxExactTiming, QStringLiteral("exact timing"),
@@ -212,10 +213,8 @@ ProjectOptionsPanel::ProjectOptionsPanel(Dialogs& dialogs, QWidget* parent)
     connect(UpDownEditImageDelay, &NumberEdit::changed, this, &ProjectOptionsPanel::changed);
     connect(EditHttpLink, &QLineEdit::textChanged, this, &ProjectOptionsPanel::changed);
     connect(EditTarget, &QLineEdit::textChanged, this, &ProjectOptionsPanel::changed);
-    connect(CheckBoxBrowserAnimation, &QCheckBox::toggled, this, [this] {
-        enableExactTiming();
-        emit changed();
-    });
+    // Whether exact timing is offered follows as the window tells what it reaches now.
+    connect(CheckBoxBrowserAnimation, &QCheckBox::toggled, this, &ProjectOptionsPanel::changed);
     connect(CheckBoxExactTiming, &QCheckBox::toggled, this, &ProjectOptionsPanel::changed);
     connect(UpDownEditLossyQuality, &NumberEdit::changed, this, &ProjectOptionsPanel::changed);
     connect(CheckBoxLosslessPictures, &QCheckBox::toggled, this, [this] {
@@ -278,10 +277,17 @@ void ProjectOptionsPanel::applyActionType(int actionType)
     colourIsPickable = oneMovie;
 }
 
+void ProjectOptionsPanel::offerExactTiming(bool applies)
+{
+    exactTimingApplies = applies;
+    enableExactTiming();
+}
+
 void ProjectOptionsPanel::enableExactTiming()
 {
+    // The modes that time frames are those that offer browser animation.
     CheckBoxExactTiming->parentWidget()->setEnabled(
-        CheckBoxBrowserAnimation->isEnabledTo(this) && CheckBoxBrowserAnimation->isChecked());
+        CheckBoxBrowserAnimation->isEnabledTo(this) && exactTimingApplies);
 }
 
 void ProjectOptionsPanel::enableLossyQuality()

@@ -36,6 +36,9 @@ public:
     void readOptions(Project& project) const;
     // Enables the controls a packing mode uses; a number that names no mode changes nothing.
     void applyActionType(int actionType);
+    // Whether exact timing applies to the project's list with its browser animation (the
+    // window tells as they change); it is offered only then.
+    void offerExactTiming(bool applies);
     // Whether a double-click on the swatch picks a colour (only "All Gifs in 1 SWF" has one).
     bool colourPickable() const { return colourIsPickable; }
     // The option a validation message is about takes the keyboard focus.
@@ -62,10 +65,11 @@ private:
     QLineEdit* const EditHttpLink;
     QLineEdit* const EditTarget;
     QCheckBox* const CheckBoxBrowserAnimation;
-    QCheckBox* const CheckBoxExactTiming; // offered only with browser animation
+    QCheckBox* const CheckBoxExactTiming; // offered where it applies
     NumberEdit* const UpDownEditLossyQuality; // offered only when lossy pictures stay lossy
     QCheckBox* const CheckBoxLosslessPictures;
     bool colourIsPickable = true;
+    bool exactTimingApplies = false;
 };
 
 } // namespace brindlecast::app

@@ -1,5 +1,7 @@
 #include "app/window/CommandLine.h"
 
+#include "app/paths/PathText.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -102,19 +104,29 @@ void CommandLineTest::picturesStartAnUntitledProject_data()
     QTest::addColumn<int>("code");
     QTest::addColumn<QStringList>("pictures");
 
+    // Relative pictures are made absolute against the current folder, so that the project
+    // still finds them once saved elsewhere.
+    const auto here = [](const QString& name) { return QDir::currentPath() + "/" + name; };
     QTest::newRow("every picture kind, in order")
         << QStringList { "b.PNG", "a.gif", "c.jpeg", "d.apng", "e.WebP" } << 210
-        << QStringList { "b.PNG", "a.gif", "c.jpeg", "d.apng", "e.WebP" };
-    QTest::newRow("a picture with options stays in the window")
-        << QStringList { "-auto", "logo.png", "-shutdown" } << 210 << QStringList { "logo.png" };
+        << QStringList { here("b.PNG"), here("a.gif"), here("c.jpeg"), here("d.apng"),
+               here("e.WebP") };
+    QTest::newRow("a picture with options stays in the window") << QStringList { "-auto",
+        "logo.png", "-shutdown" } << 210 << QStringList { here("logo.png") };
     QTest::newRow("blanks kept, other words ignored") << QStringList { " photo.jpg", "notes.doc",
-        "-x.png" } << 210 << QStringList { " photo.jpg" };
+        "-x.png" } << 210 << QStringList { here(" photo.jpg") };
     QTest::newRow("a project named too wins")
-        << QStringList { "a.gif", "proj.imx" } << 200 << QStringList { "a.gif" };
+        << QStringList { "a.gif", "proj.imx" } << 200 << QStringList { here("a.gif") };
     QTest::newRow("a missing project named too is reported")
-        << QStringList { "-f:gone.imx", "a.webp" } << 500 << QStringList { "a.webp" };
+        << QStringList { "-f:gone.imx", "a.webp" } << 500 << QStringList { here("a.webp") };
     QTest::newRow("an existing file of another name is still a project")
-        << QStringList { "notes.txt", "a.png" } << 200 << QStringList { "a.png" };
+        << QStringList { "notes.txt", "a.png" } << 200 << QStringList { here("a.png") };
+    QTest::newRow("an absolute picture stays as given, a folder path is made absolute")
+        << QStringList { "/pics/a.png", "pics/../b.webp" } << 210
+        << QStringList { "/pics/a.png", here("pics/../b.webp") };
+    QTest::newRow("a name that is not UTF-8 keeps its bytes")
+        << QStringList { PathText("pic\xff.png") } << 210
+        << QStringList { PathText(PathBytes(QDir::currentPath()) + "/pic\xff.png") };
 }
 
 void CommandLineTest::picturesStartAnUntitledProject()

@@ -54,6 +54,7 @@ private slots:
     void enableTable_data();
     void enableTable();
     void exactTimingIsOfferedWithBrowserAnimation();
+    void exactTimingIsOfferedForPicturesWithoutGifs();
     void lossyPictureOptionsFollowTheProject();
     void colourDialogOpensOnTheCurrentColour();
     void validationNamesTheControl_data();
@@ -249,6 +250,47 @@ void OptionsBindingTest::exactTimingIsOfferedWithBrowserAnimation()
         window.form->openProjectFile(window.savedProjects.filePath(QStringLiteral("loaded.imx")))
             .ok());
     QVERIFY(!exact->isChecked());
+}
+
+// Without browser animation the box is offered for a list of PNG and WebP pictures, which are
+// always composed as a browser shows them, and not once a GIF joins them (as "-r auto" on the
+// command line).
+void OptionsBindingTest::exactTimingIsOfferedForPicturesWithoutGifs()
+{
+    WindowUnderTest window;
+    MainWindow& form = *window.form;
+    auto* exact = control<QCheckBox>(form, "CheckBoxExactTiming");
+    const QString file = window.savedProjects.filePath(QStringLiteral("pictures.imx"));
+    const struct {
+        std::vector<std::string> images;
+        bool browserAnimation;
+        int actionType;
+        bool offered;
+    } cases[] = {
+        { { "/p/spin.png", "/p/photo.jpg" }, false, 0, true },
+        { { "/p/clip.WEBP" }, false, 1, true },
+        { { "/p/clip.webp" }, false, 2, false },
+        { { "/p/spin.png", "/p/anim.gif" }, false, 0, false },
+        { { "/p/spin.png", "/p/anim.gif" }, true, 0, true },
+        { { "/p/photo.jpg" }, false, 0, false },
+    };
+    for (const auto& c : cases) {
+        Project loaded;
+        loaded.Images = c.images;
+        loaded.BrowserAnimation = c.browserAnimation;
+        loaded.ActionType = c.actionType;
+        writeProject(file, loaded);
+        QVERIFY(form.openProjectFile(file).ok());
+        QCOMPARE(exact->isEnabledTo(&form), c.offered);
+    }
+
+    // As the list changes: the photo alone, then a picture, then a GIF beside them.
+    form.addPictures({ QStringLiteral("/p/spin.apng") });
+    QVERIFY(exact->isEnabledTo(&form));
+    form.addPictures({ QStringLiteral("/p/anim.gif") });
+    QVERIFY(!exact->isEnabledTo(&form));
+    typeInto(form, QStringLiteral("CheckBoxBrowserAnimation"), QStringLiteral("1"));
+    QVERIFY(exact->isEnabledTo(&form));
 }
 
 void OptionsBindingTest::lossyPictureOptionsFollowTheProject()

@@ -71,6 +71,8 @@ private slots:
     void openRecentListsTheLastEightProjects();
     void dialogsStartInTheFolderLastUsed();
     void newAndOpenEmptyThePreview();
+    void savingKeepsTheSelectionAndPreview_data();
+    void savingKeepsTheSelectionAndPreview();
 
 private:
     QString path(const QString& name) const { return folder->filePath(name); }
@@ -424,6 +426,36 @@ void ProjectCommandsTest::newAndOpenEmptyThePreview()
     window.dialogs.answerOpenFiles({ path("p.imx") });
     window.command("LoadProject1")->trigger();
     QVERIFY(window.preview()->isBlank());
+}
+
+void ProjectCommandsTest::savingKeepsTheSelectionAndPreview_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::newRow("Save of an untitled project") << "SaveProject1";
+    QTest::newRow("Save As") << "SaveAs1";
+}
+
+void ProjectCommandsTest::savingKeepsTheSelectionAndPreview()
+{
+    QFETCH(QString, command);
+    brindlecast::fixtures::writeGif(
+        path("a.gif").toStdString(), brindlecast::fixtures::GifFixture::animation(6, 4, 1, 4));
+    WindowUnderTest window;
+    window.addImageEntry(QStringLiteral("/pictures/first.gif"));
+    window.addImageEntry(path("a.gif"));
+    QListWidget* list = window.imageList();
+    QTest::mouseClick(
+        list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(1)).center());
+    QTRY_VERIFY(!window.preview()->isBlank());
+
+    window.dialogs.answerSaveFile(path("proj.imx"));
+    window.command(command.toLatin1().constData())->trigger();
+
+    QVERIFY(QFile::exists(path("proj.imx")));
+    QCOMPARE(list->currentRow(), 1);
+    QVERIFY(list->item(1)->isSelected());
+    QVERIFY(!window.preview()->isBlank());
+    QVERIFY(window.command("RemoveImages1")->isEnabled());
 }
 
 QTEST_MAIN(ProjectCommandsTest)

@@ -148,7 +148,8 @@ void StartCourseTest::picturesOpenInAnUntitledProject()
     const auto* list = form.findChild<QListWidget*>(QStringLiteral("ListBoxImageList"));
     QVERIFY(list != nullptr);
     QCOMPARE(list->count(), 2);
-    QCOMPARE(list->item(0)->text(), QStringLiteral("a.gif"));
+    // The relative one as the project will keep it after a save elsewhere.
+    QCOMPARE(list->item(0)->text(), QDir::currentPath() + "/a.gif");
     QCOMPARE(list->item(1)->text(), folder->filePath("logo.png"));
     // Untitled and not yet saved.
     QCOMPARE(form.windowTitle(), caption + " * ");
