@@ -35,6 +35,12 @@ namespace
 // The output log part alone, answered by a script: for what the log does with the report lines
 // it is given.
 struct LogAlone {
+    LogAlone()
+    {
+        logs.log()->setParent(&host);
+        logs.stage()->setParent(&host);
+    }
+
     QAction* item(const char* name) const
     {
         auto* action = logs.log()->findChild<QAction*>(QLatin1String(name));
@@ -45,6 +51,8 @@ struct LogAlone {
 
     ScriptedDialogs dialogs;
     OutputLogPanel logs { dialogs };
+    // Owns the part's widgets, as the window's panels do; they go first.
+    QWidget host;
 };
 
 } // namespace
