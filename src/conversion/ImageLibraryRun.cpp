@@ -46,7 +46,7 @@ namespace
         {
             movie.emplace(OutputPath(), kStageTwips, kStageTwips, kFrameRate, Pool());
             movie->Add(new SetBackgroundColor(new BackgroundColor(255, 255, 255)));
-            RunProgress progress(host, static_cast<int>(project.Images.size()));
+            RunProgress progress(host, static_cast<int>(project.images.size()));
             if (ConvertImages(progress))
                 report.Cancelled(kCancelledLibrary, RunReportWriter::Stamp::DateAndTime);
             else
@@ -69,7 +69,7 @@ namespace
 
         void AddGif(const std::string& path) override
         {
-            if (project.BrowserAnimation)
+            if (project.browserAnimation)
                 return AddComposedGif(path);
             ImageTags image { {}, previousId, {} };
             bool severalFrames = false;

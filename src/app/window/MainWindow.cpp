@@ -70,13 +70,13 @@ MainWindow::MainWindow(Dialogs& dialogsToUse, QWidget* parent)
 
     tips = new TipsOnStartup(dialogs, ReadTipFile, this);
     tips->setParent(this); // the component only remembers its owner window
-    tips->SetDefaultTitle(QStringLiteral("Did you know"));
-    tips->SetDefaultImage(DrawTipPicture(devicePixelRatioF()));
-    tips->SetScreenBackground(palette().color(QPalette::Button));
+    tips->setDefaultTitle(QStringLiteral("Did you know"));
+    tips->setDefaultImage(DrawTipPicture(devicePixelRatioF()));
+    tips->setScreenBackground(palette().color(QPalette::Button));
     const QString tipFile = ProgramDataFile(QStringLiteral("Tips.txt"));
-    tips->SetTipFile(tipFile.isEmpty() ? ProgramFolderFile(QStringLiteral("Tips.txt")) : tipFile);
+    tips->setTipFile(tipFile.isEmpty() ? ProgramFolderFile(QStringLiteral("Tips.txt")) : tipFile);
     connect(tips, &TipsOnStartup::showTipOnStartupChanged, this,
-        [this] { layout->setShowsTipOnStartup(tips->ShowTipOnStartup()); });
+        [this] { layout->setShowsTipOnStartup(tips->showTipOnStartup()); });
 
     connect(document, &ProjectDocument::fileChanged, this, &MainWindow::showOutputFolder);
     showOutputFolder();
@@ -216,7 +216,7 @@ void MainWindow::showProject()
     showingProject = true;
     setCaption();
     options->showOptions(document->current());
-    images->showImages(document->current().Images);
+    images->showImages(document->current().images);
     updateCommandStates();
     showingProject = false;
 }
@@ -225,7 +225,7 @@ void MainWindow::readControls()
 {
     document->edit([this](Project& project) {
         options->readOptions(project);
-        project.Images = images->imagePaths();
+        project.images = images->imagePaths();
     });
 }
 

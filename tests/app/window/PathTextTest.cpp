@@ -70,8 +70,8 @@ void PathTextTest::aProjectOfSuchNamesConvertsInTheWindow()
     const fs::path picture = folder / "pic\xff\xfe.gif";
     brindlecast::fixtures::writeGif(picture, GifFixture::animation(8, 6, 2, 4));
     Project project;
-    project.Images = { picture.string() };
-    project.Output = (folder / "out\xff").string();
+    project.images = { picture.string() };
+    project.outputName = (folder / "out\xff").string();
     const fs::path projectFile = folder / "pr\xe9sentation.imx";
     Project saved;
     QVERIFY(SaveProjectFile(projectFile.string(), project, saved).ok());

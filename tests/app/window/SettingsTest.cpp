@@ -115,8 +115,8 @@ void SettingsTest::theTipWindowsCheckBoxIsStoredAtClose()
     QVERIFY(window.layout()->showsTipOnStartup());
     auto* tip = window.form->findChild<TipsOnStartup*>();
     QVERIFY(tip != nullptr);
-    tip->SetShowTipOnStartup(true);
-    tip->SetShowTipOnStartup(false); // as the tip window's check box does
+    tip->setShowTipOnStartup(true);
+    tip->setShowTipOnStartup(false); // as the tip window's check box does
     QVERIFY(!window.layout()->showsTipOnStartup());
     closeAndDestroy(window);
     QCOMPARE(storedSetting("Settings/tipoftheday"), QVariant("0"));
