@@ -17,9 +17,11 @@
 #include "conversion/PictureVisitor.h"
 #include "conversion/Placement.h"
 #include "project/Project.h"
-#include "swfwrite/Color.h"
-#include "swfwrite/ControlTags.h"
+#include "swfwrite/BackgroundColor.h"
 #include "swfwrite/PlaceObject2.h"
+#include "swfwrite/RemoveObject.h"
+#include "swfwrite/SetBackgroundColor.h"
+#include "swfwrite/ShowFrame.h"
 
 #include <algorithm>
 #include <optional>

@@ -3,7 +3,7 @@
 #include "conversion/ImagePaths.h"
 #include "project/Project.h"
 #include "project/ProjectOptions.h"
-#include "swfwrite/ActionRecord.h"
+#include "swfwrite/ActionGetURL.h"
 
 namespace brindlecast
 {

@@ -14,9 +14,10 @@
 #include "conversion/PictureVisitor.h"
 #include "conversion/Placement.h"
 #include "project/Project.h"
-#include "swfwrite/Color.h"
-#include "swfwrite/ControlTags.h"
+#include "swfwrite/BackgroundColor.h"
 #include "swfwrite/PlaceObject2.h"
+#include "swfwrite/SetBackgroundColor.h"
+#include "swfwrite/ShowFrame.h"
 
 #include <deque>
 #include <memory>

@@ -12,10 +12,12 @@
 #include "conversion/PictureVisitor.h"
 #include "conversion/Placement.h"
 #include "project/Project.h"
-#include "swfwrite/Color.h"
-#include "swfwrite/ControlTags.h"
+#include "swfwrite/BackgroundColor.h"
 #include "swfwrite/ExceptionText.h"
 #include "swfwrite/ExportAssets.h"
+#include "swfwrite/ExportedAsset.h"
+#include "swfwrite/SetBackgroundColor.h"
+#include "swfwrite/ShowFrame.h"
 #include "swfwrite/SwfString.h"
 
 #include <memory>

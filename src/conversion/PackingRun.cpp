@@ -1,8 +1,8 @@
 #include "conversion/PackingRun.h"
 
 #include "conversion/ImagePaths.h"
+#include "swfwrite/DefinitionTag.h"
 #include "swfwrite/ExceptionText.h"
-#include "swfwrite/Tag.h"
 
 #include <utility>
 

@@ -10,9 +10,10 @@
 #include "imaging/GifAnimationComposer.h"
 #include "imaging/GifFrameReader.h"
 #include "player/BitmapDecoding.h"
-#include "swfwrite/Color.h"
-#include "swfwrite/ControlTags.h"
+#include "swfwrite/BackgroundColor.h"
 #include "swfwrite/PlaceObject2.h"
+#include "swfwrite/SetBackgroundColor.h"
+#include "swfwrite/ShowFrame.h"
 
 #include <QPainter>
 #include <gtest/gtest.h>
