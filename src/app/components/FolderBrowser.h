@@ -31,9 +31,6 @@ public:
 
     QDialog* const dialog;
     QLineEdit* const pathEdit;
-    QListView* const fileList;
-    QTreeView* const folderTree;
-    QComboBox* const driveCombo;
 
     // Shows `folder` selected in the tree, as a choice of the user would.
     void selectFolder(const QString& folder);
@@ -44,6 +41,9 @@ private:
     void requestCancel();
     void fillDrives();
 
+    QListView* const fileList;
+    QTreeView* const folderTree;
+    QComboBox* const driveCombo;
     QFileSystemModel* const folders;
     QFileSystemModel* const files;
 };

@@ -52,9 +52,6 @@ public:
     void splitAll(const QString& sourcePath, const FrameSaveChoices& choices);
     bool isSplittingAll() const { return splitting; }
 
-    // The dialogs' settings: one tile's, whose file name is set for every tile, and Split All's.
-    FileDialogRequest saveFrameDialog;
-    FileDialogRequest saveAllDialog;
     ProgressDialog* const progress;
 
 signals:
@@ -70,6 +67,9 @@ private:
 
     Dialogs& dialogs;
     std::function<void(const QString&)> addImageFile;
+    // The dialogs' settings: one tile's, whose file name is set for every tile, and Split All's.
+    FileDialogRequest saveFrameDialog;
+    FileDialogRequest saveAllDialog;
     CancelRequest cancel;
     std::unique_ptr<FrameSplitRun> run;
     bool splitting = false;
