@@ -26,7 +26,7 @@ int main(int argc, char* argv[])
     double firstTileMs = -1;
     double firstRowMs = -1;
     InputGapProbe probe([&](double now) {
-        const std::size_t tiles = splitter.FramePanels().size();
+        const std::size_t tiles = splitter.frameTiles().size();
         if (tiles >= 1 && firstTileMs < 0)
             firstTileMs = now;
         if (tiles >= 5 && firstRowMs < 0)
@@ -35,12 +35,12 @@ int main(int argc, char* argv[])
     QObject::connect(&splitter, &brindlecast::app::SplitterWindow::framesLoaded, [&] {
         std::printf("first tile     %8.1f ms\n", firstTileMs);
         std::printf("first row      %8.1f ms\n", firstRowMs);
-        std::printf("all %5zu tiles %8.1f ms\n", splitter.FramePanels().size(), probe.elapsed());
+        std::printf("all %5zu tiles %8.1f ms\n", splitter.frameTiles().size(), probe.elapsed());
         std::printf("widest gap     %8.1f ms between input checks\n", probe.widestGapMs());
         std::printf("peak resident  %8ld KiB\n", peakResidentKb());
         QApplication::quit();
     });
     probe.start();
-    splitter.ImgPathEditANIMATED_GIF->EditBox->setText(QString::fromLocal8Bit(argv[1]));
+    splitter.sourceEdit->editBox->setText(QString::fromLocal8Bit(argv[1]));
     return QApplication::exec();
 }

@@ -2,16 +2,20 @@
 // mode packs them, and prints the time taken and the peak memory.
 //   brindlecast-bench-writer [OUTPUT.swf]   (default: a file in the temporary folder, removed)
 
-#include "swfwrite/Color.h"
-#include "swfwrite/ControlTags.h"
-#include "swfwrite/DefineBitsLossless.h"
+#include "swfwrite/BackgroundColor.h"
+#include "swfwrite/DefineBitsLossless2.h"
 #include "swfwrite/DefineUnscaledBitmapShape.h"
-#include "swfwrite/FillStyles.h"
+#include "swfwrite/EndShapeRecord.h"
 #include "swfwrite/Matrix.h"
 #include "swfwrite/MovieTags.h"
 #include "swfwrite/PlaceObject2.h"
 #include "swfwrite/Rect.h"
-#include "swfwrite/ShapeRecords.h"
+#include "swfwrite/RemoveObject.h"
+#include "swfwrite/SetBackgroundColor.h"
+#include "swfwrite/ShowFrame.h"
+#include "swfwrite/StraightEdgeRecord.h"
+#include "swfwrite/StyleChangeRecord.h"
+#include "swfwrite/UnscaledBitmapFill.h"
 
 #include <chrono>
 #include <cstdio>

@@ -71,17 +71,17 @@ int RunConvertCommand(const std::vector<std::string>& arguments)
         PrintMessage(message);
     if (!loaded)
         return kExitUsage;
-    if (!PackingModeOf(project.ActionType)) {
+    if (!PackingModeOf(project.actionType)) {
         PrintMessage(
-            request.projectPath + ": unknown packing mode " + std::to_string(project.ActionType));
+            request.projectPath + ": unknown packing mode " + std::to_string(project.actionType));
         return kExitUsage;
     }
     // A project file may hold anything; the window's option controls take the values into
     // their ranges. Validation sees a 0 as stored, so that it gets its message.
-    if (project.FrameRate != 0)
-        project.FrameRate = kFrameRateRange.Clamp(project.FrameRate);
-    if (project.ImageDelay != 0)
-        project.ImageDelay = kImageDelayRange.Clamp(project.ImageDelay);
+    if (project.frameRate != 0)
+        project.frameRate = kFrameRateRange.Clamp(project.frameRate);
+    if (project.imageDelay != 0)
+        project.imageDelay = kImageDelayRange.Clamp(project.imageDelay);
     // A relative output is taken from the project file's folder, wherever the command runs.
     return ConvertAndReport(project, PlaceOfProjectFile(request.projectPath), request.threads);
 }

@@ -80,45 +80,45 @@ namespace
             const auto mode = ParseMode(value);
             if (!mode)
                 return "--mode takes all, each or library";
-            project.ActionType = ActionTypeOf(*mode);
+            project.actionType = ActionTypeOf(*mode);
         } else if (option == "--output") {
             if (value.empty())
                 return "--output needs a file name";
             if (!NamesAFile(value))
                 return "--output needs a file name, not a folder: " + value;
-            project.Output = Absolute(value, currentFolder);
+            project.outputName = Absolute(value, currentFolder);
         } else if (option == "--frame-rate" && value == "auto") {
-            project.ExactTiming = true;
+            project.exactTiming = true;
         } else if (option == "--frame-rate") {
             const auto rate = ParseInRange(value, kFrameRateRange);
             if (!rate)
                 return RangeError(option, kFrameRateRange) + ", or auto";
-            project.FrameRate = *rate;
+            project.frameRate = *rate;
         } else if (option == "--delay") {
             const auto delay = ParseInRange(value, kImageDelayRange);
             if (!delay)
                 return RangeError(option, kImageDelayRange);
-            project.ImageDelay = *delay;
+            project.imageDelay = *delay;
         } else if (option == "--animation") {
             if (value != "browser" && value != "frames")
                 return "--animation takes browser or frames";
-            project.BrowserAnimation = value == "browser";
+            project.browserAnimation = value == "browser";
         } else if (option == "--quality") {
             const auto quality = ParseInRange(value, kLossyQualityRange);
             if (!quality)
                 return RangeError(option, kLossyQualityRange);
-            project.LossyQuality = *quality;
+            project.lossyQuality = *quality;
         } else if (option == "--lossless") {
             return "--lossless takes no value";
         } else if (option == "--link") {
-            project.Link = value;
+            project.link = value;
         } else if (option == "--target") {
-            project.Target = value;
+            project.linkTarget = value;
         } else if (option == "--background") {
             const long color = ParseBackgroundColor(value);
             if (color < 0)
                 return "--background takes a colour as #RRGGBB";
-            project.BackgroundColor = static_cast<std::int32_t>(color);
+            project.backgroundColor = static_cast<std::int32_t>(color);
         } else {
             return "unknown option " + option;
         }
@@ -143,12 +143,12 @@ MakeRequest ParseMakeArguments(
     const std::vector<std::string>& arguments, const std::string& currentFolder)
 {
     MakeRequest request;
-    request.project.Output = Absolute(request.project.Output, currentFolder);
+    request.project.outputName = Absolute(request.project.outputName, currentFolder);
     bool optionsEnded = false;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
         if (optionsEnded || argument == "-" || argument.empty() || argument.front() != '-') {
-            request.project.Images.push_back(Absolute(argument, currentFolder));
+            request.project.images.push_back(Absolute(argument, currentFolder));
             continue;
         }
         if (argument == "--") {
@@ -161,7 +161,7 @@ MakeRequest ParseMakeArguments(
             return request;
         }
         if (option.name == "--lossless" && !option.inlineValue) {
-            request.project.LosslessPictures = true;
+            request.project.losslessPictures = true;
             continue;
         }
         if (!option.inlineValue) {
@@ -182,12 +182,12 @@ MakeRequest ParseMakeArguments(
         if (!request.usageError.empty())
             return request;
     }
-    if (request.project.Images.empty())
+    if (request.project.images.empty())
         request.usageError = "no images given";
-    else if (request.project.Images.size() > kMaxProjectImages)
+    else if (request.project.images.size() > kMaxProjectImages)
         request.usageError = "given " + TooManyImagesText();
-    else if (request.project.ExactTiming
-        && !ExactTimingApplies(request.project.BrowserAnimation, request.project.Images))
+    else if (request.project.exactTiming
+        && !ExactTimingApplies(request.project.browserAnimation, request.project.images))
         request.usageError
             = "--frame-rate auto times the GIFs' own delays: add --animation browser";
     return request;

@@ -17,9 +17,11 @@
 #include "conversion/PictureVisitor.h"
 #include "conversion/Placement.h"
 #include "project/Project.h"
-#include "swfwrite/Color.h"
-#include "swfwrite/ControlTags.h"
+#include "swfwrite/BackgroundColor.h"
 #include "swfwrite/PlaceObject2.h"
+#include "swfwrite/RemoveObject.h"
+#include "swfwrite/SetBackgroundColor.h"
+#include "swfwrite/ShowFrame.h"
 
 #include <algorithm>
 #include <optional>
@@ -57,15 +59,15 @@ namespace
         RunReport Run()
         {
             RunProgress progress(
-                host, static_cast<int>(project.Images.size()), "Automation on progress.");
+                host, static_cast<int>(project.images.size()), "Automation on progress.");
             MeasureMovie();
             ChooseFrameRate();
             movie.emplace(OutputPath(), movieWidth, movieHeight, frameRate, Pool());
-            movie->Add(new SetBackgroundColor(NewBackgroundColor(project.BackgroundColor)));
+            movie->Add(new SetBackgroundColor(NewBackgroundColor(project.backgroundColor)));
             if (ConvertImages(progress)) {
                 report.Cancelled(kCancelledAllInOne, RunReportWriter::Stamp::Date);
             } else {
-                progress.BarOnly(static_cast<int>(project.Images.size()));
+                progress.BarOnly(static_cast<int>(project.images.size()));
                 SaveMovie();
             }
             progress.Finish();
@@ -84,7 +86,7 @@ namespace
         // that cannot be read are reported by the conversion itself.
         void MeasureMovie()
         {
-            for (const auto& path : project.Images) {
+            for (const auto& path : project.images) {
                 if (const auto size = ReadPictureSize(path, ImageKindOf(path))) {
                     movieWidth = std::max(movieWidth, 20 * size->width);
                     movieHeight = std::max(movieHeight, 20 * size->height);
@@ -97,25 +99,25 @@ namespace
         // the other pictures stay as long as at the project's rate.
         void ChooseFrameRate()
         {
-            if (project.ExactTiming) {
+            if (project.exactTiming) {
                 std::set<int> delaysMs;
-                for (const auto& path : project.Images) {
+                for (const auto& path : project.images) {
                     const ImageKind kind = ImageKindOf(path);
-                    if (kind == ImageKind::Gif && project.BrowserAnimation)
+                    if (kind == ImageKind::Gif && project.browserAnimation)
                         delaysMs.merge(GifDelaysInMs(ReadAnimationDelays(path)));
                     else if (kind == ImageKind::Png || kind == ImageKind::Webp)
                         delaysMs.merge(ReadPictureDelays(path));
                 }
                 // Without GIFs shown as in a browser, only pictures' delays can change the rate.
-                if (project.BrowserAnimation || !delaysMs.empty())
-                    frameRate = ExactFrameRateForMs(delaysMs, project.FrameRate);
+                if (project.browserAnimation || !delaysMs.empty())
+                    frameRate = ExactFrameRateForMs(delaysMs, project.frameRate);
             }
-            pictureFrames = FramesAtRate(project.ImageDelay, project.FrameRate, frameRate);
+            pictureFrames = FramesAtRate(project.imageDelay, project.frameRate, frameRate);
         }
 
         void AddGif(const std::string& path) override
         {
-            if (project.BrowserAnimation)
+            if (project.browserAnimation)
                 return AddComposedGif(path);
             ImageTags image { {}, previousId, linkDone };
             movie->BeginPicture();
@@ -160,7 +162,7 @@ namespace
         }
 
         // Each frame as a browser shows it at that time, for its own delay; a still GIF stays
-        // ImageDelay frames like any picture. The picture before goes with the first frame.
+        // `imageDelay` frames like any picture. The picture before goes with the first frame.
         void AddComposedGif(const std::string& path)
         {
             ImageTags image { {}, previousId, linkDone };
@@ -285,7 +287,7 @@ namespace
         // A frame shown as in a browser places at most one picture too.
         U32 CharactersFor(const ImageTags& image) const
         {
-            const bool buttonComes = !project.Link.empty() && !image.linkDone && HasArea();
+            const bool buttonComes = !project.link.empty() && !image.linkDone && HasArea();
             return kPictureCharacters + (buttonComes ? kLinkButtonCharacters : 0);
         }
 
@@ -295,10 +297,10 @@ namespace
 
         void EndPicture(ImageTags& image, int frames)
         {
-            if (!project.Link.empty() && !image.linkDone) {
+            if (!project.link.empty() && !image.linkDone) {
                 if (HasArea() && HasIdsFor(kLinkButtonCharacters))
                     BuildLinkButton(
-                        image.tags, movieWidth, movieHeight, project.Link, project.Target);
+                        image.tags, movieWidth, movieHeight, project.link, project.linkTarget);
                 image.linkDone = true;
             }
             const U32 left = MovieWriter::kMaxHeaderFrameCount - framesShown - image.frames;
@@ -335,7 +337,7 @@ namespace
                 report.MovieCreatedWithErrors(path);
             else
                 report.MovieCreated(path, RunReportWriter::Stamp::Date);
-            if (frameRate != project.FrameRate)
+            if (frameRate != project.frameRate)
                 report.FrameRateChosen(path, frameRate, RunReportWriter::Stamp::Date);
             WarnOfLeftOutPictures();
             if (linkDone && !HasArea())
@@ -348,8 +350,8 @@ namespace
         S32 movieWidth = 0; // twips
         S32 movieHeight = 0;
         S32 previousId = 0;
-        int frameRate = project.FrameRate;
-        int pictureFrames = project.ImageDelay; // for a photo or a still GIF
+        int frameRate = project.frameRate;
+        int pictureFrames = project.imageDelay; // for a photo or a still GIF
         bool linkDone = false;
         U32 framesShown = 0; // show-frame tags in the movie
         bool framesCut = false;

@@ -1,9 +1,9 @@
 #include "conversion/AnimationStage.h"
 
 #include "conversion/CompositeBitmap.h"
-#include "swfwrite/ControlTags.h"
 #include "swfwrite/Matrix.h"
 #include "swfwrite/PlaceObject2.h"
+#include "swfwrite/RemoveObject.h"
 
 #include <algorithm>
 #include <cstring>

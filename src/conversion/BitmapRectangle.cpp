@@ -2,9 +2,10 @@
 
 #include "conversion/ShapeEdges.h"
 #include "swfwrite/DefineUnscaledBitmapShape.h"
-#include "swfwrite/FillStyles.h"
+#include "swfwrite/EndShapeRecord.h"
 #include "swfwrite/Rect.h"
-#include "swfwrite/ShapeRecords.h"
+#include "swfwrite/StyleChangeRecord.h"
+#include "swfwrite/UnscaledBitmapFill.h"
 
 namespace brindlecast
 {

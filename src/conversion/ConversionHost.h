@@ -51,7 +51,7 @@ public:
     virtual std::string OutputFolder() = 0;
     // The project file the run converts, empty when there is none: no movie replaces it.
     virtual std::string ProjectFile() { return {}; }
-    // The run completed the output name (folder, ".swf"); the project's Output takes it.
+    // The run completed the output name (folder, ".swf"); the project's `outputName` takes it.
     virtual void OutputPathChanged(const std::string& path) = 0;
 
     // Why an image or a movie failed, naming the file, beside the report's fixed line for it.

@@ -12,7 +12,7 @@ namespace brindlecast
 // the run meets escapes it: a failure becomes a report line.
 
 // "All Gifs in 1 SWF": every picture, GIF frames included, in one movie at the project's
-// frame rate, each for ImageDelay frames, on the background colour, under the optional link.
+// frame rate, each for `imageDelay` frames, on the background colour, under the optional link.
 RunReport ConvertAllInOne(Project project, ConversionHost& host);
 
 // "1 SWF For each Gif": one single-frame movie per picture, beside its source.
@@ -21,7 +21,7 @@ RunReport ConvertEachImage(Project project, ConversionHost& host);
 // "SWF Image Library": one movie that defines every picture and exports it by name.
 RunReport ConvertImageLibrary(Project project, ConversionHost& host);
 
-// Runs the project's packing mode; an ActionType that names no mode runs nothing and gives an
+// Runs the project's packing mode; an `actionType` that names no mode runs nothing and gives an
 // empty report. Validation (ValidateConversion) comes first and is the caller's.
 RunReport ConvertProject(Project project, ConversionHost& host);
 

@@ -3,32 +3,33 @@
 #include "conversion/ImagePaths.h"
 #include "project/Project.h"
 #include "project/ProjectOptions.h"
-#include "swfwrite/ActionRecord.h"
+#include "swfwrite/ActionGetURL.h"
 
 namespace brindlecast
 {
 
 Result<void> ValidateConversion(const Project& project)
 {
-    if (project.Images.empty())
+    if (project.images.empty())
         return Error { ErrorCode::NoImages };
-    const auto mode = PackingModeOf(project.ActionType);
+    const auto mode = PackingModeOf(project.actionType);
     if (mode != PackingMode::AllInOne && mode != PackingMode::ImageLibrary)
         return {};
     // "sub/", "." or ".swf" would write a hidden ".swf" movie: as good as no name.
-    if (!NamesAFile(project.Output))
+    if (!NamesAFile(project.outputName))
         return Error { ErrorCode::NoOutputName };
     if (mode != PackingMode::AllInOne)
         return {};
     // A value its control cannot hold (0 typed over, or from a hand-edited file) is refused
     // like an empty one, rather than written cut down to the movie's byte.
-    if (!kFrameRateRange.Contains(project.FrameRate))
+    if (!kFrameRateRange.Contains(project.frameRate))
         return Error { ErrorCode::NoFrameRate };
-    if (project.ImageDelay == 0 || !kImageDelayRange.Contains(project.ImageDelay))
+    if (project.imageDelay == 0 || !kImageDelayRange.Contains(project.imageDelay))
         return Error { ErrorCode::NoImageDelay };
     // The button's action holds link and target in 65535 bytes; more would write a movie that
     // no player reads. Without a link there is no button, and the target is not used.
-    if (!project.Link.empty() && !ActionGetURL::Holds(project.Link.size(), project.Target.size()))
+    if (!project.link.empty()
+        && !ActionGetURL::Holds(project.link.size(), project.linkTarget.size()))
         return Error { ErrorCode::LinkTooLong };
     return {};
 }

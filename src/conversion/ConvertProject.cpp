@@ -8,7 +8,7 @@ namespace brindlecast
 
 RunReport ConvertProject(Project project, ConversionHost& host)
 {
-    const auto mode = PackingModeOf(project.ActionType);
+    const auto mode = PackingModeOf(project.actionType);
     if (!mode)
         return {};
     switch (*mode) {

@@ -14,9 +14,10 @@
 #include "conversion/PictureVisitor.h"
 #include "conversion/Placement.h"
 #include "project/Project.h"
-#include "swfwrite/Color.h"
-#include "swfwrite/ControlTags.h"
+#include "swfwrite/BackgroundColor.h"
 #include "swfwrite/PlaceObject2.h"
+#include "swfwrite/SetBackgroundColor.h"
+#include "swfwrite/ShowFrame.h"
 
 #include <deque>
 #include <memory>
@@ -47,7 +48,7 @@ namespace
 
         RunReport Run()
         {
-            RunProgress progress(host, static_cast<int>(project.Images.size()));
+            RunProgress progress(host, static_cast<int>(project.images.size()));
             if (ConvertImages(progress))
                 report.Cancelled(kCancelledEachImage, RunReportWriter::Stamp::Date);
             progress.Finish();
@@ -65,7 +66,7 @@ namespace
 
         void AddGif(const std::string& path) override
         {
-            if (project.BrowserAnimation)
+            if (project.browserAnimation)
                 return AddComposedGif(path);
             const auto read = VisitGifFrames(
                 path,
@@ -95,7 +96,7 @@ namespace
         // is a whole number of frames.
         void AddComposedGif(const std::string& path)
         {
-            const int frameRate = project.ExactTiming
+            const int frameRate = project.exactTiming
                 ? ExactFrameRate(ReadAnimationDelays(path), kFrameRate)
                 : kFrameRate;
             const auto read = VisitComposedGifFrames(
@@ -139,7 +140,7 @@ namespace
         // at the rate exact timing chooses for its delays, as a GIF's.
         void AddPicture(const std::string& path) override
         {
-            const int frameRate = project.ExactTiming
+            const int frameRate = project.exactTiming
                 ? ExactFrameRateForMs(ReadPictureDelays(path), kFrameRate)
                 : kFrameRate;
             std::string failure;

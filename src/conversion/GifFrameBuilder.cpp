@@ -2,9 +2,9 @@
 
 #include "conversion/BitmapRectangle.h"
 #include "conversion/Placement.h"
-#include "swfwrite/ControlTags.h"
-#include "swfwrite/DefineBitsLossless.h"
+#include "swfwrite/DefineBitsLossless2.h"
 #include "swfwrite/DefineUnscaledBitmapShape.h"
+#include "swfwrite/RemoveObject.h"
 
 namespace brindlecast
 {

@@ -12,10 +12,12 @@
 #include "conversion/PictureVisitor.h"
 #include "conversion/Placement.h"
 #include "project/Project.h"
-#include "swfwrite/Color.h"
-#include "swfwrite/ControlTags.h"
+#include "swfwrite/BackgroundColor.h"
 #include "swfwrite/ExceptionText.h"
 #include "swfwrite/ExportAssets.h"
+#include "swfwrite/ExportedAsset.h"
+#include "swfwrite/SetBackgroundColor.h"
+#include "swfwrite/ShowFrame.h"
 #include "swfwrite/SwfString.h"
 
 #include <memory>
@@ -46,7 +48,7 @@ namespace
         {
             movie.emplace(OutputPath(), kStageTwips, kStageTwips, kFrameRate, Pool());
             movie->Add(new SetBackgroundColor(new BackgroundColor(255, 255, 255)));
-            RunProgress progress(host, static_cast<int>(project.Images.size()));
+            RunProgress progress(host, static_cast<int>(project.images.size()));
             if (ConvertImages(progress))
                 report.Cancelled(kCancelledLibrary, RunReportWriter::Stamp::DateAndTime);
             else
@@ -69,7 +71,7 @@ namespace
 
         void AddGif(const std::string& path) override
         {
-            if (project.BrowserAnimation)
+            if (project.browserAnimation)
                 return AddComposedGif(path);
             ImageTags image { {}, previousId, {} };
             bool severalFrames = false;

@@ -2,13 +2,14 @@
 
 #include "conversion/Placement.h"
 #include "conversion/ShapeEdges.h"
-#include "swfwrite/ControlTags.h"
+#include "swfwrite/BitmapFill.h"
 #include "swfwrite/DefineBitsJPEG2.h"
 #include "swfwrite/DefineShape.h"
-#include "swfwrite/FillStyles.h"
+#include "swfwrite/EndShapeRecord.h"
 #include "swfwrite/Matrix.h"
 #include "swfwrite/Rect.h"
-#include "swfwrite/ShapeRecords.h"
+#include "swfwrite/RemoveObject.h"
+#include "swfwrite/StyleChangeRecord.h"
 
 namespace brindlecast
 {

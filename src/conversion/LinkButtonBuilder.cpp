@@ -2,16 +2,18 @@
 
 #include "conversion/Placement.h"
 #include "conversion/ShapeEdges.h"
-#include "swfwrite/ActionRecord.h"
+#include "swfwrite/ActionGetURL.h"
 #include "swfwrite/ButtonCondition.h"
 #include "swfwrite/ButtonRecord2.h"
+#include "swfwrite/Color.h"
 #include "swfwrite/ColorTransformWithAlpha.h"
 #include "swfwrite/DefineButton2.h"
 #include "swfwrite/DefineShape.h"
+#include "swfwrite/EndShapeRecord.h"
 #include "swfwrite/Matrix.h"
 #include "swfwrite/PlaceObject2.h"
 #include "swfwrite/Rect.h"
-#include "swfwrite/ShapeRecords.h"
+#include "swfwrite/StyleChangeRecord.h"
 #include "swfwrite/SwfString.h"
 
 #include <array>

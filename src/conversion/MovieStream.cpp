@@ -1,5 +1,6 @@
 #include "conversion/MovieStream.h"
 
+#include "swfwrite/DefinitionTag.h"
 #include "swfwrite/Tag.h"
 
 #include <algorithm>

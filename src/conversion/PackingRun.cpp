@@ -1,8 +1,8 @@
 #include "conversion/PackingRun.h"
 
 #include "conversion/ImagePaths.h"
+#include "swfwrite/DefinitionTag.h"
 #include "swfwrite/ExceptionText.h"
-#include "swfwrite/Tag.h"
 
 #include <utility>
 
@@ -41,7 +41,7 @@ PackingRun::PackingRun(Project runProject, ConversionHost& runHost)
     , compressionPool(MakeCompressionPool(runHost.CompressionThreads()))
 {
     // Taken before anything is written, so that the movies of this run never count as inputs.
-    for (const std::string& image : project.Images)
+    for (const std::string& image : project.images)
         inputs.add(image, "it is one of the pictures converted");
     if (const std::string projectFile = host.ProjectFile(); !projectFile.empty())
         inputs.add(projectFile, "it is the project file");
@@ -68,7 +68,7 @@ void PackingRun::WarnOfLeftOutPictures()
 
 bool PackingRun::ConvertImages(RunProgress& progress)
 {
-    const auto& images = project.Images;
+    const auto& images = project.images;
     for (std::size_t i = 0; i < images.size() && !host.CancelRequested(); ++i) {
         progress.BeforeImage(static_cast<int>(i));
         ConvertImage(images[i]);
@@ -99,13 +99,13 @@ void PackingRun::ConvertImage(const std::string& path)
 
 std::string PackingRun::OutputPath()
 {
-    return ResolveOutputPath(project.Output, host.OutputFolder());
+    return ResolveOutputPath(project.outputName, host.OutputFolder());
 }
 
 std::string PackingRun::ResolveOutput()
 {
     const std::string path = OutputPath();
-    if (path != project.Output)
+    if (path != project.outputName)
         host.OutputPathChanged(path);
     return path;
 }

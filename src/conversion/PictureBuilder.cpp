@@ -8,8 +8,8 @@ namespace brindlecast
 
 PictureCoding CodingOf(const imaging::PictureHeader& header, const Project& project)
 {
-    return { header.lossy && !project.LosslessPictures,
-        kLossyQualityRange.Clamp(project.LossyQuality) };
+    return { header.lossy && !project.losslessPictures,
+        kLossyQualityRange.Clamp(project.lossyQuality) };
 }
 
 Result<S32> BuildPicture(TagList& tags, const imaging::RgbaImage& frame,

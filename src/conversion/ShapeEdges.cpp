@@ -1,7 +1,7 @@
 #include "conversion/ShapeEdges.h"
 
-#include "swfwrite/ShapeRecords.h"
 #include "swfwrite/ShapeTag.h"
+#include "swfwrite/StraightEdgeRecord.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -5,19 +5,19 @@ namespace brindlecast
 
 void Project::AssignFrom(const Project& source)
 {
-    Name = source.Name;
-    ActionType = source.ActionType;
-    FrameRate = source.FrameRate;
-    ImageDelay = source.ImageDelay;
-    Link = source.Link;
-    Target = source.Target;
-    Output = source.Output;
-    BackgroundColor = source.BackgroundColor;
-    BrowserAnimation = source.BrowserAnimation;
-    ExactTiming = source.ExactTiming;
-    LossyQuality = source.LossyQuality;
-    LosslessPictures = source.LosslessPictures;
-    Images = source.Images;
+    fileName = source.fileName;
+    actionType = source.actionType;
+    frameRate = source.frameRate;
+    imageDelay = source.imageDelay;
+    link = source.link;
+    linkTarget = source.linkTarget;
+    outputName = source.outputName;
+    backgroundColor = source.backgroundColor;
+    browserAnimation = source.browserAnimation;
+    exactTiming = source.exactTiming;
+    lossyQuality = source.lossyQuality;
+    losslessPictures = source.losslessPictures;
+    images = source.images;
 }
 
 } // namespace brindlecast

@@ -11,33 +11,33 @@ namespace brindlecast
 
 // The project record: the ordered list of source images and the options that say how they
 // become movies. It owns its image list; copying between records goes through AssignFrom so
-// that Untouched stays with the record it describes.
+// that `untouched` stays with the record it describes.
 class Project
 {
 public:
-    std::string Name = "untitled.imx";
-    std::int32_t ActionType = ActionTypeOf(kDefaultPackingMode);
-    std::int32_t FrameRate = kDefaultFrameRate;
-    std::int32_t ImageDelay = kDefaultImageDelay;
-    bool Untouched = true;
+    std::string fileName = "untitled.imx";
+    std::int32_t actionType = ActionTypeOf(kDefaultPackingMode);
+    std::int32_t frameRate = kDefaultFrameRate;
+    std::int32_t imageDelay = kDefaultImageDelay;
+    bool untouched = true;
     // No link until the user gives one: a movie is a click-through only when asked for.
-    std::string Link;
-    std::string Target = "_blank";
-    std::string Output = "untitled.swf";
-    std::vector<std::string> Images;
-    std::int32_t BackgroundColor = 16777215; // white, laid out 0x00BBGGRR
+    std::string link;
+    std::string linkTarget = "_blank";
+    std::string outputName = "untitled.swf";
+    std::vector<std::string> images;
+    std::int32_t backgroundColor = 16777215; // white, laid out 0x00BBGGRR
     // Animated GIFs as a browser shows them (frames composited on the screen, each for its own
-    // delay) instead of each frame alone for ImageDelay frames.
-    bool BrowserAnimation = false;
-    // With BrowserAnimation: the movie's frame rate is raised until every GIF delay is a whole
+    // delay) instead of each frame alone for imageDelay frames.
+    bool browserAnimation = false;
+    // With browserAnimation: the movie's frame rate is raised until every GIF delay is a whole
     // number of frames, so animations last exactly as long as in a browser.
-    bool ExactTiming = false;
+    bool exactTiming = false;
     // Lossy (WebP) pictures become JPEGs at this quality, their alpha beside them.
-    std::int32_t LossyQuality = kDefaultLossyQuality;
+    std::int32_t lossyQuality = kDefaultLossyQuality;
     // Lossy pictures keep their decoded pixels exactly instead, as lossless bitmaps.
-    bool LosslessPictures = false;
+    bool losslessPictures = false;
 
-    // Copies every field but Untouched, replacing this record's image list by the source's.
+    // Copies every field but `untouched`, replacing this record's image list by the source's.
     void AssignFrom(const Project& source);
 };
 

@@ -5,20 +5,21 @@ namespace brindlecast
 
 bool ProjectsDiffer(const Project& current, const Project& saved)
 {
-    return current.ActionType != saved.ActionType || current.FrameRate != saved.FrameRate
-        || current.ImageDelay != saved.ImageDelay || current.Images.size() != saved.Images.size()
-        || current.Link != saved.Link || current.Output != saved.Output
-        || current.Target != saved.Target || current.BackgroundColor != saved.BackgroundColor
-        || current.BrowserAnimation != saved.BrowserAnimation
-        || current.ExactTiming != saved.ExactTiming || current.LossyQuality != saved.LossyQuality
-        || current.LosslessPictures != saved.LosslessPictures || current.Images != saved.Images;
+    return current.actionType != saved.actionType || current.frameRate != saved.frameRate
+        || current.imageDelay != saved.imageDelay || current.images.size() != saved.images.size()
+        || current.link != saved.link || current.outputName != saved.outputName
+        || current.linkTarget != saved.linkTarget
+        || current.backgroundColor != saved.backgroundColor
+        || current.browserAnimation != saved.browserAnimation
+        || current.exactTiming != saved.exactTiming || current.lossyQuality != saved.lossyQuality
+        || current.losslessPictures != saved.losslessPictures || current.images != saved.images;
 }
 
 bool IsProjectModified(Project& current, const Project& saved)
 {
     if (!ProjectsDiffer(current, saved))
         return false;
-    current.Untouched = false;
+    current.untouched = false;
     return true;
 }
 

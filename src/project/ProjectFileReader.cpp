@@ -75,7 +75,7 @@ namespace
             = std::filesystem::absolute(projectPath, ignored).parent_path();
         if (folder.empty())
             return;
-        for (std::string& image : record.Images) {
+        for (std::string& image : record.images) {
             if (!image.empty() && std::filesystem::path(image).is_relative())
                 image = (folder / image).string();
         }
@@ -86,20 +86,20 @@ namespace
         using namespace ProjectFormat;
         const Project defaults;
         Project record;
-        record.Name = Element(root, kNameElement);
-        record.Output = Element(root, kOutputElement);
-        record.ActionType = NumberElement(root, kTypeElement, defaults.ActionType);
-        record.FrameRate = NumberElement(root, kFrameRateElement, defaults.FrameRate);
-        record.ImageDelay = NumberElement(root, kDelayElement, kDelayWhenUnreadable);
-        record.Link = Element(root, kLinkElement);
-        record.Target = Element(root, kTargetElement);
-        record.BackgroundColor
-            = NumberElement(root, kBackgroundColorElement, defaults.BackgroundColor);
-        record.BrowserAnimation = OptionElementIsOn(root, kAnimationElement, kBrowserAnimation);
-        record.ExactTiming = OptionElementIsOn(root, kTimingElement, kExactTiming);
-        record.LossyQuality = OptionalNumber(root, kLossyQualityElement, defaults.LossyQuality);
-        record.LosslessPictures = OptionElementIsOn(root, kLossyElement, kLosslessPictures);
-        record.Images = ReadImageEntries(
+        record.fileName = Element(root, kNameElement);
+        record.outputName = Element(root, kOutputElement);
+        record.actionType = NumberElement(root, kTypeElement, defaults.actionType);
+        record.frameRate = NumberElement(root, kFrameRateElement, defaults.frameRate);
+        record.imageDelay = NumberElement(root, kDelayElement, kDelayWhenUnreadable);
+        record.link = Element(root, kLinkElement);
+        record.linkTarget = Element(root, kTargetElement);
+        record.backgroundColor
+            = NumberElement(root, kBackgroundColorElement, defaults.backgroundColor);
+        record.browserAnimation = OptionElementIsOn(root, kAnimationElement, kBrowserAnimation);
+        record.exactTiming = OptionElementIsOn(root, kTimingElement, kExactTiming);
+        record.lossyQuality = OptionalNumber(root, kLossyQualityElement, defaults.lossyQuality);
+        record.losslessPictures = OptionElementIsOn(root, kLossyElement, kLosslessPictures);
+        record.images = ReadImageEntries(
             SectionContent(root, OpenTag(kImageListElement), CloseTag(kImageListElement)),
             kMaxProjectImages);
         return record;
@@ -122,10 +122,10 @@ Result<LoadedProject> ParseProjectText(
         loadedProject.versionMessage = VersionMessage(version);
 
     const Project loaded = RecordFromRoot(root);
-    if (loaded.Images.size() > kMaxProjectImages)
+    if (loaded.images.size() > kMaxProjectImages)
         return Error { ErrorCode::ProjectRefused, path + ": holds " + TooManyImagesText() };
     current.AssignFrom(loaded);
-    current.Untouched = false;
+    current.untouched = false;
     saved.AssignFrom(loaded);
     return loadedProject;
 }

@@ -21,7 +21,7 @@ struct LoadedProject {
 };
 
 // Reads the project file at path into current and saved. They change only when the file is
-// accepted: then both hold the file's values and current is no longer Untouched. A relative
+// accepted: then both hold the file's values and current is no longer `untouched`. A relative
 // image path is taken from the project file's folder, so a project moved or shipped with its
 // pictures finds them from any working folder. A file that is no project gives ProjectRefused
 // and "Invalid File Format :\r\n" + path; one that cannot be read, a file error naming it.

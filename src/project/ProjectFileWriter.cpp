@@ -37,24 +37,24 @@ std::string ProjectFileText(const Project& record)
     AppendLine(text, OpenTag(kRootElement));
     AppendElement(text, kProgramIdElement, kProgramId);
     AppendElement(text, kFileVersionElement, kFileFormatVersion);
-    AppendElement(text, kNameElement, record.Name);
-    AppendElement(text, kOutputElement, record.Output);
-    AppendElement(text, kTypeElement, record.ActionType);
-    AppendElement(text, kFrameRateElement, record.FrameRate);
-    AppendElement(text, kDelayElement, record.ImageDelay);
-    AppendElement(text, kLinkElement, record.Link);
-    AppendElement(text, kTargetElement, record.Target);
-    AppendElement(text, kBackgroundColorElement, record.BackgroundColor);
-    if (record.BrowserAnimation)
+    AppendElement(text, kNameElement, record.fileName);
+    AppendElement(text, kOutputElement, record.outputName);
+    AppendElement(text, kTypeElement, record.actionType);
+    AppendElement(text, kFrameRateElement, record.frameRate);
+    AppendElement(text, kDelayElement, record.imageDelay);
+    AppendElement(text, kLinkElement, record.link);
+    AppendElement(text, kTargetElement, record.linkTarget);
+    AppendElement(text, kBackgroundColorElement, record.backgroundColor);
+    if (record.browserAnimation)
         AppendElement(text, kAnimationElement, kBrowserAnimation);
-    if (record.ExactTiming)
+    if (record.exactTiming)
         AppendElement(text, kTimingElement, kExactTiming);
-    if (record.LossyQuality != kDefaultLossyQuality)
-        AppendElement(text, kLossyQualityElement, record.LossyQuality);
-    if (record.LosslessPictures)
+    if (record.lossyQuality != kDefaultLossyQuality)
+        AppendElement(text, kLossyQualityElement, record.lossyQuality);
+    if (record.losslessPictures)
         AppendElement(text, kLossyElement, kLosslessPictures);
     AppendLine(text, OpenTag(kImageListElement));
-    for (const std::string& image : record.Images)
+    for (const std::string& image : record.images)
         AppendElement(text, kImageElement, image);
     AppendLine(text, CloseTag(kImageListElement));
     AppendLine(text, CloseTag(kRootElement));

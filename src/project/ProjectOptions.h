@@ -12,7 +12,7 @@
 namespace brindlecast
 {
 
-// The packing modes, numbered as a project's ActionType (and so its file) holds them, in the
+// The packing modes, numbered as a project's `actionType` (and so its file) holds them, in the
 // order of the window's list.
 enum class PackingMode : std::int32_t { AllInOne = 0, EachImage = 1, ImageLibrary = 2 };
 
@@ -38,7 +38,7 @@ constexpr const char* PackingModeName(PackingMode mode)
     return "";
 }
 
-// The mode an ActionType names; none for a number no mode has (a hand-edited file).
+// The mode an `actionType` names; none for a number no mode has (a hand-edited file).
 constexpr std::optional<PackingMode> PackingModeOf(std::int32_t actionType)
 {
     for (const PackingMode mode : kPackingModes)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "swfwrite/ButtonRecord.h"
 #include "swfwrite/SwfTypes.h"
 
 #include <memory>
@@ -10,14 +11,6 @@ namespace brindlecast
 class ColorTransformWithAlpha;
 class Matrix;
 class SwfStream;
-
-// Abstract button record.
-class ButtonRecord
-{
-public:
-    virtual void Write(SwfStream& stream) const = 0;
-    virtual ~ButtonRecord() = default;
-};
 
 // A character shown in the states whose flags are set, on a layer inside the button. The
 // matrix and colour transform are required and owned.

@@ -23,11 +23,4 @@ private:
     bool writeAlpha = false;
 };
 
-// The colour type the background colour tag takes; same fields and wire form.
-class BackgroundColor : public Color
-{
-public:
-    using Color::Color;
-};
-
 } // namespace brindlecast

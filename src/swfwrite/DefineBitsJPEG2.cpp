@@ -1,5 +1,6 @@
 #include "swfwrite/DefineBitsJPEG2.h"
 
+#include "swfwrite/DefinitionTag.h"
 #include "swfwrite/SwfStream.h"
 
 namespace brindlecast

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "swfwrite/Tag.h"
+#include "swfwrite/DefinitionTag.h"
+#include "swfwrite/SwfTypes.h"
 
 namespace brindlecast
 {

@@ -1,5 +1,6 @@
 #include "swfwrite/DefineBitsJPEG3.h"
 
+#include "swfwrite/DefinitionTag.h"
 #include "swfwrite/LosslessData.h"
 #include "swfwrite/SwfStream.h"
 

@@ -1,5 +1,6 @@
 #include "swfwrite/DefineBitsLossless.h"
 
+#include "swfwrite/CompressionPool.h"
 #include "swfwrite/LosslessData.h"
 #include "swfwrite/SwfStream.h"
 

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "swfwrite/Tag.h"
+#include "swfwrite/DefinitionTag.h"
+#include "swfwrite/SwfTypes.h"
 
 #include <future>
 #include <vector>
@@ -9,6 +10,7 @@ namespace brindlecast
 {
 
 class CompressionPool;
+class SwfStream;
 
 // Lossless bitmap tag: code 36 with alpha, code 20 without. The colour table and pixels are
 // compressed into a private buffer, so the caller's buffers may be released as soon as the
@@ -35,17 +37,6 @@ private:
     U8 withAlpha;
     std::vector<U8> compressedData;
     std::future<std::vector<U8>> pendingData; // valid until the pool's result is taken
-};
-
-// The alpha variant (code 36): colour table entries are red, green, blue, alpha.
-class DefineBitsLossless2 : public DefineBitsLossless
-{
-public:
-    DefineBitsLossless2(U8 format_, U16 width_, U16 height_, U32 colorTableSize_,
-        const void* colorTable, const void* pixels, CompressionPool* pool = nullptr)
-        : DefineBitsLossless(format_, width_, height_, colorTableSize_, colorTable, pixels, 1, pool)
-    {
-    }
 };
 
 } // namespace brindlecast

@@ -2,6 +2,7 @@
 
 #include "swfwrite/ButtonCondition.h"
 #include "swfwrite/ButtonRecord2.h"
+#include "swfwrite/DefinitionTag.h"
 #include "swfwrite/SwfStream.h"
 #include "swfwrite/WriterCheck.h"
 

@@ -1,7 +1,11 @@
 #include "swfwrite/DefineShape.h"
 
+#include "swfwrite/BitmapFill.h"
 #include "swfwrite/Color.h"
-#include "swfwrite/StyleArrays.h"
+#include "swfwrite/FillStyleArray.h"
+#include "swfwrite/LineStyleArray.h"
+#include "swfwrite/SolidFill.h"
+#include "swfwrite/SolidLineStyle.h"
 #include "swfwrite/SwfStream.h"
 #include "swfwrite/WriterCheck.h"
 

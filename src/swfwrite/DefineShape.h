@@ -1,6 +1,7 @@
 #pragma once
 
 #include "swfwrite/ShapeTag.h"
+#include "swfwrite/SwfTypes.h"
 
 namespace brindlecast
 {

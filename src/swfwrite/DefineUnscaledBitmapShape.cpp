@@ -1,7 +1,7 @@
 #include "swfwrite/DefineUnscaledBitmapShape.h"
 
-#include "swfwrite/FillStyles.h"
 #include "swfwrite/SwfStream.h"
+#include "swfwrite/UnscaledBitmapFill.h"
 
 namespace brindlecast
 {

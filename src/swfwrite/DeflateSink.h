@@ -2,6 +2,7 @@
 
 #include "swfwrite/ByteSink.h"
 #include "swfwrite/DeflateChunk.h"
+#include "swfwrite/SwfTypes.h"
 
 #include <cstdint>
 #include <deque>

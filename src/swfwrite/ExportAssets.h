@@ -1,6 +1,7 @@
 #pragma once
 
-#include "swfwrite/Tag.h"
+#include "swfwrite/ControlTag.h"
+#include "swfwrite/SwfTypes.h"
 
 #include <memory>
 #include <vector>
@@ -8,20 +9,8 @@
 namespace brindlecast
 {
 
-class SwfString;
-
-// One exported character and its name; written only inside the export tag. Owns the name.
-class ExportedAsset : public ControlTag
-{
-public:
-    ExportedAsset(U16 characterId, SwfString* name);
-    ~ExportedAsset() override;
-    void Write(SwfStream& stream) override;
-
-private:
-    U16 characterId;
-    std::unique_ptr<SwfString> name;
-};
+class ExportedAsset;
+class SwfStream;
 
 // Publishes characters under names for other movies to import (code 56); owns its items.
 class ExportAssets : public ControlTag

@@ -1,5 +1,6 @@
 #include "swfwrite/MovieTags.h"
 
+#include "swfwrite/DefinitionTag.h"
 #include "swfwrite/ExceptionText.h"
 #include "swfwrite/Tag.h"
 

@@ -2,6 +2,7 @@
 
 #include "fileio/ReplacingFile.h"
 #include "swfwrite/ByteSink.h"
+#include "swfwrite/SwfTypes.h"
 
 #include <cstdint>
 #include <string>

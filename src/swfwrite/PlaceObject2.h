@@ -1,6 +1,7 @@
 #pragma once
 
-#include "swfwrite/Tag.h"
+#include "swfwrite/ControlTag.h"
+#include "swfwrite/SwfTypes.h"
 
 #include <memory>
 

@@ -1,9 +1,11 @@
 #include "swfwrite/ShapeTag.h"
 
+#include "swfwrite/DefinitionTag.h"
+#include "swfwrite/FillStyleArray.h"
+#include "swfwrite/LineStyleArray.h"
 #include "swfwrite/Rect.h"
-#include "swfwrite/ShapeRecords.h"
+#include "swfwrite/ShapeRecord.h"
 #include "swfwrite/ShapeWithStyle.h"
-#include "swfwrite/StyleArrays.h"
 #include "swfwrite/SwfStream.h"
 #include "swfwrite/WriterCheck.h"
 

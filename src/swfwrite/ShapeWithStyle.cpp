@@ -1,7 +1,8 @@
 #include "swfwrite/ShapeWithStyle.h"
 
-#include "swfwrite/ShapeRecords.h"
-#include "swfwrite/StyleArrays.h"
+#include "swfwrite/FillStyleArray.h"
+#include "swfwrite/LineStyleArray.h"
+#include "swfwrite/ShapeRecord.h"
 #include "swfwrite/SwfStream.h"
 
 namespace brindlecast

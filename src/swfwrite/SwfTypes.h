@@ -1,5 +1,7 @@
 #pragma once
 
+#include "swfwrite/SwfTypes.h"
+
 #include <cstdint>
 
 namespace brindlecast

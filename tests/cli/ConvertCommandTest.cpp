@@ -35,9 +35,9 @@ TEST_F(ConvertCommand, RunsTheProjectsModeAndNeverRewritesTheProject)
     const std::string program = folder.file("brindlecast-cli");
     std::filesystem::copy_file(BRINDLECAST_BIN_DIR "/brindlecast-cli", program);
     Project project;
-    project.Images = { gif };
-    project.Output = "movie";
-    project.ImageDelay = 3;
+    project.images = { gif };
+    project.outputName = "movie";
+    project.imageDelay = 3;
     const std::string path = writeProject(project);
     const std::string before = readFile(path);
 
@@ -55,10 +55,10 @@ TEST_F(ConvertCommand, ProjectsOptionToPlayGifsAsInABrowserIsHonoured)
     timed.frames[0].delay = 30;
     timed.frames[1].delay = 200;
     Project project;
-    project.Images = { folder.writeGif("timed.gif", timed) };
-    project.Output = folder.file("movie.swf");
-    project.FrameRate = 10;
-    project.BrowserAnimation = true;
+    project.images = { folder.writeGif("timed.gif", timed) };
+    project.outputName = folder.file("movie.swf");
+    project.frameRate = 10;
+    project.browserAnimation = true;
     const CliRun run = runCli({ "convert", writeProject(project) }, folder.path());
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(readMovie(folder.file("movie.swf")).header.frameCount, 3 + 20);
@@ -72,11 +72,11 @@ TEST_F(ConvertCommand, ProjectsExactTimingIsHonoured)
     timed.frames[0].delay = 25;
     timed.frames[1].delay = 200;
     Project project;
-    project.Images = { folder.writeGif("timed.gif", timed) };
-    project.Output = folder.file("movie.swf");
-    project.FrameRate = 10;
-    project.BrowserAnimation = true;
-    project.ExactTiming = true;
+    project.images = { folder.writeGif("timed.gif", timed) };
+    project.outputName = folder.file("movie.swf");
+    project.frameRate = 10;
+    project.browserAnimation = true;
+    project.exactTiming = true;
     const CliRun run = runCli({ "convert", writeProject(project) }, folder.path());
     EXPECT_EQ(run.exitCode, 0) << run.err;
     const auto header = readMovie(folder.file("movie.swf")).header;
@@ -91,8 +91,8 @@ TEST_F(ConvertCommand, RelativeImagePathsAreTakenFromTheProjectsFolder)
     std::filesystem::create_directories(folder.path() / "elsewhere");
     folder.writeGif("show/pics/b.gif", GifFixture::animation(8, 8, 1, 4));
     Project project;
-    project.Images = { "../a.gif", "pics/b.gif" };
-    project.Output = folder.file("movie.swf");
+    project.images = { "../a.gif", "pics/b.gif" };
+    project.outputName = folder.file("movie.swf");
     Project saved;
     ASSERT_TRUE(SaveProjectFile(folder.file("show/p.imx"), project, saved).ok());
 
@@ -119,11 +119,11 @@ TEST_F(ConvertCommand, ValidationMessagesGoToStandardError)
     };
     for (const auto& c : cases) {
         Project project;
-        project.ActionType = c.actionType;
-        project.Images.assign(static_cast<std::size_t>(c.images), gif);
-        project.Output = c.output;
-        project.FrameRate = c.frameRate;
-        project.ImageDelay = c.delay;
+        project.actionType = c.actionType;
+        project.images.assign(static_cast<std::size_t>(c.images), gif);
+        project.outputName = c.output;
+        project.frameRate = c.frameRate;
+        project.imageDelay = c.delay;
         writeProject(project);
         const CliRun run = runCli({ "convert", "p.imx" }, folder.path());
         EXPECT_EQ(run.exitCode, 2) << c.message;
@@ -135,9 +135,9 @@ TEST_F(ConvertCommand, ValidationMessagesGoToStandardError)
 TEST_F(ConvertCommand, EachImageProjectNeedsNoOutputName)
 {
     Project project;
-    project.ActionType = 1;
-    project.Output = "";
-    project.Images = { gif };
+    project.actionType = 1;
+    project.outputName = "";
+    project.images = { gif };
     writeProject(project);
     const CliRun run = runCli({ "convert", "p.imx" }, folder.path());
     EXPECT_EQ(run.exitCode, 0) << run.err;
@@ -151,8 +151,8 @@ TEST_F(ConvertCommand, RefusedProjectsGiveExitStatusTwo)
 {
     brindlecast::fixtures::writeFixtureBytes(folder.path() / "junk.imx", { 'n', 'o', 'p', 'e' });
     Project unknownMode;
-    unknownMode.ActionType = 5;
-    unknownMode.Images = { gif };
+    unknownMode.actionType = 5;
+    unknownMode.images = { gif };
     writeProject(unknownMode);
     const struct {
         const char* file;
@@ -209,8 +209,8 @@ TEST(Cli, HelpAndUsageErrors)
 TEST_F(ConvertCommand, ThreadsOptionGoesBeforeOrAfterTheProject)
 {
     Project project;
-    project.Images = { gif, gif };
-    project.Output = folder.file("movie.swf");
+    project.images = { gif, gif };
+    project.outputName = folder.file("movie.swf");
     writeProject(project);
     std::string movies[2];
     const std::vector<std::string> runs[2]

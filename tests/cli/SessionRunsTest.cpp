@@ -22,19 +22,19 @@ class SessionRuns : public ::testing::Test
 protected:
     SessionRuns()
     {
-        project.Images = { folder.writeGif("anim.gif", GifFixture::animation(24, 16, 2, 16)),
+        project.images = { folder.writeGif("anim.gif", GifFixture::animation(24, 16, 2, 16)),
             folder.writeJpeg("photo.jpg", fixtures::makeJpeg(JpegFixture { 40, 30 })),
             folder.writeGif("logo.gif", GifFixture::animation(10, 10, 1, 4)) };
-        project.Output = folder.file("movie.swf");
-        project.ImageDelay = 2;
-        project.Link = "http://example.org/";
+        project.outputName = folder.file("movie.swf");
+        project.imageDelay = 2;
+        project.link = "http://example.org/";
     }
 
     // The movies a run of the project writes, by mode.
     std::vector<std::string> Movies(PackingMode mode) const
     {
         if (mode != PackingMode::EachImage)
-            return { project.Output };
+            return { project.outputName };
         return { folder.file("anim_F1.swf"), folder.file("anim_F2.swf"), folder.file("photo.swf"),
             folder.file("logo.swf") };
     }
@@ -60,7 +60,7 @@ TEST_F(SessionRuns, MovieAfterAFailedAndACancelledRunIsTheOneAFreshProcessWrites
 {
     for (const PackingMode mode : kPackingModes) {
         SCOPED_TRACE("mode " + std::to_string(ActionTypeOf(mode)));
-        project.ActionType = ActionTypeOf(mode);
+        project.actionType = ActionTypeOf(mode);
         const auto movies = Movies(mode);
 
         // Folders in the movies' places: nothing can be written.

@@ -20,7 +20,7 @@ namespace
 class AllInOne : public PackingModeTest
 {
 protected:
-    AllInOne() { project.Output = folder.file("movie.swf"); }
+    AllInOne() { project.outputName = folder.file("movie.swf"); }
 
     std::vector<std::string> run()
     {
@@ -50,17 +50,18 @@ TEST_F(AllInOne, TwoJpegsWithALinkGiveTheDocumentedTagOrder)
 {
     const std::string first = jpeg("a.jpg", 100, 50);
     const std::string second = jpeg("b.jpg", 40, 80);
-    project.Images = { first, second };
-    project.ImageDelay = 2;
-    project.FrameRate = 15;
-    project.BackgroundColor = 0x00336699; // red 0x99, green 0x66, blue 0x33
-    project.Link = "http://example.org/x";
-    project.Target = "_top";
+    project.images = { first, second };
+    project.imageDelay = 2;
+    project.frameRate = 15;
+    project.backgroundColor = 0x00336699; // red 0x99, green 0x66, blue 0x33
+    project.link = "http://example.org/x";
+    project.linkTarget = "_top";
 
     EXPECT_EQ(run(),
-        std::vector<std::string> { "D - " + project.Output + " has been created successfully." });
+        std::vector<std::string> {
+            "D - " + project.outputName + " has been created successfully." });
 
-    const auto movie = readMovie(project.Output);
+    const auto movie = readMovie(project.outputName);
     EXPECT_EQ(tagSummary(movie),
         (std::vector<std::string>({ "background", "jpeg 1", "shape 2", "place 2 at 1", "shape 3",
              "shape 4", "shape 5", "shape 6", "button 7", "place 7 at 2" })
@@ -123,12 +124,12 @@ TEST_F(AllInOne, GifFramesBecomePaddedBitmapsWithTheirPalettes)
         .localColors = 8,
         .graphicControl = true,
         .transparentIndex = 3 });
-    project.Images = { folder.writeGif("anim.gif", gif) };
-    project.ImageDelay = 12;
-    project.Link = "";
+    project.images = { folder.writeGif("anim.gif", gif) };
+    project.imageDelay = 12;
+    project.link = "";
 
     EXPECT_EQ(run().size(), 1u);
-    const auto movie = readMovie(project.Output);
+    const auto movie = readMovie(project.outputName);
     EXPECT_EQ(tagSummary(movie),
         (std::vector<std::string>({ "background", "lossless 1", "shape 2", "place 2 at 1" })
             + shows(12)
@@ -182,10 +183,10 @@ TEST_F(AllInOne, GifFramesBecomePaddedBitmapsWithTheirPalettes)
 TEST_F(AllInOne, ProgressiveJpegIsEmbeddedAsALosslessSingleScanCopy)
 {
     const auto progressive = fixtures::makeJpeg(JpegFixture { 24, 16, {}, { 90, true }, 3 });
-    project.Images = { folder.writeJpeg("p.jpg", progressive) };
+    project.images = { folder.writeJpeg("p.jpg", progressive) };
     EXPECT_EQ(run().size(), 1u);
 
-    const auto movie = readMovie(project.Output);
+    const auto movie = readMovie(project.outputName);
     const auto* bitmap = movie.character<swfread::SwfJpegBitmap>(1);
     ASSERT_NE(bitmap, nullptr);
     auto embedded = imaging::JpegImage::loadBytes(bitmap->jpeg);
@@ -210,17 +211,17 @@ TEST_F(AllInOne, ImagesThatCannotBeReadAreReportedAndLeftOut)
 
     const std::string first = smallGif("first.gif");
     const std::string third = jpeg("third.jpg", 8, 8);
-    project.Images = { first, folder.file("missing.gif"), folder.file("cut.gif"),
+    project.images = { first, folder.file("missing.gif"), folder.file("cut.gif"),
         folder.file("notes.bmp"), third };
-    project.Link = "";
+    project.link = "";
 
     EXPECT_EQ(run(),
         (std::vector<std::string> { "D - ERROR:500 File Not Found." + folder.file("missing.gif"),
             "D - ERROR:500 File Not Found." + folder.file("cut.gif"),
             "D - WARNING: Unsupported image type skipped." + folder.file("notes.bmp"),
-            "D - " + project.Output + " has been created with errors." }));
+            "D - " + project.outputName + " has been created with errors." }));
     EXPECT_EQ(host.failures.size(), 2u);
-    const auto movie = readMovie(project.Output);
+    const auto movie = readMovie(project.outputName);
     // The first and the last image only: nothing of the cut GIF got in.
     std::vector<std::string> defined;
     for (const auto& line : tagSummary(movie))
@@ -234,20 +235,20 @@ TEST_F(AllInOne, ImagesThatCannotBeReadAreReportedAndLeftOut)
 
 TEST_F(AllInOne, EveryImageFailingStillWritesTheBackgroundMovie)
 {
-    project.Images = { folder.file("gone.jpg") };
+    project.images = { folder.file("gone.jpg") };
     EXPECT_EQ(run(),
         (std::vector<std::string> { "D - ERROR:500 File Not Found." + folder.file("gone.jpg"),
-            "D - " + project.Output + " has been created with errors." }));
-    EXPECT_EQ(
-        tagSummary(readMovie(project.Output)), (std::vector<std::string> { "background", "end" }));
+            "D - " + project.outputName + " has been created with errors." }));
+    EXPECT_EQ(tagSummary(readMovie(project.outputName)),
+        (std::vector<std::string> { "background", "end" }));
 }
 
 TEST_F(AllInOne, CancelBeforeTheSecondImageWritesNoMovie)
 {
-    project.Images = { smallGif("a.gif"), smallGif("b.gif"), smallGif("c.gif") };
+    project.images = { smallGif("a.gif"), smallGif("b.gif"), smallGif("c.gif") };
     host.cancelAtStep = 0; // confirmed while the first image is converted
     EXPECT_EQ(run(), (std::vector<std::string> { "D - ERROR:300 Automation Cancelled By User." }));
-    EXPECT_FALSE(std::filesystem::exists(project.Output));
+    EXPECT_FALSE(std::filesystem::exists(project.outputName));
     EXPECT_EQ(host.calls,
         (std::vector<std::string> {
             "status Automation on progress.", "start 3", "step 0", "status Idle.", "end" }));
@@ -264,8 +265,8 @@ TEST_F(AllInOne, MovieThatCannotBeWrittenGivesError400)
         { "a folder in the way", folder.file("taken.swf") },
     };
     for (const auto& c : cases) {
-        project.Images = { smallGif("a.gif") };
-        project.Output = c.output;
+        project.images = { smallGif("a.gif") };
+        project.outputName = c.output;
         EXPECT_EQ(
             run(), (std::vector<std::string> { "D - ERROR:400 Could Not Write Movie." + c.output }))
             << c.name;
@@ -279,21 +280,21 @@ TEST_F(AllInOne, ReadOnlyOutputFolderGivesError400AndKeepsTheEarlierMovie)
         GTEST_SKIP() << "file permissions do not apply to root";
     const auto readOnly = folder.path() / "ro";
     std::filesystem::create_directory(readOnly);
-    project.Output = (readOnly / "m.swf").string();
-    fixtures::writeFixtureBytes(project.Output, { 'o', 'l', 'd' });
+    project.outputName = (readOnly / "m.swf").string();
+    fixtures::writeFixtureBytes(project.outputName, { 'o', 'l', 'd' });
     std::filesystem::permissions(
         readOnly, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
-    project.Images = { smallGif("a.gif") };
+    project.images = { smallGif("a.gif") };
     EXPECT_EQ(run(),
-        (std::vector<std::string> { "D - ERROR:400 Could Not Write Movie." + project.Output }));
+        (std::vector<std::string> { "D - ERROR:400 Could Not Write Movie." + project.outputName }));
     std::filesystem::permissions(readOnly, std::filesystem::perms::owner_all);
-    EXPECT_EQ(std::filesystem::file_size(project.Output), 3u);
+    EXPECT_EQ(std::filesystem::file_size(project.outputName), 3u);
 }
 
 TEST_F(AllInOne, BareOutputNameGoesToTheOutputFolderAndIsHandedBack)
 {
-    project.Images = { smallGif("a.gif") };
-    project.Output = "movie";
+    project.images = { smallGif("a.gif") };
+    project.outputName = "movie";
     EXPECT_EQ(run(),
         (std::vector<std::string> {
             "D - " + folder.file("movie.swf") + " has been created successfully." }));
@@ -305,7 +306,7 @@ TEST_F(AllInOne, BareOutputNameGoesToTheOutputFolderAndIsHandedBack)
 TEST_F(AllInOne, HiddenProgressShowsNothing)
 {
     host.hide = true;
-    project.Images = { smallGif("a.gif"), smallGif("b.gif") };
+    project.images = { smallGif("a.gif"), smallGif("b.gif") };
     EXPECT_EQ(run().size(), 1u);
     EXPECT_TRUE(host.calls.empty());
 }
@@ -313,10 +314,10 @@ TEST_F(AllInOne, HiddenProgressShowsNothing)
 TEST_F(AllInOne, PicturesWiderThan3276PixelsKeepTheirSize)
 {
     // 3300 pixels are 66000 twips: more than a 16-bit size or a single edge record holds.
-    project.Images = { folder.writeGif("wide.gif", GifFixture::animation(3300, 2, 1, 2)) };
-    project.Link = "http://example.org/";
+    project.images = { folder.writeGif("wide.gif", GifFixture::animation(3300, 2, 1, 2)) };
+    project.link = "http://example.org/";
     EXPECT_EQ(run().size(), 1u);
-    const auto movie = readMovie(project.Output);
+    const auto movie = readMovie(project.outputName);
     EXPECT_EQ(movie.header.frameSize.xmax, 66000);
     EXPECT_EQ(movie.header.frameSize.ymax, 40);
     for (const uint16_t id : { 2, 3 }) { // the picture's shape and a link area
@@ -338,13 +339,13 @@ TEST_F(AllInOne, PicturesWiderThan3276PixelsKeepTheirSize)
 TEST_F(AllInOne, MoreThan65535FramesAreWrittenAsTheMostPlayersCount)
 {
     const std::string gif = smallGif("a.gif");
-    project.Images.assign(66, gif);
-    project.ImageDelay = 1000;
-    project.Link = "";
+    project.images.assign(66, gif);
+    project.imageDelay = 1000;
+    project.link = "";
     EXPECT_EQ(run(),
-        (std::vector<std::string> { "D - " + project.Output + " has been created successfully.",
+        (std::vector<std::string> { "D - " + project.outputName + " has been created successfully.",
             "D - WARNING: More than 65535 frames; players stop at 65535." }));
-    const auto movie = readMovie(project.Output);
+    const auto movie = readMovie(project.outputName);
     EXPECT_EQ(movie.header.frameCount, 65535);
     // The frames after it, which no player shows, are not written either.
     EXPECT_EQ(movie.timeline.frameCount(), 65535u);
@@ -368,14 +369,14 @@ TEST_F(AllInOne, AMovieWithoutAreaLeavesTheLinkButtonOut)
         SCOPED_TRACE(c.name);
         GifFixture gif = GifFixture::animation(c.width, c.height, 0, 4);
         gif.frames = { GifFixtureFrame::at(0, 0, 4, 4) };
-        project.Images = { folder.writeGif("a.gif", gif) };
-        project.Link = c.link;
+        project.images = { folder.writeGif("a.gif", gif) };
+        project.link = c.link;
         std::vector<std::string> lines
-            = { "D - " + project.Output + " has been created successfully." };
+            = { "D - " + project.outputName + " has been created successfully." };
         if (!c.link.empty() && !c.button)
             lines.push_back("D - WARNING: Movie without area; link button left out.");
         EXPECT_EQ(run(), lines);
-        const auto summary = tagSummary(readMovie(project.Output));
+        const auto summary = tagSummary(readMovie(project.outputName));
         EXPECT_EQ(std::count(summary.begin(), summary.end(), "button 7"), c.button ? 1 : 0);
         EXPECT_EQ(summary.front(), "background");
         EXPECT_EQ(summary[3], "place 2 at 1");
@@ -384,8 +385,8 @@ TEST_F(AllInOne, AMovieWithoutAreaLeavesTheLinkButtonOut)
 
 TEST_F(AllInOne, UnknownModeRunsNothing)
 {
-    project.ActionType = 7;
-    project.Images = { smallGif("a.gif") };
+    project.actionType = 7;
+    project.images = { smallGif("a.gif") };
     EXPECT_TRUE(ConvertProject(project, host).Empty());
-    EXPECT_FALSE(std::filesystem::exists(project.Output));
+    EXPECT_FALSE(std::filesystem::exists(project.outputName));
 }

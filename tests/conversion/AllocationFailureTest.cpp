@@ -32,11 +32,11 @@ std::vector<std::uint8_t> NoisyJpeg(int width, int height)
 class AllocationFailure : public PackingModeTest
 {
 protected:
-    AllocationFailure() { project.Output = folder.file("movie.swf"); }
+    AllocationFailure() { project.outputName = folder.file("movie.swf"); }
 
     std::vector<std::string> Convert(PackingMode mode, unsigned threads, std::size_t failingSize)
     {
-        project.ActionType = ActionTypeOf(mode);
+        project.actionType = ActionTypeOf(mode);
         host.threads = threads;
         host.failures.clear();
         const LargeAllocationsFail failing(failingSize);
@@ -71,7 +71,7 @@ TEST_F(AllocationFailure, ImageThatCannotBeReadForMemoryGivesItsErrorLineAndTheR
     const std::string bigGif = folder.writeGif("big.gif", GifFixture::animation(1200, 1000, 1, 16));
     const std::string bigJpeg = folder.writeJpeg("large.jpg", NoisyJpeg(1000, 800));
     ASSERT_GT(std::filesystem::file_size(bigJpeg), kMiB);
-    project.Images = { little, bigGif, bigJpeg, thumb };
+    project.images = { little, bigGif, bigJpeg, thumb };
     const auto each = [&](const std::string& name) {
         return "D T - " + folder.file(name) + " has been created successfully.";
     };
@@ -81,12 +81,12 @@ TEST_F(AllocationFailure, ImageThatCannotBeReadForMemoryGivesItsErrorLineAndTheR
     } cases[] = {
         { PackingMode::AllInOne,
             { NotLoaded(bigGif), NotLoaded(bigJpeg),
-                "D - " + project.Output + " has been created with errors." } },
+                "D - " + project.outputName + " has been created with errors." } },
         { PackingMode::EachImage,
             { each("little.swf"), NotLoaded(bigGif), NotLoaded(bigJpeg), each("thumb.swf") } },
         { PackingMode::ImageLibrary,
             { NotLoaded(bigGif), NotLoaded(bigJpeg),
-                "D T - " + project.Output + " has been created successfully." } },
+                "D T - " + project.outputName + " has been created successfully." } },
     };
     for (const auto& c : cases) {
         for (const unsigned threads : { 1u, 4u }) {
@@ -98,7 +98,7 @@ TEST_F(AllocationFailure, ImageThatCannotBeReadForMemoryGivesItsErrorLineAndTheR
         }
     }
     // The small pictures made it into the movies.
-    EXPECT_EQ(readMovie(project.Output).exports.size(), 2u);
+    EXPECT_EQ(readMovie(project.outputName).exports.size(), 2u);
     EXPECT_EQ(readMovie(folder.file("thumb.swf")).header.frameCount, 1);
 }
 
@@ -106,14 +106,14 @@ TEST_F(AllocationFailure, ImageThatCannotBeReadForMemoryGivesItsErrorLineAndTheR
 // temporary file left, and an earlier movie of that name kept as it was.
 TEST_F(AllocationFailure, MovieThatCannotBeWrittenForMemoryGivesItsErrorLine)
 {
-    project.Images = { little, thumb };
+    project.images = { little, thumb };
     const struct {
         PackingMode mode;
         std::vector<std::string> movies;
     } cases[] = {
-        { PackingMode::AllInOne, { project.Output } },
+        { PackingMode::AllInOne, { project.outputName } },
         { PackingMode::EachImage, { folder.file("little.swf"), folder.file("thumb.swf") } },
-        { PackingMode::ImageLibrary, { project.Output } },
+        { PackingMode::ImageLibrary, { project.outputName } },
     };
     for (const auto& c : cases) {
         for (const unsigned threads : { 1u, 4u }) {

@@ -78,16 +78,16 @@ TEST(CompositeBitmap, ManyColoursGiveThirtyTwoBitPixels)
         sameBytes({ bitmap.pixels.end() - 4, bitmap.pixels.end() }, hexBytes("FF 00 01 07")));
 }
 
-// JPEGs keep ImageDelay and have no frames to compose: the option changes no byte of their movie.
+// JPEGs keep `imageDelay` and have no frames to compose: the option changes no byte of their movie.
 TEST_F(PackingModeTest, BrowserAnimationLeavesJpegMoviesAsTheyWere)
 {
-    project.Output = folder.file("plain.swf");
-    project.ImageDelay = 4;
-    project.Images = { folder.writeJpeg("a.jpg", fixtures::makeJpeg({ 20, 12 })),
+    project.outputName = folder.file("plain.swf");
+    project.imageDelay = 4;
+    project.images = { folder.writeJpeg("a.jpg", fixtures::makeJpeg({ 20, 12 })),
         folder.writeJpeg("b.jpg", fixtures::makeJpeg({ 9, 30 })) };
     ConvertAllInOne(project, host);
-    project.BrowserAnimation = true;
-    project.Output = folder.file("browser.swf");
+    project.browserAnimation = true;
+    project.outputName = folder.file("browser.swf");
     ConvertAllInOne(project, host);
     EXPECT_TRUE(sameBytes(testsupport::readFileBytes(folder.file("browser.swf")),
         testsupport::readFileBytes(folder.file("plain.swf"))));

@@ -64,11 +64,11 @@ protected:
         ThreadedHost host(threads);
         host.outputFolder = folder.withSlash();
         Project project;
-        project.ActionType = mode;
-        project.BrowserAnimation = browserAnimation;
-        project.Images = images;
-        project.Output = folder.file("movie.swf");
-        project.ImageDelay = 2;
+        project.actionType = mode;
+        project.browserAnimation = browserAnimation;
+        project.images = images;
+        project.outputName = folder.file("movie.swf");
+        project.imageDelay = 2;
         const auto lines = ConvertProject(project, host).Lines();
         folder.moveMoviesInto(into);
         return lines;
@@ -110,12 +110,12 @@ TEST_F(CompressionThreads, CancelWithBitmapsStillCompressingWritesNoMovie)
     ThreadedHost host(4);
     host.cancelAtStep = 0; // confirmed while the first image, 24 frames, is converted
     Project project;
-    project.Images = images;
-    project.Output = folder.file("movie.swf");
+    project.images = images;
+    project.outputName = folder.file("movie.swf");
 
     const auto lines = ConvertAllInOne(project, host).Lines();
     EXPECT_EQ(lines, std::vector<std::string> { "D - ERROR:300 Automation Cancelled By User." });
-    EXPECT_FALSE(std::filesystem::exists(project.Output));
+    EXPECT_FALSE(std::filesystem::exists(project.outputName));
     EXPECT_EQ(std::count(host.calls.begin(), host.calls.end(), "step 1"), 0)
         << "the second image was started";
 }
@@ -129,9 +129,9 @@ TEST_F(CompressionThreads, EachImageCancelFinishesTheImageInProgressAndWritesNot
     host.outputFolder = folder.withSlash();
     host.cancelAtStep = 0; // confirmed while the first image, 24 frames, is converted
     Project project;
-    project.ActionType = 1;
-    project.Images = images;
-    project.Output = folder.file("movie.swf");
+    project.actionType = 1;
+    project.images = images;
+    project.outputName = folder.file("movie.swf");
 
     const auto lines = ConvertEachImage(project, host).Lines();
     ASSERT_EQ(lines.size(), 24u + 1u);

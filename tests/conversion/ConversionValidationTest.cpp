@@ -53,11 +53,11 @@ TEST(ConversionValidation, MessagesAndFocusFollowTheModeAndTheFirstMissingValue)
     };
     for (const auto& c : cases) {
         Project project;
-        project.ActionType = c.actionType;
-        project.Images.assign(static_cast<std::size_t>(c.images), "/a.gif");
-        project.Output = c.output;
-        project.FrameRate = c.frameRate;
-        project.ImageDelay = c.delay;
+        project.actionType = c.actionType;
+        project.images.assign(static_cast<std::size_t>(c.images), "/a.gif");
+        project.outputName = c.output;
+        project.frameRate = c.frameRate;
+        project.imageDelay = c.delay;
         const Result<void> valid = ValidateConversion(project);
         EXPECT_EQ(valid.ok(), std::string(c.message).empty()) << c.name;
         if (!valid) {
@@ -86,11 +86,11 @@ TEST(ConversionValidation, LinkAndTargetMustFitTheButtonsAction)
     };
     for (const auto& c : cases) {
         Project project;
-        project.ActionType = c.actionType;
-        project.Images = { "/a.gif" };
-        project.Output = "/m.swf";
-        project.Link.assign(c.link, 'h');
-        project.Target.assign(c.target, 't');
+        project.actionType = c.actionType;
+        project.images = { "/a.gif" };
+        project.outputName = "/m.swf";
+        project.link.assign(c.link, 'h');
+        project.linkTarget.assign(c.target, 't');
         const Result<void> valid = ValidateConversion(project);
         EXPECT_EQ(valid.ok(), c.passes) << c.name;
         if (!c.passes) {

@@ -17,8 +17,8 @@ class EachImage : public PackingModeTest
 protected:
     EachImage()
     {
-        project.ActionType = 1;
-        project.Output = ""; // not used by this mode
+        project.actionType = 1;
+        project.outputName = ""; // not used by this mode
     }
 
     std::vector<std::string> run() { return ConvertEachImage(project, host).Lines(); }
@@ -33,7 +33,7 @@ protected:
 
 TEST_F(EachImage, JpegBecomesOneFrameMovieBesideItsSource)
 {
-    project.Images = { folder.writeJpeg("photo.jpg", fixtures::makeJpeg(JpegFixture { 64, 48 })) };
+    project.images = { folder.writeJpeg("photo.jpg", fixtures::makeJpeg(JpegFixture { 64, 48 })) };
     EXPECT_EQ(run(), (std::vector<std::string> { created(folder.file("photo.swf")) }));
 
     const auto movie = readMovie(folder.file("photo.swf"));
@@ -54,7 +54,7 @@ TEST_F(EachImage, GifFramesGetMoviesOfTheWholeGifsSizeNumberedFromOne)
 {
     GifFixture anim = GifFixture::animation(12, 10, 2, 4);
     anim.frames[1] = GifFixtureFrame { .left = 4, .top = 4, .width = 4, .height = 2 };
-    project.Images = { folder.writeGif("logo.gif", GifFixture::animation(6, 6, 1, 4)),
+    project.images = { folder.writeGif("logo.gif", GifFixture::animation(6, 6, 1, 4)),
         folder.writeGif("anim.gif", anim) };
 
     EXPECT_EQ(run(),
@@ -81,7 +81,7 @@ TEST_F(EachImage, GifFramesGetMoviesOfTheWholeGifsSizeNumberedFromOne)
 TEST_F(EachImage, ProblemsAreReportedAndTheOtherImagesConverted)
 {
     const std::string jpeg = folder.writeJpeg("a.jpg", fixtures::makeJpeg(JpegFixture { 8, 8 }));
-    project.Images = { folder.file("gone.gif"), jpeg, folder.file("b.bmp"), jpeg };
+    project.images = { folder.file("gone.gif"), jpeg, folder.file("b.bmp"), jpeg };
     EXPECT_EQ(run(),
         (std::vector<std::string> { "D - ERROR:500 File Not Found." + folder.file("gone.gif"),
             created(folder.file("a.swf")),
@@ -93,7 +93,7 @@ TEST_F(EachImage, AMovieNameWrittenEarlierInTheRunIsNeverReplaced)
 {
     const std::string jpeg = folder.writeJpeg("irix.jpg", fixtures::makeJpeg(JpegFixture { 8, 6 }));
     std::filesystem::create_directory(folder.file("sub"));
-    project.Images = { folder.writeGif("irix.gif", GifFixture::animation(4, 4, 1, 2)), jpeg,
+    project.images = { folder.writeGif("irix.gif", GifFixture::animation(4, 4, 1, 2)), jpeg,
         folder.writeGif("c.gif", GifFixture::animation(6, 4, 2, 2)),
         folder.writeGif("c_F1.gif", GifFixture::animation(10, 4, 1, 2)),
         folder.writeGif("irix_2.gif", GifFixture::animation(12, 4, 1, 2)),
@@ -112,14 +112,14 @@ TEST_F(EachImage, AMovieNameWrittenEarlierInTheRunIsNeverReplaced)
 TEST_F(EachImage, AMovieOfAnEarlierRunIsReplaced)
 {
     const std::string gif = folder.writeGif("a.gif", GifFixture::animation(4, 4, 1, 2));
-    project.Images = { gif };
+    project.images = { gif };
     EXPECT_EQ(run(), (std::vector<std::string> { created(folder.file("a.swf")) }));
     EXPECT_EQ(run(), (std::vector<std::string> { created(folder.file("a.swf")) }));
 }
 
 TEST_F(EachImage, CancelDuringTheFirstImageKeepsItsMovie)
 {
-    project.Images = { folder.writeGif("a.gif", GifFixture::animation(4, 4, 1, 2)),
+    project.images = { folder.writeGif("a.gif", GifFixture::animation(4, 4, 1, 2)),
         folder.writeGif("b.gif", GifFixture::animation(4, 4, 1, 2)),
         folder.writeGif("c.gif", GifFixture::animation(4, 4, 1, 2)) };
     host.cancelAtStep = 0;
@@ -134,7 +134,7 @@ TEST_F(EachImage, MovieThatCannotBeWrittenGivesError400)
 {
     const std::string gif = folder.writeGif("a.gif", GifFixture::animation(4, 4, 1, 2));
     std::filesystem::create_directory(folder.file("a.swf"));
-    project.Images = { gif };
+    project.images = { gif };
     EXPECT_EQ(run(),
         (std::vector<std::string> {
             "D - ERROR:400 Could Not Write Movie." + folder.file("a.swf") }));

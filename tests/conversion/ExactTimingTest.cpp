@@ -85,21 +85,21 @@ GifFixture Animation(std::vector<int> delays)
 // spinner's 2 hundredths need; the report names the rate.
 TEST_F(PackingModeTest, OneMovieTakesTheRateOfItsGifsDelays)
 {
-    project.Output = folder.file("movie.swf");
-    project.ImageDelay = 6;
-    project.BrowserAnimation = true;
-    project.ExactTiming = true;
-    project.Link = "";
-    project.Images = { folder.writeGif("spin.gif", Animation({ 2, 2, 4 })),
+    project.outputName = folder.file("movie.swf");
+    project.imageDelay = 6;
+    project.browserAnimation = true;
+    project.exactTiming = true;
+    project.link = "";
+    project.images = { folder.writeGif("spin.gif", Animation({ 2, 2, 4 })),
         folder.writeJpeg("photo.jpg", fixtures::makeJpeg(JpegFixture { 20, 30 })),
         folder.writeGif("still.gif", GifFixture::animation(12, 8, 1, 4)) };
     const RunReport report = ConvertAllInOne(project, host);
 
     EXPECT_EQ(report.Lines(),
-        (std::vector<std::string> { "D - " + project.Output + " has been created successfully.",
-            "D - " + project.Output
+        (std::vector<std::string> { "D - " + project.outputName + " has been created successfully.",
+            "D - " + project.outputName
                 + " plays at 50 frames per second, so that every GIF frame keeps its delay." }));
-    const auto movie = readMovie(project.Output);
+    const auto movie = readMovie(project.outputName);
     EXPECT_EQ(movie.header.frameRate, 50 << 8);
     // The spinner's 8 hundredths in 4 frames; photo and still GIF half a second each.
     EXPECT_EQ(movie.header.frameCount, 1 + 1 + 2 + 25 + 25);
@@ -108,10 +108,10 @@ TEST_F(PackingModeTest, OneMovieTakesTheRateOfItsGifsDelays)
 // Each GIF's movies take the rate its own delays need; photos keep the mode's 12.
 TEST_F(PackingModeTest, EachImageMovieTakesTheRateOfItsGif)
 {
-    project.ActionType = 1;
-    project.BrowserAnimation = true;
-    project.ExactTiming = true;
-    project.Images = { folder.writeGif("spin.gif", Animation({ 2, 2 })),
+    project.actionType = 1;
+    project.browserAnimation = true;
+    project.exactTiming = true;
+    project.images = { folder.writeGif("spin.gif", Animation({ 2, 2 })),
         folder.writeGif("walk.gif", Animation({ 10, 20 })),
         folder.writeJpeg("photo.jpg", fixtures::makeJpeg(JpegFixture { 20, 30 })) };
     const RunReport report = ConvertEachImage(project, host);
@@ -154,18 +154,18 @@ TEST_F(PackingModeTest, ExactTimingLeavesOtherMoviesAsTheyWere)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        project.ActionType = c.actionType;
-        project.BrowserAnimation = c.browserAnimation;
-        project.Images = c.images;
-        project.ImageDelay = 3;
+        project.actionType = c.actionType;
+        project.browserAnimation = c.browserAnimation;
+        project.images = c.images;
+        project.imageDelay = 3;
         std::vector<std::uint8_t> movies[2];
         for (const bool exact : { false, true }) {
-            project.ExactTiming = exact;
-            project.Output = folder.file(exact ? "exact.swf" : "plain.swf");
+            project.exactTiming = exact;
+            project.outputName = folder.file(exact ? "exact.swf" : "plain.swf");
             const RunReport report = ConvertProject(project, host);
             for (const std::string& line : report.Lines())
                 EXPECT_EQ(line.find("frames per second"), std::string::npos) << line;
-            const std::string written = c.actionType != 1 ? project.Output
+            const std::string written = c.actionType != 1 ? project.outputName
                 : c.images.front() == even                ? folder.file("even_F2.swf")
                                                           : folder.file("spin_F3.swf");
             movies[exact] = testsupport::readFileBytes(written);

@@ -16,8 +16,8 @@ class ImageLibrary : public PackingModeTest
 protected:
     ImageLibrary()
     {
-        project.ActionType = 2;
-        project.Output = folder.file("lib.swf");
+        project.actionType = 2;
+        project.outputName = folder.file("lib.swf");
     }
 
     std::vector<std::string> run() { return ConvertImageLibrary(project, host).Lines(); }
@@ -32,12 +32,12 @@ protected:
 
 TEST_F(ImageLibrary, JpegAndGifAreDefinedAndExportedByShapeId)
 {
-    project.Images = { photo(), folder.writeGif("logo.gif", GifFixture::animation(8, 8, 1, 4)) };
+    project.images = { photo(), folder.writeGif("logo.gif", GifFixture::animation(8, 8, 1, 4)) };
     EXPECT_EQ(run(),
         (std::vector<std::string> {
-            "D T - " + project.Output + " has been created successfully." }));
+            "D T - " + project.outputName + " has been created successfully." }));
 
-    const auto movie = readMovie(project.Output);
+    const auto movie = readMovie(project.outputName);
     EXPECT_EQ(tagSummary(movie),
         (std::vector<std::string> { "background", "jpeg 1", "shape 2", "lossless 3", "shape 4",
             "remove 2 at 1", "export 2:photo 4:logo", "show", "end" }));
@@ -51,12 +51,12 @@ TEST_F(ImageLibrary, JpegAndGifAreDefinedAndExportedByShapeId)
 TEST_F(ImageLibrary, GifFramesAndRepeatedImagesAreExportedUnderTheirNames)
 {
     const std::string jpeg = photo();
-    project.Images = { folder.writeGif("anim.gif", GifFixture::animation(4, 4, 3, 2)), jpeg, jpeg,
+    project.images = { folder.writeGif("anim.gif", GifFixture::animation(4, 4, 3, 2)), jpeg, jpeg,
         folder.file("gone.jpg") };
     EXPECT_EQ(run(),
         (std::vector<std::string> { "D - ERROR:500 File Not Found." + folder.file("gone.jpg"),
-            "D T - " + project.Output + " has been created successfully." }));
-    const auto summary = tagSummary(readMovie(project.Output));
+            "D T - " + project.outputName + " has been created successfully." }));
+    const auto summary = tagSummary(readMovie(project.outputName));
     EXPECT_EQ(
         summary.at(summary.size() - 3), "export 2:anim_F1 4:anim_F2 6:anim_F3 8:photo 10:photo");
     EXPECT_EQ(std::count_if(summary.begin(), summary.end(),
@@ -69,8 +69,8 @@ TEST_F(ImageLibrary, GifFramesAndRepeatedImagesAreExportedUnderTheirNames)
 
 TEST_F(ImageLibrary, BareOutputNameGoesToTheOutputFolder)
 {
-    project.Images = { photo() };
-    project.Output = "lib";
+    project.images = { photo() };
+    project.outputName = "lib";
     EXPECT_EQ(run(),
         (std::vector<std::string> {
             "D T - " + folder.file("lib.swf") + " has been created successfully." }));
@@ -81,9 +81,9 @@ TEST_F(ImageLibrary, BareOutputNameGoesToTheOutputFolder)
 
 TEST_F(ImageLibrary, CancelWritesNoMovieAndStampsDateAndTime)
 {
-    project.Images = { photo(), photo() };
+    project.images = { photo(), photo() };
     host.cancelAtStep = 0;
     EXPECT_EQ(
         run(), (std::vector<std::string> { "D T - ERROR:300 Automation cancelled by user." }));
-    EXPECT_FALSE(std::filesystem::exists(project.Output));
+    EXPECT_FALSE(std::filesystem::exists(project.outputName));
 }

@@ -23,7 +23,7 @@ protected:
     {
         photo = folder.writeJpeg("photo.jpg", fixtures::makeJpeg(JpegFixture { 32, 24 }));
         logo = folder.writeGif("logo.gif", GifFixture::animation(8, 8, 1, 4));
-        project.Images = { photo, logo };
+        project.images = { photo, logo };
         host.projectFile = folder.file("show.swf");
         testsupport::writeFile(host.projectFile, "the project file");
     }
@@ -82,9 +82,9 @@ TEST_F(InputProtection, MovieOverAnInputIsRefusedAndTheRestWritten)
         host = RecordingHost();
         host.outputFolder = folder.withSlash();
         host.projectFile = folder.file("show.swf");
-        project.Images = { photo, logo };
-        project.ActionType = c.actionType;
-        project.Output = c.prepare(folder, project.Images);
+        project.images = { photo, logo };
+        project.actionType = c.actionType;
+        project.outputName = c.prepare(folder, project.images);
         const std::string movie = folder.file(c.movie);
         const std::string before = testsupport::readFile(movie);
 
@@ -101,7 +101,7 @@ TEST_F(InputProtection, MovieOverAnInputIsRefusedAndTheRestWritten)
 
 TEST_F(InputProtection, EachImageRefusesOnlyThatPicturesMovie)
 {
-    project.ActionType = 1;
+    project.actionType = 1;
     // The user's own link from the photo's movie name to the logo.
     fs::create_symlink(logo, folder.file("photo.swf"));
     const auto lines = ConvertEachImage(project, host).Lines();
@@ -114,7 +114,7 @@ TEST_F(InputProtection, EachImageRefusesOnlyThatPicturesMovie)
 
 TEST_F(InputProtection, AMovieBesideTheInputsIsWritten)
 {
-    project.Output = "movie";
+    project.outputName = "movie";
     const auto lines = ConvertAllInOne(project, host).Lines();
     EXPECT_EQ(lines,
         (std::vector<std::string> {

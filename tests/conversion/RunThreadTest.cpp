@@ -52,11 +52,11 @@ class RunThread : public PackingModeTest
 protected:
     RunThread()
     {
-        project.Images = { folder.writeGif("anim.gif", GifFixture::animation(24, 16, 3, 16)),
+        project.images = { folder.writeGif("anim.gif", GifFixture::animation(24, 16, 3, 16)),
             folder.writeJpeg("photo.jpg", fixtures::makeJpeg(JpegFixture { 40, 30 })),
             folder.writeGif("logo.gif", GifFixture::animation(10, 10, 1, 4)) };
-        project.Output = folder.file("movie.swf");
-        project.ImageDelay = 2;
+        project.outputName = folder.file("movie.swf");
+        project.imageDelay = 2;
     }
 
     // Runs the project in `mode` on the calling thread, then moves the movies it wrote into
@@ -64,7 +64,7 @@ protected:
     std::vector<std::string> ConvertInto(PackingMode mode, const std::string& into)
     {
         Project copy = project;
-        copy.ActionType = ActionTypeOf(mode);
+        copy.actionType = ActionTypeOf(mode);
         ThreadNotingHost runHost;
         const auto lines = ConvertProject(copy, runHost).Lines();
         EXPECT_EQ(runHost.callers, std::set { std::this_thread::get_id() })
@@ -89,7 +89,7 @@ protected:
 
 TEST_F(RunThread, TwoRunsOnAWorkerThreadWriteWhatTheMainThreadWrites)
 {
-    project.Link = "http://example.org/";
+    project.link = "http://example.org/";
     for (const PackingMode mode : kPackingModes) {
         const std::string name = std::to_string(ActionTypeOf(mode));
         SCOPED_TRACE("mode " + name);

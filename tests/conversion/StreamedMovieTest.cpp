@@ -33,16 +33,16 @@ protected:
         bytes.resize(bytes.size() * 13 / 16); // in the seventh frame's pixels
         fixtures::writeFixtureBytes(folder.path() / "broken.gif", bytes);
         broken = folder.file("broken.gif");
-        project.ImageDelay = 2;
+        project.imageDelay = 2;
     }
 
     // Runs `mode` on `images` and moves what it wrote into the subfolder `into`.
     std::vector<std::string> Convert(PackingMode mode, unsigned threads,
         std::vector<std::string> images, const std::string& into)
     {
-        project.ActionType = ActionTypeOf(mode);
-        project.Images = std::move(images);
-        project.Output = folder.file("movie.swf");
+        project.actionType = ActionTypeOf(mode);
+        project.images = std::move(images);
+        project.outputName = folder.file("movie.swf");
         host.threads = threads;
         const auto lines = ConvertProject(project, host).Lines();
         folder.moveMoviesInto(into);

@@ -17,9 +17,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     Project current;
     Project saved;
     const Result<LoadedProject> loaded = ParseProjectText(source, "fuzz.imx", current, saved);
-    if (loaded && (current.Untouched || ProjectsDiffer(current, saved)))
+    if (loaded && (current.untouched || ProjectsDiffer(current, saved)))
         std::abort();
-    if (!loaded && (!current.Untouched || ProjectsDiffer(current, Project())))
+    if (!loaded && (!current.untouched || ProjectsDiffer(current, Project())))
         std::abort();
     return 0;
 }

@@ -5,6 +5,7 @@
 #include "swf_write_roundtrip/RandomTags.h"
 #include "swfread/SwfFile.h"
 #include "swfread/SwfMovie.h"
+#include "swfwrite/DefinitionTag.h"
 #include "swfwrite/MovieWriter.h"
 #include "swfwrite/Tag.h"
 

@@ -9,8 +9,8 @@
 #include "project/ProjectOptions.h"
 #include "swfread/SwfMovie.h"
 #include "swfread/SwfTag.h"
-#include "swfwrite/Color.h"
-#include "swfwrite/ControlTags.h"
+#include "swfwrite/BackgroundColor.h"
+#include "swfwrite/SetBackgroundColor.h"
 
 #include <functional>
 #include <gtest/gtest.h>

@@ -10,9 +10,10 @@
 #include "imaging/GifAnimationComposer.h"
 #include "imaging/GifFrameReader.h"
 #include "player/BitmapDecoding.h"
-#include "swfwrite/Color.h"
-#include "swfwrite/ControlTags.h"
+#include "swfwrite/BackgroundColor.h"
 #include "swfwrite/PlaceObject2.h"
+#include "swfwrite/SetBackgroundColor.h"
+#include "swfwrite/ShowFrame.h"
 
 #include <QPainter>
 #include <gtest/gtest.h>
@@ -80,7 +81,7 @@ GifFixture sprite(int count, int size, std::vector<int> disposals, std::vector<i
 struct Image {
     std::string name;
     std::optional<GifFixture> gif; // else a JPEG
-    // Movie frames each GIF frame stays; empty for JPEGs and still GIFs, which stay ImageDelay.
+    // Movie frames each GIF frame stays; empty for JPEGs and still GIFs, which stay `imageDelay`.
     std::vector<int> frames;
 };
 
@@ -123,12 +124,12 @@ class BrowserAnimationMovies : public PackingModeTest,
 TEST_P(BrowserAnimationMovies, EveryFrameShowsTheComposedScreenForItsDelay)
 {
     const AnimationCase& c = GetParam();
-    project.Output = folder.file("movie.swf");
-    project.FrameRate = kFrameRate;
-    project.ImageDelay = kImageDelay;
-    project.BackgroundColor = kBackground;
-    project.BrowserAnimation = true;
-    project.Link = "http://www.example.com/"; // a button over every picture
+    project.outputName = folder.file("movie.swf");
+    project.frameRate = kFrameRate;
+    project.imageDelay = kImageDelay;
+    project.backgroundColor = kBackground;
+    project.browserAnimation = true;
+    project.link = "http://www.example.com/"; // a button over every picture
     struct Shown {
         std::string file;
         imaging::RgbaImage picture;
@@ -138,7 +139,7 @@ TEST_P(BrowserAnimationMovies, EveryFrameShowsTheComposedScreenForItsDelay)
         const std::string path = image.gif
             ? folder.writeGif(image.name, *image.gif)
             : folder.writeJpeg(image.name, fixtures::makeJpeg(JpegFixture { 33, 21, {}, {}, 1 }));
-        project.Images.push_back(path);
+        project.images.push_back(path);
         const auto pictures = image.gif ? composedScreens(path) : sourcePictures(path);
         const std::vector<int> frames
             = image.frames.empty() ? std::vector<int>(pictures.size(), kImageDelay) : image.frames;
@@ -149,7 +150,7 @@ TEST_P(BrowserAnimationMovies, EveryFrameShowsTheComposedScreenForItsDelay)
     ConvertAllInOne(project, host);
     ASSERT_TRUE(host.failures.empty()) << host.failures.front();
 
-    auto movie = swfread::readSwfFile(project.Output);
+    auto movie = swfread::readSwfFile(project.outputName);
     ASSERT_TRUE(movie.ok()) << movie.error().detail;
     player::MovieRenderer renderer(std::move(movie).value());
     ASSERT_EQ(renderer.frameCount(), shown.size());
@@ -180,10 +181,10 @@ INSTANTIATE_TEST_SUITE_P(
 // Each frame's movie shows the whole screen as composed at that frame.
 TEST_F(PackingModeTest, BrowserAnimationGivesEachMovieTheComposedScreen)
 {
-    project.ActionType = 1;
-    project.BrowserAnimation = true;
+    project.actionType = 1;
+    project.browserAnimation = true;
     const std::string path = folder.writeGif("anim.gif", sprite(3, 9, { 1, 2, 3 }, { 5 }));
-    project.Images = { path };
+    project.images = { path };
     ConvertEachImage(project, host);
     const auto screens = composedScreens(path);
     ASSERT_EQ(screens.size(), 4u);
@@ -199,15 +200,15 @@ TEST_F(PackingModeTest, BrowserAnimationGivesEachMovieTheComposedScreen)
 // Every exported picture is a whole composed screen.
 TEST_F(PackingModeTest, BrowserAnimationExportsEachComposedScreen)
 {
-    project.ActionType = 2;
-    project.BrowserAnimation = true;
-    project.Output = folder.file("library.swf");
+    project.actionType = 2;
+    project.browserAnimation = true;
+    project.outputName = folder.file("library.swf");
     const std::string path = folder.writeGif("anim.gif", sprite(3, 9, { 3, 2, 1 }, { 5 }));
-    project.Images = { path };
+    project.images = { path };
     ConvertImageLibrary(project, host);
     const auto screens = composedScreens(path);
 
-    auto movie = swfread::readSwfFile(project.Output);
+    auto movie = swfread::readSwfFile(project.outputName);
     ASSERT_TRUE(movie.ok()) << movie.error().detail;
     ASSERT_EQ(movie.value().exports.size(), screens.size());
     for (size_t k = 0; k < screens.size(); ++k) {
@@ -276,11 +277,11 @@ TEST_F(PackingModeTest, ExactTimingPlaysTheBrowsersSequenceAtTheChosenRate)
         const int count = 5;
         const GifFixture gif = sprite(count, 9, { 1, 2 }, c.delays);
         const std::string path = folder.writeGif(std::string(c.name) + ".gif", gif);
-        project.Images = { path };
-        project.Output = folder.file(std::string(c.name) + ".swf");
-        project.Link = "";
-        project.BrowserAnimation = true;
-        project.ExactTiming = true;
+        project.images = { path };
+        project.outputName = folder.file(std::string(c.name) + ".swf");
+        project.link = "";
+        project.browserAnimation = true;
+        project.exactTiming = true;
         ConvertAllInOne(project, host);
         ASSERT_TRUE(host.failures.empty()) << host.failures.front();
 
@@ -292,7 +293,7 @@ TEST_F(PackingModeTest, ExactTimingPlaysTheBrowsersSequenceAtTheChosenRate)
             starts.push_back(starts.back() + (frame.delay <= 1 ? 10 : frame.delay));
         const int loop = starts.back();
 
-        auto movie = swfread::readSwfFile(project.Output);
+        auto movie = swfread::readSwfFile(project.outputName);
         ASSERT_TRUE(movie.ok()) << movie.error().detail;
         player::MovieRenderer renderer(std::move(movie).value());
         EXPECT_EQ(renderer.frameRate(), c.rate);

@@ -91,10 +91,10 @@ class AllInOneMovies : public PackingModeTest, public ::testing::WithParamInterf
 TEST_P(AllInOneMovies, EveryFrameShowsItsPictureOnTheBackground)
 {
     const AllInOneCase& c = GetParam();
-    project.Output = folder.file("movie.swf");
-    project.ImageDelay = c.delay;
-    project.BackgroundColor = c.background;
-    project.Link = c.link;
+    project.outputName = folder.file("movie.swf");
+    project.imageDelay = c.delay;
+    project.backgroundColor = c.background;
+    project.link = c.link;
     struct Shown {
         std::string file;
         imaging::RgbaImage picture;
@@ -102,13 +102,13 @@ TEST_P(AllInOneMovies, EveryFrameShowsItsPictureOnTheBackground)
     std::vector<Shown> shown;
     for (const Image& image : c.images) {
         const std::string path = image.write(folder, image.name);
-        project.Images.push_back(path);
+        project.images.push_back(path);
         for (auto& picture : sourcePictures(path))
             shown.push_back({ image.name, std::move(picture) });
     }
     ConvertAllInOne(project, host);
 
-    auto movie = swfread::readSwfFile(project.Output);
+    auto movie = swfread::readSwfFile(project.outputName);
     ASSERT_TRUE(movie.ok()) << movie.error().detail;
     player::MovieRenderer renderer(std::move(movie).value());
     ASSERT_EQ(renderer.frameCount(), shown.size() * size_t(c.delay));
@@ -148,8 +148,8 @@ INSTANTIATE_TEST_SUITE_P(
 // Each movie is the size of its source: a GIF's screen, larger than frames at offsets.
 TEST_F(PackingModeTest, OneMoviePerPictureShowsThePictureOnWhite)
 {
-    project.ActionType = 1;
-    project.Images = { folder.writeGif("anim.gif", spriteAtOffsets()),
+    project.actionType = 1;
+    project.images = { folder.writeGif("anim.gif", spriteAtOffsets()),
         folder.writeJpeg("photo.jpg", fixtures::makeJpeg(JpegFixture { 20, 12, {}, {}, 4 })) };
     ConvertEachImage(project, host);
     const struct {
@@ -172,12 +172,12 @@ TEST_F(PackingModeTest, OneMoviePerPictureShowsThePictureOnWhite)
 
 TEST_F(PackingModeTest, AnImageLibraryShowsAnEmptyStage)
 {
-    project.ActionType = 2;
-    project.Output = folder.file("library.swf");
-    project.Images = { folder.writeGif("anim.gif", GifFixture::animation(6, 5, 3, 8)) };
+    project.actionType = 2;
+    project.outputName = folder.file("library.swf");
+    project.images = { folder.writeGif("anim.gif", GifFixture::animation(6, 5, 3, 8)) };
     ConvertImageLibrary(project, host);
 
-    auto movie = swfread::readSwfFile(project.Output);
+    auto movie = swfread::readSwfFile(project.outputName);
     ASSERT_TRUE(movie.ok()) << movie.error().detail;
     player::MovieRenderer renderer(std::move(movie).value());
     EXPECT_EQ(renderer.frameCount(), 1u);

@@ -169,7 +169,7 @@ protected:
     // animated lossless WebP, a lossless WebP.
     void writePictures()
     {
-        project.Images = { writeLogo(folder), writeApng(folder),
+        project.images = { writeLogo(folder), writeApng(folder),
             writeWebp(folder, "photo.webp", "-q 90 -alpha_q 100", photo(14, 10)),
             writeAnimatedWebp(folder, "wave.webp", "-lossless",
                 [](int step) { return pattern(15, 9, step, true); }),
@@ -196,18 +196,18 @@ TEST_F(PictureMovies, OneMovieShowsEveryFrameForItsTimeOverTheBackground)
     };
     writePictures();
     // After the lossless animation, before a still: each leaves the stage to the next.
-    project.Images.insert(project.Images.begin() + 4,
+    project.images.insert(project.images.begin() + 4,
         writeAnimatedWebp(folder, "greening.webp", "-lossy -q 90", greening));
     constexpr int kLossyFrames = 1 + 3; // the still photo and the lossy animation's frames
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        project.Output = folder.file("movie.swf");
-        project.FrameRate = 20;
-        project.ImageDelay = 2;
-        project.BackgroundColor = kBackground;
-        project.Link = "";
-        project.LosslessPictures = c.lossless;
-        project.ExactTiming = c.exactTiming;
+        project.outputName = folder.file("movie.swf");
+        project.frameRate = 20;
+        project.imageDelay = 2;
+        project.backgroundColor = kBackground;
+        project.link = "";
+        project.losslessPictures = c.lossless;
+        project.exactTiming = c.exactTiming;
         ConvertAllInOne(project, host);
 
         struct Shown {
@@ -215,7 +215,7 @@ TEST_F(PictureMovies, OneMovieShowsEveryFrameForItsTimeOverTheBackground)
             int tolerance;
         };
         std::vector<Shown> shown;
-        for (const std::string& path : project.Images) {
+        for (const std::string& path : project.images) {
             const auto frames = framesOf(path);
             const int tolerance = isLossy(path) && !c.lossless ? kLossyTolerance : 0;
             for (const Frame& frame : frames) {
@@ -224,14 +224,14 @@ TEST_F(PictureMovies, OneMovieShowsEveryFrameForItsTimeOverTheBackground)
                 shown.insert(shown.end(), size_t(count), { frame.canvas, tolerance });
             }
         }
-        const swfread::SwfMovie movie = readMovie(project.Output);
+        const swfread::SwfMovie movie = readMovie(project.outputName);
         EXPECT_EQ(movie.header.frameRate, c.rate << 8);
         int jpegsWithAlpha = 0;
         for (const auto& tag : movie.tags)
             jpegsWithAlpha += tag.code == swfread::kTagDefineBitsJpeg3 ? 1 : 0;
         EXPECT_EQ(jpegsWithAlpha, c.lossless ? 0 : kLossyFrames);
 
-        player::MovieRenderer renderer(readMovie(project.Output));
+        player::MovieRenderer renderer(readMovie(project.outputName));
         ASSERT_EQ(renderer.frameCount(), shown.size());
         for (size_t frame = 0; frame < shown.size(); ++frame) {
             const player::RenderedFrame drawn = renderer.render(frame);
@@ -250,7 +250,7 @@ TEST_F(PictureMovies, OneMovieShowsEveryFrameForItsTimeOverTheBackground)
 // Each frame its own movie, named as a GIF frame's, on the white background.
 TEST_F(PictureMovies, OneMoviePerFrameShowsItOnWhite)
 {
-    project.ActionType = 1;
+    project.actionType = 1;
     writePictures();
     ConvertEachImage(project, host);
     const struct {
@@ -281,13 +281,13 @@ TEST_F(PictureMovies, OneMoviePerFrameShowsItOnWhite)
 // Every frame exported by its name, its bitmap holding the frame's pixels exactly.
 TEST_F(PictureMovies, ALibraryExportsEveryFrameByItsName)
 {
-    project.ActionType = 2;
-    project.Output = folder.file("library.swf");
-    project.LosslessPictures = true;
+    project.actionType = 2;
+    project.outputName = folder.file("library.swf");
+    project.losslessPictures = true;
     writePictures();
     ConvertImageLibrary(project, host);
 
-    const swfread::SwfMovie movie = readMovie(project.Output);
+    const swfread::SwfMovie movie = readMovie(project.outputName);
     std::vector<std::string> names;
     for (const auto& asset : movie.exports)
         names.push_back(asset.name);
@@ -295,7 +295,7 @@ TEST_F(PictureMovies, ALibraryExportsEveryFrameByItsName)
         (std::vector<std::string> { "logo", "spin_F1", "spin_F2", "spin_F3", "photo", "wave_F1",
             "wave_F2", "wave_F3", "flat" }));
     std::vector<imaging::RgbaImage> pictures;
-    for (const std::string& path : project.Images)
+    for (const std::string& path : project.images)
         for (Frame& frame : framesOf(path))
             pictures.push_back(std::move(frame.canvas));
     ASSERT_EQ(pictures.size(), movie.exports.size());

@@ -4,49 +4,49 @@
 
 #include <gtest/gtest.h>
 
-// Every stored field, one by one so that a mismatch names the field; Untouched is not stored.
+// Every stored field, one by one so that a mismatch names the field; `untouched` is not stored.
 inline void ExpectSameStoredFields(
     const brindlecast::Project& actual, const brindlecast::Project& expected)
 {
-    EXPECT_EQ(actual.Name, expected.Name);
-    EXPECT_EQ(actual.ActionType, expected.ActionType);
-    EXPECT_EQ(actual.FrameRate, expected.FrameRate);
-    EXPECT_EQ(actual.ImageDelay, expected.ImageDelay);
-    EXPECT_EQ(actual.Link, expected.Link);
-    EXPECT_EQ(actual.Target, expected.Target);
-    EXPECT_EQ(actual.Output, expected.Output);
-    EXPECT_EQ(actual.Images, expected.Images);
-    EXPECT_EQ(actual.BackgroundColor, expected.BackgroundColor);
-    EXPECT_EQ(actual.BrowserAnimation, expected.BrowserAnimation);
-    EXPECT_EQ(actual.ExactTiming, expected.ExactTiming);
-    EXPECT_EQ(actual.LossyQuality, expected.LossyQuality);
-    EXPECT_EQ(actual.LosslessPictures, expected.LosslessPictures);
+    EXPECT_EQ(actual.fileName, expected.fileName);
+    EXPECT_EQ(actual.actionType, expected.actionType);
+    EXPECT_EQ(actual.frameRate, expected.frameRate);
+    EXPECT_EQ(actual.imageDelay, expected.imageDelay);
+    EXPECT_EQ(actual.link, expected.link);
+    EXPECT_EQ(actual.linkTarget, expected.linkTarget);
+    EXPECT_EQ(actual.outputName, expected.outputName);
+    EXPECT_EQ(actual.images, expected.images);
+    EXPECT_EQ(actual.backgroundColor, expected.backgroundColor);
+    EXPECT_EQ(actual.browserAnimation, expected.browserAnimation);
+    EXPECT_EQ(actual.exactTiming, expected.exactTiming);
+    EXPECT_EQ(actual.lossyQuality, expected.lossyQuality);
+    EXPECT_EQ(actual.losslessPictures, expected.losslessPictures);
 }
 
 inline void ExpectSameRecord(
     const brindlecast::Project& actual, const brindlecast::Project& expected)
 {
     ExpectSameStoredFields(actual, expected);
-    EXPECT_EQ(actual.Untouched, expected.Untouched);
+    EXPECT_EQ(actual.untouched, expected.untouched);
 }
 
 // A record unlike the defaults in every field, to show what an operation left alone.
 inline brindlecast::Project DistinctRecord()
 {
     brindlecast::Project record;
-    record.Name = "/home/ann/earlier.imx";
-    record.ActionType = 2;
-    record.FrameRate = 30;
-    record.ImageDelay = 5;
-    record.Untouched = false;
-    record.Link = "http://earlier.example/";
-    record.Target = "_self";
-    record.Output = "/home/ann/earlier.swf";
-    record.Images = { "/home/ann/one.gif", "/home/ann/two.jpg" };
-    record.BackgroundColor = 255;
-    record.BrowserAnimation = true;
-    record.ExactTiming = true;
-    record.LossyQuality = 75;
-    record.LosslessPictures = true;
+    record.fileName = "/home/ann/earlier.imx";
+    record.actionType = 2;
+    record.frameRate = 30;
+    record.imageDelay = 5;
+    record.untouched = false;
+    record.link = "http://earlier.example/";
+    record.linkTarget = "_self";
+    record.outputName = "/home/ann/earlier.swf";
+    record.images = { "/home/ann/one.gif", "/home/ann/two.jpg" };
+    record.backgroundColor = 255;
+    record.browserAnimation = true;
+    record.exactTiming = true;
+    record.lossyQuality = 75;
+    record.losslessPictures = true;
     return record;
 }

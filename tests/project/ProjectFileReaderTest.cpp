@@ -33,14 +33,14 @@ std::string ProjectFileText(const std::string& body)
 Project AllElementsMissing()
 {
     Project record;
-    record.Name = "0";
-    record.Output = "0";
-    record.ActionType = 0;
-    record.FrameRate = 0;
-    record.ImageDelay = 0;
-    record.Link = "0";
-    record.Target = "0";
-    record.BackgroundColor = 0;
+    record.fileName = "0";
+    record.outputName = "0";
+    record.actionType = 0;
+    record.frameRate = 0;
+    record.imageDelay = 0;
+    record.link = "0";
+    record.linkTarget = "0";
+    record.backgroundColor = 0;
     return record;
 }
 
@@ -74,38 +74,38 @@ const AcceptedCase kAccepted[] = {
             "<backgroundcolor>16777215</backgroundcolor>\r\n<imagelist>\r\n</imagelist>\r\n"),
         [](Project& r) {
             r = Project();
-            r.Link = "http://www.example.com/brindlecast/";
+            r.link = "http://www.example.com/brindlecast/";
         } },
     { "no option elements", ProjectFileText(""), [](Project&) {} },
     { "empty numbers take their defaults",
         ProjectFileText("<type></type><framerate></framerate><delay></delay>"
                         "<backgroundcolor></backgroundcolor>"),
         [](Project& r) {
-            r.FrameRate = 12;
-            r.ImageDelay = 12;
-            r.BackgroundColor = 16777215;
+            r.frameRate = 12;
+            r.imageDelay = 12;
+            r.backgroundColor = 16777215;
         } },
     { "malformed numbers take their defaults",
         ProjectFileText("<type>two</type><framerate>1.5</framerate><delay>abc</delay>"
                         "<backgroundcolor>#FFFFFF</backgroundcolor>"),
         [](Project& r) {
-            r.FrameRate = 12;
-            r.ImageDelay = 12;
-            r.BackgroundColor = 16777215;
+            r.frameRate = 12;
+            r.imageDelay = 12;
+            r.backgroundColor = 16777215;
         } },
     { "signed numbers",
         ProjectFileText("<type>-1</type><framerate>+30</framerate><delay>-2</delay>"),
         [](Project& r) {
-            r.ActionType = -1;
-            r.FrameRate = 30;
-            r.ImageDelay = -2;
+            r.actionType = -1;
+            r.frameRate = 30;
+            r.imageDelay = -2;
         } },
     { "numbers beyond 32 bits take their defaults",
         ProjectFileText(
             "<framerate>2147483648</framerate><backgroundcolor>-2147483649</backgroundcolor>"),
         [](Project& r) {
-            r.FrameRate = 12;
-            r.BackgroundColor = 16777215;
+            r.frameRate = 12;
+            r.backgroundColor = 16777215;
         } },
     { "capital tags count as missing",
         ProjectFileText("<LINK>http://x/</LINK><FrameRate>5</FrameRate><Target>_top</Target>"),
@@ -113,73 +113,73 @@ const AcceptedCase kAccepted[] = {
     { "texts kept with their blanks",
         ProjectFileText("<name> /home/ann/my project.imx </name><target>\t_top </target>"),
         [](Project& r) {
-            r.Name = " /home/ann/my project.imx ";
-            r.Target = "\t_top ";
+            r.fileName = " /home/ann/my project.imx ";
+            r.linkTarget = "\t_top ";
         } },
     { "ampersands and angle brackets read unchanged",
         ProjectFileText("<link>http://x/?a=1&b=<2></link><imagelist><image>/p/a&b<c>.gif</image>"
                         "</imagelist>"),
         [](Project& r) {
-            r.Link = "http://x/?a=1&b=<2>";
-            r.Images = { "/p/a&b<c>.gif" };
+            r.link = "http://x/?a=1&b=<2>";
+            r.images = { "/p/a&b<c>.gif" };
         } },
     { "image paths keep their blanks",
         ProjectFileText("<imagelist>\r\n<image> /p/a b.gif </image>\r\n</imagelist>\r\n"),
-        [](Project& r) { r.Images = { " /p/a b.gif " }; } },
+        [](Project& r) { r.images = { " /p/a b.gif " }; } },
     { "image list without image elements", ProjectFileText("<imagelist>\r\n</imagelist>\r\n"),
         [](Project&) {} },
     { "leftover text in the image list gives 0 entries",
         ProjectFileText("<imagelist>\r\n<image>/p/a.gif</image>\r\nleftover\r\n</imagelist>\r\n"),
         [](Project& r) {
-            r.Images = { "/p/a.gif", "0", "0" };
+            r.images = { "/p/a.gif", "0", "0" };
         } },
     { "first element of a name wins", ProjectFileText("<name>/a.imx</name><name>/b.imx</name>"),
-        [](Project& r) { r.Name = "/a.imx"; } },
+        [](Project& r) { r.fileName = "/a.imx"; } },
     { "closing tag before opening gives empty text", ProjectFileText("</target>x<target>"),
-        [](Project& r) { r.Target = ""; } },
+        [](Project& r) { r.linkTarget = ""; } },
     { "elements after the root are ignored",
         Header() + "</brindlecastproject>\r\n<name>/outside.imx</name>\r\n<delay>3</delay>",
         [](Project&) {} },
     { "header elements count anywhere in the file",
         "<brindlecastproject><delay>3</delay></brindlecastproject>"
         "<filever>1.0</filever><prgid>VAQ1000</prgid>",
-        [](Project& r) { r.ImageDelay = 3; } },
+        [](Project& r) { r.imageDelay = 3; } },
     { "other version loads after the message",
         Header("<filever>2.0</filever>") + "<delay>4</delay></brindlecastproject>",
-        [](Project& r) { r.ImageDelay = 4; }, "2.0" },
+        [](Project& r) { r.imageDelay = 4; }, "2.0" },
     { "missing version loads after the message",
-        Header("") + "<delay>4</delay></brindlecastproject>", [](Project& r) { r.ImageDelay = 4; },
+        Header("") + "<delay>4</delay></brindlecastproject>", [](Project& r) { r.imageDelay = 4; },
         "" },
     { "browser animation as written",
         ProjectFileText(
             "<backgroundcolor>255</backgroundcolor>\r\n<animation>browser</animation>\r\n"
             "<imagelist>\r\n</imagelist>\r\n"),
         [](Project& r) {
-            r.BackgroundColor = 255;
-            r.BrowserAnimation = true;
+            r.backgroundColor = 255;
+            r.browserAnimation = true;
         } },
     { "exact timing as written",
         ProjectFileText("<animation>browser</animation>\r\n<timing>exact</timing>\r\n"
                         "<imagelist>\r\n</imagelist>\r\n"),
         [](Project& r) {
-            r.BrowserAnimation = true;
-            r.ExactTiming = true;
+            r.browserAnimation = true;
+            r.exactTiming = true;
         } },
     { "exact timing is read without browser animation too",
-        ProjectFileText("<timing>exact</timing>"), [](Project& r) { r.ExactTiming = true; } },
+        ProjectFileText("<timing>exact</timing>"), [](Project& r) { r.exactTiming = true; } },
     { "any other timing value is the default",
         ProjectFileText(
             "<timing>Exact</timing><timing>exact</timing><animation>browser</animation>"),
-        [](Project& r) { r.BrowserAnimation = true; } },
+        [](Project& r) { r.browserAnimation = true; } },
     { "timing text inside an image path leaves the option off",
         ProjectFileText("<imagelist><image>/p/<timing>exact</timing>.gif</image></imagelist>"),
-        [](Project& r) { r.Images = { "/p/<timing>exact</timing>.gif" }; } },
+        [](Project& r) { r.images = { "/p/<timing>exact</timing>.gif" }; } },
     { "lossy picture options as written",
         ProjectFileText("<webpquality>40</webpquality>\r\n<webp>lossless</webp>\r\n<imagelist>\r\n"
                         "</imagelist>\r\n"),
         [](Project& r) {
-            r.LossyQuality = 40;
-            r.LosslessPictures = true;
+            r.lossyQuality = 40;
+            r.losslessPictures = true;
         } },
     { "an unreadable quality and any other lossy value are the defaults",
         ProjectFileText("<webpquality>high</webpquality><webp>Lossless</webp>"), [](Project&) {} },
@@ -187,7 +187,7 @@ const AcceptedCase kAccepted[] = {
         ProjectFileText("<imagelist><image>/p/<webpquality>5</webpquality><webp>lossless</webp>.png"
                         "</image></imagelist>"),
         [](Project& r) {
-            r.Images = { "/p/<webpquality>5</webpquality><webp>lossless</webp>.png" };
+            r.images = { "/p/<webpquality>5</webpquality><webp>lossless</webp>.png" };
         } },
     { "any other animation value is the default",
         ProjectFileText("<animation>Browser</animation><animation>browser</animation>"),
@@ -195,7 +195,7 @@ const AcceptedCase kAccepted[] = {
     { "animation text inside an image path leaves the option off",
         ProjectFileText(
             "<imagelist><image>/p/<animation>browser</animation>.gif</image></imagelist>"),
-        [](Project& r) { r.Images = { "/p/<animation>browser</animation>.gif" }; } },
+        [](Project& r) { r.images = { "/p/<animation>browser</animation>.gif" }; } },
     { "version with only its opening tag counts as missing",
         Header("<filever>1.0") + "</brindlecastproject>", [](Project&) {}, "" },
 };
@@ -214,7 +214,7 @@ TEST(ProjectFileReader, AcceptedFilesFillBothRecords)
         Project want = AllElementsMissing();
         c.expect(want);
         // Relative entries are taken from the project's folder (tested on their own below).
-        for (std::string& image : want.Images)
+        for (std::string& image : want.images)
             if (!image.empty() && image.front() != '/')
                 image = folder.file(image);
 
@@ -227,7 +227,7 @@ TEST(ProjectFileReader, AcceptedFilesFillBothRecords)
             EXPECT_EQ(LoadMessage(loaded), kVersionMessageStart + c.versionRead);
         ExpectSameStoredFields(current, want);
         ExpectSameStoredFields(saved, want);
-        EXPECT_FALSE(current.Untouched);
+        EXPECT_FALSE(current.untouched);
     }
 }
 
@@ -267,7 +267,7 @@ TEST(ProjectFileReader, RefusedFilesChangeNeitherRecord)
         SCOPED_TRACE(c.name);
         writeFile(path, c.text);
         Project current = DistinctRecord();
-        current.Untouched = true;
+        current.untouched = true;
         Project saved;
 
         const Result<LoadedProject> loaded = LoadProjectFile(path, current, saved);
@@ -278,7 +278,7 @@ TEST(ProjectFileReader, RefusedFilesChangeNeitherRecord)
             c.messageAfterPath.empty() ? "Invalid File Format :\r\n" + path
                                        : path + c.messageAfterPath);
         Project wantCurrent = DistinctRecord();
-        wantCurrent.Untouched = true;
+        wantCurrent.untouched = true;
         ExpectSameRecord(current, wantCurrent);
         ExpectSameRecord(saved, Project());
     }
@@ -364,8 +364,8 @@ TEST(ProjectFileReader, RelativeImagePathsComeFromTheProjectFolder)
         Project current;
         Project saved;
         ASSERT_TRUE(LoadProjectFile(projectPath, current, saved).ok());
-        EXPECT_EQ(current.Images, want);
-        EXPECT_EQ(saved.Images, want);
+        EXPECT_EQ(current.images, want);
+        EXPECT_EQ(saved.images, want);
         EXPECT_FALSE(IsProjectModified(current, saved));
     }
 }
@@ -389,7 +389,7 @@ TEST(ProjectFileReader, SampleProjectFindsEveryPictureFromAnotherFolder)
     ASSERT_TRUE(loaded.ok());
     ASSERT_EQ(LoadMessage(loaded), "");
     std::set<std::filesystem::path> named;
-    for (const std::string& image : current.Images) {
+    for (const std::string& image : current.images) {
         EXPECT_TRUE(std::filesystem::is_regular_file(image)) << image;
         named.insert(std::filesystem::weakly_canonical(image));
     }

@@ -27,8 +27,8 @@ TEST(ProjectFileWriter, DefaultProjectWritesTheFifteenLineLayout)
 TEST(ProjectFileWriter, BrowserAnimationAddsOneElementBeforeTheImageList)
 {
     Project record;
-    record.BrowserAnimation = true;
-    record.Images = { "/p/a.gif" };
+    record.browserAnimation = true;
+    record.images = { "/p/a.gif" };
     EXPECT_EQ(ProjectFileText(record),
         "<brindlecastproject>\r\n"
         "<prgid>VAQ1000</prgid>\r\n"
@@ -52,8 +52,8 @@ TEST(ProjectFileWriter, BrowserAnimationAddsOneElementBeforeTheImageList)
 TEST(ProjectFileWriter, ExactTimingAddsOneElementAfterTheAnimation)
 {
     Project record;
-    record.BrowserAnimation = true;
-    record.ExactTiming = true;
+    record.browserAnimation = true;
+    record.exactTiming = true;
     const std::string text = ProjectFileText(record);
     EXPECT_NE(text.find("<backgroundcolor>16777215</backgroundcolor>\r\n"
                         "<animation>browser</animation>\r\n"
@@ -61,7 +61,7 @@ TEST(ProjectFileWriter, ExactTimingAddsOneElementAfterTheAnimation)
                         "<imagelist>\r\n"),
         std::string::npos)
         << text;
-    record.ExactTiming = false;
+    record.exactTiming = false;
     EXPECT_EQ(ProjectFileText(record).find("<timing>"), std::string::npos);
 }
 
@@ -69,9 +69,9 @@ TEST(ProjectFileWriter, ExactTimingAddsOneElementAfterTheAnimation)
 TEST(ProjectFileWriter, LossyPictureOptionsAddLinesOnlyWhenNotDefault)
 {
     Project record;
-    record.ExactTiming = true;
-    record.LossyQuality = 60;
-    record.LosslessPictures = true;
+    record.exactTiming = true;
+    record.lossyQuality = 60;
+    record.losslessPictures = true;
     const std::string text = ProjectFileText(record);
     EXPECT_NE(text.find("<timing>exact</timing>\r\n"
                         "<webpquality>60</webpquality>\r\n"
@@ -86,15 +86,15 @@ TEST(ProjectFileWriter, LossyPictureOptionsAddLinesOnlyWhenNotDefault)
 TEST(ProjectFileWriter, WritesTextsUnescapedAndNumbersSigned)
 {
     Project record;
-    record.Name = " /home/ann/a&b.imx";
-    record.Output = "/out/<x>.swf";
-    record.ActionType = -1;
-    record.FrameRate = 2147483647;
-    record.ImageDelay = 0;
-    record.Link = "";
-    record.Target = "_top ";
-    record.BackgroundColor = -2147483647 - 1;
-    record.Images = { "/p/a b.gif", "/p/a b.gif", "" };
+    record.fileName = " /home/ann/a&b.imx";
+    record.outputName = "/out/<x>.swf";
+    record.actionType = -1;
+    record.frameRate = 2147483647;
+    record.imageDelay = 0;
+    record.link = "";
+    record.linkTarget = "_top ";
+    record.backgroundColor = -2147483647 - 1;
+    record.images = { "/p/a b.gif", "/p/a b.gif", "" };
 
     EXPECT_EQ(ProjectFileText(record),
         "<brindlecastproject>\r\n"

@@ -29,22 +29,22 @@ public:
     Project Next()
     {
         Project record;
-        record.Name = Text();
-        record.ActionType = Number();
-        record.FrameRate = Number();
-        record.ImageDelay = Number();
-        record.Link = Text();
-        record.Target = Text();
-        record.Output = Text();
-        record.BackgroundColor = Number();
+        record.fileName = Text();
+        record.actionType = Number();
+        record.frameRate = Number();
+        record.imageDelay = Number();
+        record.link = Text();
+        record.linkTarget = Text();
+        record.outputName = Text();
+        record.backgroundColor = Number();
         const int images = Between(0, 12);
         // Absolute, as the program adds them: a relative one is taken from the project's folder.
         for (int i = 0; i < images; ++i)
-            record.Images.push_back("/" + Text());
-        record.BrowserAnimation = Between(0, 1) == 1;
-        record.ExactTiming = Between(0, 1) == 1;
-        record.LossyQuality = Between(0, 1) == 1 ? Number() : kDefaultLossyQuality;
-        record.LosslessPictures = Between(0, 1) == 1;
+            record.images.push_back("/" + Text());
+        record.browserAnimation = Between(0, 1) == 1;
+        record.exactTiming = Between(0, 1) == 1;
+        record.lossyQuality = Between(0, 1) == 1 ? Number() : kDefaultLossyQuality;
+        record.losslessPictures = Between(0, 1) == 1;
         return record;
     }
 
@@ -95,7 +95,7 @@ TEST(ProjectRoundTrip, SavedRecordsLoadBackFieldByField)
 
         ExpectSameStoredFields(current, written);
         ExpectSameStoredFields(saved, written);
-        EXPECT_FALSE(current.Untouched);
+        EXPECT_FALSE(current.untouched);
         EXPECT_FALSE(IsProjectModified(current, saved));
     }
 }

@@ -25,7 +25,7 @@ namespace
 Project EditedProject()
 {
     Project record = DistinctRecord();
-    record.Images.assign(50, "/home/ann/pictures/a picture with a long name.gif");
+    record.images.assign(50, "/home/ann/pictures/a picture with a long name.gif");
     return record;
 }
 
@@ -110,7 +110,7 @@ TEST(ProjectSave, WriteRefusedByTheDiskKeepsTheEarlierFile)
         Project snapshot;
         const Result<void> result = SaveProjectFile(path, EditedProject(), snapshot);
         const bool reported = !result.ok() && result.error().detail.find(path) != std::string::npos;
-        const bool snapshotKept = snapshot.Images.empty();
+        const bool snapshotKept = snapshot.images.empty();
         return reported && snapshotKept ? 0 : 1;
     });
     EXPECT_EQ(status, 0) << "the save did not report the refused write";

@@ -9,27 +9,27 @@ using namespace brindlecast;
 TEST(Project, StartsWithTheDefaultsOfANewProject)
 {
     const Project record;
-    EXPECT_EQ(record.Name, "untitled.imx");
-    EXPECT_EQ(record.ActionType, 0);
-    EXPECT_EQ(record.FrameRate, 12);
-    EXPECT_EQ(record.ImageDelay, 1);
-    EXPECT_TRUE(record.Untouched);
-    EXPECT_EQ(record.Link, "");
-    EXPECT_EQ(record.Target, "_blank");
-    EXPECT_EQ(record.Output, "untitled.swf");
-    EXPECT_TRUE(record.Images.empty());
-    EXPECT_EQ(record.BackgroundColor, 16777215);
-    EXPECT_FALSE(record.BrowserAnimation);
+    EXPECT_EQ(record.fileName, "untitled.imx");
+    EXPECT_EQ(record.actionType, 0);
+    EXPECT_EQ(record.frameRate, 12);
+    EXPECT_EQ(record.imageDelay, 1);
+    EXPECT_TRUE(record.untouched);
+    EXPECT_EQ(record.link, "");
+    EXPECT_EQ(record.linkTarget, "_blank");
+    EXPECT_EQ(record.outputName, "untitled.swf");
+    EXPECT_TRUE(record.images.empty());
+    EXPECT_EQ(record.backgroundColor, 16777215);
+    EXPECT_FALSE(record.browserAnimation);
 }
 
 TEST(Project, AssignFromCopiesEverythingButUntouchedAndReplacesTheImages)
 {
     const Project source = DistinctRecord();
     Project target;
-    target.Images = { "/old/a.gif", "/old/b.gif", "/old/c.gif" };
+    target.images = { "/old/a.gif", "/old/b.gif", "/old/c.gif" };
 
     target.AssignFrom(source);
 
     ExpectSameStoredFields(target, source);
-    EXPECT_TRUE(target.Untouched);
+    EXPECT_TRUE(target.untouched);
 }

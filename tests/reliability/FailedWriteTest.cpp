@@ -53,7 +53,7 @@ namespace
     {
         Project project;
         for (int i = 0; i < 300; ++i)
-            project.Images.push_back(
+            project.images.push_back(
                 "/home/someone/pictures/holiday/" + std::to_string(i) + ".jpg");
         int channel[2];
         if (pipe(channel) != 0)

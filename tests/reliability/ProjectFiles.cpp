@@ -10,9 +10,9 @@ Project makeProject(
     const std::vector<std::string>& images, const std::string& output, int actionType)
 {
     Project project;
-    project.ActionType = actionType;
-    project.Output = output;
-    project.Images = images;
+    project.actionType = actionType;
+    project.outputName = output;
+    project.images = images;
     return project;
 }
 
@@ -21,7 +21,7 @@ std::filesystem::path writeProject(
 {
     Project named;
     named.AssignFrom(project);
-    named.Name = path.string();
+    named.fileName = path.string();
     std::string text = ProjectFileText(named);
     if (ends == LineEnds::Unix)
         for (auto at = text.find("\r\n"); at != std::string::npos; at = text.find("\r\n", at))

@@ -3,6 +3,8 @@
 #include "swfwrite/DefineBitsJPEG2.h"
 #include "swfwrite/DefineBitsJPEG3.h"
 #include "swfwrite/DefineBitsLossless.h"
+#include "swfwrite/DefineBitsLossless2.h"
+#include "swfwrite/DefinitionTag.h"
 #include "swfwrite/SwfStream.h"
 
 #include <memory>

@@ -1,8 +1,8 @@
 #include "ByteVectors.h"
 
 #include "swfwrite/ByteSink.h"
+#include "swfwrite/DefinitionTag.h"
 #include "swfwrite/SwfStream.h"
-#include "swfwrite/Tag.h"
 
 #include <zlib.h>
 

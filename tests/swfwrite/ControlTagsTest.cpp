@@ -1,11 +1,13 @@
-#include "swfwrite/ControlTags.h"
-
 #include "ByteVectors.h"
-#include "swfwrite/Color.h"
+#include "swfwrite/BackgroundColor.h"
 #include "swfwrite/ExportAssets.h"
+#include "swfwrite/ExportedAsset.h"
 #include "swfwrite/Matrix.h"
 #include "swfwrite/MovieTags.h"
 #include "swfwrite/PlaceObject2.h"
+#include "swfwrite/RemoveObject.h"
+#include "swfwrite/SetBackgroundColor.h"
+#include "swfwrite/ShowFrame.h"
 #include "swfwrite/SwfStream.h"
 #include "swfwrite/SwfString.h"
 

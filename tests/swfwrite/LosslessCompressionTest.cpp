@@ -1,6 +1,7 @@
 #include "ByteVectors.h"
 #include "swfwrite/CompressionPool.h"
-#include "swfwrite/DefineBitsLossless.h"
+#include "swfwrite/DefineBitsLossless2.h"
+#include "swfwrite/DefinitionTag.h"
 #include "swfwrite/LosslessData.h"
 #include "swfwrite/SwfStream.h"
 #include "swfwrite/Tag.h"

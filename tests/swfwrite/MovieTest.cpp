@@ -1,15 +1,20 @@
 #include "ByteVectors.h"
 #include "FileBytes.h"
 #include "TempFolder.h"
+#include "swfwrite/BackgroundColor.h"
 #include "swfwrite/Color.h"
-#include "swfwrite/ControlTags.h"
-#include "swfwrite/DefineBitsLossless.h"
+#include "swfwrite/DefineBitsLossless2.h"
 #include "swfwrite/DefineShape.h"
+#include "swfwrite/DefinitionTag.h"
+#include "swfwrite/EndShapeRecord.h"
 #include "swfwrite/Matrix.h"
 #include "swfwrite/MovieTags.h"
 #include "swfwrite/PlaceObject2.h"
 #include "swfwrite/Rect.h"
-#include "swfwrite/ShapeRecords.h"
+#include "swfwrite/SetBackgroundColor.h"
+#include "swfwrite/ShowFrame.h"
+#include "swfwrite/StraightEdgeRecord.h"
+#include "swfwrite/StyleChangeRecord.h"
 
 #include <functional>
 #include <thread>

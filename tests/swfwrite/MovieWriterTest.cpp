@@ -4,11 +4,13 @@
 #include "FileBytes.h"
 #include "RunInChild.h"
 #include "TempFolder.h"
-#include "swfwrite/Color.h"
+#include "swfwrite/BackgroundColor.h"
 #include "swfwrite/CompressionPool.h"
-#include "swfwrite/ControlTags.h"
-#include "swfwrite/DefineBitsLossless.h"
+#include "swfwrite/DefineBitsLossless2.h"
+#include "swfwrite/DefinitionTag.h"
 #include "swfwrite/DeflateChunk.h"
+#include "swfwrite/SetBackgroundColor.h"
+#include "swfwrite/ShowFrame.h"
 #include "swfwrite/SwfStream.h"
 
 #include <algorithm>

@@ -1,4 +1,5 @@
 #include "ByteVectors.h"
+#include "swfwrite/BackgroundColor.h"
 #include "swfwrite/Color.h"
 #include "swfwrite/ColorTransformWithAlpha.h"
 #include "swfwrite/Matrix.h"

@@ -2,9 +2,9 @@
 #include "FileBytes.h"
 #include "RunInChild.h"
 #include "TempFolder.h"
-#include "swfwrite/ControlTags.h"
-#include "swfwrite/DefineBitsLossless.h"
+#include "swfwrite/DefineBitsLossless2.h"
 #include "swfwrite/MovieTags.h"
+#include "swfwrite/ShowFrame.h"
 
 #include <filesystem>
 #include <sys/stat.h>

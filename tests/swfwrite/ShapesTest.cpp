@@ -1,13 +1,18 @@
 #include "ByteVectors.h"
+#include "swfwrite/BitmapFill.h"
 #include "swfwrite/Color.h"
 #include "swfwrite/DefineShape.h"
 #include "swfwrite/DefineUnscaledBitmapShape.h"
-#include "swfwrite/FillStyles.h"
+#include "swfwrite/DefinitionTag.h"
+#include "swfwrite/EndShapeRecord.h"
+#include "swfwrite/FillStyleArray.h"
 #include "swfwrite/Matrix.h"
 #include "swfwrite/Rect.h"
-#include "swfwrite/ShapeRecords.h"
-#include "swfwrite/StyleArrays.h"
+#include "swfwrite/SolidFill.h"
+#include "swfwrite/StraightEdgeRecord.h"
+#include "swfwrite/StyleChangeRecord.h"
 #include "swfwrite/SwfStream.h"
+#include "swfwrite/UnscaledBitmapFill.h"
 
 using namespace brindlecast;
 using namespace swfwritetest;

@@ -10,20 +10,20 @@ namespace brindlecast::app
 
 EditWithBrowseButton::EditWithBrowseButton(QWidget* parent)
     : QWidget(parent)
-    , EditBox(new QLineEdit(this))
-    , BrowseButton(new QPushButton(QStringLiteral("..."), this))
+    , editBox(new QLineEdit(this))
+    , browseButton(new QPushButton(QStringLiteral("..."), this))
 {
-    BrowseButton->setAutoDefault(false);
-    BrowseButton->setFocusPolicy(Qt::TabFocus);
-    SizeEditWithSideControl(this, EditBox, ButtonWidth);
-    LayoutEditWithSideControl(this, EditBox, BrowseButton, ButtonWidth);
-    connect(BrowseButton, &QPushButton::clicked, this, [this] { browse(); });
+    browseButton->setAutoDefault(false);
+    browseButton->setFocusPolicy(Qt::TabFocus);
+    SizeEditWithSideControl(this, editBox, kButtonWidth);
+    LayoutEditWithSideControl(this, editBox, browseButton, kButtonWidth);
+    connect(browseButton, &QPushButton::clicked, this, [this] { browse(); });
 }
 
 void EditWithBrowseButton::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    LayoutEditWithSideControl(this, EditBox, BrowseButton, ButtonWidth);
+    LayoutEditWithSideControl(this, editBox, browseButton, kButtonWidth);
 }
 
 } // namespace brindlecast::app

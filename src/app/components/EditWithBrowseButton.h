@@ -14,10 +14,10 @@ class EditWithBrowseButton : public QWidget
 {
     Q_OBJECT
 public:
-    static constexpr int ButtonWidth = 16;
+    static constexpr int kButtonWidth = 16;
 
-    QLineEdit* const EditBox;
-    QPushButton* const BrowseButton;
+    QLineEdit* const editBox;
+    QPushButton* const browseButton;
 
 protected:
     explicit EditWithBrowseButton(QWidget* parent);

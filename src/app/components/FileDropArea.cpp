@@ -36,7 +36,7 @@ QWidget* FileDropArea::dropSurface(QWidget* control)
     return control;
 }
 
-void FileDropArea::SetTargetControl(QWidget* control)
+void FileDropArea::setTargetControl(QWidget* control)
 {
     if (surface != nullptr)
         surface->removeEventFilter(this);
@@ -76,7 +76,7 @@ bool FileDropArea::eventFilter(QObject* watched, QEvent* event)
         // The handler may ask the user about a file; the file manager that dropped them should
         // not wait for that, so the names are handed over once the drop is complete.
         QMetaObject::invokeMethod(
-            this, [this, paths] { HandleDroppedFiles(paths); }, Qt::QueuedConnection);
+            this, [this, paths] { handleDroppedFiles(paths); }, Qt::QueuedConnection);
         return true;
     }
     default:
@@ -84,7 +84,7 @@ bool FileDropArea::eventFilter(QObject* watched, QEvent* event)
     }
 }
 
-void FileDropArea::HandleDroppedFiles(const QStringList& paths)
+void FileDropArea::handleDroppedFiles(const QStringList& paths)
 {
     for (const QString& path : paths)
         notifyDropped(this, path);

@@ -19,10 +19,10 @@ class FileDropArea final : public QObject
 public:
     explicit FileDropArea(QObject* parent = nullptr);
 
-    QWidget* TargetControl() const { return target; }
+    QWidget* targetControl() const { return target; }
     // Binds the area to `control` (a scroll area such as a list takes drops on its viewport);
     // a null control unbinds it.
-    void SetTargetControl(QWidget* control);
+    void setTargetControl(QWidget* control);
 
     virtual void notifyDropped(QObject* sender, const QString& fileName);
 
@@ -34,7 +34,7 @@ protected:
 
 private:
     static QWidget* dropSurface(QWidget* control);
-    void HandleDroppedFiles(const QStringList& paths);
+    void handleDroppedFiles(const QStringList& paths);
 
     QPointer<QWidget> target;
     QPointer<QWidget> surface;

@@ -11,9 +11,9 @@ FileOpenPathEdit::FileOpenPathEdit(Dialogs& fileDialogs, QWidget* parent)
     : EditWithBrowseButton(parent)
     , dialogs(fileDialogs)
 {
-    FileDialog.caption = QStringLiteral("Open");
-    connect(EditBox, &QLineEdit::textChanged, this, &FileOpenPathEdit::onTextChanged);
-    ClickNotifier::attach(EditBox, [this] { onBoxClicked(); });
+    fileDialog.caption = QStringLiteral("Open");
+    connect(editBox, &QLineEdit::textChanged, this, &FileOpenPathEdit::onTextChanged);
+    ClickNotifier::attach(editBox, [this] { onBoxClicked(); });
 }
 
 void FileOpenPathEdit::notifyChanged(QObject* sender)
@@ -28,37 +28,37 @@ void FileOpenPathEdit::notifyClicked(QObject* sender)
 
 void FileOpenPathEdit::setPath(const QString& value)
 {
-    PathText = value;
-    EditBox->setText(value);
+    pathText = value;
+    editBox->setText(value);
 }
 
 void FileOpenPathEdit::browse()
 {
-    FileDialogRequest request = FileDialog;
+    FileDialogRequest request = fileDialog;
     // Open where the current path points, a convenience the text already carries.
     if (request.fileName.isEmpty())
-        request.fileName = EditBox->text();
+        request.fileName = editBox->text();
     // In front of the window that holds the edit, whichever that is.
     request.parent = window();
-    const QString chosen = AskForPath(dialogs, request);
+    const QString chosen = askForPath(dialogs, request);
     if (!chosen.isEmpty())
-        EditBox->setText(chosen);
+        editBox->setText(chosen);
 }
 
-QString FileOpenPathEdit::AskForPath(Dialogs& fileDialogs, const FileDialogRequest& request)
+QString FileOpenPathEdit::askForPath(Dialogs& fileDialogs, const FileDialogRequest& request)
 {
     return fileDialogs.openFiles(request, false).value(0);
 }
 
 void FileOpenPathEdit::onTextChanged()
 {
-    PathText = EditBox->text();
-    notifyChanged(EditBox);
+    pathText = editBox->text();
+    notifyChanged(editBox);
 }
 
 void FileOpenPathEdit::onBoxClicked()
 {
-    notifyClicked(EditBox);
+    notifyClicked(editBox);
 }
 
 } // namespace brindlecast::app

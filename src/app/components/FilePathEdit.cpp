@@ -9,25 +9,25 @@ namespace brindlecast::app
 FilePathEdit::FilePathEdit(Dialogs& fileDialogs, QWidget* parent)
     : FileOpenPathEdit(fileDialogs, parent)
 {
-    FileDialog.caption = QStringLiteral("Save As");
+    fileDialog.caption = QStringLiteral("Save As");
 }
 
-QString FilePathEdit::AskForPath(Dialogs& fileDialogs, const FileDialogRequest& request)
+QString FilePathEdit::askForPath(Dialogs& fileDialogs, const FileDialogRequest& request)
 {
     return fileDialogs.saveFile(request);
 }
 
-bool FilePathEdit::CNTEnabled() const
+bool FilePathEdit::isControlEnabled() const
 {
     return isEnabledTo(parentWidget());
 }
 
 // The children follow their parent's state by themselves; enabling them here as well keeps
 // them in step should anything have disabled one of them alone.
-void FilePathEdit::SetCNTEnabled(bool enabled)
+void FilePathEdit::setControlEnabled(bool enabled)
 {
-    EditBox->setEnabled(enabled);
-    BrowseButton->setEnabled(enabled);
+    editBox->setEnabled(enabled);
+    browseButton->setEnabled(enabled);
     setEnabled(enabled);
 }
 

@@ -15,7 +15,7 @@ namespace brindlecast::app
 
 // A folder-choosing window built from ordinary controls: a path box, the folder tree, the
 // selected folder's files and a list of mounted volumes. The window is built once and reused,
-// so each `Execute` starts in the folder the previous one left.
+// so each `exec` starts in the folder the previous one left.
 class FolderBrowser final : public QObject
 {
     Q_OBJECT
@@ -23,20 +23,17 @@ public:
     explicit FolderBrowser(QObject* parent = nullptr);
     ~FolderBrowser() override;
 
-    // Shows the window modally; true when it was closed with OK. `SelectedPath` then holds the
+    // Shows the window modally; true when it was closed with OK. `selectedPath` then holds the
     // path box's text; Cancel leaves a single blank there and the close box leaves it as it was.
-    bool Execute();
+    bool exec();
 
-    QString SelectedPath;
+    QString selectedPath;
 
-    QDialog* const DialogForm;
-    QLineEdit* const EditPath;
-    QListView* const FileListBox;
-    QTreeView* const DirectoryListBox;
-    QComboBox* const DriveComboBox;
+    QDialog* const dialog;
+    QLineEdit* const pathEdit;
 
     // Shows `folder` selected in the tree, as a choice of the user would.
-    void SelectFolder(const QString& folder);
+    void selectFolder(const QString& folder);
 
 private:
     void showChosenFolder();
@@ -44,6 +41,9 @@ private:
     void requestCancel();
     void fillDrives();
 
+    QListView* const fileList;
+    QTreeView* const folderTree;
+    QComboBox* const driveCombo;
     QFileSystemModel* const folders;
     QFileSystemModel* const files;
 };

@@ -17,10 +17,10 @@ FolderPathEdit::FolderPathEdit(Dialogs& folderDialogs, QWidget* parent)
 void FolderPathEdit::browse()
 {
     const QString folder
-        = dialogs.chooseFolder(QStringLiteral("Please Select a Directory"), EditBox->text());
+        = dialogs.chooseFolder(QStringLiteral("Please Select a Directory"), editBox->text());
     if (folder.isEmpty())
         return;
-    EditBox->setText(FolderWithTrailingSlash(folder));
+    editBox->setText(FolderWithTrailingSlash(folder));
 }
 
 } // namespace brindlecast::app

@@ -6,7 +6,7 @@ namespace brindlecast::app
 ImagePathEdit::ImagePathEdit(Dialogs& fileDialogs, QWidget* parent)
     : FileOpenPathEdit(fileDialogs, parent)
 {
-    FileDialog.picturePreview = true;
+    fileDialog.picturePreview = true;
 }
 
 } // namespace brindlecast::app

@@ -12,9 +12,9 @@ class ImagePathEdit final : public FileOpenPathEdit
 public:
     explicit ImagePathEdit(Dialogs& fileDialogs, QWidget* parent = nullptr);
 
-    QString ImgPath() const { return path(); }
+    QString imagePath() const { return path(); }
     // Raises changed only when the text really changes.
-    void SetImgPath(const QString& value) { setPath(value); }
+    void setImagePath(const QString& value) { setPath(value); }
 };
 
 } // namespace brindlecast::app

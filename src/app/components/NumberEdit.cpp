@@ -28,73 +28,73 @@ namespace
 
 NumberEdit::NumberEdit(QWidget* parent)
     : QWidget(parent)
-    , EditBox(new QLineEdit(this))
-    , UpDown(new UpDownArrows(this))
+    , editBox(new QLineEdit(this))
+    , arrows(new UpDownArrows(this))
 {
-    connect(EditBox, &QLineEdit::textChanged, this, &NumberEdit::onTextChanged);
-    connect(EditBox, &QLineEdit::editingFinished, this, &NumberEdit::showPosition);
-    ClickNotifier::attach(EditBox, [this] { onBoxClicked(); });
-    EditBox->installEventFilter(this);
-    connect(UpDown, &UpDownArrows::stepped, this,
-        [this](int position) { EditBox->setText(QString::number(position)); });
+    connect(editBox, &QLineEdit::textChanged, this, &NumberEdit::onTextChanged);
+    connect(editBox, &QLineEdit::editingFinished, this, &NumberEdit::showPosition);
+    ClickNotifier::attach(editBox, [this] { onBoxClicked(); });
+    editBox->installEventFilter(this);
+    connect(arrows, &UpDownArrows::stepped, this,
+        [this](int position) { editBox->setText(QString::number(position)); });
     // The arrows write their position into the box from the start; 0 raises nothing.
-    EditBox->setText(QString::number(UpDown->position()));
-    SizeEditWithSideControl(this, EditBox, UpDownArrows::DefaultWidth);
-    LayoutEditWithSideControl(this, EditBox, UpDown, UpDownArrows::DefaultWidth);
+    editBox->setText(QString::number(arrows->position()));
+    SizeEditWithSideControl(this, editBox, UpDownArrows::kDefaultWidth);
+    LayoutEditWithSideControl(this, editBox, arrows, UpDownArrows::kDefaultWidth);
 }
 
-int NumberEdit::Max() const
+int NumberEdit::maximum() const
 {
-    return UpDown->maximum();
+    return arrows->maximum();
 }
 
-void NumberEdit::SetMax(int value)
+void NumberEdit::setMaximum(int value)
 {
-    UpDown->setMaximum(value);
+    arrows->setMaximum(value);
 }
 
-int NumberEdit::Min() const
+int NumberEdit::minimum() const
 {
-    return UpDown->minimum();
+    return arrows->minimum();
 }
 
-void NumberEdit::SetMin(int value)
+void NumberEdit::setMinimum(int value)
 {
-    UpDown->setMinimum(value);
+    arrows->setMinimum(value);
 }
 
-int NumberEdit::Position() const
+int NumberEdit::position() const
 {
-    return UpDown->position();
+    return arrows->position();
 }
 
 // The box shows the limited position rather than the value given, so that it never shows a
 // number the control does not hold.
-void NumberEdit::SetPosition(int value)
+void NumberEdit::setPosition(int value)
 {
-    UpDown->setPosition(value);
-    EditBox->setText(QString::number(UpDown->position()));
+    arrows->setPosition(value);
+    editBox->setText(QString::number(arrows->position()));
 }
 
-int NumberEdit::Increment() const
+int NumberEdit::increment() const
 {
-    return UpDown->increment();
+    return arrows->increment();
 }
 
-void NumberEdit::SetIncrement(int value)
+void NumberEdit::setIncrement(int value)
 {
-    UpDown->setIncrement(value);
+    arrows->setIncrement(value);
 }
 
-bool NumberEdit::CNTEnabled() const
+bool NumberEdit::isControlEnabled() const
 {
     return isEnabledTo(parentWidget());
 }
 
-void NumberEdit::SetCNTEnabled(bool enabled)
+void NumberEdit::setControlEnabled(bool enabled)
 {
-    EditBox->setEnabled(enabled);
-    UpDown->setEnabled(enabled);
+    editBox->setEnabled(enabled);
+    arrows->setEnabled(enabled);
     setEnabled(enabled);
 }
 
@@ -111,15 +111,15 @@ void NumberEdit::notifyClicked(QObject* sender)
 void NumberEdit::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    LayoutEditWithSideControl(this, EditBox, UpDown, UpDownArrows::DefaultWidth);
+    LayoutEditWithSideControl(this, editBox, arrows, UpDownArrows::kDefaultWidth);
 }
 
 bool NumberEdit::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == EditBox && event->type() == QEvent::KeyPress) {
+    if (watched == editBox && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Up || key == Qt::Key_Down) {
-            UpDown->stepBy(key == Qt::Key_Up ? +1 : -1);
+            arrows->stepBy(key == Qt::Key_Up ? +1 : -1);
             return true;
         }
     }
@@ -128,30 +128,30 @@ bool NumberEdit::eventFilter(QObject* watched, QEvent* event)
 
 void NumberEdit::onTextChanged()
 {
-    if (!canonicalInteger(EditBox->text())) {
+    if (!canonicalInteger(editBox->text())) {
         // Runs this handling once more, nested, for the text "0".
-        EditBox->setText(QStringLiteral("0"));
+        editBox->setText(QStringLiteral("0"));
     }
-    UpDown->setPosition(canonicalInteger(EditBox->text()).value_or(0));
-    const int position = UpDown->position();
+    arrows->setPosition(canonicalInteger(editBox->text()).value_or(0));
+    const int position = arrows->position();
     if (position != lastPosition) {
         lastPosition = position;
-        notifyChanged(EditBox);
+        notifyChanged(editBox);
     }
 }
 
 void NumberEdit::onBoxClicked()
 {
-    notifyClicked(EditBox);
+    notifyClicked(editBox);
 }
 
 // Once the user is done typing, a number outside the range gives way to the position it was
 // limited to, so the box never keeps showing a value the control does not hold.
 void NumberEdit::showPosition()
 {
-    const QString shown = QString::number(UpDown->position());
-    if (EditBox->text() != shown)
-        EditBox->setText(shown);
+    const QString shown = QString::number(arrows->position());
+    if (editBox->text() != shown)
+        editBox->setText(shown);
 }
 
 } // namespace brindlecast::app

@@ -11,35 +11,35 @@ class UpDownArrows;
 
 // A whole-number edit: an edit box with up and down arrows glued to its right edge. The text is
 // kept to the plain decimal form of an integer (anything else becomes "0"), the position stays
-// within [Min, Max], and `changed` reports each new position once, whether it came from typing,
-// pasting, the arrows, the arrow keys or `SetPosition`. The sender of both events is the inner
-// edit box.
+// within [minimum, maximum], and `changed` reports each new position once, whether it came from
+// typing, pasting, the arrows, the arrow keys or `setPosition`. The sender of both events is the
+// inner edit box.
 class NumberEdit final : public QWidget
 {
     Q_OBJECT
 public:
     explicit NumberEdit(QWidget* parent = nullptr);
 
-    int Max() const;
-    void SetMax(int value);
-    int Min() const;
-    void SetMin(int value);
-    int Position() const;
+    int maximum() const;
+    void setMaximum(int value);
+    int minimum() const;
+    void setMinimum(int value);
+    int position() const;
     // Raises changed when the position this gives differs from the last one reported.
-    void SetPosition(int value);
-    int Increment() const;
-    void SetIncrement(int value);
-    bool CNTEnabled() const;
-    void SetCNTEnabled(bool enabled);
+    void setPosition(int value);
+    int increment() const;
+    void setIncrement(int value);
+    bool isControlEnabled() const;
+    void setControlEnabled(bool enabled);
 
     // The position reported by the last changed; 0 before the first.
-    int LastPosition() const { return lastPosition; }
+    int lastReportedPosition() const { return lastPosition; }
 
     virtual void notifyChanged(QObject* sender);
     virtual void notifyClicked(QObject* sender);
 
-    QLineEdit* const EditBox;
-    UpDownArrows* const UpDown;
+    QLineEdit* const editBox;
+    UpDownArrows* const arrows;
 
 signals:
     void changed(QObject* sender);

@@ -16,28 +16,28 @@ ProgressDialog::ProgressDialog(Dialogs& runDialogs, QWidget* owner)
     : QDialog(owner,
         Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
             | Qt::WindowCloseButtonHint)
-    , LabelPercent(new QLabel(QStringLiteral("%0"), this))
-    , ProgressBarPercent(new QProgressBar(this))
-    , ButtonCancel(new QPushButton(QStringLiteral("Cancel"), this))
+    , percentLabel(new QLabel(QStringLiteral("%0"), this))
+    , progressBar(new QProgressBar(this))
+    , cancelButton(new QPushButton(QStringLiteral("Cancel"), this))
     , dialogs(runDialogs)
 {
     setWindowTitle(QStringLiteral("Processing..."));
     setFixedSize(366, 45);
-    LabelPercent->move(4, 0);
-    LabelPercent->adjustSize();
-    ProgressBarPercent->setGeometry(3, 17, 278, 16);
-    ProgressBarPercent->setRange(0, 100);
-    ProgressBarPercent->setValue(0);
-    ProgressBarPercent->setTextVisible(false);
-    ButtonCancel->setGeometry(288, 16, 75, 20);
-    ButtonCancel->setAutoDefault(false);
-    connect(ButtonCancel, &QPushButton::clicked, this, &ProgressDialog::requestCancel);
+    percentLabel->move(4, 0);
+    percentLabel->adjustSize();
+    progressBar->setGeometry(3, 17, 278, 16);
+    progressBar->setRange(0, 100);
+    progressBar->setValue(0);
+    progressBar->setTextVisible(false);
+    cancelButton->setGeometry(288, 16, 75, 20);
+    cancelButton->setAutoDefault(false);
+    connect(cancelButton, &QPushButton::clicked, this, &ProgressDialog::requestCancel);
 }
 
 void ProgressDialog::startProgress(int maximum, const QString& percentText)
 {
-    ProgressBarPercent->setRange(0, maximum);
-    ProgressBarPercent->setValue(0);
+    progressBar->setRange(0, maximum);
+    progressBar->setValue(0);
     showPercentText(percentText);
     CentreWindowOver(this, parentWidget());
     if (isVisible())
@@ -47,13 +47,13 @@ void ProgressDialog::startProgress(int maximum, const QString& percentText)
 
 void ProgressDialog::stepProgress(int position, const QString& percentText)
 {
-    ProgressBarPercent->setValue(position);
+    progressBar->setValue(position);
     showPercentText(percentText);
 }
 
 void ProgressDialog::setBarPosition(int position)
 {
-    ProgressBarPercent->setValue(position);
+    progressBar->setValue(position);
 }
 
 void ProgressDialog::endProgress()
@@ -102,8 +102,8 @@ void ProgressDialog::askBeforeClosing(QCloseEvent* event)
 
 void ProgressDialog::showPercentText(const QString& text)
 {
-    LabelPercent->setText(text);
-    LabelPercent->adjustSize();
+    percentLabel->setText(text);
+    percentLabel->adjustSize();
 }
 
 } // namespace brindlecast::app

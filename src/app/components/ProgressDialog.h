@@ -32,11 +32,11 @@ public:
 
     void requestCancel();
     // Whether the question about cancelling is open.
-    bool Asking() const { return asking; }
+    bool isAsking() const { return asking; }
 
-    QLabel* const LabelPercent;
-    QProgressBar* const ProgressBarPercent;
-    QPushButton* const ButtonCancel;
+    QLabel* const percentLabel;
+    QProgressBar* const progressBar;
+    QPushButton* const cancelButton;
 
 signals:
     // "Are You Sure to Cancel the operation" is open: the run should wait for the answer.

@@ -16,40 +16,40 @@ TipList::TipList(TipOfTheDay& tipForm, Dialogs& tipDialogs, TipFileReader reader
 {
 }
 
-void TipList::AddItem(const QString& title, const QString& text, int imageIndex)
+void TipList::addItem(const QString& title, const QString& text, int imageIndex)
 {
-    Tips.append(Tip { title, text, imageIndex });
+    items.append(Tip { title, text, imageIndex });
 }
 
-int TipList::PickRandomIndex()
+int TipList::pickRandomIndex()
 {
-    if (Tips.isEmpty())
+    if (items.isEmpty())
         return -1;
-    return static_cast<int>(random() % static_cast<unsigned>(Tips.size()));
+    return static_cast<int>(random() % static_cast<unsigned>(items.size()));
 }
 
-int TipList::ShowTipAt(int n)
+int TipList::showTipAt(int n)
 {
-    if (n < 0 || n >= Tips.size()) {
+    if (n < 0 || n >= items.size()) {
         tell(QStringLiteral("Tip not found (%1)").arg(n));
         return -1;
     }
-    const Tip& tip = Tips[n];
-    const QPixmap& picture = tip.ImageIndex >= 0 && tip.ImageIndex < TipImages.size()
-        ? TipImages[tip.ImageIndex]
-        : DefaultPicture;
-    form.present(tip.Title.isEmpty() ? ContainerDefaultTitle : tip.Title, tip.Text, picture);
-    CurrentTip = n;
+    const Tip& tip = items[n];
+    const QPixmap& picture = tip.imageIndex >= 0 && tip.imageIndex < pictures.size()
+        ? pictures[tip.imageIndex]
+        : defaultPicture;
+    form.present(tip.title.isEmpty() ? defaultTitle : tip.title, tip.text, picture);
+    currentTip = n;
     return 0;
 }
 
-int TipList::ShowNext()
+int TipList::showNext()
 {
-    CurrentTip = CurrentTip + 1 < Tips.size() ? CurrentTip + 1 : 0;
-    return ShowTipAt(CurrentTip);
+    currentTip = currentTip + 1 < items.size() ? currentTip + 1 : 0;
+    return showTipAt(currentTip);
 }
 
-int TipList::LoadTipFile(const QString& path)
+int TipList::loadTipFile(const QString& path)
 {
     const std::optional<QByteArray> bytes = readFile(path);
     if (!bytes) {
@@ -57,7 +57,7 @@ int TipList::LoadTipFile(const QString& path)
         return -1;
     }
     for (const QString& text : SplitTipFile(*bytes))
-        AddItem(QString(), text, 0);
+        addItem(QString(), text, 0);
     return 0;
 }
 

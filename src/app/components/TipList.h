@@ -15,10 +15,10 @@ class TipOfTheDay;
 
 struct Tip {
     // Shown in bold; the container's default title when empty.
-    QString Title;
-    QString Text;
-    // Picture number in TipImages; the default picture when there is no such picture.
-    int ImageIndex = 0;
+    QString title;
+    QString text;
+    // Picture number in pictures; the default picture when there is no such picture.
+    int imageIndex = 0;
 };
 
 // The tips of the tip window, in the order added, and which one was shown last. Showing a tip
@@ -28,23 +28,23 @@ class TipList
 public:
     TipList(TipOfTheDay& form, Dialogs& dialogs, TipFileReader readFile);
 
-    void AddItem(const QString& title, const QString& text, int imageIndex);
+    void addItem(const QString& title, const QString& text, int imageIndex);
     // -1 when there are no tips; otherwise the generator's number modulo the number of tips.
-    int PickRandomIndex();
+    int pickRandomIndex();
     // 0 when tip n was shown, -1 (after "Tip not found (n)") when there is none.
-    int ShowTipAt(int n);
+    int showTipAt(int n);
     // The tip after the current one, back to the first after the last.
-    int ShowNext();
+    int showNext();
     // Appends the tips of the file at `path`; -1 (after "Tip File Not Found :" and the path)
     // when it cannot be read, keeping the tips there were.
-    int LoadTipFile(const QString& path);
+    int loadTipFile(const QString& path);
 
-    QList<Tip> Tips;
-    int CurrentTip = 0;
+    QList<Tip> items;
+    int currentTip = 0;
     // Pictures by number; nothing fills it, so every tip shows the default picture.
-    QList<QPixmap> TipImages;
-    QPixmap DefaultPicture;
-    QString ContainerDefaultTitle;
+    QList<QPixmap> pictures;
+    QPixmap defaultPicture;
+    QString defaultTitle;
 
 private:
     void tell(const QString& text);

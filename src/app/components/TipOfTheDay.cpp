@@ -27,64 +27,64 @@ TipOfTheDay::TipOfTheDay(Dialogs& dialogs, TipFileReader readFile, QWidget* owne
     : QDialog(owner,
         Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
             | Qt::WindowCloseButtonHint)
-    , GroupBox(new QGroupBox(this))
-    , PanelMain(new QFrame(GroupBox))
-    , Image(new QLabel(PanelMain))
-    , LabelTITLE(new QLabel(QStringLiteral("Did you know ... "), PanelMain))
-    , LabelDESCRIPTION(new QLabel(PanelMain))
-    , ButtonNEXTTIP(new QPushButton(QStringLiteral("Next Tip"), this))
-    , ButtonCLOSE(new QPushButton(QStringLiteral("Close"), this))
-    , CheckBoxSHOW_TIPS_ON_STARTUP(new QCheckBox(QStringLiteral("Show Tips on Startup"), this))
-    , TipContainer(*this, dialogs, std::move(readFile))
+    , tipBox(new QGroupBox(this))
+    , tipPanel(new QFrame(tipBox))
+    , pictureLabel(new QLabel(tipPanel))
+    , titleLabel(new QLabel(QStringLiteral("Did you know ... "), tipPanel))
+    , textLabel(new QLabel(tipPanel))
+    , nextTipButton(new QPushButton(QStringLiteral("Next Tip"), this))
+    , closeButton(new QPushButton(QStringLiteral("Close"), this))
+    , showOnStartupCheck(new QCheckBox(QStringLiteral("Show Tips on Startup"), this))
+    , tipList(*this, dialogs, std::move(readFile))
 {
     setWindowTitle(QStringLiteral("Tip of the Day"));
     setFixedSize(347, 266);
 
-    GroupBox->setGeometry(16, 8, 313, 209);
-    PanelMain->setGeometry(12, 16, 289, 180);
-    PanelMain->setFrameShape(QFrame::NoFrame);
-    PanelMain->setAutoFillBackground(true);
+    tipBox->setGeometry(16, 8, 313, 209);
+    tipPanel->setGeometry(12, 16, 289, 180);
+    tipPanel->setFrameShape(QFrame::NoFrame);
+    tipPanel->setAutoFillBackground(true);
     // A white card with dark text, whatever the desktop's colour scheme.
-    QPalette card = PanelMain->palette();
+    QPalette card = tipPanel->palette();
     card.setColor(QPalette::Window, Qt::white);
     card.setColor(QPalette::WindowText, Qt::black);
-    PanelMain->setPalette(card);
+    tipPanel->setPalette(card);
 
-    Image->setGeometry(8, 8, 32, 32);
-    QFont title = LabelTITLE->font();
+    pictureLabel->setGeometry(8, 8, 32, 32);
+    QFont title = titleLabel->font();
     title.setBold(true);
     title.setPointSizeF(title.pointSizeF() * 13.0 / 11.0);
-    LabelTITLE->setFont(title);
-    LabelTITLE->move(48, 16);
-    LabelTITLE->adjustSize();
-    LabelDESCRIPTION->setGeometry(8, 72, 273, 97);
-    LabelDESCRIPTION->setWordWrap(true);
-    LabelDESCRIPTION->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    LabelDESCRIPTION->setTextFormat(Qt::PlainText);
-    LabelTITLE->setTextFormat(Qt::PlainText);
+    titleLabel->setFont(title);
+    titleLabel->move(48, 16);
+    titleLabel->adjustSize();
+    textLabel->setGeometry(8, 72, 273, 97);
+    textLabel->setWordWrap(true);
+    textLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    textLabel->setTextFormat(Qt::PlainText);
+    titleLabel->setTextFormat(Qt::PlainText);
 
-    place(ButtonNEXTTIP, 176, 228, 75, 25);
-    place(ButtonCLOSE, 256, 228, 75, 25);
-    place(CheckBoxSHOW_TIPS_ON_STARTUP, 16, 236, 129, 17);
-    ButtonNEXTTIP->setAutoDefault(false);
-    ButtonCLOSE->setDefault(true);
+    place(nextTipButton, 176, 228, 75, 25);
+    place(closeButton, 256, 228, 75, 25);
+    place(showOnStartupCheck, 16, 236, 129, 17);
+    nextTipButton->setAutoDefault(false);
+    closeButton->setDefault(true);
     // "Close" first, so that it holds the focus when the window opens.
-    setTabOrder(ButtonCLOSE, CheckBoxSHOW_TIPS_ON_STARTUP);
-    setTabOrder(CheckBoxSHOW_TIPS_ON_STARTUP, ButtonNEXTTIP);
-    ButtonCLOSE->setFocus();
+    setTabOrder(closeButton, showOnStartupCheck);
+    setTabOrder(showOnStartupCheck, nextTipButton);
+    closeButton->setFocus();
 
-    connect(ButtonNEXTTIP, &QPushButton::clicked, this, &TipOfTheDay::showNextTip);
-    connect(ButtonCLOSE, &QPushButton::clicked, this, &TipOfTheDay::closeTips);
+    connect(nextTipButton, &QPushButton::clicked, this, &TipOfTheDay::showNextTip);
+    connect(closeButton, &QPushButton::clicked, this, &TipOfTheDay::closeTips);
 }
 
 void TipOfTheDay::present(const QString& title, const QString& text, const QPixmap& picture)
 {
-    LabelTITLE->setText(title);
-    LabelTITLE->adjustSize();
+    titleLabel->setText(title);
+    titleLabel->adjustSize();
     // Command-line options such as "-shutdown" must not wrap after their dash; the tips file
     // keeps plain hyphens so that commands copied from it work.
-    LabelDESCRIPTION->setText(QString(text).replace(QLatin1Char('-'), QChar(0x2011)));
-    Image->setPixmap(picture);
+    textLabel->setText(QString(text).replace(QLatin1Char('-'), QChar(0x2011)));
+    pictureLabel->setPixmap(picture);
     // A window already open comes to the front; a new one opens there anyway.
     if (isVisible())
         raise();
@@ -94,7 +94,7 @@ void TipOfTheDay::present(const QString& title, const QString& text, const QPixm
 
 void TipOfTheDay::showNextTip()
 {
-    TipContainer.ShowNext();
+    tipList.showNext();
 }
 
 void TipOfTheDay::closeTips()

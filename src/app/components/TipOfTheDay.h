@@ -28,16 +28,16 @@ public:
     void showNextTip();
     void closeTips();
 
-    QGroupBox* const GroupBox;
-    QFrame* const PanelMain;
-    QLabel* const Image;
-    QLabel* const LabelTITLE;
-    QLabel* const LabelDESCRIPTION;
-    QPushButton* const ButtonNEXTTIP;
-    QPushButton* const ButtonCLOSE;
-    QCheckBox* const CheckBoxSHOW_TIPS_ON_STARTUP;
+    QGroupBox* const tipBox;
+    QFrame* const tipPanel;
+    QLabel* const pictureLabel;
+    QLabel* const titleLabel;
+    QLabel* const textLabel;
+    QPushButton* const nextTipButton;
+    QPushButton* const closeButton;
+    QCheckBox* const showOnStartupCheck;
 
-    TipList TipContainer;
+    TipList tipList;
 };
 
 } // namespace brindlecast::app

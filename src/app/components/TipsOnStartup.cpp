@@ -13,70 +13,70 @@ TipsOnStartup::TipsOnStartup(Dialogs& tipDialogs, TipFileReader reader, QWidget*
     : dialogs(tipDialogs)
     , readFile(std::move(reader))
     , owner(ownerWindow)
-    , screenFont(QApplication::font())
+    , tipFont(QApplication::font())
 {
 }
 
 TipsOnStartup::~TipsOnStartup()
 {
-    delete tipForm;
+    delete tipWindow;
 }
 
-void TipsOnStartup::SetShowTipOnStartup(bool value)
+void TipsOnStartup::setShowTipOnStartup(bool value)
 {
-    const bool old = showTipOnStartup;
-    showTipOnStartup = value;
+    const bool old = showsTipAtStartup;
+    showsTipAtStartup = value;
     // The check box's own handler then finds the value stored and raises nothing.
-    if (tipForm != nullptr)
-        tipForm->CheckBoxSHOW_TIPS_ON_STARTUP->setChecked(value);
+    if (tipWindow != nullptr)
+        tipWindow->showOnStartupCheck->setChecked(value);
     if (value != old)
         notifyShowTipOnStartupChanged(nullptr);
 }
 
-int TipsOnStartup::CreateTipForm()
+int TipsOnStartup::createTipForm()
 {
-    tipForm = new TipOfTheDay(dialogs, readFile, owner);
-    if (screenBackground.isValid()) {
-        QPalette palette = tipForm->palette();
-        palette.setColor(QPalette::Window, screenBackground);
-        tipForm->setPalette(palette);
+    tipWindow = new TipOfTheDay(dialogs, readFile, owner);
+    if (tipBackground.isValid()) {
+        QPalette palette = tipWindow->palette();
+        palette.setColor(QPalette::Window, tipBackground);
+        tipWindow->setPalette(palette);
     }
-    tipForm->setFont(screenFont);
-    tipForm->TipContainer.ContainerDefaultTitle = defaultTitle;
-    tipForm->TipContainer.DefaultPicture = defaultImage;
+    tipWindow->setFont(tipFont);
+    tipWindow->tipList.defaultTitle = tipTitle;
+    tipWindow->tipList.defaultPicture = tipPicture;
     // Set before the click is bound, so that this first setting raises nothing.
-    tipForm->CheckBoxSHOW_TIPS_ON_STARTUP->setChecked(showTipOnStartup);
-    connect(tipForm->CheckBoxSHOW_TIPS_ON_STARTUP, &QCheckBox::toggled, this,
+    tipWindow->showOnStartupCheck->setChecked(showsTipAtStartup);
+    connect(tipWindow->showOnStartupCheck, &QCheckBox::toggled, this,
         &TipsOnStartup::onShowTipsBoxToggled);
-    if (QFileInfo::exists(tipFile))
-        return tipForm->TipContainer.LoadTipFile(tipFile);
+    if (QFileInfo::exists(tipFilePath))
+        return tipWindow->tipList.loadTipFile(tipFilePath);
     return 0;
 }
 
-int TipsOnStartup::ShowRandomTip()
+int TipsOnStartup::showRandomTip()
 {
-    TipList& tips = form().TipContainer;
-    return tips.ShowTipAt(tips.PickRandomIndex());
+    TipList& tips = form().tipList;
+    return tips.showTipAt(tips.pickRandomIndex());
 }
 
-int TipsOnStartup::ShowTip(int n)
+int TipsOnStartup::showTip(int n)
 {
-    return form().TipContainer.ShowTipAt(n);
+    return form().tipList.showTipAt(n);
 }
 
-int TipsOnStartup::ShowNextTip()
+int TipsOnStartup::showNextTip()
 {
-    return form().TipContainer.ShowNext();
+    return form().tipList.showNext();
 }
 
-void TipsOnStartup::AddTip(const QString& title, const QString& text, int imageIndex)
+void TipsOnStartup::addTip(const QString& title, const QString& text, int imageIndex)
 {
-    form().TipContainer.AddItem(title, text, imageIndex);
+    form().tipList.addItem(title, text, imageIndex);
 }
 
-int TipsOnStartup::LoadFromFile(const QString& path)
+int TipsOnStartup::loadFromFile(const QString& path)
 {
-    return form().TipContainer.LoadTipFile(path);
+    return form().tipList.loadTipFile(path);
 }
 
 void TipsOnStartup::notifyShowTipOnStartupChanged(QObject* sender)
@@ -86,14 +86,14 @@ void TipsOnStartup::notifyShowTipOnStartupChanged(QObject* sender)
 
 void TipsOnStartup::onShowTipsBoxToggled(bool checked)
 {
-    SetShowTipOnStartup(checked);
+    setShowTipOnStartup(checked);
 }
 
 TipOfTheDay& TipsOnStartup::form()
 {
-    if (tipForm == nullptr)
-        CreateTipForm();
-    return *tipForm;
+    if (tipWindow == nullptr)
+        createTipForm();
+    return *tipWindow;
 }
 
 } // namespace brindlecast::app

@@ -17,7 +17,7 @@ class TipOfTheDay;
 // The tip of the day: keeps the tips file's path, the window's look and the start-up
 // preference, and reports each real change of that preference through
 // `showTipOnStartupChanged`; storing it is the owner's business. The tip window is made on the
-// first ShowRandomTip, which reads the tips file once, and is kept until the component goes.
+// first showRandomTip, which reads the tips file once, and is kept until the component goes.
 // The window takes the look settings once, when it is made.
 class TipsOnStartup final : public QObject
 {
@@ -28,33 +28,33 @@ public:
     TipsOnStartup(Dialogs& dialogs, TipFileReader readFile, QWidget* owner = nullptr);
     ~TipsOnStartup() override;
 
-    QPixmap DefaultImage() const { return defaultImage; }
-    void SetDefaultImage(const QPixmap& picture) { defaultImage = picture; }
+    QPixmap defaultImage() const { return tipPicture; }
+    void setDefaultImage(const QPixmap& picture) { tipPicture = picture; }
     // The window's background; an invalid colour keeps the palette's window colour.
-    QColor ScreenBackground() const { return screenBackground; }
-    void SetScreenBackground(const QColor& colour) { screenBackground = colour; }
-    QFont ScreenFont() const { return screenFont; }
-    void SetScreenFont(const QFont& font) { screenFont = font; }
-    QString DefaultTitle() const { return defaultTitle; }
-    void SetDefaultTitle(const QString& title) { defaultTitle = title; }
-    QString TipFile() const { return tipFile; }
-    void SetTipFile(const QString& path) { tipFile = path; }
-    bool ShowTipOnStartup() const { return showTipOnStartup; }
-    void SetShowTipOnStartup(bool value);
+    QColor screenBackground() const { return tipBackground; }
+    void setScreenBackground(const QColor& colour) { tipBackground = colour; }
+    QFont screenFont() const { return tipFont; }
+    void setScreenFont(const QFont& font) { tipFont = font; }
+    QString defaultTitle() const { return tipTitle; }
+    void setDefaultTitle(const QString& title) { tipTitle = title; }
+    QString tipFile() const { return tipFilePath; }
+    void setTipFile(const QString& path) { tipFilePath = path; }
+    bool showTipOnStartup() const { return showsTipAtStartup; }
+    void setShowTipOnStartup(bool value);
 
     // The tip window once made, else null.
-    TipOfTheDay* TipForm() const { return tipForm; }
+    TipOfTheDay* tipForm() const { return tipWindow; }
 
     // 0, or -1 when the tips file exists but cannot be read.
-    int CreateTipForm();
+    int createTipForm();
     // Makes the window when needed and shows a tip picked at random: 0, or -1 when there is
     // no tip to show.
-    int ShowRandomTip();
+    int showRandomTip();
     // These need the window: they make it first when it is not there yet.
-    int ShowTip(int n);
-    int ShowNextTip();
-    void AddTip(const QString& title, const QString& text, int imageIndex);
-    int LoadFromFile(const QString& path);
+    int showTip(int n);
+    int showNextTip();
+    void addTip(const QString& title, const QString& text, int imageIndex);
+    int loadFromFile(const QString& path);
 
     virtual void notifyShowTipOnStartupChanged(QObject* sender);
 
@@ -68,13 +68,13 @@ private:
     Dialogs& dialogs;
     TipFileReader readFile;
     QPointer<QWidget> owner;
-    QPointer<TipOfTheDay> tipForm;
-    QPixmap defaultImage;
-    QColor screenBackground;
-    QFont screenFont;
-    QString defaultTitle;
-    QString tipFile;
-    bool showTipOnStartup = false;
+    QPointer<TipOfTheDay> tipWindow;
+    QPixmap tipPicture;
+    QColor tipBackground;
+    QFont tipFont;
+    QString tipTitle;
+    QString tipFilePath;
+    bool showsTipAtStartup = false;
 };
 
 } // namespace brindlecast::app

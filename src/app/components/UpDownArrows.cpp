@@ -29,12 +29,12 @@ namespace
 
 UpDownArrows::UpDownArrows(QWidget* parent)
     : QWidget(parent)
-    , UpButton(makeArrow(Qt::UpArrow, this))
-    , DownButton(makeArrow(Qt::DownArrow, this))
+    , upButton(makeArrow(Qt::UpArrow, this))
+    , downButton(makeArrow(Qt::DownArrow, this))
 {
-    resize(DefaultWidth, 22);
-    connect(UpButton, &QToolButton::clicked, this, [this] { stepBy(+1); });
-    connect(DownButton, &QToolButton::clicked, this, [this] { stepBy(-1); });
+    resize(kDefaultWidth, 22);
+    connect(upButton, &QToolButton::clicked, this, [this] { stepBy(+1); });
+    connect(downButton, &QToolButton::clicked, this, [this] { stepBy(-1); });
 }
 
 void UpDownArrows::setMinimum(int value)
@@ -72,8 +72,8 @@ void UpDownArrows::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     const int upHeight = height() / 2;
-    UpButton->setGeometry(0, 0, width(), upHeight);
-    DownButton->setGeometry(0, upHeight, width(), height() - upHeight);
+    upButton->setGeometry(0, 0, width(), upHeight);
+    downButton->setGeometry(0, upHeight, width(), height() - upHeight);
 }
 
 } // namespace brindlecast::app

@@ -14,7 +14,7 @@ class UpDownArrows final : public QWidget
 {
     Q_OBJECT
 public:
-    static constexpr int DefaultWidth = 16;
+    static constexpr int kDefaultWidth = 16;
 
     explicit UpDownArrows(QWidget* parent);
 
@@ -31,8 +31,8 @@ public:
     // One click of an arrow: `direction` +1 up, -1 down, by `increment`, without wrapping.
     void stepBy(int direction);
 
-    QToolButton* const UpButton;
-    QToolButton* const DownButton;
+    QToolButton* const upButton;
+    QToolButton* const downButton;
 
 signals:
     // An arrow or arrow key moved the position.

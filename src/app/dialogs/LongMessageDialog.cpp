@@ -17,7 +17,7 @@ namespace
 
 } // namespace
 
-bool LongMessageDialog::IsLong(const QString& text)
+bool LongMessageDialog::isLong(const QString& text)
 {
     return text.count(QLatin1Char('\n')) >= kMaxBoxLines;
 }

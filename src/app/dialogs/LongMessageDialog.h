@@ -14,7 +14,7 @@ public:
     LongMessageDialog(const QString& caption, const QString& text, QWidget* parent = nullptr);
 
     // Whether `text` needs this dialog rather than a message box.
-    static bool IsLong(const QString& text);
+    static bool isLong(const QString& text);
 };
 
 } // namespace brindlecast::app

@@ -102,7 +102,7 @@ QWidget* QtDialogs::windowFor(QWidget* requested) const
 
 void QtDialogs::showMessage(const QString& text)
 {
-    if (!LongMessageDialog::IsLong(displayText(text))) {
+    if (!LongMessageDialog::isLong(displayText(text))) {
         runMessageBox(
             windowFor(nullptr), kApplicationTitle, text, QMessageBox::Ok, QMessageBox::Ok);
         return;

@@ -26,50 +26,50 @@ QString DefaultFrameFileName(const QString& sourcePath, int index)
 
 FrameSaver::FrameSaver(
     Dialogs& dialogsToAsk, std::function<void(const QString&)> addImage, QWidget* window)
-    : Progress(new ProgressDialog(dialogsToAsk, window))
+    : progress(new ProgressDialog(dialogsToAsk, window))
     , dialogs(dialogsToAsk)
     , addImageFile(std::move(addImage))
 {
-    SavePictureDialog.caption = QStringLiteral("Save As");
-    SavePictureDialog.filters = NameFiltersFromPairs(QStringLiteral("GIF Image (*.gif)|*.gif"));
-    SavePictureDialog.defaultSuffix = QStringLiteral("gif");
-    SavePictureDialog.confirmOverwrite = true;
-    SavePictureDialog.parent = window;
+    saveFrameDialog.caption = QStringLiteral("Save As");
+    saveFrameDialog.filters = NameFiltersFromPairs(QStringLiteral("GIF Image (*.gif)|*.gif"));
+    saveFrameDialog.defaultSuffix = QStringLiteral("gif");
+    saveFrameDialog.confirmOverwrite = true;
+    saveFrameDialog.parent = window;
     // The named file itself is never written: each frame adds "_F" and its number to the name.
-    SaveAllDialog = SavePictureDialog;
-    SaveAllDialog.caption = QStringLiteral("Save All Frames As (name_F1.gif, name_F2.gif, ...)");
-    SaveAllDialog.confirmOverwrite = false;
-    Progress->setObjectName(QStringLiteral("SplitAllProgress"));
+    saveAllDialog = saveFrameDialog;
+    saveAllDialog.caption = QStringLiteral("Save All Frames As (name_F1.gif, name_F2.gif, ...)");
+    saveAllDialog.confirmOverwrite = false;
+    progress->setObjectName(QStringLiteral("SplitAllProgress"));
     // The splitter waits for the run: no new source or save while the frames are written.
-    Progress->setWindowModality(Qt::WindowModal);
+    progress->setWindowModality(Qt::WindowModal);
     // At once, so that the worker stops before its next frame.
-    connect(Progress, &ProgressDialog::cancelQuestionAnswered, this, [this](bool cancelled) {
+    connect(progress, &ProgressDialog::cancelQuestionAnswered, this, [this](bool cancelled) {
         if (cancelled)
             cancel.request();
     });
     // Queued: the question's answer closes the progress dialog first.
     connect(
-        Progress, &ProgressDialog::cancelQuestionAnswered, this,
+        progress, &ProgressDialog::cancelQuestionAnswered, this,
         [this] {
             if (heldFrame && splitting)
-                AnswerFrame(*std::exchange(heldFrame, std::nullopt));
+                answerFrame(*std::exchange(heldFrame, std::nullopt));
         },
         Qt::QueuedConnection);
 }
 
 FrameSaver::~FrameSaver() = default;
 
-QString FrameSaver::TargetName(const QString& defaultName, const FrameSaveChoices& choices)
+QString FrameSaver::targetName(const QString& defaultName, const FrameSaveChoices& choices)
 {
-    SavePictureDialog.fileName = defaultName;
+    saveFrameDialog.fileName = defaultName;
     if (choices.autoNaming)
         return defaultName;
-    return dialogs.saveFile(SavePictureDialog);
+    return dialogs.saveFile(saveFrameDialog);
 }
 
-void FrameSaver::TileSave(const FrameToSave& frame, const FrameSaveChoices& choices)
+void FrameSaver::saveTile(const FrameToSave& frame, const FrameSaveChoices& choices)
 {
-    const QString chosen = TargetName(DefaultFrameFileName(frame.sourcePath, frame.index), choices);
+    const QString chosen = targetName(DefaultFrameFileName(frame.sourcePath, frame.index), choices);
     if (chosen.isEmpty())
         return;
     const QString target = PathText(WithoutExtension(PathBytes(chosen))) + QStringLiteral(".gif");
@@ -86,7 +86,7 @@ void FrameSaver::TileSave(const FrameToSave& frame, const FrameSaveChoices& choi
             QStringLiteral("Image saved in ") + target + QStringLiteral(" successfully"));
 }
 
-void FrameSaver::SplitAll(const QString& sourcePath, const FrameSaveChoices& choices)
+void FrameSaver::splitAll(const QString& sourcePath, const FrameSaveChoices& choices)
 {
     if (splitting)
         return;
@@ -94,8 +94,8 @@ void FrameSaver::SplitAll(const QString& sourcePath, const FrameSaveChoices& cho
     // automatic names, unless the user names another folder or stem.
     QString base = sourcePath;
     if (!choices.autoNaming) {
-        SaveAllDialog.fileName = PathText(WithoutExtension(PathBytes(sourcePath)));
-        base = dialogs.saveFile(SaveAllDialog);
+        saveAllDialog.fileName = PathText(WithoutExtension(PathBytes(sourcePath)));
+        base = dialogs.saveFile(saveAllDialog);
         if (base.isEmpty())
             return;
     }
@@ -108,30 +108,30 @@ void FrameSaver::SplitAll(const QString& sourcePath, const FrameSaveChoices& cho
     cancel.clear();
     // The run before this one has ended; its worker is gone or about to be.
     run = std::make_unique<FrameSplitRun>(sourcePath, cancel);
-    connect(run.get(), &FrameSplitRun::frameRead, this, &FrameSaver::FrameRead);
+    connect(run.get(), &FrameSplitRun::frameRead, this, &FrameSaver::onFrameRead);
     connect(run.get(), &FrameSplitRun::frameSaved, this,
-        [this](int, const QString& target) { FrameSaved(target); });
+        [this](int, const QString& target) { onFrameSaved(target); });
     connect(run.get(), &FrameSplitRun::failed, this, [this](const QString& message) {
         splitFailed = true;
         dialogs.showMessage(message);
     });
-    connect(run.get(), &FrameSplitRun::finished, this, &FrameSaver::SplitEnded);
-    Progress->startProgress(100, percentText(0));
+    connect(run.get(), &FrameSplitRun::finished, this, &FrameSaver::onSplitEnded);
+    progress->startProgress(100, percentText(0));
     run->start();
 }
 
-void FrameSaver::FrameRead(int index, int percent)
+void FrameSaver::onFrameRead(int index, int percent)
 {
-    Progress->stepProgress(percent, percentText(percent));
+    progress->stepProgress(percent, percentText(percent));
     // While the user is asked whether to cancel, the run waits with its next frame.
-    if (Progress->Asking()) {
+    if (progress->isAsking()) {
         heldFrame = index;
         return;
     }
-    AnswerFrame(index);
+    answerFrame(index);
 }
 
-void FrameSaver::AnswerFrame(int index)
+void FrameSaver::answerFrame(int index)
 {
     if (cancel.isRequested()) {
         run->stop();
@@ -140,18 +140,18 @@ void FrameSaver::AnswerFrame(int index)
     run->saveAs(index, DefaultFrameFileName(splitBase, index) + QStringLiteral(".gif"));
 }
 
-void FrameSaver::FrameSaved(const QString& target)
+void FrameSaver::onFrameSaved(const QString& target)
 {
     if (splitChoices.addToProject)
         addImageFile(target);
     summary += target + QStringLiteral(" successfully saved.\r\n");
 }
 
-void FrameSaver::SplitEnded()
+void FrameSaver::onSplitEnded()
 {
     // The run itself stays until the next one: it is still delivering this report.
     splitting = false;
-    Progress->endProgress();
+    progress->endProgress();
     // A failure was told on its own; a cancel still lists what was written.
     if (!splitFailed && !summary.isEmpty() && splitChoices.showMessage)
         dialogs.showMessage(summary);

@@ -43,33 +43,33 @@ public:
     ~FrameSaver() override;
 
     // One tile's frame, read afresh from the source; the chosen name's extension becomes ".gif".
-    void TileSave(const FrameToSave& frame, const FrameSaveChoices& choices);
+    void saveTile(const FrameToSave& frame, const FrameSaveChoices& choices);
     // Every frame of the source in turn. Unless naming is automatic, one save dialog first asks
     // for the folder and the stem that every frame's name starts with (cancelled, nothing runs
     // and splitAllFinished does not follow). The source is read once, on a worker, while a
     // progress dialog over the window offers Cancel; a failure ends the run. The summary of the
     // written files comes at the end, also after a cancel.
-    void SplitAll(const QString& sourcePath, const FrameSaveChoices& choices);
-    bool SplittingAll() const { return splitting; }
+    void splitAll(const QString& sourcePath, const FrameSaveChoices& choices);
+    bool isSplittingAll() const { return splitting; }
 
-    // The dialogs' settings: one tile's, whose file name is set for every tile, and Split All's.
-    FileDialogRequest SavePictureDialog;
-    FileDialogRequest SaveAllDialog;
-    ProgressDialog* const Progress;
+    ProgressDialog* const progress;
 
 signals:
     void splitAllFinished();
 
 private:
     // The name to write, or empty when the dialog was cancelled.
-    QString TargetName(const QString& defaultName, const FrameSaveChoices& choices);
-    void FrameRead(int index, int percent);
-    void AnswerFrame(int index);
-    void FrameSaved(const QString& target);
-    void SplitEnded();
+    QString targetName(const QString& defaultName, const FrameSaveChoices& choices);
+    void onFrameRead(int index, int percent);
+    void answerFrame(int index);
+    void onFrameSaved(const QString& target);
+    void onSplitEnded();
 
     Dialogs& dialogs;
     std::function<void(const QString&)> addImageFile;
+    // The dialogs' settings: one tile's, whose file name is set for every tile, and Split All's.
+    FileDialogRequest saveFrameDialog;
+    FileDialogRequest saveAllDialog;
     CancelRequest cancel;
     std::unique_ptr<FrameSplitRun> run;
     bool splitting = false;

@@ -24,86 +24,86 @@ FrameTileGrid::FrameTileGrid(QWidget* parent)
     resize(0, 0);
 }
 
-void FrameTileGrid::Clear()
+void FrameTileGrid::clear()
 {
     for (const FrameTile& tile : framePanels)
-        delete tile.TilePanel;
+        delete tile.panel;
     framePanels.clear();
-    tileSize = screen + QSize(TileMargin, TileMargin);
-    UpdateColumns();
+    tileSize = screen + QSize(kTileMargin, kTileMargin);
+    updateColumns();
     resize(0, 0);
 }
 
-void FrameTileGrid::SetScreenSize(int width, int height)
+void FrameTileGrid::setScreenSize(int width, int height)
 {
     screen = QSize(width, height);
-    tileSize = screen + QSize(TileMargin, TileMargin);
-    if (UpdateColumns())
-        Reflow();
+    tileSize = screen + QSize(kTileMargin, kTileMargin);
+    if (updateColumns())
+        reflow();
 }
 
-void FrameTileGrid::SetAvailableWidth(int width)
+void FrameTileGrid::setAvailableWidth(int width)
 {
     availableWidth = width;
-    if (UpdateColumns())
-        Reflow();
+    if (updateColumns())
+        reflow();
 }
 
-bool FrameTileGrid::UpdateColumns()
+bool FrameTileGrid::updateColumns()
 {
     const int fitting = std::max(1, availableWidth / std::max(1, tileSize.width()));
     return std::exchange(columns, fitting) != fitting;
 }
 
-void FrameTileGrid::AddTile(const QString& sourcePath, const QImage& picture, int index)
+void FrameTileGrid::addTile(const QString& sourcePath, const QImage& picture, int index)
 {
     FrameTile tile;
-    tile.SourcePath = sourcePath;
-    tile.TilePanel = new FrameTilePanel(index, this);
-    tile.TileImage = new FrameTilePicture(index, picture, tile.TilePanel);
-    tile.TileImage->setGeometry(QRect(kPictureAt, screen));
-    tile.TileLabel = new QLabel(QStringLiteral("Frame No : %1").arg(index + 1), tile.TilePanel);
+    tile.sourcePath = sourcePath;
+    tile.panel = new FrameTilePanel(index, this);
+    tile.picture = new FrameTilePicture(index, picture, tile.panel);
+    tile.picture->setGeometry(QRect(kPictureAt, screen));
+    tile.caption = new QLabel(QStringLiteral("Frame No : %1").arg(index + 1), tile.panel);
     // The tile's grey is fixed, so is the caption's colour.
-    QPalette captionColours = tile.TileLabel->palette();
+    QPalette captionColours = tile.caption->palette();
     captionColours.setColor(QPalette::WindowText, Qt::black);
-    tile.TileLabel->setPalette(captionColours);
-    tile.TileLabel->move(kCaptionLeft, kPictureAt.y() + screen.height() + kCaptionBelowPicture);
-    tile.TileLabel->adjustSize();
-    connect(tile.TilePanel, &FrameTilePanel::clicked, this, &FrameTileGrid::saveRequested);
-    connect(tile.TilePanel, &FrameTilePanel::arrowPressed, this, &FrameTileGrid::MoveFocus);
-    connect(tile.TileImage, &FrameTilePicture::doubleClicked, this, &FrameTileGrid::saveRequested);
+    tile.caption->setPalette(captionColours);
+    tile.caption->move(kCaptionLeft, kPictureAt.y() + screen.height() + kCaptionBelowPicture);
+    tile.caption->adjustSize();
+    connect(tile.panel, &FrameTilePanel::clicked, this, &FrameTileGrid::saveRequested);
+    connect(tile.panel, &FrameTilePanel::arrowPressed, this, &FrameTileGrid::moveFocus);
+    connect(tile.picture, &FrameTilePicture::doubleClicked, this, &FrameTileGrid::saveRequested);
     framePanels.push_back(tile);
 
     // A longer caption (frame 10, 100, ...) widens every tile, so that the rows stay a grid.
-    const QRect caption = tile.TileLabel->geometry();
+    const QRect caption = tile.caption->geometry();
     const QSize needed(caption.right() + 1 + kCaptionLeft, caption.bottom() + 1 + kCaptionLeft);
     if (const QSize grown = tileSize.expandedTo(needed); grown != tileSize) {
         tileSize = grown;
-        UpdateColumns();
-        Reflow();
+        updateColumns();
+        reflow();
     } else {
-        PlaceTile(framePanels.size() - 1);
+        placeTile(framePanels.size() - 1);
     }
-    tile.TilePanel->show();
+    tile.panel->show();
 }
 
-void FrameTileGrid::PlaceTile(std::size_t position)
+void FrameTileGrid::placeTile(std::size_t position)
 {
     const int place = static_cast<int>(position);
     const QPoint at((place % columns) * tileSize.width(), (place / columns) * tileSize.height());
-    framePanels[position].TilePanel->setGeometry(QRect(at, tileSize));
+    framePanels[position].panel->setGeometry(QRect(at, tileSize));
     const int used = std::min(columns, place + 1);
     resize(std::max(width(), used * tileSize.width()), at.y() + tileSize.height());
 }
 
-void FrameTileGrid::Reflow()
+void FrameTileGrid::reflow()
 {
     resize(0, 0);
     for (std::size_t position = 0; position < framePanels.size(); ++position)
-        PlaceTile(position);
+        placeTile(position);
 }
 
-void FrameTileGrid::MoveFocus(int from, int key)
+void FrameTileGrid::moveFocus(int from, int key)
 {
     int to = from;
     switch (key) {
@@ -124,7 +124,7 @@ void FrameTileGrid::MoveFocus(int from, int key)
     }
     if (to < 0 || static_cast<std::size_t>(to) >= framePanels.size())
         return;
-    FrameTilePanel* tile = framePanels[static_cast<std::size_t>(to)].TilePanel;
+    FrameTilePanel* tile = framePanels[static_cast<std::size_t>(to)].panel;
     tile->setFocus(Qt::OtherFocusReason);
     emit tileFocused(tile);
 }

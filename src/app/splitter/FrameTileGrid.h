@@ -15,10 +15,10 @@ class FrameTilePicture;
 
 // One tile: the grey area, the frame's picture and its caption, and the file it comes from.
 struct FrameTile {
-    FrameTilePanel* TilePanel = nullptr;
-    FrameTilePicture* TileImage = nullptr;
-    QLabel* TileLabel = nullptr;
-    QString SourcePath;
+    FrameTilePanel* panel = nullptr;
+    FrameTilePicture* picture = nullptr;
+    QLabel* caption = nullptr;
+    QString sourcePath;
 };
 
 // The tile area of the splitter: one tile per frame, W + 45 by H + 45 for a logical screen of
@@ -30,21 +30,21 @@ class FrameTileGrid final : public QWidget
 {
     Q_OBJECT
 public:
-    static constexpr int TileMargin = 45;
+    static constexpr int kTileMargin = 45;
 
     explicit FrameTileGrid(QWidget* parent = nullptr);
 
-    const std::vector<FrameTile>& FramePanels() const { return framePanels; }
-    int Columns() const { return columns; }
+    const std::vector<FrameTile>& frameTiles() const { return framePanels; }
+    int columnCount() const { return columns; }
 
     // Removes every tile; placement starts again at the top left.
-    void Clear();
+    void clear();
     // The logical screen size that sizes the tiles added from now on.
-    void SetScreenSize(int width, int height);
+    void setScreenSize(int width, int height);
     // The width the rows may fill; the tiles flow again when it changes how many fit in a row.
-    void SetAvailableWidth(int width);
+    void setAvailableWidth(int width);
     // Appends the tile of frame `index` (counted from 0) at the next place.
-    void AddTile(const QString& sourcePath, const QImage& picture, int index);
+    void addTile(const QString& sourcePath, const QImage& picture, int index);
 
 signals:
     // A single click on a tile's grey area or a double click on its picture: the frame's index.
@@ -54,10 +54,10 @@ signals:
 
 private:
     // Fits the columns to the available width; whether their number changed.
-    bool UpdateColumns();
-    void PlaceTile(std::size_t position);
-    void Reflow();
-    void MoveFocus(int from, int key);
+    bool updateColumns();
+    void placeTile(std::size_t position);
+    void reflow();
+    void moveFocus(int from, int key);
 
     std::vector<FrameTile> framePanels;
     QSize screen;

@@ -9,7 +9,7 @@ namespace brindlecast::app
 
 FrameTilePanel::FrameTilePanel(int tag, QWidget* parent)
     : QWidget(parent)
-    , Tag(tag)
+    , frameIndex(tag)
 {
     setFocusPolicy(Qt::StrongFocus);
 }
@@ -17,7 +17,7 @@ FrameTilePanel::FrameTilePanel(int tag, QWidget* parent)
 void FrameTilePanel::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), Colour);
+    painter.fillRect(rect(), kColour);
     // The style's dotted focus frame is lost on the grey: the selection colour shows.
     if (hasFocus()) {
         painter.setPen(QPen(palette().color(QPalette::Highlight), 3));
@@ -37,13 +37,13 @@ void FrameTilePanel::keyPressEvent(QKeyEvent* event)
     case Qt::Key_Return:
     case Qt::Key_Enter:
     case Qt::Key_Space:
-        emit clicked(Tag);
+        emit clicked(frameIndex);
         break;
     case Qt::Key_Left:
     case Qt::Key_Right:
     case Qt::Key_Up:
     case Qt::Key_Down:
-        emit arrowPressed(Tag, key);
+        emit arrowPressed(frameIndex, key);
         break;
     default:
         QWidget::keyPressEvent(event);
@@ -79,12 +79,12 @@ void FrameTilePanel::mouseReleaseEvent(QMouseEvent* event)
     const bool click = pressed && onAreaItself(event);
     pressed = false;
     if (click)
-        emit clicked(Tag);
+        emit clicked(frameIndex);
 }
 
 FrameTilePicture::FrameTilePicture(int tag, const QImage& shown, QWidget* parent)
     : QWidget(parent)
-    , Tag(tag)
+    , frameIndex(tag)
     , picture(shown)
 {
 }
@@ -98,7 +98,7 @@ void FrameTilePicture::paintEvent(QPaintEvent*)
 void FrameTilePicture::mouseDoubleClickEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton)
-        emit doubleClicked(Tag);
+        emit doubleClicked(frameIndex);
 }
 
 } // namespace brindlecast::app

@@ -13,11 +13,11 @@ class FrameTilePanel final : public QWidget
 {
     Q_OBJECT
 public:
-    static inline const QColor Colour { 144, 144, 144 };
+    static inline const QColor kColour { 144, 144, 144 };
 
     FrameTilePanel(int tag, QWidget* parent);
 
-    const int Tag;
+    const int frameIndex;
 
 signals:
     void clicked(int tag);
@@ -46,8 +46,8 @@ class FrameTilePicture final : public QWidget
 public:
     FrameTilePicture(int tag, const QImage& picture, QWidget* parent);
 
-    const int Tag;
-    const QImage& Picture() const { return picture; }
+    const int frameIndex;
+    const QImage& image() const { return picture; }
 
 signals:
     void doubleClicked(int tag);

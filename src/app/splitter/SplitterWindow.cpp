@@ -67,20 +67,20 @@ SplitterWindow::SplitterWindow(
         size = size.boundedTo(desktop->availableGeometry().size() - QSize(16, 48));
     resize(size);
 
-    ScrollBox = new QScrollArea;
-    ScrollBox->setObjectName(QStringLiteral("ScrollBox"));
-    ScrollBoxTiles = new FrameTileGrid;
-    ScrollBox->setWidget(ScrollBoxTiles);
+    framesScrollArea = new QScrollArea;
+    framesScrollArea->setObjectName(QStringLiteral("ScrollBox"));
+    tileGrid = new FrameTileGrid;
+    framesScrollArea->setWidget(tileGrid);
     // The rows of tiles are as wide as the panel shows.
-    ScrollBox->viewport()->installEventFilter(this);
-    ScrollBoxOPT = new QScrollArea;
-    ScrollBoxOPT->setObjectName(QStringLiteral("ScrollBoxOPT"));
-    ScrollBoxOPT->setWidgetResizable(true);
-    ScrollBoxOPT->setWidget(CreateSelectionControls());
+    framesScrollArea->viewport()->installEventFilter(this);
+    sourceScrollArea = new QScrollArea;
+    sourceScrollArea->setObjectName(QStringLiteral("ScrollBoxOPT"));
+    sourceScrollArea->setWidgetResizable(true);
+    sourceScrollArea->setWidget(createSelectionControls());
     // The selection needs no more than its controls' height: the rest of a taller window goes
     // to the tiles. A sideways scroll bar may take room below them in a narrow window.
-    ScrollBoxOPT->setMaximumHeight(ScrollBoxOPT->widget()->sizeHint().height()
-        + 2 * ScrollBoxOPT->frameWidth() + style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+    sourceScrollArea->setMaximumHeight(sourceScrollArea->widget()->sizeHint().height()
+        + 2 * sourceScrollArea->frameWidth() + style()->pixelMetric(QStyle::PM_ScrollBarExtent));
 
     // The docking site: a main window inside the dialog, holding the two panels.
     auto* dockSite = new QMainWindow(this);
@@ -88,29 +88,29 @@ SplitterWindow::SplitterWindow(
     dockSite->setWindowFlags(Qt::Widget);
     dockSite->setObjectName(QStringLiteral("DockSite"));
     dockSite->setDockOptions(QMainWindow::AnimatedDocks);
-    PanelIMAGE_FRAMES = CreatePanel(
-        "PanelIMAGE_FRAMES", QStringLiteral("Animated Gif Frames"), ScrollBox, dockSite);
-    PanelIMAGE_FRAMES->setAllowedAreas(Qt::TopDockWidgetArea);
-    PanelSELECT_IMAGE
-        = CreatePanel("PanelSELECT_IMAGE", QStringLiteral("Gif Selection"), ScrollBoxOPT, dockSite);
-    PanelSELECT_IMAGE->setAllowedAreas(Qt::BottomDockWidgetArea);
-    dockSite->addDockWidget(Qt::TopDockWidgetArea, PanelIMAGE_FRAMES);
-    dockSite->addDockWidget(Qt::BottomDockWidgetArea, PanelSELECT_IMAGE);
-    dockSite->resizeDocks({ PanelIMAGE_FRAMES, PanelSELECT_IMAGE }, { 432, 88 }, Qt::Vertical);
+    framesDock = CreatePanel(
+        "PanelIMAGE_FRAMES", QStringLiteral("Animated Gif Frames"), framesScrollArea, dockSite);
+    framesDock->setAllowedAreas(Qt::TopDockWidgetArea);
+    sourceDock = CreatePanel(
+        "PanelSELECT_IMAGE", QStringLiteral("Gif Selection"), sourceScrollArea, dockSite);
+    sourceDock->setAllowedAreas(Qt::BottomDockWidgetArea);
+    dockSite->addDockWidget(Qt::TopDockWidgetArea, framesDock);
+    dockSite->addDockWidget(Qt::BottomDockWidgetArea, sourceDock);
+    dockSite->resizeDocks({ framesDock, sourceDock }, { 432, 88 }, Qt::Vertical);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(dockSite);
 
-    connect(ImgPathEditANIMATED_GIF, &ImagePathEdit::changed, this, &SplitterWindow::loadChosenGif);
-    connect(ButtonSplitAll, &QPushButton::clicked, this, &SplitterWindow::splitAll);
-    connect(ScrollBoxTiles, &FrameTileGrid::saveRequested, this, &SplitterWindow::saveTile);
-    connect(ScrollBoxTiles, &FrameTileGrid::tileFocused, ScrollBox,
-        [this](QWidget* tile) { ScrollBox->ensureWidgetVisible(tile, 0, 0); });
-    connect(loader, &GifFrameLoader::screenRead, ScrollBoxTiles, &FrameTileGrid::SetScreenSize);
+    connect(sourceEdit, &ImagePathEdit::changed, this, &SplitterWindow::loadChosenGif);
+    connect(splitAllButton, &QPushButton::clicked, this, &SplitterWindow::splitAll);
+    connect(tileGrid, &FrameTileGrid::saveRequested, this, &SplitterWindow::saveTile);
+    connect(tileGrid, &FrameTileGrid::tileFocused, framesScrollArea,
+        [this](QWidget* tile) { framesScrollArea->ensureWidgetVisible(tile, 0, 0); });
+    connect(loader, &GifFrameLoader::screenRead, tileGrid, &FrameTileGrid::setScreenSize);
     connect(loader, &GifFrameLoader::frameLoaded, this, [this](int index, const QImage& picture) {
-        ScrollBoxTiles->AddTile(loadingPath, picture, index);
+        tileGrid->addTile(loadingPath, picture, index);
     });
-    connect(loader, &GifFrameLoader::loadFailed, this, &SplitterWindow::LoadFailed);
+    connect(loader, &GifFrameLoader::loadFailed, this, &SplitterWindow::showLoadFailure);
     connect(loader, &GifFrameLoader::loadFinished, this, &SplitterWindow::framesLoaded);
     connect(&saver, &FrameSaver::splitAllFinished, this, &SplitterWindow::splitAllFinished);
     // A dialog presses its first button on Enter; in this tool Enter in the source box would
@@ -119,30 +119,30 @@ SplitterWindow::SplitterWindow(
         button->setAutoDefault(false);
 }
 
-QWidget* SplitterWindow::CreateSelectionControls()
+QWidget* SplitterWindow::createSelectionControls()
 {
     // The source box with its button on the left, the check boxes stacked on the right. A
     // layout rather than fixed places, so that captions in the user's font never get cut.
     auto* controls = new QWidget;
     controls->setObjectName(QStringLiteral("SelectionControls"));
-    ImgPathEditANIMATED_GIF = new ImagePathEdit(dialogs, controls);
-    ImgPathEditANIMATED_GIF->setObjectName(QStringLiteral("ImgPathEditANIMATED_GIF"));
-    ImgPathEditANIMATED_GIF->FileDialog.filters
+    sourceEdit = new ImagePathEdit(dialogs, controls);
+    sourceEdit->setObjectName(QStringLiteral("ImgPathEditANIMATED_GIF"));
+    sourceEdit->fileDialog.filters
         = NameFiltersFromPairs(QStringLiteral("Gif Files (*.gif) | *.gif"));
-    ImgPathEditANIMATED_GIF->FileDialog.defaultSuffix = QStringLiteral("gif");
-    ImgPathEditANIMATED_GIF->setMinimumWidth(200);
+    sourceEdit->fileDialog.defaultSuffix = QStringLiteral("gif");
+    sourceEdit->setMinimumWidth(200);
     auto* label = new QLabel(QStringLiteral("Source &File :"), controls);
-    label->setBuddy(ImgPathEditANIMATED_GIF->EditBox);
-    ImgPathEditANIMATED_GIF->EditBox->setAccessibleName(QStringLiteral("Source File"));
-    ImgPathEditANIMATED_GIF->BrowseButton->setAccessibleName(QStringLiteral("Source File: browse"));
-    ButtonSplitAll = new QPushButton(QStringLiteral("&Split All"), controls);
-    ButtonSplitAll->setObjectName(QStringLiteral("ButtonSplitAll"));
-    ButtonSplitAll->setEnabled(false);
-    CheckBoxAutoAdd = CreateCheckBox(
+    label->setBuddy(sourceEdit->editBox);
+    sourceEdit->editBox->setAccessibleName(QStringLiteral("Source File"));
+    sourceEdit->browseButton->setAccessibleName(QStringLiteral("Source File: browse"));
+    splitAllButton = new QPushButton(QStringLiteral("&Split All"), controls);
+    splitAllButton->setObjectName(QStringLiteral("ButtonSplitAll"));
+    splitAllButton->setEnabled(false);
+    autoAddCheck = CreateCheckBox(
         "CheckBoxAutoAdd", QStringLiteral("&Add Images to project after saving"), true, controls);
-    CheckBoxShowMsg = CreateCheckBox("CheckBoxShowMsg",
+    showMessageCheck = CreateCheckBox("CheckBoxShowMsg",
         QStringLiteral("S&how message after an image is saved"), false, controls);
-    CheckBoxAutoNaming = CreateCheckBox(
+    autoNamingCheck = CreateCheckBox(
         "CheckBoxAutoNaming", QStringLiteral("Auto &Name Images being saved."), false, controls);
 
     auto* layout = new QGridLayout(controls);
@@ -150,20 +150,20 @@ QWidget* SplitterWindow::CreateSelectionControls()
     layout->setVerticalSpacing(0);
     layout->setHorizontalSpacing(6);
     layout->addWidget(label, 0, 0, 1, 2);
-    layout->addWidget(ImgPathEditANIMATED_GIF, 1, 0);
-    layout->addWidget(ButtonSplitAll, 1, 1);
-    layout->addWidget(CheckBoxAutoAdd, 0, 2);
-    layout->addWidget(CheckBoxShowMsg, 1, 2);
-    layout->addWidget(CheckBoxAutoNaming, 2, 2);
+    layout->addWidget(sourceEdit, 1, 0);
+    layout->addWidget(splitAllButton, 1, 1);
+    layout->addWidget(autoAddCheck, 0, 2);
+    layout->addWidget(showMessageCheck, 1, 2);
+    layout->addWidget(autoNamingCheck, 2, 2);
     layout->setColumnStretch(0, 1);
     layout->setColumnMinimumWidth(2, 0);
     layout->setRowStretch(3, 1);
     return controls;
 }
 
-void SplitterWindow::TakePanelColours(const QPalette& colours)
+void SplitterWindow::takePanelColours(const QPalette& colours)
 {
-    for (QScrollArea* box : { ScrollBox, ScrollBoxOPT }) {
+    for (QScrollArea* box : { framesScrollArea, sourceScrollArea }) {
         QPalette own = box->palette();
         own.setColor(QPalette::Window, colours.color(QPalette::Window));
         own.setColor(QPalette::WindowText, colours.color(QPalette::WindowText));
@@ -173,19 +173,19 @@ void SplitterWindow::TakePanelColours(const QPalette& colours)
     }
 }
 
-void SplitterWindow::SetSourceFolder(const QString& folder)
+void SplitterWindow::setSourceFolder(const QString& folder)
 {
-    ImgPathEditANIMATED_GIF->FileDialog.directory = folder;
+    sourceEdit->fileDialog.directory = folder;
 }
 
 bool SplitterWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == ScrollBox->viewport() && event->type() == QEvent::Resize)
-        ScrollBoxTiles->SetAvailableWidth(ScrollBox->viewport()->width());
+    if (watched == framesScrollArea->viewport() && event->type() == QEvent::Resize)
+        tileGrid->setAvailableWidth(framesScrollArea->viewport()->width());
     return QDialog::eventFilter(watched, event);
 }
 
-bool SplitterWindow::LoadingFrames() const
+bool SplitterWindow::isLoadingFrames() const
 {
     return loader->loading();
 }
@@ -196,26 +196,26 @@ void SplitterWindow::showEvent(QShowEvent* event)
     KeepWindowOnScreen(this);
     QDialog::showEvent(event);
     // Each opening starts where the user types or pastes a path.
-    ImgPathEditANIMATED_GIF->EditBox->setFocus(Qt::ActiveWindowFocusReason);
+    sourceEdit->editBox->setFocus(Qt::ActiveWindowFocusReason);
 }
 
-FrameSaveChoices SplitterWindow::Choices() const
+FrameSaveChoices SplitterWindow::saveChoices() const
 {
-    return { CheckBoxAutoAdd->isChecked(), CheckBoxShowMsg->isChecked(),
-        CheckBoxAutoNaming->isChecked() };
+    return { autoAddCheck->isChecked(), showMessageCheck->isChecked(),
+        autoNamingCheck->isChecked() };
 }
 
 void SplitterWindow::loadChosenGif()
 {
-    const QString path = ImgPathEditANIMATED_GIF->ImgPath();
-    LoadFrames(path);
-    ButtonSplitAll->setEnabled(QFileInfo(path).isFile());
+    const QString path = sourceEdit->imagePath();
+    loadFrames(path);
+    splitAllButton->setEnabled(QFileInfo(path).isFile());
 }
 
-void SplitterWindow::LoadFrames(const QString& path)
+void SplitterWindow::loadFrames(const QString& path)
 {
     loader->stop();
-    ScrollBoxTiles->Clear();
+    tileGrid->clear();
     if (!QFileInfo(path).isFile()) {
         emit framesLoaded();
         return;
@@ -224,34 +224,34 @@ void SplitterWindow::LoadFrames(const QString& path)
     loader->start(path);
 }
 
-void SplitterWindow::LoadFailed(const QString& message)
+void SplitterWindow::showLoadFailure(const QString& message)
 {
     // Tiles of a file that cannot be read to its end cannot be saved either.
-    ScrollBoxTiles->Clear();
+    tileGrid->clear();
     dialogs.showMessage(message);
     emit framesLoaded();
 }
 
 void SplitterWindow::saveTile(int index)
 {
-    const std::vector<FrameTile>& tiles = FramePanels();
+    const std::vector<FrameTile>& tiles = frameTiles();
     if (index < 0 || static_cast<std::size_t>(index) >= tiles.size())
         return;
-    saver.TileSave({ index, tiles[static_cast<std::size_t>(index)].SourcePath }, Choices());
+    saver.saveTile({ index, tiles[static_cast<std::size_t>(index)].sourcePath }, saveChoices());
 }
 
 void SplitterWindow::splitAll()
 {
     // Every frame of the file shown, also those not read into tiles yet; nothing when it could
     // not be read.
-    if (FramePanels().empty() && !LoadingFrames())
+    if (frameTiles().empty() && !isLoadingFrames())
         return;
-    saver.SplitAll(loadingPath, Choices());
+    saver.splitAll(loadingPath, saveChoices());
 }
 
-bool SplitterWindow::SplittingAll() const
+bool SplitterWindow::isSplittingAll() const
 {
-    return saver.SplittingAll();
+    return saver.isSplittingAll();
 }
 
 } // namespace brindlecast::app

@@ -32,32 +32,32 @@ public:
         QWidget* parent = nullptr);
 
     // The tile area and the selection area take these background and text colours.
-    void TakePanelColours(const QPalette& colours);
+    void takePanelColours(const QPalette& colours);
     // Where the source's "..." dialog opens while the source box is empty.
-    void SetSourceFolder(const QString& folder);
+    void setSourceFolder(const QString& folder);
 
-    const std::vector<FrameTile>& FramePanels() const { return ScrollBoxTiles->FramePanels(); }
+    const std::vector<FrameTile>& frameTiles() const { return tileGrid->frameTiles(); }
     // Whether frames of the source are still being read.
-    bool LoadingFrames() const;
+    bool isLoadingFrames() const;
 
     void loadChosenGif();
     // Replaces the tiles with those of the file at `path`; they appear as the frames are read.
-    void LoadFrames(const QString& path);
+    void loadFrames(const QString& path);
     void saveTile(int index);
     // Starts writing every frame; splitAllFinished follows when the run has ended.
     void splitAll();
-    bool SplittingAll() const;
-    ProgressDialog* SplitAllProgress() const { return saver.Progress; }
+    bool isSplittingAll() const;
+    ProgressDialog* splitAllProgress() const { return saver.progress; }
 
-    QDockWidget* PanelIMAGE_FRAMES = nullptr;
-    QDockWidget* PanelSELECT_IMAGE = nullptr;
-    QScrollArea* ScrollBox = nullptr;
-    QScrollArea* ScrollBoxOPT = nullptr;
-    ImagePathEdit* ImgPathEditANIMATED_GIF = nullptr;
-    QPushButton* ButtonSplitAll = nullptr;
-    QCheckBox* CheckBoxAutoAdd = nullptr;
-    QCheckBox* CheckBoxShowMsg = nullptr;
-    QCheckBox* CheckBoxAutoNaming = nullptr;
+    QDockWidget* framesDock = nullptr;
+    QDockWidget* sourceDock = nullptr;
+    QScrollArea* framesScrollArea = nullptr;
+    QScrollArea* sourceScrollArea = nullptr;
+    ImagePathEdit* sourceEdit = nullptr;
+    QPushButton* splitAllButton = nullptr;
+    QCheckBox* autoAddCheck = nullptr;
+    QCheckBox* showMessageCheck = nullptr;
+    QCheckBox* autoNamingCheck = nullptr;
 
 signals:
     // Every frame of the last load is shown (or the load failed).
@@ -69,12 +69,12 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QWidget* CreateSelectionControls();
-    FrameSaveChoices Choices() const;
-    void LoadFailed(const QString& message);
+    QWidget* createSelectionControls();
+    FrameSaveChoices saveChoices() const;
+    void showLoadFailure(const QString& message);
 
     Dialogs& dialogs;
-    FrameTileGrid* ScrollBoxTiles = nullptr;
+    FrameTileGrid* tileGrid = nullptr;
     GifFrameLoader* loader = nullptr;
     QString loadingPath;
     FrameSaver saver;

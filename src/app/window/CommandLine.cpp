@@ -57,13 +57,13 @@ CommandLine ParseCommandLine(const QStringList& arguments)
     for (const QString& argument : arguments) {
         const QString word = trimmed(argument);
         if (word.startsWith(QLatin1String("-f:"))) {
-            line.CommandLineFile = argument.mid(3);
+            line.projectFile = argument.mid(3);
             plainPath = false;
         } else if (!word.startsWith(QLatin1Char('-'))
             && PictureKindOf(word) != PictureKind::Other) {
-            line.Pictures << absolutePicture(argument);
+            line.pictures << absolutePicture(argument);
         } else if (namesAProject(word)) {
-            line.CommandLineFile = argument;
+            line.projectFile = argument;
             plainPath = true;
         } else if (word == QLatin1String("--help")) {
             line.info = InfoRequest::Help;
@@ -71,22 +71,22 @@ CommandLine ParseCommandLine(const QStringList& arguments)
             if (line.info == InfoRequest::None)
                 line.info = InfoRequest::Version;
         } else if (word == QLatin1String("-hide"))
-            line.HideProgress = true;
+            line.hideProgress = true;
         else if (word == QLatin1String("-shutdown"))
-            line.ShutdownAfterRun = true;
+            line.shutdownAfterRun = true;
         else if (word == QLatin1String("-auto"))
-            line.Automation = true;
+            line.automation = true;
     }
-    if (line.CommandLineFile.isEmpty())
-        line.code = line.Pictures.isEmpty() ? kStartInteractive : kStartWithPictures;
+    if (line.projectFile.isEmpty())
+        line.code = line.pictures.isEmpty() ? kStartInteractive : kStartWithPictures;
     else if (std::error_code error;
-             std::filesystem::is_regular_file(PathBytes(line.CommandLineFile), error))
-        line.code = line.Automation ? kStartUnattended : kStartWithProject;
+             std::filesystem::is_regular_file(PathBytes(line.projectFile), error))
+        line.code = line.automation ? kStartUnattended : kStartWithProject;
     else {
-        line.CommandLineError = (plainPath ? QStringLiteral("Project File Not Found : ")
+        line.projectFileError = (plainPath ? QStringLiteral("Project File Not Found : ")
                                            : QStringLiteral("Invalid Parameter argument -f\r\n"
                                                             "File Not Found : "))
-            + line.CommandLineFile;
+            + line.projectFile;
         line.code = kStartMissingProject;
     }
     return line;

@@ -20,12 +20,12 @@ enum class InfoRequest { None, Help, Version };
 
 struct CommandLine {
     StartCode code = kStartInteractive;
-    QString CommandLineFile;
-    QStringList Pictures; // plain paths named as pictures, in their order, made absolute
-    QString CommandLineError;
-    bool HideProgress = false;
-    bool ShutdownAfterRun = false;
-    bool Automation = false;
+    QString projectFile;
+    QStringList pictures; // plain paths named as pictures, in their order, made absolute
+    QString projectFileError;
+    bool hideProgress = false;
+    bool shutdownAfterRun = false;
+    bool automation = false;
     InfoRequest info = InfoRequest::None;
 };
 

@@ -93,24 +93,24 @@ ImageInfoPanel::ImageInfoPanel(QWidget* parent)
             "LabelWEBPCOMPRESSION", "LabelWEBPTRANSPARENCY", "LabelWEBPFRAMES",
             "LabelWEBPLOOPCOUNT" },
         captionsOf(WebpInfoLines({}, animatedWebp)), kWebpLeftRows, -1);
-    PanelGIFDetails = gifBlock.panel;
-    PanelJPGDetails = jpegBlock.panel;
-    PanelPNGDetails = pngBlock.panel;
-    PanelWEBPDetails = webpBlock.panel;
+    gifDetails = gifBlock.panel;
+    jpegDetails = jpegBlock.panel;
+    pngDetails = pngBlock.panel;
+    webpDetails = webpBlock.panel;
 
-    ImageDET = new PictureBox(this);
-    ImageDET->setObjectName(QStringLiteral("ImageDET"));
-    ImageDET->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    pictureBox = new PictureBox(this);
+    pictureBox->setObjectName(QStringLiteral("ImageDET"));
+    pictureBox->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 8);
     layout->setSpacing(8);
     // The blocks keep to the visible width (FitBlocksTo), not to the picture's.
-    layout->addWidget(PanelJPGDetails, 0, Qt::AlignLeft);
-    layout->addWidget(PanelGIFDetails, 0, Qt::AlignLeft);
-    layout->addWidget(PanelPNGDetails, 0, Qt::AlignLeft);
-    layout->addWidget(PanelWEBPDetails, 0, Qt::AlignLeft);
-    layout->addWidget(ImageDET, 0, Qt::AlignHCenter);
+    layout->addWidget(jpegDetails, 0, Qt::AlignLeft);
+    layout->addWidget(gifDetails, 0, Qt::AlignLeft);
+    layout->addWidget(pngDetails, 0, Qt::AlignLeft);
+    layout->addWidget(webpDetails, 0, Qt::AlignLeft);
+    layout->addWidget(pictureBox, 0, Qt::AlignHCenter);
     layout->addStretch(1);
     for (Block* block : blocks())
         block->panel->hide();
@@ -212,15 +212,15 @@ ImageInfoPanel::Block ImageInfoPanel::makeBlock(const char* name,
         if (index != colourRow)
             continue;
         auto* pair = new QWidget(block.panel);
-        LabelBACKGROUNDCOLOR = new QLabel(kColourBarText, pair);
-        LabelBACKGROUNDCOLOR->setObjectName(QStringLiteral("LabelBACKGROUNDCOLOR"));
-        LabelBACKGROUNDCOLOR->setAutoFillBackground(true);
-        LabelBACKGROUNDCOLOR->setFrameShape(QFrame::Box);
+        gifBackgroundBar = new QLabel(kColourBarText, pair);
+        gifBackgroundBar->setObjectName(QStringLiteral("LabelBACKGROUNDCOLOR"));
+        gifBackgroundBar->setAutoFillBackground(true);
+        gifBackgroundBar->setFrameShape(QFrame::Box);
         value->setParent(pair);
         auto* pairLayout = new QHBoxLayout(pair);
         pairLayout->setContentsMargins(0, 0, 0, 0);
         pairLayout->setSpacing(6);
-        pairLayout->addWidget(LabelBACKGROUNDCOLOR);
+        pairLayout->addWidget(gifBackgroundBar);
         pairLayout->addWidget(value);
         pairLayout->addStretch(1);
         block.cells.back() = pair;
@@ -251,7 +251,7 @@ void ImageInfoPanel::showBlock(const Block& block)
 
 void ImageInfoPanel::showNothing()
 {
-    ImageDET->showBlank();
+    pictureBox->showBlank();
     for (Block* block : blocks()) {
         block->panel->hide();
         for (QLabel* value : block->values)
@@ -263,7 +263,7 @@ void ImageInfoPanel::showNothing()
 void ImageInfoPanel::showFilled(
     Block& block, const QString& path, const LoadedPicture& picture, const InfoLines& lines)
 {
-    ImageDET->showPicture(picture);
+    pictureBox->showPicture(picture);
     fill(block, lines);
     fitBlocksTo(availableWidth);
     block.values.front()->setToolTip(path);
@@ -273,10 +273,10 @@ void ImageInfoPanel::showFilled(
 void ImageInfoPanel::showGifInfo(
     const QString& path, const imaging::GifInfo& info, const LoadedPicture& picture)
 {
-    QPalette bar = LabelBACKGROUNDCOLOR->palette();
+    QPalette bar = gifBackgroundBar->palette();
     bar.setColor(QPalette::Window, colourOf(info.backgroundColor));
-    LabelBACKGROUNDCOLOR->setPalette(bar);
-    LabelBACKGROUNDCOLOR->setText(kColourBarText);
+    gifBackgroundBar->setPalette(bar);
+    gifBackgroundBar->setText(kColourBarText);
     showFilled(gifBlock, path, picture, GifInfoLines(PathBytes(path), info));
 }
 

@@ -37,13 +37,13 @@ public:
     void showWebpInfo(
         const QString& path, const imaging::WebpInfo& info, const LoadedPicture& picture);
 
-    QWidget* PanelGIFDetails = nullptr;
-    QWidget* PanelJPGDetails = nullptr;
-    QWidget* PanelPNGDetails = nullptr;
-    QWidget* PanelWEBPDetails = nullptr;
-    PictureBox* ImageDET = nullptr;
+    QWidget* gifDetails = nullptr;
+    QWidget* jpegDetails = nullptr;
+    QWidget* pngDetails = nullptr;
+    QWidget* webpDetails = nullptr;
+    PictureBox* pictureBox = nullptr;
     // The colour bar of the GIF's background colour.
-    QLabel* LabelBACKGROUNDCOLOR = nullptr;
+    QLabel* gifBackgroundBar = nullptr;
 
     // The blocks take at most `width` (at least what their captions and values need), however
     // wide the picture below makes the panel.

@@ -94,7 +94,7 @@ ImageListPanel::ImageListPanel(Dialogs& dialogsToUse, QObject* parent)
     connect(this, &ImageListPanel::chosenChanged, this, &ImageListPanel::updatePopupCommands);
 
     auto* dropArea = new FileDropArea(this);
-    dropArea->SetTargetControl(listBox);
+    dropArea->setTargetControl(listBox);
     connect(dropArea, &FileDropArea::fileDropped, this,
         [this](QObject*, const QString& fileName) { takeDroppedFile(fileName); });
     listBox->setCurrentRow(-1);

@@ -71,13 +71,13 @@ MainWindow::MainWindow(Dialogs& dialogsToUse, QWidget* parent)
 
     tips = new TipsOnStartup(dialogs, ReadTipFile, this);
     tips->setParent(this); // the component only remembers its owner window
-    tips->SetDefaultTitle(QStringLiteral("Did you know"));
-    tips->SetDefaultImage(DrawTipPicture(devicePixelRatioF()));
-    tips->SetScreenBackground(palette().color(QPalette::Button));
+    tips->setDefaultTitle(QStringLiteral("Did you know"));
+    tips->setDefaultImage(DrawTipPicture(devicePixelRatioF()));
+    tips->setScreenBackground(palette().color(QPalette::Button));
     const QString tipFile = ProgramDataFile(QStringLiteral("Tips.txt"));
-    tips->SetTipFile(tipFile.isEmpty() ? ProgramFolderFile(QStringLiteral("Tips.txt")) : tipFile);
+    tips->setTipFile(tipFile.isEmpty() ? ProgramFolderFile(QStringLiteral("Tips.txt")) : tipFile);
     connect(tips, &TipsOnStartup::showTipOnStartupChanged, this,
-        [this] { layout->setShowsTipOnStartup(tips->ShowTipOnStartup()); });
+        [this] { layout->setShowsTipOnStartup(tips->showTipOnStartup()); });
 
     connect(document, &ProjectDocument::fileChanged, this, &MainWindow::showOutputFolder);
     showOutputFolder();
@@ -213,7 +213,7 @@ void MainWindow::showOutputFolder()
 void MainWindow::showProject()
 {
     showingProject = true;
-    images->showImages(document->current().Images);
+    images->showImages(document->current().images);
     showingProject = false;
     showSavedProject();
 }
@@ -233,7 +233,7 @@ void MainWindow::readControls()
 {
     document->edit([this](Project& project) {
         options->readOptions(project);
-        project.Images = images->imagePaths();
+        project.images = images->imagePaths();
     });
 }
 

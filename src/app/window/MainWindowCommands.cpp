@@ -229,7 +229,7 @@ void MainWindow::updateCommandStates()
     const MainCommands& c = commands;
     const Project& project = document->current();
     const bool running = isConverting();
-    setBothEnabled(c.startConversion, c.startTool, !project.Images.empty() && !running);
+    setBothEnabled(c.startConversion, c.startTool, !project.images.empty() && !running);
 
     // Remove and Duplicate act on the selection, however it was made or emptied (a click, the
     // keyboard, Select All, Invert Selection).
@@ -239,14 +239,14 @@ void MainWindow::updateCommandStates()
     c.saveLog->setEnabled(logs->hasLines());
     c.clearLog->setEnabled(logs->hasLines());
 
-    // Read before the modification check below, which is what clears Untouched: the first
+    // Read before the modification check below, which is what clears `untouched`: the first
     // change of a new project enables New only at the next call.
-    setBothEnabled(c.newProject, c.newTool, !project.Untouched && !running);
+    setBothEnabled(c.newProject, c.newTool, !project.untouched && !running);
     setBothEnabled(c.openProject, c.openTool, !running);
     c.exit->setEnabled(!running);
 
-    options->offerExactTiming(ExactTimingApplies(project.BrowserAnimation, project.Images));
-    options->applyActionType(project.ActionType);
+    options->offerExactTiming(ExactTimingApplies(project.browserAnimation, project.images));
+    options->applyActionType(project.actionType);
 
     const bool modified = document->isModified();
     if (modified && !titleMarked) {

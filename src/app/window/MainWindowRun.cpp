@@ -140,15 +140,15 @@ void MainWindow::spawnSession()
 
 void MainWindow::showTipOfTheDay()
 {
-    tips->ShowRandomTip();
+    tips->showRandomTip();
 }
 
 void MainWindow::showStartupTip()
 {
     if (!layout->showsTipOnStartup())
         return;
-    tips->SetShowTipOnStartup(true);
-    tips->ShowRandomTip();
+    tips->setShowTipOnStartup(true);
+    tips->showRandomTip();
 }
 
 void MainWindow::createProgressDialog()
@@ -175,14 +175,14 @@ void MainWindow::createSplitterWindow()
         return;
     splitterWindow = new SplitterWindow(
         dialogs, [this](const QString& path) { images->addImage(path); }, this);
-    splitterWindow->TakePanelColours(images->information()->palette());
+    splitterWindow->takePanelColours(images->information()->palette());
 }
 
 void MainWindow::splitAnimatedGif()
 {
     createSplitterWindow();
     // The GIF to split is most likely where pictures were last added from.
-    splitterWindow->SetSourceFolder(UserHistory::LastFolder(UserHistory::DialogFolder::Images));
+    splitterWindow->setSourceFolder(UserHistory::lastFolder(UserHistory::DialogFolder::Images));
     splitterWindow->exec();
 }
 

@@ -9,29 +9,29 @@ namespace
     const QString kLineEnd = QStringLiteral("\r\n");
 }
 
-bool NeedsClearing(int lineCount)
+bool needsClearing(int lineCount)
 {
     return lineCount > kMaxLinesKept;
 }
 
-QStringList ReportLines(const QString& report)
+QStringList reportLines(const QString& report)
 {
     QStringList lines = report.split(kLineEnd);
     lines.removeLast(); // what follows the last line end, empty in a whole report
     return lines;
 }
 
-bool IsProblemLine(const QString& line)
+bool isProblemLine(const QString& line)
 {
     return line.contains(QLatin1String("ERROR:")) || line.contains(QLatin1String("WARNING:"));
 }
 
-QString ProblemMessage(const QString& line, const QString& cause)
+QString problemMessage(const QString& line, const QString& cause)
 {
     return cause.isEmpty() ? line : line + kLineEnd + kLineEnd + cause;
 }
 
-QString ExtractMoviePath(const QString& line)
+QString extractMoviePath(const QString& line)
 {
     const QString separator = QStringLiteral(" - ");
     const qsizetype start = line.indexOf(separator);
@@ -43,7 +43,7 @@ QString ExtractMoviePath(const QString& line)
     return rest.trimmed();
 }
 
-QByteArray FileBytes(const QStringList& lines)
+QByteArray fileBytes(const QStringList& lines)
 {
     QByteArray bytes;
     for (const QString& line : lines) {

@@ -13,21 +13,21 @@ namespace OutputLog
     // A log holding more lines than this is emptied before the next run's report is added.
     inline constexpr int kMaxLinesKept = 10000;
 
-    bool NeedsClearing(int lineCount);
+    bool needsClearing(int lineCount);
     // The lines of a run report: the pieces before each "\r\n"; text after the last one is not
     // a line.
-    QStringList ReportLines(const QString& report);
+    QStringList reportLines(const QString& report);
     // Lines that tell of a problem ("ERROR:" or "WARNING:" anywhere, case-sensitive); every
     // other line tells of a written movie.
-    bool IsProblemLine(const QString& line);
+    bool isProblemLine(const QString& line);
     // What the message box of a problem line says: the line, then the cause behind it (the file
     // and what failed) when the run gave one.
-    QString ProblemMessage(const QString& line, const QString& cause);
+    QString problemMessage(const QString& line, const QString& cause);
     // The movie path of a movie line: the text after the first " - ", cut just after the first
     // ".swf" (case-sensitive), without leading and trailing blanks.
-    QString ExtractMoviePath(const QString& line);
+    QString extractMoviePath(const QString& line);
     // The log as a text file: each line followed by "\r\n", in UTF-8.
-    QByteArray FileBytes(const QStringList& lines);
+    QByteArray fileBytes(const QStringList& lines);
 } // namespace OutputLog
 
 } // namespace brindlecast::app

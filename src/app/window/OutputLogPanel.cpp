@@ -101,9 +101,9 @@ void OutputLogPanel::updatePopupCommands()
 void OutputLogPanel::appendReport(const QString& report, const QStringList& causes)
 {
     // Checked once a run, so a log may pass the limit by the lines of one run.
-    if (OutputLog::NeedsClearing(logList->count()))
+    if (OutputLog::needsClearing(logList->count()))
         logList->clear();
-    const QStringList lines = OutputLog::ReportLines(report);
+    const QStringList lines = OutputLog::reportLines(report);
     const int first = logList->count();
     logList->addItems(lines);
     // A path holding a line break would shift the lines against their causes: then none is kept.
@@ -122,12 +122,12 @@ std::optional<QString> OutputLogPanel::currentMoviePath()
     const QListWidgetItem* line = logList->currentItem();
     if (line == nullptr)
         return std::nullopt;
-    if (OutputLog::IsProblemLine(line->text())) {
+    if (OutputLog::isProblemLine(line->text())) {
         dialogs.showMessage(
-            OutputLog::ProblemMessage(line->text(), line->data(kLineCauseRole).toString()));
+            OutputLog::problemMessage(line->text(), line->data(kLineCauseRole).toString()));
         return std::nullopt;
     }
-    return OutputLog::ExtractMoviePath(line->text());
+    return OutputLog::extractMoviePath(line->text());
 }
 
 void OutputLogPanel::playMovie()
@@ -202,7 +202,7 @@ void OutputLogPanel::saveLog()
     lines.reserve(logList->count());
     for (int row = 0; row < logList->count(); ++row)
         lines.append(logList->item(row)->text());
-    const QByteArray bytes = OutputLog::FileBytes(lines);
+    const QByteArray bytes = OutputLog::fileBytes(lines);
     const Result<void> written = fileio::writeFileReplacing(
         PathBytes(chosen), std::string_view(bytes.constData(), std::size_t(bytes.size())));
     if (!written)

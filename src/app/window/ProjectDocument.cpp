@@ -31,7 +31,7 @@ bool ProjectDocument::isModified()
 
 QString ProjectDocument::name() const
 {
-    return PathText(currentRecord.Name);
+    return PathText(currentRecord.fileName);
 }
 
 bool ProjectDocument::askToSaveChanges()
@@ -48,11 +48,11 @@ bool ProjectDocument::askToSaveChanges()
         break;
     }
     // The record is already current: every edit reaches it as it is made.
-    if (!HasProjectFile(currentRecord.Name)) {
+    if (!HasProjectFile(currentRecord.fileName)) {
         const QString chosen = askFileName();
         if (chosen.isEmpty())
             return false;
-        currentRecord.Name = PathBytes(chosen);
+        currentRecord.fileName = PathBytes(chosen);
     }
     return saveTo(name());
 }
@@ -95,7 +95,7 @@ bool ProjectDocument::openRecent(const QString& path)
         return false;
     if (!QFileInfo(path).isFile()) {
         dialogs.showMessage(QStringLiteral("Project File Not Found : ") + path);
-        UserHistory::ForgetProject(path);
+        UserHistory::forgetProject(path);
         emit recentProjectsChanged();
         return false;
     }
@@ -105,7 +105,7 @@ bool ProjectDocument::openRecent(const QString& path)
 
 bool ProjectDocument::save()
 {
-    if (!HasProjectFile(currentRecord.Name))
+    if (!HasProjectFile(currentRecord.fileName))
         return saveAs();
     (void)saveTo(name());
     return false;
@@ -116,7 +116,7 @@ bool ProjectDocument::saveAs()
     const QString chosen = askFileName();
     if (chosen.isEmpty())
         return false;
-    currentRecord.Name = PathBytes(chosen);
+    currentRecord.fileName = PathBytes(chosen);
     (void)saveTo(chosen);
     return true;
 }
@@ -148,7 +148,7 @@ void ProjectDocument::setFile(const std::string& file)
 
 void ProjectDocument::remember(const QString& path)
 {
-    UserHistory::RememberProject(path);
+    UserHistory::rememberProject(path);
     emit recentProjectsChanged();
 }
 

@@ -101,163 +101,162 @@ namespace
 
     void setRange(NumberEdit* edit, OptionRange range)
     {
-        edit->SetMin(range.min);
-        edit->SetMax(range.max);
-        edit->SetIncrement(1);
+        edit->setMinimum(range.min);
+        edit->setMaximum(range.max);
+        edit->setIncrement(1);
     }
 
 } // namespace
 
 ProjectOptionsPanel::ProjectOptionsPanel(Dialogs& dialogs, QWidget* parent)
     : QWidget(parent)
-    , ComboBoxACTION_TYPE(new QComboBox)
-    , FilePathEditOutput(new FilePathEdit(dialogs))
-    , LabelBACKGROUND_COLOR(new ColourSwatch)
-    , UpDownEditFrameRate(new NumberEdit)
-    , UpDownEditImageDelay(new NumberEdit)
-    , EditHttpLink(new QLineEdit)
-    , EditTarget(new QLineEdit)
-    , CheckBoxBrowserAnimation(new QCheckBox)
-    , CheckBoxExactTiming(new QCheckBox)
-    , UpDownEditLossyQuality(new NumberEdit)
-    , CheckBoxLosslessPictures(new QCheckBox)
+    , packingModeBox(new QComboBox)
+    , outputEdit(new FilePathEdit(dialogs))
+    , backgroundSwatch(new ColourSwatch)
+    , frameRateEdit(new NumberEdit)
+    , imageDelayEdit(new NumberEdit)
+    , linkEdit(new QLineEdit)
+    , targetEdit(new QLineEdit)
+    , browserAnimationCheck(new QCheckBox)
+    , exactTimingCheck(new QCheckBox)
+    , lossyQualityEdit(new NumberEdit)
+    , losslessPicturesCheck(new QCheckBox)
 {
     setObjectName(QStringLiteral("ProjectOptionsPanel"));
-    ComboBoxACTION_TYPE->setObjectName(QStringLiteral("ComboBoxACTION_TYPE"));
+    packingModeBox->setObjectName(QStringLiteral("ComboBoxACTION_TYPE"));
     for (const PackingMode mode : kPackingModes)
-        ComboBoxACTION_TYPE->addItem(QString::fromUtf8(PackingModeName(mode)), ActionTypeOf(mode));
-    ComboBoxACTION_TYPE->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    ComboBoxACTION_TYPE->setMinimumContentsLength(8);
-    const int lineHeight = EditHttpLink->sizeHint().height();
-    sizeLikeALineEdit(FilePathEditOutput, lineHeight);
-    sizeLikeALineEdit(UpDownEditFrameRate, lineHeight);
-    sizeLikeALineEdit(UpDownEditImageDelay, lineHeight);
-    EditHttpLink->setMinimumWidth(60);
-    EditTarget->setMinimumWidth(60);
-    FilePathEditOutput->setObjectName(QStringLiteral("FilePathEditOutput"));
-    FilePathEditOutput->FileDialog.filters
+        packingModeBox->addItem(QString::fromUtf8(PackingModeName(mode)), ActionTypeOf(mode));
+    packingModeBox->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    packingModeBox->setMinimumContentsLength(8);
+    const int lineHeight = linkEdit->sizeHint().height();
+    sizeLikeALineEdit(outputEdit, lineHeight);
+    sizeLikeALineEdit(frameRateEdit, lineHeight);
+    sizeLikeALineEdit(imageDelayEdit, lineHeight);
+    linkEdit->setMinimumWidth(60);
+    targetEdit->setMinimumWidth(60);
+    outputEdit->setObjectName(QStringLiteral("FilePathEditOutput"));
+    outputEdit->fileDialog.filters
         = NameFiltersFromPairs(QStringLiteral("Flash Movie Files (*.swf) | *.swf"));
-    FilePathEditOutput->FileDialog.defaultSuffix = QStringLiteral("swf");
-    FilePathEditOutput->FileDialog.caption = QStringLiteral("Save Movie As");
-    LabelBACKGROUND_COLOR->setObjectName(QStringLiteral("LabelBACKGROUND_COLOR"));
+    outputEdit->fileDialog.defaultSuffix = QStringLiteral("swf");
+    outputEdit->fileDialog.caption = QStringLiteral("Save Movie As");
+    backgroundSwatch->setObjectName(QStringLiteral("LabelBACKGROUND_COLOR"));
     // The 56 blanks must not widen the narrow panel.
-    LabelBACKGROUND_COLOR->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
-    LabelBACKGROUND_COLOR->setMinimumSize(40, lineHeight);
-    UpDownEditFrameRate->setObjectName(QStringLiteral("UpDownEditFrameRate"));
-    setRange(UpDownEditFrameRate, kFrameRateRange);
-    UpDownEditImageDelay->setObjectName(QStringLiteral("UpDownEditImageDelay"));
-    setRange(UpDownEditImageDelay, kImageDelayRange);
-    EditHttpLink->setObjectName(QStringLiteral("EditHttpLink"));
+    backgroundSwatch->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    backgroundSwatch->setMinimumSize(40, lineHeight);
+    frameRateEdit->setObjectName(QStringLiteral("UpDownEditFrameRate"));
+    setRange(frameRateEdit, kFrameRateRange);
+    imageDelayEdit->setObjectName(QStringLiteral("UpDownEditImageDelay"));
+    setRange(imageDelayEdit, kImageDelayRange);
+    linkEdit->setObjectName(QStringLiteral("EditHttpLink"));
     // A line edit cuts text at 32767 characters; a project's link and target must reach the
     // validation whole, which refuses what a movie cannot hold.
-    EditHttpLink->setMaxLength(std::numeric_limits<int>::max());
-    EditTarget->setMaxLength(std::numeric_limits<int>::max());
-    EditHttpLink->setEnabled(false);
-    EditTarget->setObjectName(QStringLiteral("EditTarget"));
-    EditTarget->setText(QStringLiteral("_blank"));
-    EditTarget->setEnabled(false);
-    CheckBoxBrowserAnimation->setObjectName(QStringLiteral("CheckBoxBrowserAnimation"));
-    CheckBoxBrowserAnimation->setToolTip(QStringLiteral(
+    linkEdit->setMaxLength(std::numeric_limits<int>::max());
+    targetEdit->setMaxLength(std::numeric_limits<int>::max());
+    linkEdit->setEnabled(false);
+    targetEdit->setObjectName(QStringLiteral("EditTarget"));
+    targetEdit->setText(QStringLiteral("_blank"));
+    targetEdit->setEnabled(false);
+    browserAnimationCheck->setObjectName(QStringLiteral("CheckBoxBrowserAnimation"));
+    browserAnimationCheck->setToolTip(QStringLiteral(
         "Each GIF frame shows what a web browser shows: drawn at its place over the earlier "
         "frames, for its own delay"));
-    CheckBoxExactTiming->setObjectName(QStringLiteral("CheckBoxExactTiming"));
-    CheckBoxExactTiming->setToolTip(QStringLiteral(
+    exactTimingCheck->setObjectName(QStringLiteral("CheckBoxExactTiming"));
+    exactTimingCheck->setToolTip(QStringLiteral(
         "The movie's frame rate rises until every animation's delay is a whole number of "
         "frames, so animations last as long as in a browser; photos and still pictures keep "
         "their time"));
-    auto* browserAnimationRow = checkBoxRow(CheckBoxBrowserAnimation,
+    auto* browserAnimationRow = checkBoxRow(browserAnimationCheck,
         QStringLiteral("GIF animation as in a browser"), QStringLiteral("BrowserAnimationRow"));
-    auto* exactTimingRow = checkBoxRow(CheckBoxExactTiming, QStringLiteral("exact timing"),
-        QStringLiteral("ExactTimingRow"), CheckBoxExactTiming->sizeHint().width());
+    auto* exactTimingRow = checkBoxRow(exactTimingCheck, QStringLiteral("exact timing"),
+        QStringLiteral("ExactTimingRow"), exactTimingCheck->sizeHint().width());
     exactTimingRow->setEnabled(false);
-    sizeLikeALineEdit(UpDownEditLossyQuality, lineHeight);
-    UpDownEditLossyQuality->setObjectName(QStringLiteral("UpDownEditLossyQuality"));
-    setRange(UpDownEditLossyQuality, kLossyQualityRange);
-    UpDownEditLossyQuality->SetPosition(kDefaultLossyQuality);
-    UpDownEditLossyQuality->setToolTip(QStringLiteral(
+    sizeLikeALineEdit(lossyQualityEdit, lineHeight);
+    lossyQualityEdit->setObjectName(QStringLiteral("UpDownEditLossyQuality"));
+    setRange(lossyQualityEdit, kLossyQualityRange);
+    lossyQualityEdit->setPosition(kDefaultLossyQuality);
+    lossyQualityEdit->setToolTip(QStringLiteral(
         "Lossy WebP pictures are stored in the movie as JPEGs of this quality (1 to 100)"));
-    CheckBoxLosslessPictures->setObjectName(QStringLiteral("CheckBoxLosslessPictures"));
-    CheckBoxLosslessPictures->setToolTip(
+    losslessPicturesCheck->setObjectName(QStringLiteral("CheckBoxLosslessPictures"));
+    losslessPicturesCheck->setToolTip(
         QStringLiteral("Lossy WebP pictures keep their decoded pixels exactly, in a larger movie"));
-    auto* losslessRow = checkBoxRow(CheckBoxLosslessPictures,
+    auto* losslessRow = checkBoxRow(losslessPicturesCheck,
         QStringLiteral("Store lossy pictures lossless"), QStringLiteral("LosslessPicturesRow"));
 
     auto* frameOptions = new QGroupBox(QStringLiteral("Frame Options :"));
     frameOptions->setObjectName(QStringLiteral("GroupBoxFrameOptions"));
     QFormLayout* frameForm = makeForm(frameOptions);
-    addCaptioned(frameForm, QStringLiteral("Frame Per Sec."), UpDownEditFrameRate);
-    addCaptioned(frameForm, QStringLiteral("Frame Count Between Images :"), UpDownEditImageDelay);
-    addCaptioned(frameForm, QStringLiteral("Http Link :"), EditHttpLink);
-    addCaptioned(frameForm, QStringLiteral("Location :"), EditTarget);
+    addCaptioned(frameForm, QStringLiteral("Frame Per Sec."), frameRateEdit);
+    addCaptioned(frameForm, QStringLiteral("Frame Count Between Images :"), imageDelayEdit);
+    addCaptioned(frameForm, QStringLiteral("Http Link :"), linkEdit);
+    addCaptioned(frameForm, QStringLiteral("Location :"), targetEdit);
     frameForm->addRow(browserAnimationRow);
     frameForm->addRow(exactTimingRow);
 
     QFormLayout* form = makeForm(this);
-    addCaptioned(form, QStringLiteral("Action Type :"), ComboBoxACTION_TYPE);
-    addCaptioned(form, QStringLiteral("Output :"), FilePathEditOutput);
-    addCaptioned(form, QStringLiteral("Background Color :"), LabelBACKGROUND_COLOR);
+    addCaptioned(form, QStringLiteral("Action Type :"), packingModeBox);
+    addCaptioned(form, QStringLiteral("Output :"), outputEdit);
+    addCaptioned(form, QStringLiteral("Background Color :"), backgroundSwatch);
     form->addRow(frameOptions);
 
     auto* lossyPictures = new QGroupBox(QStringLiteral("Lossy Pictures (WebP) :"));
     lossyPictures->setObjectName(QStringLiteral("GroupBoxLossyPictures"));
     QFormLayout* lossyForm = makeForm(lossyPictures);
-    addCaptioned(lossyForm, QStringLiteral("JPEG Quality :"), UpDownEditLossyQuality);
+    addCaptioned(lossyForm, QStringLiteral("JPEG Quality :"), lossyQualityEdit);
     lossyForm->addRow(losslessRow);
     form->addRow(lossyPictures);
     nameAfterCaptions(this);
 
-    connect(
-        ComboBoxACTION_TYPE, &QComboBox::currentIndexChanged, this, &ProjectOptionsPanel::changed);
-    connect(FilePathEditOutput, &FilePathEdit::changed, this, &ProjectOptionsPanel::changed);
-    connect(UpDownEditFrameRate, &NumberEdit::changed, this, &ProjectOptionsPanel::changed);
-    connect(UpDownEditImageDelay, &NumberEdit::changed, this, &ProjectOptionsPanel::changed);
-    connect(EditHttpLink, &QLineEdit::textChanged, this, &ProjectOptionsPanel::changed);
-    connect(EditTarget, &QLineEdit::textChanged, this, &ProjectOptionsPanel::changed);
+    connect(packingModeBox, &QComboBox::currentIndexChanged, this, &ProjectOptionsPanel::changed);
+    connect(outputEdit, &FilePathEdit::changed, this, &ProjectOptionsPanel::changed);
+    connect(frameRateEdit, &NumberEdit::changed, this, &ProjectOptionsPanel::changed);
+    connect(imageDelayEdit, &NumberEdit::changed, this, &ProjectOptionsPanel::changed);
+    connect(linkEdit, &QLineEdit::textChanged, this, &ProjectOptionsPanel::changed);
+    connect(targetEdit, &QLineEdit::textChanged, this, &ProjectOptionsPanel::changed);
     // Whether exact timing is offered follows as the window tells what it reaches now.
-    connect(CheckBoxBrowserAnimation, &QCheckBox::toggled, this, &ProjectOptionsPanel::changed);
-    connect(CheckBoxExactTiming, &QCheckBox::toggled, this, &ProjectOptionsPanel::changed);
-    connect(UpDownEditLossyQuality, &NumberEdit::changed, this, &ProjectOptionsPanel::changed);
-    connect(CheckBoxLosslessPictures, &QCheckBox::toggled, this, [this] {
+    connect(browserAnimationCheck, &QCheckBox::toggled, this, &ProjectOptionsPanel::changed);
+    connect(exactTimingCheck, &QCheckBox::toggled, this, &ProjectOptionsPanel::changed);
+    connect(lossyQualityEdit, &NumberEdit::changed, this, &ProjectOptionsPanel::changed);
+    connect(losslessPicturesCheck, &QCheckBox::toggled, this, [this] {
         enableLossyQuality();
         emit changed();
     });
-    connect(LabelBACKGROUND_COLOR, &ColourSwatch::doubleClicked, this,
+    connect(backgroundSwatch, &ColourSwatch::doubleClicked, this,
         &ProjectOptionsPanel::backgroundColourDoubleClicked);
 }
 
 void ProjectOptionsPanel::showOptions(const Project& project)
 {
     // A number no mode has leaves the list without a current mode.
-    ComboBoxACTION_TYPE->setCurrentIndex(ComboBoxACTION_TYPE->findData(project.ActionType));
+    packingModeBox->setCurrentIndex(packingModeBox->findData(project.actionType));
     // Texts of the project file keep their bytes through the controls, as paths do.
-    FilePathEditOutput->SetFilePath(PathText(project.Output));
-    UpDownEditFrameRate->SetPosition(project.FrameRate);
-    UpDownEditImageDelay->SetPosition(project.ImageDelay);
-    EditHttpLink->setText(PathText(project.Link));
-    EditTarget->setText(PathText(project.Target));
-    CheckBoxBrowserAnimation->setChecked(project.BrowserAnimation);
-    CheckBoxExactTiming->setChecked(project.ExactTiming);
-    UpDownEditLossyQuality->SetPosition(project.LossyQuality);
-    CheckBoxLosslessPictures->setChecked(project.LosslessPictures);
-    LabelBACKGROUND_COLOR->setColourValue(project.BackgroundColor);
-    LabelBACKGROUND_COLOR->resetCaption();
+    outputEdit->setFilePath(PathText(project.outputName));
+    frameRateEdit->setPosition(project.frameRate);
+    imageDelayEdit->setPosition(project.imageDelay);
+    linkEdit->setText(PathText(project.link));
+    targetEdit->setText(PathText(project.linkTarget));
+    browserAnimationCheck->setChecked(project.browserAnimation);
+    exactTimingCheck->setChecked(project.exactTiming);
+    lossyQualityEdit->setPosition(project.lossyQuality);
+    losslessPicturesCheck->setChecked(project.losslessPictures);
+    backgroundSwatch->setColourValue(project.backgroundColor);
+    backgroundSwatch->resetCaption();
 }
 
 void ProjectOptionsPanel::readOptions(Project& project) const
 {
-    const QVariant mode = ComboBoxACTION_TYPE->currentData();
-    project.ActionType = mode.isValid() ? mode.toInt() : -1;
-    project.Output = PathBytes(FilePathEditOutput->EditBox->text());
-    project.FrameRate = UpDownEditFrameRate->Position();
-    project.ImageDelay = UpDownEditImageDelay->Position();
-    project.Link = PathBytes(EditHttpLink->text());
-    project.Target = PathBytes(EditTarget->text());
-    project.BrowserAnimation = CheckBoxBrowserAnimation->isChecked();
-    project.ExactTiming = CheckBoxExactTiming->isChecked();
-    project.LossyQuality = UpDownEditLossyQuality->Position();
-    project.LosslessPictures = CheckBoxLosslessPictures->isChecked();
-    project.BackgroundColor = LabelBACKGROUND_COLOR->colourValue();
-    LabelBACKGROUND_COLOR->resetCaption();
+    const QVariant mode = packingModeBox->currentData();
+    project.actionType = mode.isValid() ? mode.toInt() : -1;
+    project.outputName = PathBytes(outputEdit->editBox->text());
+    project.frameRate = frameRateEdit->position();
+    project.imageDelay = imageDelayEdit->position();
+    project.link = PathBytes(linkEdit->text());
+    project.linkTarget = PathBytes(targetEdit->text());
+    project.browserAnimation = browserAnimationCheck->isChecked();
+    project.exactTiming = exactTimingCheck->isChecked();
+    project.lossyQuality = lossyQualityEdit->position();
+    project.losslessPictures = losslessPicturesCheck->isChecked();
+    project.backgroundColor = backgroundSwatch->colourValue();
+    backgroundSwatch->resetCaption();
 }
 
 void ProjectOptionsPanel::applyActionType(int actionType)
@@ -266,13 +265,13 @@ void ProjectOptionsPanel::applyActionType(int actionType)
     if (!mode)
         return;
     const bool oneMovie = *mode == PackingMode::AllInOne;
-    FilePathEditOutput->SetCNTEnabled(*mode != PackingMode::EachImage);
-    UpDownEditFrameRate->SetCNTEnabled(oneMovie);
-    UpDownEditImageDelay->SetCNTEnabled(oneMovie);
-    EditHttpLink->setEnabled(oneMovie);
-    EditTarget->setEnabled(oneMovie);
+    outputEdit->setControlEnabled(*mode != PackingMode::EachImage);
+    frameRateEdit->setControlEnabled(oneMovie);
+    imageDelayEdit->setControlEnabled(oneMovie);
+    linkEdit->setEnabled(oneMovie);
+    targetEdit->setEnabled(oneMovie);
     // The library exports whole pictures; the option times and places frames in movies.
-    CheckBoxBrowserAnimation->parentWidget()->setEnabled(*mode != PackingMode::ImageLibrary);
+    browserAnimationCheck->parentWidget()->setEnabled(*mode != PackingMode::ImageLibrary);
     enableExactTiming();
     colourIsPickable = oneMovie;
 }
@@ -286,45 +285,45 @@ void ProjectOptionsPanel::offerExactTiming(bool applies)
 void ProjectOptionsPanel::enableExactTiming()
 {
     // The modes that time frames are those that offer browser animation.
-    CheckBoxExactTiming->parentWidget()->setEnabled(
-        CheckBoxBrowserAnimation->isEnabledTo(this) && exactTimingApplies);
+    exactTimingCheck->parentWidget()->setEnabled(
+        browserAnimationCheck->isEnabledTo(this) && exactTimingApplies);
 }
 
 void ProjectOptionsPanel::enableLossyQuality()
 {
     // Lossless pictures have no quality to choose.
-    UpDownEditLossyQuality->SetCNTEnabled(!CheckBoxLosslessPictures->isChecked());
+    lossyQualityEdit->setControlEnabled(!losslessPicturesCheck->isChecked());
 }
 
 void ProjectOptionsPanel::setOutputFolder(const QString& folder)
 {
-    FilePathEditOutput->FileDialog.directory = folder;
+    outputEdit->fileDialog.directory = folder;
 }
 
 QColor ProjectOptionsPanel::backgroundColour() const
 {
-    return LabelBACKGROUND_COLOR->colour();
+    return backgroundSwatch->colour();
 }
 
 void ProjectOptionsPanel::setBackgroundColour(const QColor& colour)
 {
-    LabelBACKGROUND_COLOR->setColour(colour);
+    backgroundSwatch->setColour(colour);
 }
 
 void ProjectOptionsPanel::focusControl(brindlecast::FocusControl control)
 {
     switch (control) {
     case brindlecast::FocusControl::OutputPath:
-        FilePathEditOutput->EditBox->setFocus();
+        outputEdit->editBox->setFocus();
         break;
     case brindlecast::FocusControl::FrameRate:
-        UpDownEditFrameRate->EditBox->setFocus();
+        frameRateEdit->editBox->setFocus();
         break;
     case brindlecast::FocusControl::ImageDelay:
-        UpDownEditImageDelay->EditBox->setFocus();
+        imageDelayEdit->editBox->setFocus();
         break;
     case brindlecast::FocusControl::Link:
-        EditHttpLink->setFocus();
+        linkEdit->setFocus();
         break;
     case brindlecast::FocusControl::None:
         break;

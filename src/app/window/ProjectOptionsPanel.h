@@ -57,17 +57,17 @@ private:
     void enableExactTiming();
     void enableLossyQuality();
 
-    QComboBox* const ComboBoxACTION_TYPE;
-    FilePathEdit* const FilePathEditOutput;
-    ColourSwatch* const LabelBACKGROUND_COLOR;
-    NumberEdit* const UpDownEditFrameRate;
-    NumberEdit* const UpDownEditImageDelay;
-    QLineEdit* const EditHttpLink;
-    QLineEdit* const EditTarget;
-    QCheckBox* const CheckBoxBrowserAnimation;
-    QCheckBox* const CheckBoxExactTiming; // offered where it applies
-    NumberEdit* const UpDownEditLossyQuality; // offered only when lossy pictures stay lossy
-    QCheckBox* const CheckBoxLosslessPictures;
+    QComboBox* const packingModeBox;
+    FilePathEdit* const outputEdit;
+    ColourSwatch* const backgroundSwatch;
+    NumberEdit* const frameRateEdit;
+    NumberEdit* const imageDelayEdit;
+    QLineEdit* const linkEdit;
+    QLineEdit* const targetEdit;
+    QCheckBox* const browserAnimationCheck;
+    QCheckBox* const exactTimingCheck; // offered where it applies
+    NumberEdit* const lossyQualityEdit; // offered only when lossy pictures stay lossy
+    QCheckBox* const losslessPicturesCheck;
     bool colourIsPickable = true;
     bool exactTimingApplies = false;
 };

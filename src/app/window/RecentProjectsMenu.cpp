@@ -15,7 +15,7 @@ RecentProjectsMenu::RecentProjectsMenu(QWidget* parent)
 void RecentProjectsMenu::refresh()
 {
     clear();
-    const QStringList projects = UserHistory::RecentProjects();
+    const QStringList projects = UserHistory::recentProjects();
     for (int index = 0; index < projects.size(); ++index) {
         const QString shown
             = QString(projects[index]).replace(QLatin1Char('&'), QLatin1String("&&"));

@@ -5,20 +5,20 @@ namespace brindlecast::app
 
 QString askFileToSave(Dialogs& dialogs, FileDialogRequest request, UserHistory::DialogFolder folder)
 {
-    request.directory = UserHistory::LastFolder(folder);
+    request.directory = UserHistory::lastFolder(folder);
     const QString chosen = dialogs.saveFile(request);
     if (!chosen.isEmpty())
-        UserHistory::RememberFolderOf(folder, chosen);
+        UserHistory::rememberFolderOf(folder, chosen);
     return chosen;
 }
 
 QStringList askFilesToOpen(
     Dialogs& dialogs, FileDialogRequest request, UserHistory::DialogFolder folder, bool multiple)
 {
-    request.directory = UserHistory::LastFolder(folder);
+    request.directory = UserHistory::lastFolder(folder);
     const QStringList chosen = dialogs.openFiles(request, multiple);
     if (!chosen.isEmpty())
-        UserHistory::RememberFolderOf(folder, chosen.constFirst());
+        UserHistory::rememberFolderOf(folder, chosen.constFirst());
     return chosen;
 }
 

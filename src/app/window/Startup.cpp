@@ -135,7 +135,7 @@ namespace
 StartOutcome TakeStartCourse(
     MainWindow& form, const CommandLine& line, Dialogs& dialogs, bool headless)
 {
-    form.setProgressHidden(line.HideProgress);
+    form.setProgressHidden(line.hideProgress);
     switch (line.code) {
     case kStartInteractive:
         form.showStartupTip();
@@ -147,24 +147,24 @@ StartOutcome TakeStartCourse(
         form.createProgressDialog();
         form.createAboutBox();
         form.createSplitterWindow();
-        const bool loaded = LoadOrEnd(form.openProjectFile(line.CommandLineFile));
+        const bool loaded = LoadOrEnd(form.openProjectFile(line.projectFile));
         return { loaded, loaded ? kExitSuccess : kExitUsage };
     }
     case kStartWithPictures:
         form.createProgressDialog();
         form.createAboutBox();
         form.createSplitterWindow();
-        form.addPictures(line.Pictures);
+        form.addPictures(line.pictures);
         return { true, kExitSuccess };
     case kStartUnattended: {
         if (!form.progressHidden())
             form.createProgressDialog();
-        const Result<LoadedProject> loaded = form.openProjectFile(line.CommandLineFile);
+        const Result<LoadedProject> loaded = form.openProjectFile(line.projectFile);
         if (!LoadOrEnd(loaded))
             return { false, kExitUsage };
         // A refused project is not converted: the window's defaults are not what was asked.
         const int status = loaded ? ConvertUnattended(form) : kExitUsage;
-        if (line.ShutdownAfterRun)
+        if (line.shutdownAfterRun)
             return { false, status };
         if (headless) {
             SayNoDisplay();
@@ -175,7 +175,7 @@ StartOutcome TakeStartCourse(
         return { true, status };
     }
     case kStartMissingProject:
-        dialogs.showMessage(line.CommandLineError);
+        dialogs.showMessage(line.projectFileError);
         return { false, kExitUsage };
     }
     return { false, kExitUsage };

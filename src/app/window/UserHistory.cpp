@@ -22,33 +22,33 @@ namespace
 
 } // namespace
 
-QStringList RecentProjects()
+QStringList recentProjects()
 {
     return StoredSetting(kRecentProjectsKey).toStringList();
 }
 
-void RememberProject(const QString& path)
+void rememberProject(const QString& path)
 {
     const QString full = QFileInfo(path).absoluteFilePath();
-    QStringList projects = RecentProjects();
+    QStringList projects = recentProjects();
     projects.removeAll(full);
     projects.prepend(full);
     storeRecentProjects(projects.mid(0, kRecentProjectsKept));
 }
 
-void ForgetProject(const QString& path)
+void forgetProject(const QString& path)
 {
-    QStringList projects = RecentProjects();
+    QStringList projects = recentProjects();
     if (projects.removeAll(path) > 0)
         storeRecentProjects(projects);
 }
 
-QString LastFolder(DialogFolder kind)
+QString lastFolder(DialogFolder kind)
 {
     return StoredSetting(folderKey(kind)).toString();
 }
 
-void RememberFolderOf(DialogFolder kind, const QString& chosenFile)
+void rememberFolderOf(DialogFolder kind, const QString& chosenFile)
 {
     StoreSetting(folderKey(kind), QFileInfo(chosenFile).absolutePath());
 }

@@ -13,15 +13,15 @@ namespace UserHistory
     inline constexpr int kRecentProjectsKept = 8;
 
     // Newest first, full paths.
-    QStringList RecentProjects();
+    QStringList recentProjects();
     // Puts the project first, without a second entry for the same file, keeping the newest 8.
-    void RememberProject(const QString& path);
-    void ForgetProject(const QString& path);
+    void rememberProject(const QString& path);
+    void forgetProject(const QString& path);
 
     enum class DialogFolder { Projects, Images };
     // The folder a dialog of that kind was last used in; empty before the first use.
-    QString LastFolder(DialogFolder kind);
-    void RememberFolderOf(DialogFolder kind, const QString& chosenFile);
+    QString lastFolder(DialogFolder kind);
+    void rememberFolderOf(DialogFolder kind, const QString& chosenFile);
 } // namespace UserHistory
 
 } // namespace brindlecast::app

@@ -43,7 +43,7 @@ struct DropWindow {
         layout->addWidget(other);
         other->setAcceptDrops(true);
         list->addItems({ "first.gif", "second.jpg", "third.gif" });
-        area.SetTargetControl(list);
+        area.setTargetControl(list);
         window.resize(300, 240);
         window.show();
     }
@@ -155,11 +155,11 @@ void FileDropAreaTest::unbindsWhenTheTargetGoes()
     FileDropArea area;
     {
         QListWidget list;
-        area.SetTargetControl(&list);
-        QCOMPARE(area.TargetControl(), &list);
+        area.setTargetControl(&list);
+        QCOMPARE(area.targetControl(), &list);
     }
-    QCOMPARE(area.TargetControl(), nullptr);
-    area.SetTargetControl(nullptr);
+    QCOMPARE(area.targetControl(), nullptr);
+    area.setTargetControl(nullptr);
 }
 
 QTEST_MAIN(FileDropAreaTest)

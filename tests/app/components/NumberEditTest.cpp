@@ -1,4 +1,5 @@
 #include "app/components/NumberEdit.h"
+
 #include "app/components/UpDownArrows.h"
 
 #include <QApplication>
@@ -100,76 +101,76 @@ void NumberEditTest::textRulesAndEvents()
     QFETCH(QList<int>, reported);
 
     NumberEdit edit;
-    edit.SetMin(min);
-    edit.SetMax(max);
-    edit.SetIncrement(1);
-    edit.SetPosition(start);
-    QCOMPARE(edit.EditBox->text(), QString::number(start));
+    edit.setMinimum(min);
+    edit.setMaximum(max);
+    edit.setIncrement(1);
+    edit.setPosition(start);
+    QCOMPARE(edit.editBox->text(), QString::number(start));
     QList<int> positions;
     QList<QObject*> senders;
     connect(&edit, &NumberEdit::changed, this, [&](QObject* sender) {
         senders << sender;
-        positions << edit.Position();
+        positions << edit.position();
     });
 
     switch (input) {
     case Input::Paste:
-        edit.EditBox->selectAll();
-        edit.EditBox->insert(text);
+        edit.editBox->selectAll();
+        edit.editBox->insert(text);
         break;
     case Input::UpArrow:
-        QTest::mouseClick(edit.UpDown->UpButton, Qt::LeftButton);
+        QTest::mouseClick(edit.arrows->upButton, Qt::LeftButton);
         break;
     case Input::DownArrow:
-        QTest::mouseClick(edit.UpDown->DownButton, Qt::LeftButton);
+        QTest::mouseClick(edit.arrows->downButton, Qt::LeftButton);
         break;
     case Input::UpKey:
-        QTest::keyClick(edit.EditBox, Qt::Key_Up);
+        QTest::keyClick(edit.editBox, Qt::Key_Up);
         break;
     case Input::DownKey:
-        QTest::keyClick(edit.EditBox, Qt::Key_Down);
+        QTest::keyClick(edit.editBox, Qt::Key_Down);
         break;
     }
 
-    QCOMPARE(edit.EditBox->text(), shown);
-    QCOMPARE(edit.Position(), position);
+    QCOMPARE(edit.editBox->text(), shown);
+    QCOMPARE(edit.position(), position);
     QCOMPARE(positions, reported);
-    QCOMPARE(senders, QList<QObject*>(reported.size(), edit.EditBox));
-    QCOMPARE(edit.LastPosition(), position);
+    QCOMPARE(senders, QList<QObject*>(reported.size(), edit.editBox));
+    QCOMPARE(edit.lastReportedPosition(), position);
 }
 
 void NumberEditTest::typedDigitsReportEachNumber()
 {
     NumberEdit edit;
-    edit.SetMax(1000);
-    edit.SetPosition(12);
+    edit.setMaximum(1000);
+    edit.setPosition(12);
     QSignalSpy changes(&edit, &NumberEdit::changed);
-    edit.EditBox->selectAll();
-    QTest::keyClicks(edit.EditBox, "12");
+    edit.editBox->selectAll();
+    QTest::keyClicks(edit.editBox, "12");
     // Typing 12 over a selected 12 passes 1 on the way, and comes back to 12.
     QCOMPARE(changes.size(), 2);
-    QCOMPARE(edit.Position(), 12);
-    edit.EditBox->selectAll();
-    QTest::keyClicks(edit.EditBox, "-5");
+    QCOMPARE(edit.position(), 12);
+    edit.editBox->selectAll();
+    QTest::keyClicks(edit.editBox, "-5");
     // The lone minus sign becomes "0" at once, and "05" after it becomes "0" as well.
-    QCOMPARE(edit.EditBox->text(), "0");
-    QCOMPARE(edit.Position(), 0);
+    QCOMPARE(edit.editBox->text(), "0");
+    QCOMPARE(edit.position(), 0);
 }
 
 void NumberEditTest::limitedNumberShownWhenEditingEnds()
 {
     NumberEdit edit;
-    edit.SetMin(1);
-    edit.SetMax(100);
-    edit.SetPosition(12);
+    edit.setMinimum(1);
+    edit.setMaximum(100);
+    edit.setPosition(12);
     QSignalSpy changes(&edit, &NumberEdit::changed);
-    edit.EditBox->selectAll();
-    QTest::keyClicks(edit.EditBox, "500");
-    QCOMPARE(edit.EditBox->text(), "500");
-    QCOMPARE(edit.Position(), 100);
+    edit.editBox->selectAll();
+    QTest::keyClicks(edit.editBox, "500");
+    QCOMPARE(edit.editBox->text(), "500");
+    QCOMPARE(edit.position(), 100);
     const qsizetype raised = changes.size();
-    QTest::keyClick(edit.EditBox, Qt::Key_Return);
-    QCOMPARE(edit.EditBox->text(), "100");
+    QTest::keyClick(edit.editBox, Qt::Key_Return);
+    QCOMPARE(edit.editBox->text(), "100");
     QCOMPARE(changes.size(), raised);
 }
 
@@ -177,54 +178,54 @@ void NumberEditTest::firstChangeToZeroRaisesNothing()
 {
     NumberEdit edit;
     QSignalSpy changes(&edit, &NumberEdit::changed);
-    edit.SetPosition(0);
+    edit.setPosition(0);
     QCOMPARE(changes.size(), 0);
-    edit.SetPosition(5);
+    edit.setPosition(5);
     QCOMPARE(changes.size(), 1);
     // Writing the number the box already shows raises nothing.
-    edit.SetPosition(5);
+    edit.setPosition(5);
     QCOMPARE(changes.size(), 1);
 }
 
 void NumberEditTest::writingPositionOutOfRangeShowsTheLimit()
 {
     NumberEdit edit;
-    edit.SetMin(1);
-    edit.SetMax(100);
-    edit.SetPosition(40000);
-    QCOMPARE(edit.Position(), 100);
-    QCOMPARE(edit.EditBox->text(), "100");
+    edit.setMinimum(1);
+    edit.setMaximum(100);
+    edit.setPosition(40000);
+    QCOMPARE(edit.position(), 100);
+    QCOMPARE(edit.editBox->text(), "100");
     // The range itself is held in 16 bits.
-    edit.SetMax(40000);
-    QCOMPARE(edit.Max(), 32767);
-    edit.SetMin(-40000);
-    QCOMPARE(edit.Min(), -32768);
+    edit.setMaximum(40000);
+    QCOMPARE(edit.maximum(), 32767);
+    edit.setMinimum(-40000);
+    QCOMPARE(edit.minimum(), -32768);
 }
 
 void NumberEditTest::layoutFollowsTheSize()
 {
     NumberEdit edit;
-    QCOMPARE(edit.width(), edit.EditBox->width() + UpDownArrows::DefaultWidth);
+    QCOMPARE(edit.width(), edit.editBox->width() + UpDownArrows::kDefaultWidth);
     edit.show();
     edit.resize(121, 21);
-    QCOMPARE(edit.EditBox->geometry(), QRect(0, 0, 105, 21));
-    QCOMPARE(edit.UpDown->geometry(), QRect(105, 0, 16, 21));
-    QCOMPARE(edit.UpDown->UpButton->height() + edit.UpDown->DownButton->height(), 21);
+    QCOMPARE(edit.editBox->geometry(), QRect(0, 0, 105, 21));
+    QCOMPARE(edit.arrows->geometry(), QRect(105, 0, 16, 21));
+    QCOMPARE(edit.arrows->upButton->height() + edit.arrows->downButton->height(), 21);
 }
 
 void NumberEditTest::cntEnabledGreysBoxAndArrows()
 {
     NumberEdit edit;
-    edit.SetPosition(7);
-    edit.SetCNTEnabled(false);
-    QVERIFY(!edit.CNTEnabled());
-    QVERIFY(!edit.EditBox->isEnabled());
-    QVERIFY(!edit.UpDown->UpButton->isEnabled());
-    QVERIFY(!edit.UpDown->DownButton->isEnabled());
-    QCOMPARE(edit.Position(), 7);
-    edit.SetCNTEnabled(true);
-    QVERIFY(edit.EditBox->isEnabled());
-    QVERIFY(edit.UpDown->UpButton->isEnabled());
+    edit.setPosition(7);
+    edit.setControlEnabled(false);
+    QVERIFY(!edit.isControlEnabled());
+    QVERIFY(!edit.editBox->isEnabled());
+    QVERIFY(!edit.arrows->upButton->isEnabled());
+    QVERIFY(!edit.arrows->downButton->isEnabled());
+    QCOMPARE(edit.position(), 7);
+    edit.setControlEnabled(true);
+    QVERIFY(edit.editBox->isEnabled());
+    QVERIFY(edit.arrows->upButton->isEnabled());
 }
 
 QTEST_MAIN(NumberEditTest)

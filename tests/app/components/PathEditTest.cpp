@@ -72,12 +72,12 @@ void PathEditTest::typingRaisesOnChangePerChange()
     QList<QObject*> senders;
     connect(&edit, &FilePathEdit::changed, this, [&](QObject* sender) {
         senders << sender;
-        seenInHandler << edit.FilePath();
+        seenInHandler << edit.filePath();
     });
-    QTest::keyClicks(edit.EditBox, "/tmp/a");
-    QTest::keyClick(edit.EditBox, Qt::Key_Backspace);
+    QTest::keyClicks(edit.editBox, "/tmp/a");
+    QTest::keyClick(edit.editBox, Qt::Key_Backspace);
     QCOMPARE(seenInHandler, (QStringList { "/", "/t", "/tm", "/tmp", "/tmp/", "/tmp/a", "/tmp/" }));
-    QCOMPARE(senders, QList<QObject*>(7, edit.EditBox));
+    QCOMPARE(senders, QList<QObject*>(7, edit.editBox));
 }
 
 void PathEditTest::writingThePathRaisesOnlyRealChanges()
@@ -85,14 +85,14 @@ void PathEditTest::writingThePathRaisesOnlyRealChanges()
     ScriptedDialogs dialogs;
     ImagePathEdit edit(dialogs);
     QSignalSpy changes(&edit, &ImagePathEdit::changed);
-    edit.SetImgPath("/pictures/anim.gif");
+    edit.setImagePath("/pictures/anim.gif");
     QCOMPARE(changes.size(), 1);
-    QCOMPARE(edit.EditBox->text(), "/pictures/anim.gif");
-    edit.SetImgPath("/pictures/anim.gif");
+    QCOMPARE(edit.editBox->text(), "/pictures/anim.gif");
+    edit.setImagePath("/pictures/anim.gif");
     QCOMPARE(changes.size(), 1);
-    edit.SetImgPath("");
+    edit.setImagePath("");
     QCOMPARE(changes.size(), 2);
-    QCOMPARE(edit.ImgPath(), "");
+    QCOMPARE(edit.imagePath(), "");
 }
 
 void PathEditTest::clickInTheBoxRaisesOnClick()
@@ -100,10 +100,10 @@ void PathEditTest::clickInTheBoxRaisesOnClick()
     ScriptedDialogs dialogs;
     FilePathEdit edit(dialogs);
     QSignalSpy clicks(&edit, &FilePathEdit::clicked);
-    QTest::mouseClick(edit.EditBox, Qt::LeftButton);
-    QTest::mouseClick(edit.EditBox, Qt::RightButton);
+    QTest::mouseClick(edit.editBox, Qt::LeftButton);
+    QTest::mouseClick(edit.editBox, Qt::RightButton);
     QCOMPARE(clicks.size(), 1);
-    QCOMPARE(clicks[0][0].value<QObject*>(), edit.EditBox);
+    QCOMPARE(clicks[0][0].value<QObject*>(), edit.editBox);
 }
 
 void PathEditTest::layoutFollowsTheSize_data()
@@ -129,39 +129,39 @@ void PathEditTest::layoutFollowsTheSize()
     ScriptedDialogs dialogs;
     const auto edit = makeEdit(kind, dialogs);
     // New, the control is the box's own size with the button beside it, 2 pixels taller.
-    QCOMPARE(edit->width(), edit->EditBox->width() + 16);
-    QCOMPARE(edit->height(), edit->EditBox->sizeHint().height() + 2);
-    QCOMPARE(edit->BrowseButton->text(), "...");
+    QCOMPARE(edit->width(), edit->editBox->width() + 16);
+    QCOMPARE(edit->height(), edit->editBox->sizeHint().height() + 2);
+    QCOMPARE(edit->browseButton->text(), "...");
 
     // A hidden widget gets its resize events only once shown.
     edit->show();
     edit->resize(size);
-    QCOMPARE(edit->EditBox->geometry(), box);
-    QCOMPARE(edit->BrowseButton->geometry(), button);
+    QCOMPARE(edit->editBox->geometry(), box);
+    QCOMPARE(edit->browseButton->geometry(), button);
 }
 
 void PathEditTest::cntEnabledGreysBoxAndButton()
 {
     ScriptedDialogs dialogs;
     FilePathEdit edit(dialogs);
-    edit.SetCNTEnabled(false);
-    QVERIFY(!edit.CNTEnabled());
-    QVERIFY(!edit.EditBox->isEnabled());
-    QVERIFY(!edit.BrowseButton->isEnabled());
-    edit.SetCNTEnabled(true);
-    QVERIFY(edit.CNTEnabled());
-    QVERIFY(edit.EditBox->isEnabled());
-    QVERIFY(edit.BrowseButton->isEnabled());
+    edit.setControlEnabled(false);
+    QVERIFY(!edit.isControlEnabled());
+    QVERIFY(!edit.editBox->isEnabled());
+    QVERIFY(!edit.browseButton->isEnabled());
+    edit.setControlEnabled(true);
+    QVERIFY(edit.isControlEnabled());
+    QVERIFY(edit.editBox->isEnabled());
+    QVERIFY(edit.browseButton->isEnabled());
 
     // Disabling the window around it greys both as well, and enabling it brings them back.
     QWidget window;
     edit.setParent(&window);
     window.setEnabled(false);
-    QVERIFY(!edit.EditBox->isEnabled());
-    QVERIFY(!edit.BrowseButton->isEnabled());
+    QVERIFY(!edit.editBox->isEnabled());
+    QVERIFY(!edit.browseButton->isEnabled());
     window.setEnabled(true);
-    QVERIFY(edit.EditBox->isEnabled());
-    QVERIFY(edit.BrowseButton->isEnabled());
+    QVERIFY(edit.editBox->isEnabled());
+    QVERIFY(edit.browseButton->isEnabled());
     edit.setParent(nullptr);
 }
 
@@ -191,9 +191,9 @@ void PathEditTest::fileButtonFillsTheBox()
     ScriptedDialogs dialogs;
     const auto edit = makeEdit(kind, dialogs);
     auto* fileEdit = static_cast<FileOpenPathEdit*>(edit.get());
-    fileEdit->FileDialog.filters = QStringList { "Flash Movie Files (*.swf)" };
-    fileEdit->FileDialog.defaultSuffix = "swf";
-    edit->EditBox->setText("/old.swf");
+    fileEdit->fileDialog.filters = QStringList { "Flash Movie Files (*.swf)" };
+    fileEdit->fileDialog.defaultSuffix = "swf";
+    edit->editBox->setText("/old.swf");
     QSignalSpy spy(fileEdit, &FileOpenPathEdit::changed);
     const bool saving = kind == EditKind::File;
     if (saving)
@@ -201,8 +201,8 @@ void PathEditTest::fileButtonFillsTheBox()
     else
         dialogs.answerOpenFiles(chosen);
 
-    QTest::mouseClick(edit->BrowseButton, Qt::LeftButton);
-    QCOMPARE(edit->EditBox->text(), text);
+    QTest::mouseClick(edit->browseButton, Qt::LeftButton);
+    QCOMPARE(edit->editBox->text(), text);
     QCOMPARE(spy.size(), changes);
     QCOMPARE(dialogs.calls().size(), 1);
     QVERIFY(dialogs.allAnswersUsed());
@@ -236,10 +236,10 @@ void PathEditTest::folderButtonEndsInSlash()
     QFETCH(QString, text);
     ScriptedDialogs dialogs;
     FolderPathEdit edit(dialogs);
-    edit.EditBox->setText("/previous/");
+    edit.editBox->setText("/previous/");
     dialogs.answerFolder(chosen);
-    QTest::mouseClick(edit.BrowseButton, Qt::LeftButton);
-    QCOMPARE(edit.EditBox->text(), text);
+    QTest::mouseClick(edit.browseButton, Qt::LeftButton);
+    QCOMPARE(edit.editBox->text(), text);
     QCOMPARE(dialogs.calls().size(), 1);
     QCOMPARE(dialogs.calls()[0].caption, "Please Select a Directory");
 }
@@ -260,22 +260,22 @@ void PathEditTest::browseDirExecute()
     QFETCH(bool, result);
     QFETCH(QString, selected);
     FolderBrowser browser;
-    QCOMPARE(browser.DialogForm->windowTitle(), "BrowseDir Dialog");
-    browser.SelectedPath = "earlier";
+    QCOMPARE(browser.dialog->windowTitle(), "BrowseDir Dialog");
+    browser.selectedPath = "earlier";
     QTimer::singleShot(0, this, [&] {
-        QVERIFY(browser.DialogForm->isVisible());
-        browser.EditPath->setText("/typed/path/");
+        QVERIFY(browser.dialog->isVisible());
+        browser.pathEdit->setText("/typed/path/");
         if (how == "close") {
-            browser.DialogForm->close();
+            browser.dialog->close();
             return;
         }
-        for (auto* button : browser.DialogForm->findChildren<QPushButton*>()) {
+        for (auto* button : browser.dialog->findChildren<QPushButton*>()) {
             if (button->text() == how)
                 button->click();
         }
     });
-    QCOMPARE(browser.Execute(), result);
-    QCOMPARE(browser.SelectedPath, selected);
+    QCOMPARE(browser.exec(), result);
+    QCOMPARE(browser.selectedPath, selected);
 }
 
 void PathEditTest::browseDirFollowsTheTree()
@@ -284,11 +284,11 @@ void PathEditTest::browseDirFollowsTheTree()
     QVERIFY(QDir(root.path()).mkpath("Images"));
     FolderBrowser browser;
     // Starts in the current folder.
-    QCOMPARE(browser.EditPath->text(), QDir::currentPath() + "/");
-    browser.SelectFolder(root.path() + "/Images");
-    QCOMPARE(browser.EditPath->text(), root.path() + "/Images/");
-    browser.SelectFolder("/");
-    QCOMPARE(browser.EditPath->text(), "/");
+    QCOMPARE(browser.pathEdit->text(), QDir::currentPath() + "/");
+    browser.selectFolder(root.path() + "/Images");
+    QCOMPARE(browser.pathEdit->text(), root.path() + "/Images/");
+    browser.selectFolder("/");
+    QCOMPARE(browser.pathEdit->text(), "/");
 }
 
 QTEST_MAIN(PathEditTest)

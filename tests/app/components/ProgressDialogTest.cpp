@@ -41,24 +41,24 @@ void ProgressDialogTest::showsTheRunsSteps()
 {
     ScriptedDialogs dialogs;
     ProgressDialog dialog(dialogs);
-    QCOMPARE(dialog.LabelPercent->text(), "%0");
+    QCOMPARE(dialog.percentLabel->text(), "%0");
     QVERIFY(!dialog.isVisible());
 
     dialog.startProgress(7, "0 %");
     QVERIFY(dialog.isVisible());
-    QCOMPARE(dialog.ProgressBarPercent->maximum(), 7);
-    QCOMPARE(dialog.ProgressBarPercent->value(), 0);
-    QCOMPARE(dialog.LabelPercent->text(), "0 %");
+    QCOMPARE(dialog.progressBar->maximum(), 7);
+    QCOMPARE(dialog.progressBar->value(), 0);
+    QCOMPARE(dialog.percentLabel->text(), "0 %");
     for (const auto& [position, text] : { std::pair { 1, "14 %" }, { 6, "85 %" } }) {
         dialog.stepProgress(position, text);
-        QCOMPARE(dialog.ProgressBarPercent->value(), position);
-        QCOMPARE(dialog.LabelPercent->text(), text);
+        QCOMPARE(dialog.progressBar->value(), position);
+        QCOMPARE(dialog.percentLabel->text(), text);
         // The label grows with its text and never reaches under the bar's end.
-        QVERIFY(dialog.LabelPercent->width() >= dialog.LabelPercent->sizeHint().width());
+        QVERIFY(dialog.percentLabel->width() >= dialog.percentLabel->sizeHint().width());
     }
     dialog.endProgress();
     QVERIFY(!dialog.isVisible());
-    QCOMPARE(dialog.LabelPercent->text(), "85 %");
+    QCOMPARE(dialog.percentLabel->text(), "85 %");
     QVERIFY(dialogs.calls().isEmpty());
 }
 
@@ -69,8 +69,8 @@ void ProgressDialogTest::barOnlyKeepsTheLabel()
     dialog.startProgress(8, "0 %");
     dialog.stepProgress(3, "37 %");
     dialog.setBarPosition(5);
-    QCOMPARE(dialog.ProgressBarPercent->value(), 5);
-    QCOMPARE(dialog.LabelPercent->text(), "37 %");
+    QCOMPARE(dialog.progressBar->value(), 5);
+    QCOMPARE(dialog.percentLabel->text(), "37 %");
 }
 
 void ProgressDialogTest::closeAsksFirst_data()
@@ -106,7 +106,7 @@ void ProgressDialogTest::closeAsksFirst()
 
     switch (path) {
     case ClosePath::CancelButton:
-        QTest::mouseClick(dialog.ButtonCancel, Qt::LeftButton);
+        QTest::mouseClick(dialog.cancelButton, Qt::LeftButton);
         break;
     case ClosePath::WindowCloseRequest:
         QVERIFY(dialog.windowHandle() != nullptr);
@@ -127,7 +127,7 @@ void ProgressDialogTest::closeAsksFirst()
     QCOMPARE(answered.count(), 1);
     QCOMPARE(answered[0][0].toBool(), ok);
     QCOMPARE(dialog.isVisible(), !ok);
-    QCOMPARE(dialog.LabelPercent->text(), "25 %");
+    QCOMPARE(dialog.percentLabel->text(), "25 %");
 }
 
 void ProgressDialogTest::otherKeysAskNothing()

@@ -36,16 +36,16 @@ struct TipSetup {
 
     explicit TipSetup(const QString& tipFile)
     {
-        tip.SetDefaultTitle("Did you know");
-        tip.SetDefaultImage(DrawTipPicture());
-        tip.SetTipFile(tipFile);
+        tip.setDefaultTitle("Did you know");
+        tip.setDefaultImage(DrawTipPicture());
+        tip.setTipFile(tipFile);
     }
 
     QStringList texts() const
     {
         QStringList all;
-        for (const Tip& item : tip.TipForm()->TipContainer.Tips)
-            all << item.Text;
+        for (const Tip& item : tip.tipForm()->tipList.items)
+            all << item.text;
         return all;
     }
 };
@@ -111,9 +111,9 @@ void TipOfTheDayTest::tipFile()
     writeBytes(path, content);
     TipSetup setup(path);
 
-    const int result = setup.tip.ShowRandomTip();
+    const int result = setup.tip.showRandomTip();
     QCOMPARE(setup.texts(), tips);
-    TipOfTheDay* form = setup.tip.TipForm();
+    TipOfTheDay* form = setup.tip.tipForm();
     if (tips.isEmpty()) {
         QCOMPARE(result, -1);
         QCOMPARE(setup.dialogs.messages(), QStringList { "Tip not found (-1)" });
@@ -124,22 +124,22 @@ void TipOfTheDayTest::tipFile()
     QVERIFY(setup.dialogs.calls().isEmpty());
     QVERIFY(form->isVisible());
     // Tips from the file have no title and no picture of their own.
-    QCOMPARE(form->LabelTITLE->text(), "Did you know");
-    QCOMPARE(form->LabelDESCRIPTION->text(), tips[form->TipContainer.CurrentTip]);
-    QCOMPARE(form->Image->pixmap().toImage(), DrawTipPicture().toImage());
-    for (const Tip& item : form->TipContainer.Tips) {
-        QVERIFY(item.Title.isEmpty());
-        QCOMPARE(item.ImageIndex, 0);
+    QCOMPARE(form->titleLabel->text(), "Did you know");
+    QCOMPARE(form->textLabel->text(), tips[form->tipList.currentTip]);
+    QCOMPARE(form->pictureLabel->pixmap().toImage(), DrawTipPicture().toImage());
+    for (const Tip& item : form->tipList.items) {
+        QVERIFY(item.title.isEmpty());
+        QCOMPARE(item.imageIndex, 0);
     }
 }
 
 void TipOfTheDayTest::missingFileShowsNoTip()
 {
     TipSetup setup(folder.filePath("absent.txt"));
-    QCOMPARE(setup.tip.ShowRandomTip(), -1);
-    QCOMPARE(setup.tip.ShowNextTip(), -1);
+    QCOMPARE(setup.tip.showRandomTip(), -1);
+    QCOMPARE(setup.tip.showNextTip(), -1);
     QCOMPARE(setup.dialogs.messages(), (QStringList { "Tip not found (-1)", "Tip not found (0)" }));
-    QVERIFY(!setup.tip.TipForm()->isVisible());
+    QVERIFY(!setup.tip.tipForm()->isVisible());
 }
 
 void TipOfTheDayTest::unreadableFileIsReported_data()
@@ -159,7 +159,7 @@ void TipOfTheDayTest::unreadableFileIsReported()
     else
         QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
     TipSetup setup(path);
-    QCOMPARE(setup.tip.ShowRandomTip(), -1);
+    QCOMPARE(setup.tip.showRandomTip(), -1);
     QCOMPARE(setup.dialogs.messages(),
         (QStringList { "Tip File Not Found :" + path, "Tip not found (-1)" }));
 }
@@ -169,23 +169,23 @@ void TipOfTheDayTest::nextTipWraps()
     const QString path = folder.filePath("three.txt");
     writeBytes(path, "zero\r\none\r\ntwo\r\n");
     TipSetup setup(path);
-    setup.tip.ShowRandomTip();
-    TipOfTheDay* form = setup.tip.TipForm();
-    QCOMPARE(setup.tip.ShowTip(2), 0);
-    QTest::mouseClick(form->ButtonNEXTTIP, Qt::LeftButton);
-    QCOMPARE(form->LabelDESCRIPTION->text(), "zero");
-    QTest::mouseClick(form->ButtonNEXTTIP, Qt::LeftButton);
-    QCOMPARE(form->LabelDESCRIPTION->text(), "one");
+    setup.tip.showRandomTip();
+    TipOfTheDay* form = setup.tip.tipForm();
+    QCOMPARE(setup.tip.showTip(2), 0);
+    QTest::mouseClick(form->nextTipButton, Qt::LeftButton);
+    QCOMPARE(form->textLabel->text(), "zero");
+    QTest::mouseClick(form->nextTipButton, Qt::LeftButton);
+    QCOMPARE(form->textLabel->text(), "one");
     // A tip that does not exist changes nothing but the message.
-    QCOMPARE(setup.tip.ShowTip(5), -1);
+    QCOMPARE(setup.tip.showTip(5), -1);
     QCOMPARE(setup.dialogs.messages(), QStringList { "Tip not found (5)" });
-    QCOMPARE(form->LabelDESCRIPTION->text(), "one");
-    QCOMPARE(form->TipContainer.CurrentTip, 1);
+    QCOMPARE(form->textLabel->text(), "one");
+    QCOMPARE(form->tipList.currentTip, 1);
     // A tip of the component's own, with a title and a picture number that has no picture.
-    setup.tip.AddTip("Own title", "added", 4);
-    QCOMPARE(setup.tip.ShowTip(3), 0);
-    QCOMPARE(form->LabelTITLE->text(), "Own title");
-    QCOMPARE(form->Image->pixmap().toImage(), DrawTipPicture().toImage());
+    setup.tip.addTip("Own title", "added", 4);
+    QCOMPARE(setup.tip.showTip(3), 0);
+    QCOMPARE(form->titleLabel->text(), "Own title");
+    QCOMPARE(form->pictureLabel->pixmap().toImage(), DrawTipPicture().toImage());
 }
 
 void TipOfTheDayTest::windowMadeAndFileReadOnce()
@@ -193,12 +193,12 @@ void TipOfTheDayTest::windowMadeAndFileReadOnce()
     const QString path = folder.filePath("once.txt");
     writeBytes(path, "first\r\nsecond");
     TipSetup setup(path);
-    setup.tip.ShowRandomTip();
-    TipOfTheDay* form = setup.tip.TipForm();
+    setup.tip.showRandomTip();
+    TipOfTheDay* form = setup.tip.tipForm();
     writeBytes(path, "first\r\nsecond\r\nthird\r\nfourth");
-    setup.tip.SetTipFile(folder.filePath("elsewhere.txt"));
-    setup.tip.ShowRandomTip();
-    QCOMPARE(setup.tip.TipForm(), form);
+    setup.tip.setTipFile(folder.filePath("elsewhere.txt"));
+    setup.tip.showRandomTip();
+    QCOMPARE(setup.tip.tipForm(), form);
     QCOMPARE(setup.texts(), (QStringList { "first", "second" }));
     QCOMPARE(QApplication::topLevelWidgets().size(), 1);
 }
@@ -208,16 +208,16 @@ void TipOfTheDayTest::closeOnlyHides()
     const QString path = folder.filePath("close.txt");
     writeBytes(path, "only tip");
     TipSetup setup(path);
-    setup.tip.ShowRandomTip();
-    TipOfTheDay* form = setup.tip.TipForm();
+    setup.tip.showRandomTip();
+    TipOfTheDay* form = setup.tip.tipForm();
     QVERIFY(QTest::qWaitForWindowActive(form));
-    QCOMPARE(QApplication::focusWidget(), form->ButtonCLOSE);
-    QTest::mouseClick(form->ButtonCLOSE, Qt::LeftButton);
+    QCOMPARE(QApplication::focusWidget(), form->closeButton);
+    QTest::mouseClick(form->closeButton, Qt::LeftButton);
     QVERIFY(!form->isVisible());
-    QCOMPARE(setup.tip.ShowRandomTip(), 0);
+    QCOMPARE(setup.tip.showRandomTip(), 0);
     QVERIFY(form->isVisible());
     QCOMPARE(form->windowTitle(), "Tip of the Day");
-    QCOMPARE(form->CheckBoxSHOW_TIPS_ON_STARTUP->text(), "Show Tips on Startup");
+    QCOMPARE(form->showOnStartupCheck->text(), "Show Tips on Startup");
 }
 
 void TipOfTheDayTest::startupPreferenceChange_data()
@@ -244,24 +244,24 @@ void TipOfTheDayTest::startupPreferenceChange()
     const QString path = folder.filePath("pref.txt");
     writeBytes(path, "a tip");
     TipSetup setup(path);
-    setup.tip.SetShowTipOnStartup(start);
+    setup.tip.setShowTipOnStartup(start);
     QSignalSpy spy(&setup.tip, &TipsOnStartup::showTipOnStartupChanged);
     if (windowMade) {
-        setup.tip.ShowRandomTip();
-        QCOMPARE(setup.tip.TipForm()->CheckBoxSHOW_TIPS_ON_STARTUP->isChecked(), start);
+        setup.tip.showRandomTip();
+        QCOMPARE(setup.tip.tipForm()->showOnStartupCheck->isChecked(), start);
         QCOMPARE(spy.size(), 0);
     }
     if (change == "click")
-        QTest::mouseClick(setup.tip.TipForm()->CheckBoxSHOW_TIPS_ON_STARTUP, Qt::LeftButton);
+        QTest::mouseClick(setup.tip.tipForm()->showOnStartupCheck, Qt::LeftButton);
     else
-        setup.tip.SetShowTipOnStartup(change == "set true");
+        setup.tip.setShowTipOnStartup(change == "set true");
 
-    QCOMPARE(setup.tip.ShowTipOnStartup(), result);
+    QCOMPARE(setup.tip.showTipOnStartup(), result);
     QCOMPARE(spy.size(), events);
     if (events > 0)
         QCOMPARE(spy[0][0].value<QObject*>(), nullptr);
-    if (setup.tip.TipForm() != nullptr)
-        QCOMPARE(setup.tip.TipForm()->CheckBoxSHOW_TIPS_ON_STARTUP->isChecked(), result);
+    if (setup.tip.tipForm() != nullptr)
+        QCOMPARE(setup.tip.tipForm()->showOnStartupCheck->isChecked(), result);
 }
 
 // The tips the program ships: CR LF line ends, a useful number of them, and each short enough
@@ -276,14 +276,14 @@ void TipOfTheDayTest::shippedTipsFitTheirWindow()
     QCOMPARE(content.count('\r'), content.count("\r\n"));
 
     TipSetup setup(shippedTips());
-    QCOMPARE(setup.tip.ShowRandomTip(), 0);
-    TipOfTheDay* form = setup.tip.TipForm();
+    QCOMPARE(setup.tip.showRandomTip(), 0);
+    TipOfTheDay* form = setup.tip.tipForm();
     const QStringList tips = setup.texts();
     QVERIFY2(tips.size() >= 15 && tips.size() <= 30, qPrintable(QString::number(tips.size())));
     for (int n = 0; n < tips.size(); ++n) {
         QVERIFY2(!tips[n].trimmed().isEmpty(), qPrintable(QString::number(n)));
-        QCOMPARE(setup.tip.ShowTip(n), 0);
-        const QLabel* text = form->LabelDESCRIPTION;
+        QCOMPARE(setup.tip.showTip(n), 0);
+        const QLabel* text = form->textLabel;
         QVERIFY2(text->heightForWidth(text->width()) <= text->height(), qPrintable(tips[n]));
     }
 }

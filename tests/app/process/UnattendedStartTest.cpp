@@ -35,9 +35,9 @@ protected:
         ASSERT_EQ(brindlecast::fixtures::writeJpegFile(
                       folder / "b.jpg", brindlecast::fixtures::makeJpeg({ 20, 14 })),
             "");
-        project.Images = { folder.file("a.gif"), folder.file("b.jpg") };
-        project.Output = folder.file("movie.swf");
-        project.ImageDelay = 2;
+        project.images = { folder.file("a.gif"), folder.file("b.jpg") };
+        project.outputName = folder.file("movie.swf");
+        project.imageDelay = 2;
     }
 
     void writeProject(const std::string& name)
@@ -53,7 +53,7 @@ protected:
 TEST_F(UnattendedStart, WritesTheMovieTheCommandLineToolWrites)
 {
     for (const int mode : { 0, 2 }) {
-        project.ActionType = mode;
+        project.actionType = mode;
         writeProject("p.imx");
         const CliRun cli = runCli({ "convert", "p.imx" }, folder.path(), kCli);
         ASSERT_EQ(cli.exitCode, 0) << cli.err;
@@ -141,7 +141,7 @@ TEST_F(UnattendedStart, RelativeImagePathsAreTakenFromTheProjectsFolder)
 
     std::filesystem::create_directories(folder / "show/deep");
     std::filesystem::create_directories(folder / "elsewhere");
-    project.Images = { "../../a.gif", "../../b.jpg" };
+    project.images = { "../../a.gif", "../../b.jpg" };
     writeProject("show/deep/p.imx");
     const CliRun run = runCli(
         { "-f:../show/deep/p.imx", "-auto", "-hide", "-shutdown" }, folder / "elsewhere", kProgram);
@@ -187,11 +187,11 @@ TEST_F(UnattendedStart, MessagesGoToStandardErrorAndNothingWaits)
         { "a million entries", { "-f:flood.imx", "-auto", "-hide", "-shutdown" },
             "flood.imx: holds more than 65535 images; a project takes at most 65535\n" },
     };
-    const auto images = project.Images;
-    project.Images.clear();
+    const auto images = project.images;
+    project.images.clear();
     writeProject("no-images.imx");
-    project.Images = images;
-    project.Output = "";
+    project.images = images;
+    project.outputName = "";
     writeProject("empty-output.imx");
     {
         std::ofstream refused(folder / "refused.imx");
@@ -215,7 +215,7 @@ TEST_F(UnattendedStart, MessagesGoToStandardErrorAndNothingWaits)
 // A run that wrote error lines ends with 1, as brindlecast-cli's does.
 TEST_F(UnattendedStart, ErrorLinesGiveExitStatusOne)
 {
-    project.Images.push_back(folder.file("gone.gif"));
+    project.images.push_back(folder.file("gone.gif"));
     writeProject("p.imx");
     const CliRun cli = runCli({ "convert", "p.imx" }, folder.path(), kCli);
     const CliRun run

@@ -134,28 +134,28 @@ struct SplitterUnderTest {
 
     void load(const QString& path)
     {
-        form.ImgPathEditANIMATED_GIF->SetImgPath(path);
-        QTRY_VERIFY(!form.LoadingFrames());
+        form.sourceEdit->setImagePath(path);
+        QTRY_VERIFY(!form.isLoadingFrames());
     }
     void choose(bool autoAdd, bool showMessage, bool autoNaming)
     {
-        form.CheckBoxAutoAdd->setChecked(autoAdd);
-        form.CheckBoxShowMsg->setChecked(showMessage);
-        form.CheckBoxAutoNaming->setChecked(autoNaming);
+        form.autoAddCheck->setChecked(autoAdd);
+        form.showMessageCheck->setChecked(showMessage);
+        form.autoNamingCheck->setChecked(autoNaming);
     }
     // Split All, and the wait for its end.
     void splitAll()
     {
         QSignalSpy finished(&form, &SplitterWindow::splitAllFinished);
         form.splitAll();
-        QVERIFY(form.SplittingAll());
+        QVERIFY(form.isSplittingAll());
         QVERIFY(finished.wait(20000));
-        QVERIFY(!form.SplittingAll());
-        QVERIFY(!form.SplitAllProgress()->isVisible());
+        QVERIFY(!form.isSplittingAll());
+        QVERIFY(!form.splitAllProgress()->isVisible());
     }
     void clickTile(int index)
     {
-        QTest::mouseClick(form.FramePanels().at(static_cast<std::size_t>(index)).TilePanel,
+        QTest::mouseClick(form.frameTiles().at(static_cast<std::size_t>(index)).panel,
             Qt::LeftButton, {}, QPoint(3, 3));
     }
 
@@ -238,14 +238,14 @@ void SplitterTest::tilesFollowTheLogicalScreen()
     fixtures::writeGif(folder / "walk.gif", fixture);
     const QString source = Path(folder / "walk.gif");
     SplitterUnderTest splitter;
-    QVERIFY(!splitter.form.ButtonSplitAll->isEnabled());
+    QVERIFY(!splitter.form.splitAllButton->isEnabled());
     splitter.load(source);
     splitter.form.resize(windowWidth, splitter.form.height());
 
-    QVERIFY(splitter.form.ButtonSplitAll->isEnabled());
-    const auto& tiles = splitter.form.FramePanels();
+    QVERIFY(splitter.form.splitAllButton->isEnabled());
+    const auto& tiles = splitter.form.frameTiles();
     QCOMPARE(tiles.size(), static_cast<std::size_t>(frames));
-    const QSize tileSize = tiles[0].TilePanel->size();
+    const QSize tileSize = tiles[0].panel->size();
     QCOMPARE(tileSize.height(), height + 45);
     if (perRow > 0)
         QCOMPARE(tileSize.width(), width + 45);
@@ -253,8 +253,8 @@ void SplitterTest::tilesFollowTheLogicalScreen()
         QVERIFY(tileSize.width() > width + 45);
     // Rows as wide as the panel shows, without a sideways scroll bar.
     const auto columnsShown
-        = [&] { return splitter.form.ScrollBox->viewport()->width() / tileSize.width(); };
-    QTRY_COMPARE(tiles.back().TilePanel->pos(),
+        = [&] { return splitter.form.framesScrollArea->viewport()->width() / tileSize.width(); };
+    QTRY_COMPARE(tiles.back().panel->pos(),
         QPoint((frames - 1) % columnsShown() * tileSize.width(),
             (frames - 1) / columnsShown() * tileSize.height()));
     const int columns = columnsShown();
@@ -263,23 +263,23 @@ void SplitterTest::tilesFollowTheLogicalScreen()
     const auto decoded = imaging::GifImage::load(source.toStdString());
     for (int k = 0; k < frames; ++k) {
         const FrameTile& tile = tiles[static_cast<std::size_t>(k)];
-        QCOMPARE(tile.TilePanel->geometry(),
+        QCOMPARE(tile.panel->geometry(),
             QRect(
                 QPoint(k % columns * tileSize.width(), k / columns * tileSize.height()), tileSize));
-        QCOMPARE(tile.TileImage->geometry(), QRect(22, 8, width, height));
-        QCOMPARE(tile.TileLabel->pos(), QPoint(8, height + 11));
-        QCOMPARE(tile.TileLabel->text(), QStringLiteral("Frame No : %1").arg(k + 1));
+        QCOMPARE(tile.picture->geometry(), QRect(22, 8, width, height));
+        QCOMPARE(tile.caption->pos(), QPoint(8, height + 11));
+        QCOMPARE(tile.caption->text(), QStringLiteral("Frame No : %1").arg(k + 1));
         // The caption is whole: as wide as its text needs, inside its tile.
-        QVERIFY(tile.TileLabel->width() >= tile.TileLabel->sizeHint().width());
-        QVERIFY(tile.TilePanel->rect().contains(tile.TileLabel->geometry()));
-        QCOMPARE(tile.SourcePath, source);
-        QCOMPARE(tile.TilePanel->Tag, k);
-        QCOMPARE(tile.TileImage->Tag, k);
+        QVERIFY(tile.caption->width() >= tile.caption->sizeHint().width());
+        QVERIFY(tile.panel->rect().contains(tile.caption->geometry()));
+        QCOMPARE(tile.sourcePath, source);
+        QCOMPARE(tile.panel->frameIndex, k);
+        QCOMPARE(tile.picture->frameIndex, k);
         // The frame's own picture at its own size, transparent where the frame is.
         const imaging::GifFrame& frame = decoded.value().frames[static_cast<std::size_t>(k)];
         const imaging::RgbaImage want
             = imaging::renderGifFrame(frame, decoded.value().screen.globalColorMap);
-        const QImage shown = tile.TileImage->Picture().convertToFormat(QImage::Format_RGBA8888);
+        const QImage shown = tile.picture->image().convertToFormat(QImage::Format_RGBA8888);
         QCOMPARE(shown.size(), QSize(want.width, want.height));
         for (int row = 0; row < shown.height(); ++row)
             QVERIFY(std::equal(shown.constScanLine(row), shown.constScanLine(row) + want.width * 4,
@@ -290,16 +290,16 @@ void SplitterTest::tilesFollowTheLogicalScreen()
 void SplitterTest::aTallerWindowGivesItsRoomToTheTiles()
 {
     SplitterUnderTest splitter;
-    const int tilesHeight = splitter.form.ScrollBox->height();
-    const int selectionHeight = splitter.form.ScrollBoxOPT->height();
+    const int tilesHeight = splitter.form.framesScrollArea->height();
+    const int selectionHeight = splitter.form.sourceScrollArea->height();
     splitter.form.resize(splitter.form.width(), splitter.form.height() + 240);
 
     // The selection may take the little it lacked of its controls' height.
-    QTRY_VERIFY2(splitter.form.ScrollBox->height() >= tilesHeight + 200,
-        qPrintable(QString::number(splitter.form.ScrollBox->height())));
-    QVERIFY(splitter.form.ScrollBoxOPT->height() <= selectionHeight + 40);
+    QTRY_VERIFY2(splitter.form.framesScrollArea->height() >= tilesHeight + 200,
+        qPrintable(QString::number(splitter.form.framesScrollArea->height())));
+    QVERIFY(splitter.form.sourceScrollArea->height() <= selectionHeight + 40);
     // The selection's controls stay whole.
-    const QWidget* controls = splitter.form.ScrollBoxOPT->widget();
+    const QWidget* controls = splitter.form.sourceScrollArea->widget();
     QVERIFY(controls->height() >= controls->sizeHint().height());
 }
 
@@ -339,16 +339,16 @@ void SplitterTest::arrowKeysMoveBetweenTiles()
     QApplication::setActiveWindow(&splitter.form);
     QVERIFY(QTest::qWaitForWindowActive(&splitter.form));
     splitter.load(Path(folder / "walk.gif"));
-    const auto& tiles = splitter.form.FramePanels();
-    tiles.at(static_cast<std::size_t>(from)).TilePanel->setFocus(Qt::TabFocusReason);
-    QTRY_VERIFY(tiles.at(static_cast<std::size_t>(from)).TilePanel->hasFocus());
+    const auto& tiles = splitter.form.frameTiles();
+    tiles.at(static_cast<std::size_t>(from)).panel->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(tiles.at(static_cast<std::size_t>(from)).panel->hasFocus());
 
     for (int press = 0; press < presses; ++press)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
 
-    const FrameTilePanel* focused = tiles.at(static_cast<std::size_t>(to)).TilePanel;
+    const FrameTilePanel* focused = tiles.at(static_cast<std::size_t>(to)).panel;
     QTRY_VERIFY(focused->hasFocus());
-    const QWidget* viewport = splitter.form.ScrollBox->viewport();
+    const QWidget* viewport = splitter.form.framesScrollArea->viewport();
     QVERIFY(
         viewport->rect().contains(QRect(focused->mapTo(viewport, QPoint(0, 0)), focused->size())));
     // Moving the focus saves nothing.
@@ -360,22 +360,22 @@ void SplitterTest::typingAPathReloadsAtEveryChange()
     TempFolder folder;
     fixtures::writeGif(folder / "walk.gif", Walk());
     SplitterUnderTest splitter;
-    QLineEdit* box = splitter.form.ImgPathEditANIMATED_GIF->EditBox;
+    QLineEdit* box = splitter.form.sourceEdit->editBox;
     const QString source = Path(folder / "walk.gif");
 
     QTest::keyClicks(box, source.chopped(1));
-    QVERIFY(splitter.form.FramePanels().empty());
-    QVERIFY(!splitter.form.ButtonSplitAll->isEnabled());
+    QVERIFY(splitter.form.frameTiles().empty());
+    QVERIFY(!splitter.form.splitAllButton->isEnabled());
     QTest::keyClicks(box, source.right(1));
-    QTRY_COMPARE(splitter.form.FramePanels().size(), 7U);
-    QVERIFY(splitter.form.ButtonSplitAll->isEnabled());
+    QTRY_COMPARE(splitter.form.frameTiles().size(), 7U);
+    QVERIFY(splitter.form.splitAllButton->isEnabled());
     QTest::keyClick(box, Qt::Key_Backspace);
-    QVERIFY(splitter.form.FramePanels().empty());
-    QVERIFY(!splitter.form.ButtonSplitAll->isEnabled());
+    QVERIFY(splitter.form.frameTiles().empty());
+    QVERIFY(!splitter.form.splitAllButton->isEnabled());
     // Frames of the abandoned load never turn up later.
     QTest::qWait(50);
-    QVERIFY(!splitter.form.LoadingFrames());
-    QVERIFY(splitter.form.FramePanels().empty());
+    QVERIFY(!splitter.form.isLoadingFrames());
+    QVERIFY(splitter.form.frameTiles().empty());
     QVERIFY(splitter.dialogs.calls().isEmpty());
 }
 
@@ -401,7 +401,7 @@ void SplitterTest::unreadableSourcesAreReported()
     SplitterUnderTest splitter;
     splitter.load(source);
 
-    QVERIFY(splitter.form.FramePanels().empty());
+    QVERIFY(splitter.form.frameTiles().empty());
     QCOMPARE(splitter.dialogs.calls().size(), 1);
     QCOMPARE(splitter.dialogs.calls()[0].caption, QStringLiteral("Brindlecast v1.0"));
     QVERIFY2(splitter.dialogs.messages()[0].startsWith(source),
@@ -461,22 +461,22 @@ void SplitterTest::savingOneTile()
         splitter.dialogs.answerSaveFile(
             dialogAnswer.isEmpty() ? QString() : Path(folder / dialogAnswer.toStdString()));
 
-    const FrameTile& tile = splitter.form.FramePanels().at(static_cast<std::size_t>(index));
+    const FrameTile& tile = splitter.form.frameTiles().at(static_cast<std::size_t>(index));
     // A single click on the picture or the caption does nothing.
-    QTest::mouseClick(tile.TileImage, Qt::LeftButton, {}, QPoint(2, 2));
-    QTest::mouseClick(tile.TileLabel, Qt::LeftButton, {}, QPoint(2, 2));
+    QTest::mouseClick(tile.picture, Qt::LeftButton, {}, QPoint(2, 2));
+    QTest::mouseClick(tile.caption, Qt::LeftButton, {}, QPoint(2, 2));
     QVERIFY(splitter.dialogs.calls().isEmpty());
     // Other keys do nothing either.
-    QTest::keyClick(tile.TilePanel, Qt::Key_A);
+    QTest::keyClick(tile.panel, Qt::Key_A);
     QVERIFY(splitter.dialogs.calls().isEmpty());
     if (gesture == QLatin1String("double click"))
-        QTest::mouseDClick(tile.TileImage, Qt::LeftButton, {}, QPoint(2, 2));
+        QTest::mouseDClick(tile.picture, Qt::LeftButton, {}, QPoint(2, 2));
     else if (gesture == QLatin1String("click"))
         splitter.clickTile(index);
     else {
-        QVERIFY(tile.TilePanel->focusPolicy() & Qt::TabFocus);
+        QVERIFY(tile.panel->focusPolicy() & Qt::TabFocus);
         QTest::keyClick(
-            tile.TilePanel, gesture == QLatin1String("Enter") ? Qt::Key_Return : Qt::Key_Space);
+            tile.panel, gesture == QLatin1String("Enter") ? Qt::Key_Return : Qt::Key_Space);
     }
 
     QVERIFY(splitter.dialogs.allAnswersUsed());
@@ -522,7 +522,7 @@ void SplitterTest::splitAllWithAutomaticNames()
     splitter.load(source);
     splitter.choose(false, true, true);
     QSignalSpy finished(&splitter.form, &SplitterWindow::splitAllFinished);
-    QTest::mouseClick(splitter.form.ButtonSplitAll, Qt::LeftButton);
+    QTest::mouseClick(splitter.form.splitAllButton, Qt::LeftButton);
     QVERIFY(finished.wait(20000));
 
     const QStringList names = WalkNames(folder, stem, 7);
@@ -580,8 +580,8 @@ void SplitterTest::splitAllAsksOnceForTheNames()
     // The named file itself is not written, so there is nothing to replace.
     QVERIFY(!asked.request.confirmOverwrite);
     if (answer.isEmpty()) {
-        QVERIFY(!splitter.form.SplittingAll());
-        QVERIFY(!splitter.form.SplitAllProgress()->isVisible());
+        QVERIFY(!splitter.form.isSplittingAll());
+        QVERIFY(!splitter.form.splitAllProgress()->isVisible());
         QCOMPARE(splitter.dialogs.calls().size(), 1);
         QCOMPARE(folder.entries(), (std::set<std::string> { "out", "walk.gif" }));
         QVERIFY(splitter.added.isEmpty());
@@ -715,11 +715,11 @@ void SplitterTest::theMainWindowGetsEverySplitFrame()
     window.form->createSplitterWindow();
     auto* splitter = window.form->findChild<SplitterWindow*>(QStringLiteral("FormTOOLS1"));
     QVERIFY(splitter != nullptr);
-    QVERIFY(splitter->CheckBoxAutoAdd->isChecked());
-    QVERIFY(!splitter->CheckBoxShowMsg->isChecked());
-    QVERIFY(!splitter->CheckBoxAutoNaming->isChecked());
-    splitter->CheckBoxAutoNaming->setChecked(true);
-    splitter->ImgPathEditANIMATED_GIF->SetImgPath(source);
+    QVERIFY(splitter->autoAddCheck->isChecked());
+    QVERIFY(!splitter->showMessageCheck->isChecked());
+    QVERIFY(!splitter->autoNamingCheck->isChecked());
+    splitter->autoNamingCheck->setChecked(true);
+    splitter->sourceEdit->setImagePath(source);
     QVERIFY(!window.isModified());
     QSignalSpy finished(splitter, &SplitterWindow::splitAllFinished);
     splitter->splitAll();
@@ -755,20 +755,20 @@ void SplitterTest::theWindowIsModalAndKeepsItsState()
         QCOMPARE(splitter->windowTitle(), QStringLiteral("Split Animated Gif"));
         QCOMPARE(splitter->size(), QSize(780, 520));
         QCOMPARE(splitter->geometry().center(), window.form->geometry().center());
-        QVERIFY(splitter->PanelIMAGE_FRAMES->isVisible());
-        QCOMPARE(splitter->PanelIMAGE_FRAMES->windowTitle(), QStringLiteral("Animated Gif Frames"));
-        QVERIFY(splitter->PanelSELECT_IMAGE->isVisible());
-        QCOMPARE(splitter->PanelSELECT_IMAGE->windowTitle(), QStringLiteral("Gif Selection"));
-        QCOMPARE(splitter->focusWidget(), splitter->ImgPathEditANIMATED_GIF->EditBox);
+        QVERIFY(splitter->framesDock->isVisible());
+        QCOMPARE(splitter->framesDock->windowTitle(), QStringLiteral("Animated Gif Frames"));
+        QVERIFY(splitter->sourceDock->isVisible());
+        QCOMPARE(splitter->sourceDock->windowTitle(), QStringLiteral("Gif Selection"));
+        QCOMPARE(splitter->focusWidget(), splitter->sourceEdit->editBox);
         // The tile and selection areas read like the main window's information panel.
         const QPalette info
             = window.form->findChild<QWidget*>(QStringLiteral("ScrollBoxInfo"))->palette();
-        for (const QWidget* area : { splitter->ScrollBox, splitter->ScrollBoxOPT }) {
+        for (const QWidget* area : { splitter->framesScrollArea, splitter->sourceScrollArea }) {
             QCOMPARE(area->palette().color(QPalette::Window), info.color(QPalette::Window));
             QCOMPARE(area->palette().color(QPalette::WindowText), info.color(QPalette::WindowText));
         }
-        splitter->ImgPathEditANIMATED_GIF->SetImgPath(Path(folder / "walk.gif"));
-        splitter->CheckBoxShowMsg->setChecked(true);
+        splitter->sourceEdit->setImagePath(Path(folder / "walk.gif"));
+        splitter->showMessageCheck->setChecked(true);
         checked = true;
         splitter->reject();
     });
@@ -777,11 +777,11 @@ void SplitterTest::theWindowIsModalAndKeepsItsState()
 
     QTimer::singleShot(0, splitter, &QDialog::reject);
     window.command("SplitAnimatedGif1")->trigger();
-    QTRY_VERIFY(!splitter->LoadingFrames());
-    QCOMPARE(splitter->ImgPathEditANIMATED_GIF->ImgPath(), Path(folder / "walk.gif"));
-    QCOMPARE(splitter->FramePanels().size(), 7U);
-    QVERIFY(splitter->CheckBoxShowMsg->isChecked());
-    QVERIFY(splitter->ButtonSplitAll->isEnabled());
+    QTRY_VERIFY(!splitter->isLoadingFrames());
+    QCOMPARE(splitter->sourceEdit->imagePath(), Path(folder / "walk.gif"));
+    QCOMPARE(splitter->frameTiles().size(), 7U);
+    QVERIFY(splitter->showMessageCheck->isChecked());
+    QVERIFY(splitter->splitAllButton->isEnabled());
 }
 
 void SplitterTest::itsDialogsBelongToIt()
@@ -791,8 +791,8 @@ void SplitterTest::itsDialogsBelongToIt()
     const QString source = Path(folder / "walk.gif");
     SplitterUnderTest splitter;
     splitter.dialogs.answerOpenFiles({ source });
-    QTest::mouseClick(splitter.form.ImgPathEditANIMATED_GIF->BrowseButton, Qt::LeftButton);
-    QTRY_COMPARE(splitter.form.FramePanels().size(), 7U);
+    QTest::mouseClick(splitter.form.sourceEdit->browseButton, Qt::LeftButton);
+    QTRY_COMPARE(splitter.form.frameTiles().size(), 7U);
     splitter.choose(false, false, false);
     splitter.dialogs.answerSaveFile({});
     splitter.clickTile(0);
@@ -800,10 +800,10 @@ void SplitterTest::itsDialogsBelongToIt()
     splitter.dialogs.answerConfirm(true);
     QSignalSpy finished(&splitter.form, &SplitterWindow::splitAllFinished);
     splitter.form.splitAll();
-    QVERIFY(splitter.form.SplitAllProgress()->isVisible());
-    QCOMPARE(splitter.form.SplitAllProgress()->parentWidget(), &splitter.form);
-    QCOMPARE(splitter.form.SplitAllProgress()->windowModality(), Qt::WindowModal);
-    splitter.form.SplitAllProgress()->requestCancel();
+    QVERIFY(splitter.form.splitAllProgress()->isVisible());
+    QCOMPARE(splitter.form.splitAllProgress()->parentWidget(), &splitter.form);
+    QCOMPARE(splitter.form.splitAllProgress()->windowModality(), Qt::WindowModal);
+    splitter.form.splitAllProgress()->requestCancel();
     QVERIFY(finished.wait(20000));
 
     using Kind = ScriptedDialogs::Kind;
@@ -832,7 +832,7 @@ void SplitterTest::splitAllReadsTheSourceOnce()
     splitter.onAdded = [&] {
         if (splitter.added.size() != 1)
             return;
-        percentShown = splitter.form.SplitAllProgress()->LabelPercent->text();
+        percentShown = splitter.form.splitAllProgress()->percentLabel->text();
         // Another file of two frames takes the source's name once the first frame is written.
         fs::remove(folder / "walk.gif");
         fixtures::writeGif(folder / "walk.gif", fixtures::GifFixture::animation(100, 50, 2, 16));
@@ -862,7 +862,7 @@ void SplitterTest::cancelEndsSplitAllAndKeepsTheWrittenFiles()
     // Cancel on the progress dialog, confirmed, once the second frame is written.
     splitter.onAdded = [&] {
         if (splitter.added.size() == 2)
-            splitter.form.SplitAllProgress()->requestCancel();
+            splitter.form.splitAllProgress()->requestCancel();
     };
     splitter.splitAll();
 
@@ -903,7 +903,7 @@ void SplitterTest::theCancelQuestionHoldsSplitAll()
     };
     QSignalSpy finished(&splitter.form, &SplitterWindow::splitAllFinished);
     splitter.form.splitAll();
-    splitter.form.SplitAllProgress()->requestCancel();
+    splitter.form.splitAllProgress()->requestCancel();
     QVERIFY(finished.wait(20000));
 
     QCOMPARE(whileAsked, std::set<std::string> { "walk.gif" });
@@ -923,17 +923,17 @@ void SplitterTest::splitAllWorksWithoutAMouse()
     splitter.choose(false, false, false);
 
     QTest::keyClick(&splitter.form, Qt::Key_F, Qt::AltModifier);
-    QTRY_VERIFY(splitter.form.ImgPathEditANIMATED_GIF->EditBox->hasFocus());
-    QTest::keyClicks(splitter.form.ImgPathEditANIMATED_GIF->EditBox, source);
-    QTRY_COMPARE(splitter.form.FramePanels().size(), 7U);
+    QTRY_VERIFY(splitter.form.sourceEdit->editBox->hasFocus());
+    QTest::keyClicks(splitter.form.sourceEdit->editBox, source);
+    QTRY_COMPARE(splitter.form.frameTiles().size(), 7U);
     // Enter in the source box only ends the typing: Split All waits for its own key.
-    QTest::keyClick(splitter.form.ImgPathEditANIMATED_GIF->EditBox, Qt::Key_Return);
-    QVERIFY(!splitter.form.SplittingAll());
+    QTest::keyClick(splitter.form.sourceEdit->editBox, Qt::Key_Return);
+    QVERIFY(!splitter.form.isSplittingAll());
     QVERIFY(splitter.dialogs.calls().isEmpty());
     QTest::keyClick(&splitter.form, Qt::Key_N, Qt::AltModifier);
-    QTRY_VERIFY(splitter.form.CheckBoxAutoNaming->isChecked());
+    QTRY_VERIFY(splitter.form.autoNamingCheck->isChecked());
     QTest::keyClick(&splitter.form, Qt::Key_A, Qt::AltModifier);
-    QTRY_VERIFY(splitter.form.CheckBoxAutoAdd->isChecked());
+    QTRY_VERIFY(splitter.form.autoAddCheck->isChecked());
     QSignalSpy finished(&splitter.form, &SplitterWindow::splitAllFinished);
     QTest::keyClick(&splitter.form, Qt::Key_S, Qt::AltModifier);
     QVERIFY(finished.wait(20000));
@@ -955,7 +955,7 @@ void SplitterTest::theSourceDialogOpensWherePicturesWereLastAdded()
     window.dialogs.clear();
     window.dialogs.answerOpenFiles({});
     QTimer::singleShot(0, splitter, [&] {
-        splitter->ImgPathEditANIMATED_GIF->BrowseButton->click();
+        splitter->sourceEdit->browseButton->click();
         splitter->reject();
     });
     window.command("SplitAnimatedGif1")->trigger();

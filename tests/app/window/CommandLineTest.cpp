@@ -94,8 +94,8 @@ void CommandLineTest::aMissingPlainPathIsNamed()
 {
     const CommandLine line = ParseCommandLine({ "gone.IMX" });
     QCOMPARE(int(line.code), int(kStartMissingProject));
-    QCOMPARE(line.CommandLineFile, "gone.IMX");
-    QCOMPARE(line.CommandLineError, "Project File Not Found : gone.IMX");
+    QCOMPARE(line.projectFile, "gone.IMX");
+    QCOMPARE(line.projectFileError, "Project File Not Found : gone.IMX");
 }
 
 void CommandLineTest::picturesStartAnUntitledProject_data()
@@ -136,7 +136,7 @@ void CommandLineTest::picturesStartAnUntitledProject()
     QFETCH(QStringList, pictures);
     const CommandLine line = ParseCommandLine(arguments);
     QCOMPARE(int(line.code), code);
-    QCOMPARE(line.Pictures, pictures);
+    QCOMPARE(line.pictures, pictures);
 }
 
 void CommandLineTest::helpAndVersion_data()
@@ -169,14 +169,14 @@ void CommandLineTest::startCodes()
 
     const CommandLine line = ParseCommandLine(arguments);
     QCOMPARE(int(line.code), code);
-    QCOMPARE(line.CommandLineFile, file);
-    QCOMPARE(line.HideProgress, hide);
-    QCOMPARE(line.ShutdownAfterRun, shutdown);
+    QCOMPARE(line.projectFile, file);
+    QCOMPARE(line.hideProgress, hide);
+    QCOMPARE(line.shutdownAfterRun, shutdown);
     if (code == kStartMissingProject)
         QCOMPARE(
-            line.CommandLineError, "Invalid Parameter argument -f\r\nFile Not Found : " + file);
+            line.projectFileError, "Invalid Parameter argument -f\r\nFile Not Found : " + file);
     else
-        QVERIFY(line.CommandLineError.isEmpty());
+        QVERIFY(line.projectFileError.isEmpty());
 }
 
 QTEST_GUILESS_MAIN(CommandLineTest)

@@ -63,9 +63,9 @@ Project ConversionTest::threeGifsToMovie() const
     for (const char* name : { "a.gif", "b.gif", "c.gif" }) {
         brindlecast::fixtures::writeGif(
             path(name).toStdString(), GifFixture::animation(8, 6, 2, 4));
-        project.Images.push_back(path(name).toStdString());
+        project.images.push_back(path(name).toStdString());
     }
-    project.Output = path("movie.swf").toStdString();
+    project.outputName = path("movie.swf").toStdString();
     return project;
 }
 
@@ -95,9 +95,9 @@ void ConversionTest::theReportNamesTheCompletedOutputAndTheProjectKeepsItsOwn()
     QFETCH(bool, relative);
     brindlecast::fixtures::writeGif(path("a.gif").toStdString(), GifFixture::animation(8, 6, 2, 4));
     Project project;
-    project.Name = path("p.imx").toStdString();
-    project.Images = { path("a.gif").toStdString(), path("missing.gif").toStdString() };
-    project.Output = relative ? std::string("movie") : path("movie").toStdString();
+    project.fileName = path("p.imx").toStdString();
+    project.images = { path("a.gif").toStdString(), path("missing.gif").toStdString() };
+    project.outputName = relative ? std::string("movie") : path("movie").toStdString();
     WindowUnderTest window;
     MainWindow& form = *window.form;
     openProject(window, project);
@@ -115,9 +115,9 @@ void ConversionTest::theReportNamesTheCompletedOutputAndTheProjectKeepsItsOwn()
             date + " - " + path("movie.swf") + " has been created with errors." }));
     QVERIFY(QFile::exists(path("movie.swf")));
     // A run changes neither the project nor its Output box.
-    QCOMPARE(window.project().Output, project.Output);
-    QCOMPARE(form.findChild<FilePathEdit*>(QStringLiteral("FilePathEditOutput"))->FilePath(),
-        QString::fromStdString(project.Output));
+    QCOMPARE(window.project().outputName, project.outputName);
+    QCOMPARE(form.findChild<FilePathEdit*>(QStringLiteral("FilePathEditOutput"))->filePath(),
+        QString::fromStdString(project.outputName));
     QCOMPARE(form.windowTitle(), "Brindlecast v1.0 By VAQSoftware - " + path("p.imx"));
     QVERIFY(!window.command("SaveProject1")->isEnabled());
     QVERIFY(window.command("ClearLog1")->isEnabled());
@@ -129,8 +129,8 @@ void ConversionTest::theWindowKeepsRepaintingDuringALongRun()
     GifFixture long_ = GifFixture::animation(160, 120, 300, 256);
     brindlecast::fixtures::writeGif(path("long.gif").toStdString(), long_);
     Project project;
-    project.Images = { path("long.gif").toStdString() };
-    project.Output = path("long.swf").toStdString();
+    project.images = { path("long.gif").toStdString() };
+    project.outputName = path("long.swf").toStdString();
     WindowUnderTest window;
     MainWindow& form = *window.form;
     openProject(window, project);
@@ -155,8 +155,8 @@ void ConversionTest::commandsWaitWhileARunGoes()
     brindlecast::fixtures::writeGif(
         path("long.gif").toStdString(), GifFixture::animation(160, 120, 100, 256));
     Project project;
-    project.Images = { path("long.gif").toStdString() };
-    project.Output = path("long.swf").toStdString();
+    project.images = { path("long.gif").toStdString() };
+    project.outputName = path("long.swf").toStdString();
     WindowUnderTest window;
     MainWindow& form = *window.form;
     openProject(window, project);
@@ -196,9 +196,9 @@ void ConversionTest::cancelBeforeTheSecondOfThreeImages()
     QStringList shown;
     window.dialogs.answerConfirm(true);
     auto cancelling = connect(&form, &MainWindow::progressStep, this, [&](int position) {
-        shown << progress->LabelPercent->text() + " / " + status->text();
+        shown << progress->percentLabel->text() + " / " + status->text();
         if (position == 0)
-            progress->ButtonCancel->click();
+            progress->cancelButton->click();
     });
     window.command("StartConversion1")->trigger();
     QVERIFY(finished.wait());
@@ -215,7 +215,7 @@ void ConversionTest::cancelBeforeTheSecondOfThreeImages()
     // The next run starts without the request.
     shown.clear();
     connect(&form, &MainWindow::progressStep, this,
-        [&](int) { shown << progress->LabelPercent->text(); });
+        [&](int) { shown << progress->percentLabel->text(); });
     window.command("StartConversion1")->trigger();
     QVERIFY(finished.wait());
     QCOMPARE(shown, (QStringList { "0 %", "33 %", "66 %" }));
@@ -248,7 +248,7 @@ void ConversionTest::theRunWaitsWhileTheCancelQuestionIsOpen()
     });
     connect(&form, &MainWindow::progressStep, this, [&](int position) {
         if (position == 0)
-            QTimer::singleShot(0, progress->ButtonCancel, &QPushButton::click);
+            QTimer::singleShot(0, progress->cancelButton, &QPushButton::click);
     });
     window.command("StartConversion1")->trigger();
     QVERIFY(finished.wait());
@@ -274,9 +274,9 @@ void ConversionTest::aWindowClosedDuringARunCancelsIt()
         const QString name = QStringLiteral("%1.gif").arg(i);
         brindlecast::fixtures::writeGif(
             path(name).toStdString(), GifFixture::animation(64, 48, 20, 256));
-        project.Images.push_back(path(name).toStdString());
+        project.images.push_back(path(name).toStdString());
     }
-    project.Output = path("movie.swf").toStdString();
+    project.outputName = path("movie.swf").toStdString();
     WindowUnderTest window;
     openProject(window, project);
     window.form->createProgressDialog();
@@ -306,9 +306,9 @@ void ConversionTest::hideShowsNoProgressAndKeepsTheStatus()
     QFETCH(int, actionType);
     brindlecast::fixtures::writeGif(path("a.gif").toStdString(), GifFixture::animation(8, 6, 2, 4));
     Project project;
-    project.ActionType = actionType;
-    project.Images = { path("a.gif").toStdString() };
-    project.Output = path("movie.swf").toStdString();
+    project.actionType = actionType;
+    project.images = { path("a.gif").toStdString() };
+    project.outputName = path("movie.swf").toStdString();
     WindowUnderTest window;
     MainWindow& form = *window.form;
     openProject(window, project);

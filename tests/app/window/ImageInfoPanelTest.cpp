@@ -151,9 +151,9 @@ void ImageInfoPanelTest::gifValues()
     QCOMPARE(label(window, "LabelFILESIZE"), QString::number(size) + " Bytes.");
     for (auto value = expected.cbegin(); value != expected.cend(); ++value)
         QCOMPARE(label(window, value.key()), value.value());
-    QVERIFY(panel(window).PanelGIFDetails->isVisible());
-    QVERIFY(!panel(window).PanelJPGDetails->isVisible());
-    QCOMPARE(panel(window).ImageDET->currentImage().size(), QSize(fixture.width, fixture.height));
+    QVERIFY(panel(window).gifDetails->isVisible());
+    QVERIFY(!panel(window).jpegDetails->isVisible());
+    QCOMPARE(panel(window).pictureBox->currentImage().size(), QSize(fixture.width, fixture.height));
     QCOMPARE(window.frontTabBeside("Images"), QStringLiteral("Image Info"));
 }
 
@@ -195,8 +195,8 @@ void ImageInfoPanelTest::jpegValues()
     QCOMPARE(label(window, "LabelJPGFILENAME"), path("photo.jpg"));
     for (auto value = expected.cbegin(); value != expected.cend(); ++value)
         QCOMPARE(label(window, value.key()), value.value());
-    QVERIFY(panel(window).PanelJPGDetails->isVisible());
-    QCOMPARE(panel(window).ImageDET->currentImage().size(), QSize(fixture.width, fixture.height));
+    QVERIFY(panel(window).jpegDetails->isVisible());
+    QCOMPARE(panel(window).pictureBox->currentImage().size(), QSize(fixture.width, fixture.height));
 }
 
 void ImageInfoPanelTest::aJpegAfterAGifSwapsTheBlocksAndThePicture()
@@ -208,14 +208,14 @@ void ImageInfoPanelTest::aJpegAfterAGifSwapsTheBlocksAndThePicture()
     ImageInfoPanel& info = panel(window);
 
     QCOMPARE(label(window, "LabelBACKGROUNDCOLOR2"), QStringLiteral("16777215"));
-    QCOMPARE(info.LabelBACKGROUNDCOLOR->palette().color(QPalette::Window), QColor(Qt::white));
-    QCOMPARE(info.LabelBACKGROUNDCOLOR->text(), QString(26, ' '));
-    QCOMPARE(info.ImageDET->currentImage().size(), QSize(4, 4));
+    QCOMPARE(info.gifBackgroundBar->palette().color(QPalette::Window), QColor(Qt::white));
+    QCOMPARE(info.gifBackgroundBar->text(), QString(26, ' '));
+    QCOMPARE(info.pictureBox->currentImage().size(), QSize(4, 4));
 
     inspect(window, path("photo.jpg"));
-    QVERIFY(!info.PanelGIFDetails->isVisible());
-    QVERIFY(info.PanelJPGDetails->isVisible());
-    QCOMPARE(info.ImageDET->currentImage().size(), QSize(30, 20));
+    QVERIFY(!info.gifDetails->isVisible());
+    QVERIFY(info.jpegDetails->isVisible());
+    QCOMPARE(info.pictureBox->currentImage().size(), QSize(30, 20));
 }
 
 void ImageInfoPanelTest::pngAndWebpValues_data()
@@ -286,10 +286,10 @@ void ImageInfoPanelTest::pngAndWebpValues()
     }
     for (const QString& row : hidden)
         QVERIFY2(!window.form->findChild<QLabel*>(row)->isVisible(), qPrintable(row));
-    for (QWidget* each : { panel(window).PanelGIFDetails, panel(window).PanelJPGDetails,
-             panel(window).PanelPNGDetails, panel(window).PanelWEBPDetails })
+    for (QWidget* each : { panel(window).gifDetails, panel(window).jpegDetails,
+             panel(window).pngDetails, panel(window).webpDetails })
         QCOMPARE(each->isVisible(), each->objectName() == block);
-    QCOMPARE(panel(window).ImageDET->currentImage().size(), size);
+    QCOMPARE(panel(window).pictureBox->currentImage().size(), size);
 }
 
 void ImageInfoPanelTest::everyValueShowsBesideAPictureWiderThanThePanel_data()
@@ -326,7 +326,7 @@ void ImageInfoPanelTest::everyValueShowsBesideAPictureWiderThanThePanel()
     inspect(window, path(name));
     QVERIFY(window.dialogs.messages().isEmpty());
     auto* box = window.form->findChild<QScrollArea*>(QStringLiteral("ScrollBoxInfo"));
-    QCOMPARE(panel(window).ImageDET->currentImage().width(), 6000);
+    QCOMPARE(panel(window).pictureBox->currentImage().width(), 6000);
     // The picture scrolls; the values do not need to.
     QVERIFY(box->horizontalScrollBar()->maximum() > 0);
     QCOMPARE(box->horizontalScrollBar()->value(), 0);
@@ -388,9 +388,9 @@ void ImageInfoPanelTest::anUnreadableFileChangesNothing()
     QVERIFY2(window.dialogs.messages().first().startsWith(path(name)),
         qPrintable(window.dialogs.messages().first()));
     QCOMPARE(label(window, "LabelFILENAME"), path("good.gif"));
-    QVERIFY(panel(window).PanelGIFDetails->isVisible());
-    QVERIFY(!panel(window).PanelJPGDetails->isVisible());
-    QCOMPARE(panel(window).ImageDET->currentImage().size(), QSize(6, 5));
+    QVERIFY(panel(window).gifDetails->isVisible());
+    QVERIFY(!panel(window).jpegDetails->isVisible());
+    QCOMPARE(panel(window).pictureBox->currentImage().size(), QSize(6, 5));
     QCOMPARE(window.frontTabBeside("Images"), QStringLiteral("Images"));
 }
 
@@ -441,7 +441,7 @@ void ImageInfoPanelTest::doubleClickInspectsByExtension()
     QCOMPARE(window.panel("dxDockPanelGIF_INFO")->isVisible(), shown);
     QVERIFY(window.dialogs.messages().isEmpty());
     if (shown && name != QLatin1String("A.Gif")) {
-        QCOMPARE(panel(window).ImageDET->currentImage().size(), QSize(8, 8));
+        QCOMPARE(panel(window).pictureBox->currentImage().size(), QSize(8, 8));
         QCOMPARE(label(window, "LabelJPGFILENAME"), path(name));
     }
 }

@@ -71,10 +71,10 @@ void ImageListEndToEndTest::dropReorderConvertPlaySaveAndReopen()
 
     auto* frameRate = form.findChild<NumberEdit*>(QStringLiteral("UpDownEditFrameRate"));
     auto* imageDelay = form.findChild<NumberEdit*>(QStringLiteral("UpDownEditImageDelay"));
-    typeInto(frameRate->EditBox, QStringLiteral("8"));
-    typeInto(imageDelay->EditBox, QStringLiteral("3"));
+    typeInto(frameRate->editBox, QStringLiteral("8"));
+    typeInto(imageDelay->editBox, QStringLiteral("3"));
     auto* output = form.findChild<FilePathEdit*>(QStringLiteral("FilePathEditOutput"));
-    typeInto(output->EditBox, path("show.swf"));
+    typeInto(output->editBox, path("show.swf"));
     window.dialogs.answerColour(QColor(0x20, 0x40, 0x80));
     QTest::mouseDClick(
         form.findChild<QWidget*>(QStringLiteral("LabelBACKGROUND_COLOR")), Qt::LeftButton);
@@ -118,11 +118,11 @@ void ImageListEndToEndTest::dropReorderConvertPlaySaveAndReopen()
     window.command("LoadProject1")->trigger();
 
     QCOMPARE(window.imageEntries(), order);
-    QCOMPARE(frameRate->Position(), 8);
-    QCOMPARE(imageDelay->Position(), 3);
-    QCOMPARE(output->FilePath(), path("show.swf"));
-    QCOMPARE(window.project().BackgroundColor, saved.BackgroundColor);
-    QCOMPARE(window.project().Images, saved.Images);
+    QCOMPARE(frameRate->position(), 8);
+    QCOMPARE(imageDelay->position(), 3);
+    QCOMPARE(output->filePath(), path("show.swf"));
+    QCOMPARE(window.project().backgroundColor, saved.backgroundColor);
+    QCOMPARE(window.project().images, saved.images);
     QVERIFY(!form.windowTitle().endsWith(" * "));
     QVERIFY(window.dialogs.allAnswersUsed());
     QVERIFY(window.dialogs.messages().isEmpty());
@@ -166,7 +166,7 @@ void ImageListEndToEndTest::jpegFilesOfEveryNameGoThroughListPreviewInfoAndRun()
             QString::number(sample.width()));
     }
 
-    typeInto(form.findChild<FilePathEdit*>(QStringLiteral("FilePathEditOutput"))->EditBox,
+    typeInto(form.findChild<FilePathEdit*>(QStringLiteral("FilePathEditOutput"))->editBox,
         path("photos.swf"));
     QSignalSpy finished(&form, &MainWindow::conversionFinished);
     window.command("StartConversion1")->trigger();

@@ -183,7 +183,7 @@ void ImageListTest::removeAndDuplicate()
     QCOMPARE(window.dialogs.messages(), messages);
     // Every change of the list reaches the project and marks it, the duplicates included.
     const bool changed = entriesAfter.size() != entries;
-    QCOMPARE(window.project().Images.size(), std::size_t(entriesAfter.size()));
+    QCOMPARE(window.project().images.size(), std::size_t(entriesAfter.size()));
     QCOMPARE(window.form->windowTitle().endsWith(" * "), changed);
     // The preview shows the focused entry, or nothing.
     QCOMPARE(window.preview()->isBlank(), focusAfter < 0);
@@ -248,7 +248,7 @@ void ImageListTest::dragReordersOneEntry()
     QCOMPARE(window.imageEntries(), entryNames(order));
     const bool reordered = order != QList<int> { 0, 1, 2, 3 };
     QCOMPARE(moved.count(), reordered ? 1 : 0);
-    QCOMPARE(window.project().Images.front(), entryNames(order).front().toStdString());
+    QCOMPARE(window.project().images.front(), entryNames(order).front().toStdString());
     QVERIFY(window.dialogs.messages().isEmpty());
 }
 
@@ -274,7 +274,7 @@ void ImageListTest::dropTakesOnlyPictureFiles()
     QCOMPARE(window.dialogs.messages(),
         (QStringList { refused + path("holiday"), refused + path("pictures.gif"),
             refused + path("notes.txt"), refused + path("g.webp.txt") }));
-    QCOMPARE(window.project().Images.size(), std::size_t(7));
+    QCOMPARE(window.project().images.size(), std::size_t(7));
     QCOMPARE(list.currentRow(), -1);
 }
 
@@ -606,7 +606,7 @@ void ImageListTest::addAppendsTheChosenFilesAndShowsTheImages()
     const QStringList added { path("x.gif"), path("e0.gif"), path("typed.jpeg") };
     QCOMPARE(window.imageEntries(), entryNames({ 0, 1 }) + added);
     QCOMPARE(list.currentRow(), 1);
-    QCOMPARE(window.project().Images.size(), std::size_t(5));
+    QCOMPARE(window.project().images.size(), std::size_t(5));
     QCOMPARE(window.frontTabBeside(QStringLiteral("Images")), QStringLiteral("Images"));
 
     // Cancelled: nothing changes.
@@ -716,7 +716,7 @@ void ImageListTest::commandsFollowEverySelection()
     window.command("RemoveImages1")->trigger();
     QVERIFY(window.dialogs.messages().isEmpty());
     QCOMPARE(window.imageEntries(), entryNames(left));
-    QCOMPARE(window.project().Images.size(), std::size_t(left.size()));
+    QCOMPARE(window.project().images.size(), std::size_t(left.size()));
     QCOMPARE(window.command("RemoveImages1")->isEnabled(), !left.isEmpty());
 }
 

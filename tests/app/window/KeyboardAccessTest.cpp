@@ -102,8 +102,8 @@ void KeyboardAccessTest::theBackgroundColourIsReachedByTabAndChangedByKeys()
     QVERIFY(QTest::qWaitForWindowActive(window.form.get()));
     auto* output = window.form->findChild<FilePathEdit*>(QStringLiteral("FilePathEditOutput"));
     auto* swatch = window.form->findChild<ColourSwatch*>(QStringLiteral("LabelBACKGROUND_COLOR"));
-    output->BrowseButton->setFocus(Qt::TabFocusReason);
-    QTRY_VERIFY(output->BrowseButton->hasFocus());
+    output->browseButton->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(output->browseButton->hasFocus());
 
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QTRY_VERIFY(swatch->hasFocus());
@@ -144,8 +144,8 @@ void KeyboardAccessTest::focusableControlsAreNamedAfterTheirCaptions()
     QCOMPARE(named("LabelBACKGROUND_COLOR"), QStringLiteral("Background Color"));
     QCOMPARE(named("ComboBoxACTION_TYPE"), QStringLiteral("Action Type"));
     auto* output = window.form->findChild<FilePathEdit*>(QStringLiteral("FilePathEditOutput"));
-    QCOMPARE(output->EditBox->accessibleName(), QStringLiteral("Output"));
-    QCOMPARE(output->BrowseButton->accessibleName(), QStringLiteral("Output: browse"));
+    QCOMPARE(output->editBox->accessibleName(), QStringLiteral("Output"));
+    QCOMPARE(output->browseButton->accessibleName(), QStringLiteral("Output: browse"));
 }
 
 void KeyboardAccessTest::everyTabStopShowsItsFocus()

@@ -33,11 +33,11 @@ void typeInto(const MainWindow& form, const QString& name, const QString& text)
     if (name == QLatin1String("ComboBoxACTION_TYPE"))
         control<QComboBox>(form, "ComboBoxACTION_TYPE")->setCurrentIndex(text.toInt());
     else if (name == QLatin1String("FilePathEditOutput"))
-        control<FilePathEdit>(form, "FilePathEditOutput")->EditBox->setText(text);
+        control<FilePathEdit>(form, "FilePathEditOutput")->editBox->setText(text);
     else if (name.startsWith(QLatin1String("CheckBox")))
         form.findChild<QCheckBox*>(name)->setChecked(text == "1");
     else if (name.startsWith(QLatin1String("UpDownEdit")))
-        form.findChild<NumberEdit*>(name)->EditBox->setText(text);
+        form.findChild<NumberEdit*>(name)->editBox->setText(text);
     else
         form.findChild<QLineEdit*>(name)->setText(text);
 }
@@ -72,20 +72,20 @@ void OptionsBindingTest::startValuesAndRanges()
     QCOMPARE(mode->itemText(2), QStringLiteral("SWF Image Library"));
     QCOMPARE(mode->currentIndex(), 0);
     auto* rate = control<NumberEdit>(form, "UpDownEditFrameRate");
-    QCOMPARE(rate->Min(), kFrameRateRange.min);
-    QCOMPARE(rate->Max(), kFrameRateRange.max);
-    QCOMPARE(rate->Position(), 12);
+    QCOMPARE(rate->minimum(), kFrameRateRange.min);
+    QCOMPARE(rate->maximum(), kFrameRateRange.max);
+    QCOMPARE(rate->position(), 12);
     auto* delay = control<NumberEdit>(form, "UpDownEditImageDelay");
-    QCOMPARE(delay->Min(), kImageDelayRange.min);
-    QCOMPARE(delay->Max(), kImageDelayRange.max);
-    QCOMPARE(delay->Position(), 1);
+    QCOMPARE(delay->minimum(), kImageDelayRange.min);
+    QCOMPARE(delay->maximum(), kImageDelayRange.max);
+    QCOMPARE(delay->position(), 1);
     auto* quality = control<NumberEdit>(form, "UpDownEditLossyQuality");
-    QCOMPARE(quality->Min(), kLossyQualityRange.min);
-    QCOMPARE(quality->Max(), kLossyQualityRange.max);
-    QCOMPARE(quality->Position(), kDefaultLossyQuality);
-    QVERIFY(quality->CNTEnabled());
+    QCOMPARE(quality->minimum(), kLossyQualityRange.min);
+    QCOMPARE(quality->maximum(), kLossyQualityRange.max);
+    QCOMPARE(quality->position(), kDefaultLossyQuality);
+    QVERIFY(quality->isControlEnabled());
     QVERIFY(!control<QCheckBox>(form, "CheckBoxLosslessPictures")->isChecked());
-    QCOMPARE(control<FilePathEdit>(form, "FilePathEditOutput")->EditBox->text(),
+    QCOMPARE(control<FilePathEdit>(form, "FilePathEditOutput")->editBox->text(),
         QStringLiteral("untitled.swf"));
     QCOMPARE(control<QLineEdit>(form, "EditTarget")->text(), QStringLiteral("_blank"));
     // No link the user did not ask for.
@@ -93,7 +93,7 @@ void OptionsBindingTest::startValuesAndRanges()
     auto* swatch = control<ColourSwatch>(form, "LabelBACKGROUND_COLOR");
     QCOMPARE(swatch->text(), QString(56, QLatin1Char(' ')));
     QCOMPARE(swatch->colour(), QColor(Qt::white));
-    const auto& request = control<FilePathEdit>(form, "FilePathEditOutput")->FileDialog;
+    const auto& request = control<FilePathEdit>(form, "FilePathEditOutput")->fileDialog;
     QCOMPARE(request.defaultSuffix, QStringLiteral("swf"));
     QCOMPARE(request.filters, QStringList { "Flash Movie Files (*.swf)" });
 }
@@ -147,7 +147,7 @@ void OptionsBindingTest::aChangeAndItsUndo()
     typeInto(form, name, changed);
     QCOMPARE(form.windowTitle(), caption + " * ");
     QVERIFY(window.command("SaveProject1")->isEnabled());
-    QVERIFY(!window.project().Untouched);
+    QVERIFY(!window.project().untouched);
     typeInto(form, name, original);
     QCOMPARE(form.windowTitle(), caption);
     QVERIFY(!window.command("SaveProject1")->isEnabled());
@@ -185,10 +185,10 @@ void OptionsBindingTest::enableTable()
         form.findChild<ProjectOptionsPanel*>()->applyActionType(actionType);
 
     auto* path = control<FilePathEdit>(form, "FilePathEditOutput");
-    QCOMPARE(path->EditBox->isEnabled(), output);
-    QCOMPARE(path->BrowseButton->isEnabled(), output);
+    QCOMPARE(path->editBox->isEnabled(), output);
+    QCOMPARE(path->browseButton->isEnabled(), output);
     for (const char* name : { "UpDownEditFrameRate", "UpDownEditImageDelay" })
-        QCOMPARE(control<NumberEdit>(form, name)->EditBox->isEnabled(), frameOptions);
+        QCOMPARE(control<NumberEdit>(form, name)->editBox->isEnabled(), frameOptions);
     for (const char* name : { "EditHttpLink", "EditTarget" })
         QCOMPARE(control<QLineEdit>(form, name)->isEnabled(), frameOptions);
     QCOMPARE(control<QCheckBox>(form, "CheckBoxBrowserAnimation")->isEnabled(), browserAnimation);
@@ -204,13 +204,13 @@ void OptionsBindingTest::enableTable()
         return;
     window.dialogs.clear();
     window.dialogs.answerSaveFile(QStringLiteral("/movies/a new show.swf"));
-    QTest::mouseClick(path->BrowseButton, Qt::LeftButton);
+    QTest::mouseClick(path->browseButton, Qt::LeftButton);
     QVERIFY(window.dialogs.allAnswersUsed());
     QCOMPARE(window.dialogs.calls().size(), 1);
     QCOMPARE(window.dialogs.calls()[0].kind, ScriptedDialogs::Kind::SaveFile);
     QVERIFY(window.dialogs.calls()[0].request.confirmOverwrite);
     QCOMPARE(window.dialogs.calls()[0].request.defaultSuffix, QStringLiteral("swf"));
-    QCOMPARE(window.project().Output, "/movies/a new show.swf");
+    QCOMPARE(window.project().outputName, "/movies/a new show.swf");
 }
 
 // The box and its caption follow browser animation and the mode; a box turned off keeps its
@@ -227,7 +227,7 @@ void OptionsBindingTest::exactTimingIsOfferedWithBrowserAnimation()
     QVERIFY(exact->isEnabledTo(&form));
     QTest::mouseClick(caption->findChild<QLabel*>(), Qt::LeftButton);
     QVERIFY(exact->isChecked());
-    QVERIFY(window.project().ExactTiming);
+    QVERIFY(window.project().exactTiming);
 
     const struct {
         int actionType;
@@ -243,8 +243,8 @@ void OptionsBindingTest::exactTimingIsOfferedWithBrowserAnimation()
     }
 
     Project loaded;
-    loaded.BrowserAnimation = true;
-    loaded.ExactTiming = false;
+    loaded.browserAnimation = true;
+    loaded.exactTiming = false;
     writeProject(window.savedProjects.filePath(QStringLiteral("loaded.imx")), loaded);
     QVERIFY(
         window.form->openProjectFile(window.savedProjects.filePath(QStringLiteral("loaded.imx")))
@@ -276,9 +276,9 @@ void OptionsBindingTest::exactTimingIsOfferedForPicturesWithoutGifs()
     };
     for (const auto& c : cases) {
         Project loaded;
-        loaded.Images = c.images;
-        loaded.BrowserAnimation = c.browserAnimation;
-        loaded.ActionType = c.actionType;
+        loaded.images = c.images;
+        loaded.browserAnimation = c.browserAnimation;
+        loaded.actionType = c.actionType;
         writeProject(file, loaded);
         QVERIFY(form.openProjectFile(file).ok());
         QCOMPARE(exact->isEnabledTo(&form), c.offered);
@@ -300,22 +300,22 @@ void OptionsBindingTest::lossyPictureOptionsFollowTheProject()
     auto* quality = control<NumberEdit>(form, "UpDownEditLossyQuality");
     auto* lossless = control<QCheckBox>(form, "CheckBoxLosslessPictures");
     Project loaded;
-    loaded.LossyQuality = 60;
-    loaded.LosslessPictures = true;
+    loaded.lossyQuality = 60;
+    loaded.losslessPictures = true;
     const QString file = window.savedProjects.filePath(QStringLiteral("lossless.imx"));
     writeProject(file, loaded);
 
     QVERIFY(form.openProjectFile(file).ok());
-    QCOMPARE(quality->Position(), 60);
+    QCOMPARE(quality->position(), 60);
     QVERIFY(lossless->isChecked());
     // Lossless pictures have no quality to choose.
-    QVERIFY(!quality->CNTEnabled());
+    QVERIFY(!quality->isControlEnabled());
 
     typeInto(form, QStringLiteral("CheckBoxLosslessPictures"), QStringLiteral("0"));
-    QVERIFY(quality->CNTEnabled());
+    QVERIFY(quality->isControlEnabled());
     typeInto(form, QStringLiteral("UpDownEditLossyQuality"), QStringLiteral("35"));
-    QCOMPARE(window.project().LossyQuality, 35);
-    QVERIFY(!window.project().LosslessPictures);
+    QCOMPARE(window.project().lossyQuality, 35);
+    QVERIFY(!window.project().losslessPictures);
 }
 
 void OptionsBindingTest::colourDialogOpensOnTheCurrentColour()
@@ -328,7 +328,7 @@ void OptionsBindingTest::colourDialogOpensOnTheCurrentColour()
     window.dialogs.answerColour(QColor(0x10, 0x20, 0x30));
     QTest::mouseDClick(swatch, Qt::LeftButton);
     QCOMPARE(window.dialogs.calls().last().text, QStringLiteral("#ffffff"));
-    QCOMPARE(window.project().BackgroundColor, 0x302010);
+    QCOMPARE(window.project().backgroundColor, 0x302010);
     QCOMPARE(swatch->text(), QString(56, QLatin1Char(' ')));
     QCOMPARE(form.windowTitle(), caption + " * ");
 
@@ -336,7 +336,7 @@ void OptionsBindingTest::colourDialogOpensOnTheCurrentColour()
     window.dialogs.answerColour(std::nullopt);
     QTest::mouseDClick(swatch, Qt::LeftButton);
     QCOMPARE(window.dialogs.calls().last().text, QStringLiteral("#102030"));
-    QCOMPARE(window.project().BackgroundColor, 0x302010);
+    QCOMPARE(window.project().backgroundColor, 0x302010);
 
     // A new project is white again, and so is the dialog.
     window.refreshCommands();
@@ -346,7 +346,7 @@ void OptionsBindingTest::colourDialogOpensOnTheCurrentColour()
     window.dialogs.answerColour(std::nullopt);
     QTest::mouseDClick(swatch, Qt::LeftButton);
     QCOMPARE(window.dialogs.calls().last().text, QStringLiteral("#ffffff"));
-    QCOMPARE(window.project().BackgroundColor, 0xFFFFFF);
+    QCOMPARE(window.project().backgroundColor, 0xFFFFFF);
     QCOMPARE(form.windowTitle(), caption);
 }
 
@@ -395,10 +395,10 @@ void OptionsBindingTest::validationNamesTheControl()
     QCOMPARE(window.dialogs.messages(), QStringList { message });
     QCOMPARE(window.dialogs.calls().last().caption, QStringLiteral("Brindlecast v1.0"));
     QWidget* expected = focused == QLatin1String("FilePathEditOutput")
-        ? control<FilePathEdit>(form, "FilePathEditOutput")->EditBox
+        ? control<FilePathEdit>(form, "FilePathEditOutput")->editBox
         : focused == QLatin1String("EditHttpLink")
         ? static_cast<QWidget*>(control<QLineEdit>(form, "EditHttpLink"))
-        : form.findChild<NumberEdit*>(focused)->EditBox;
+        : form.findChild<NumberEdit*>(focused)->editBox;
     QTRY_COMPARE(QApplication::focusWidget(), expected);
 }
 

@@ -122,7 +122,7 @@ void OutputLogTest::extractMoviePath()
 {
     QFETCH(QString, line);
     QFETCH(QString, path);
-    QCOMPARE(OutputLog::ExtractMoviePath(line), path);
+    QCOMPARE(OutputLog::extractMoviePath(line), path);
 }
 
 void OutputLogTest::problemLines_data()
@@ -140,7 +140,7 @@ void OutputLogTest::problemLines()
 {
     QFETCH(QString, line);
     QFETCH(bool, problem);
-    QCOMPARE(OutputLog::IsProblemLine(line), problem);
+    QCOMPARE(OutputLog::isProblemLine(line), problem);
 }
 
 void OutputLogTest::reportLines_data()
@@ -158,7 +158,7 @@ void OutputLogTest::reportLines()
 {
     QFETCH(QString, report);
     QFETCH(QStringList, lines);
-    QCOMPARE(OutputLog::ReportLines(report), lines);
+    QCOMPARE(OutputLog::reportLines(report), lines);
 }
 
 void OutputLogTest::aRunFirstEmptiesALogOfMoreThan10000Lines_data()
@@ -255,8 +255,8 @@ void OutputLogTest::convert(WindowUnderTest& window, const QStringList& images)
 {
     Project project;
     for (const QString& image : images)
-        project.Images.push_back(path(image).toStdString());
-    project.Output = path("movie.swf").toStdString();
+        project.images.push_back(path(image).toStdString());
+    project.outputName = path("movie.swf").toStdString();
     writeProject(path("p.imx"), project);
     QVERIFY(window.form->openProjectFile(path("p.imx")).ok());
     window.form->show();

@@ -103,7 +103,7 @@ void OutputPlaceTest::anUntitledProjectWritesIntoTheDocumentsFolder()
         WindowUnderTest window;
         window.addImageEntry(QString::fromStdString((folder / "pictures/walk.gif").string()));
         window.form->findChild<FilePathEdit*>(QStringLiteral("FilePathEditOutput"))
-            ->EditBox->setText(output);
+            ->editBox->setText(output);
         return runWindow(window, home / movie.toStdString());
     });
 
@@ -119,9 +119,9 @@ void OutputPlaceTest::aSavedProjectWritesItsRelativeOutputBesideIt()
     openToEveryone(folder / "project");
     brindlecast::fixtures::writeGif(folder / "project/walk.gif", GifFixture::animation(8, 6, 2, 4));
     Project project;
-    project.Name = "untitled.imx"; // the file's own name element does not count: its place does
-    project.Images = { (folder / "project/walk.gif").string() };
-    project.Output = "movie.swf";
+    project.fileName = "untitled.imx"; // the file's own name element does not count: its place does
+    project.images = { (folder / "project/walk.gif").string() };
+    project.outputName = "movie.swf";
     writeProject(QString::fromStdString((folder / "project/p.imx").string()), project);
 
     const int status = runAsUser(home, [&] {
@@ -142,14 +142,14 @@ void OutputPlaceTest::theOutputDialogOpensWhereTheMovieGoes()
     const QString projectFolder = QString::fromStdString((folder / "project").string());
     fs::create_directories(folder / "project");
     Project project;
-    project.Output = "movie.swf";
+    project.outputName = "movie.swf";
     writeProject(projectFolder + QStringLiteral("/p.imx"), project);
     WindowUnderTest window;
     auto* output = window.form->findChild<FilePathEdit*>(QStringLiteral("FilePathEditOutput"));
     const auto folderOfTheDialog = [&] {
         window.dialogs.clear();
         window.dialogs.answerSaveFile(QString());
-        output->BrowseButton->click();
+        output->browseButton->click();
         return window.dialogs.calls().value(0).request.directory;
     };
 

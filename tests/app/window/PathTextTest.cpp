@@ -71,8 +71,8 @@ void PathTextTest::aProjectOfSuchNamesConvertsInTheWindow()
     const fs::path picture = folder / "pic\xff\xfe.gif";
     brindlecast::fixtures::writeGif(picture, GifFixture::animation(8, 6, 2, 4));
     Project project;
-    project.Images = { picture.string() };
-    project.Output = (folder / "out\xff").string();
+    project.images = { picture.string() };
+    project.outputName = (folder / "out\xff").string();
     const fs::path projectFile = folder / "pr\xe9sentation.imx";
     Project saved;
     QVERIFY(SaveProjectFile(projectFile.string(), project, saved).ok());
@@ -82,7 +82,7 @@ void PathTextTest::aProjectOfSuchNamesConvertsInTheWindow()
     // A character typed in the link and taken back: every control is read into the project.
     auto* link = window.form->findChild<QLineEdit*>(QStringLiteral("EditHttpLink"));
     QTest::keyClick(link, Qt::Key_X);
-    QCOMPARE(window.project().Link, std::string("x"));
+    QCOMPARE(window.project().link, std::string("x"));
     QTest::keyClick(link, Qt::Key_Backspace);
     QVERIFY2(!window.isModified(), "the names came back from the controls changed");
     QSignalSpy finished(window.form.get(), &MainWindow::conversionFinished);

@@ -26,7 +26,7 @@ enum class Reader { Preview, Information };
 const PictureBox& shownBy(const WindowUnderTest& window, Reader reader)
 {
     return reader == Reader::Preview ? *window.preview()
-                                     : *window.form->findChild<ImageInfoPanel*>()->ImageDET;
+                                     : *window.form->findChild<ImageInfoPanel*>()->pictureBox;
 }
 
 // What the user does to have the picture of list entry `row` read.
@@ -150,7 +150,7 @@ void PictureLoadingTest::aLoadLeftBehindIsDropped()
     QCOMPARE(shownBy(window, reader).currentImage().size(), QSize(3, 2));
     if (reader == Reader::Information) {
         QCOMPARE(window.form->findChild<QLabel*>("LabelFILENAME")->text(), path("small.gif"));
-        QVERIFY(!window.form->findChild<ImageInfoPanel*>()->PanelJPGDetails->isVisible());
+        QVERIFY(!window.form->findChild<ImageInfoPanel*>()->jpegDetails->isVisible());
     }
     QVERIFY(window.dialogs.messages().isEmpty());
 }

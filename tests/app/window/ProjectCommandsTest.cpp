@@ -100,7 +100,7 @@ void ProjectCommandsTest::captionMarkAndSaveFollowAChangeAndItsUndo()
     QVERIFY(window.command("SaveProject1")->isEnabled());
     QVERIFY(window.command("ToolButtonSave")->isEnabled());
     QVERIFY(window.command("StartConversion1")->isEnabled());
-    // New follows Untouched one call late.
+    // New follows `untouched` one call late.
     QVERIFY(!window.command("New1")->isEnabled());
     window.refreshCommands();
     QVERIFY(window.command("New1")->isEnabled());
@@ -140,8 +140,8 @@ void ProjectCommandsTest::saveQuestion()
     QFETCH(bool, goesOn);
 
     Project other;
-    other.Name = path("other.imx").toStdString();
-    other.Images = { "/pictures/other.jpg" };
+    other.fileName = path("other.imx").toStdString();
+    other.images = { "/pictures/other.jpg" };
     writeProject(path("other.imx"), other);
 
     WindowUnderTest window;
@@ -234,8 +234,8 @@ void ProjectCommandsTest::saveOnAnUntitledProjectAsksForAName()
 void ProjectCommandsTest::openShowsTheNameStoredInTheFile()
 {
     Project moved;
-    moved.Name = path("original.imx").toStdString();
-    moved.Images = { "/pictures/a.gif" };
+    moved.fileName = path("original.imx").toStdString();
+    moved.images = { "/pictures/a.gif" };
     writeProject(path("copy.imx"), moved);
     const QByteArray copyBefore = fileBytes(path("copy.imx"));
 
@@ -315,8 +315,8 @@ void ProjectCommandsTest::openRecentListsTheLastEightProjects()
     QStringList projects;
     for (int i = 0; i < 10; ++i) {
         Project project;
-        project.Name = path(QStringLiteral("p%1.imx").arg(i)).toStdString();
-        project.Images = { QStringLiteral("/pictures/%1.gif").arg(i).toStdString() };
+        project.fileName = path(QStringLiteral("p%1.imx").arg(i)).toStdString();
+        project.images = { QStringLiteral("/pictures/%1.gif").arg(i).toStdString() };
         writeProject(path(QStringLiteral("p%1.imx").arg(i)), project);
         projects.prepend(path(QStringLiteral("p%1.imx").arg(i)));
     }
@@ -332,7 +332,7 @@ void ProjectCommandsTest::openRecentListsTheLastEightProjects()
     QCOMPARE(recentProjects(form), projects.mid(1, 8));
     QCOMPARE(recentItem(form, 0)->text(), "&1 " + path("p8.imx"));
     recentItem(form, 5)->trigger();
-    QCOMPARE(window.project().Name, path("p3.imx").toStdString());
+    QCOMPARE(window.project().fileName, path("p3.imx").toStdString());
     QCOMPARE(imageEntries(form), QStringList { "/pictures/3.gif" });
     QCOMPARE(recentProjects(form).first(), path("p3.imx"));
     QCOMPARE(recentProjects(form).size(), 8);
@@ -397,7 +397,7 @@ void ProjectCommandsTest::newAndOpenEmptyThePreview()
     brindlecast::fixtures::writeGif(
         path("a.gif").toStdString(), brindlecast::fixtures::GifFixture::animation(6, 4, 1, 4));
     Project project;
-    project.Images = { path("a.gif").toStdString() };
+    project.images = { path("a.gif").toStdString() };
     writeProject(path("p.imx"), project);
     WindowUnderTest window;
     MainWindow& form = *window.form;

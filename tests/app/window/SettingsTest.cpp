@@ -171,8 +171,8 @@ void SettingsTest::theTipWindowsCheckBoxIsStoredAtClose()
     QVERIFY(window.layout()->showsTipOnStartup());
     auto* tip = window.form->findChild<TipsOnStartup*>();
     QVERIFY(tip != nullptr);
-    tip->SetShowTipOnStartup(true);
-    tip->SetShowTipOnStartup(false); // as the tip window's check box does
+    tip->setShowTipOnStartup(true);
+    tip->setShowTipOnStartup(false); // as the tip window's check box does
     QVERIFY(!window.layout()->showsTipOnStartup());
     closeAndDestroy(window);
     QCOMPARE(storedSetting("Settings/tipoftheday"), QVariant("0"));
@@ -189,8 +189,8 @@ void SettingsTest::closeStoresTheLayoutAndTheNextStartRestoresIt()
             Qt::LeftToolBarArea, window.form->findChild<QToolBar*>(QStringLiteral("ToolBarMain")));
         // As the tip window's check box does.
         auto* tip = window.form->findChild<TipsOnStartup*>();
-        tip->SetShowTipOnStartup(true);
-        tip->SetShowTipOnStartup(false);
+        tip->setShowTipOnStartup(true);
+        tip->setShowTipOnStartup(false);
         closeAndDestroy(window);
     }
     QCOMPARE(storedSetting("Settings/tipoftheday").toInt(), 0);

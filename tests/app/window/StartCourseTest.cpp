@@ -44,15 +44,15 @@ void StartCourseTest::init()
     brindlecast::fixtures::writeGif(folder->filePath("a.gif").toStdString(),
         brindlecast::fixtures::GifFixture::animation(8, 6, 2, 4));
     Project project;
-    project.Name = folder->filePath("proj.imx").toStdString();
-    project.Images = { folder->filePath("a.gif").toStdString() };
-    project.Output = folder->filePath("movie.swf").toStdString();
+    project.fileName = folder->filePath("proj.imx").toStdString();
+    project.images = { folder->filePath("a.gif").toStdString() };
+    project.outputName = folder->filePath("movie.swf").toStdString();
     writeProject(folder->filePath("proj.imx"), project);
-    project.Name = folder->filePath("gone.imx").toStdString();
-    project.Images.push_back(folder->filePath("gone.gif").toStdString());
+    project.fileName = folder->filePath("gone.imx").toStdString();
+    project.images.push_back(folder->filePath("gone.gif").toStdString());
     writeProject(folder->filePath("gone.imx"), project);
-    project.Name = folder->filePath("empty.imx").toStdString();
-    project.Images.clear();
+    project.fileName = folder->filePath("empty.imx").toStdString();
+    project.images.clear();
     writeProject(folder->filePath("empty.imx"), project);
 }
 
@@ -118,7 +118,7 @@ void StartCourseTest::courses()
     QCOMPARE(start.exitStatus, exitStatus);
 
     auto* tip = form.findChild<TipsOnStartup*>();
-    QCOMPARE(tip->TipForm() != nullptr && tip->TipForm()->isVisible(), tipShown);
+    QCOMPARE(tip->tipForm() != nullptr && tip->tipForm()->isVisible(), tipShown);
     QCOMPARE(form.findChild<ProgressDialog*>() != nullptr, progressDialog);
     QCOMPARE(form.findChild<AboutBox*>() != nullptr, aboutBox);
     QCOMPARE(form.findChild<QDialog*>(QStringLiteral("FormTOOLS1")) != nullptr, aboutBox);
@@ -129,7 +129,7 @@ void StartCourseTest::courses()
     QCOMPARE(dialogs.messages(), message.isEmpty() ? QStringList {} : QStringList { message });
     if (line.code == kStartWithProject || line.code == kStartUnattended)
         QCOMPARE(form.windowTitle(),
-            "Brindlecast v1.0 By VAQSoftware - " + folder->filePath(line.CommandLineFile));
+            "Brindlecast v1.0 By VAQSoftware - " + folder->filePath(line.projectFile));
 }
 
 void StartCourseTest::picturesOpenInAnUntitledProject()

@@ -28,7 +28,7 @@ namespace brindlecast::testsupport
 void clearSettings();
 QVariant storedSetting(const char* key);
 
-// Writes `project` as a project file at `path` (its Name stays as the record holds it).
+// Writes `project` as a project file at `path` (its `fileName` stays as the record holds it).
 void writeProject(const QString& path, const Project& project);
 
 // A double-click as the desktop delivers it: press, release, double-click, release.

@@ -1,4 +1,4 @@
-#include "swfwrite/Tag.h"
+#include "swfwrite/DefinitionTag.h"
 
 #include "swfwrite/WriterCheck.h"
 

@@ -1,4 +1,4 @@
-#include "swfwrite/LineStyle.h"
+#include "swfwrite/SolidLineStyle.h"
 
 #include "swfwrite/Color.h"
 #include "swfwrite/SwfStream.h"

@@ -1,20 +1,12 @@
-#include "swfwrite/ShapeRecords.h"
+#include "swfwrite/StyleChangeRecord.h"
 
+#include "swfwrite/FillStyleArray.h"
+#include "swfwrite/LineStyleArray.h"
 #include "swfwrite/SwfStream.h"
 #include "swfwrite/WriterCheck.h"
 
 namespace brindlecast
 {
-namespace
-{
-
-    void PutSigned(SwfStream& stream, S32 value, U32 width)
-    {
-        stream.PutBits(static_cast<U32>(value), width);
-    }
-
-} // namespace
-
 StyleChangeRecord::StyleChangeRecord(S32 newStyles_, S32 hasLineStyle_, S32 hasFillStyle1_,
     S32 hasFillStyle0_, S32 hasMoveTo_, S32 moveDeltaX_, S32 moveDeltaY_, S32 fillStyle0_,
     S32 fillStyle1_, S32 lineStyle_, FillStyleArray* newFillStyles, LineStyleArray* newLineStyles)
@@ -51,44 +43,6 @@ void StyleChangeRecord::Write(SwfStream& stream) const
         PutSigned(stream, fillStyle1, static_cast<U32>(fillBits));
     if (hasLineStyle)
         PutSigned(stream, lineStyle, static_cast<U32>(lineBits));
-}
-
-StraightEdgeRecord::StraightEdgeRecord(S32 deltaX, S32 deltaY)
-{
-    // A zero-length edge has no representable width.
-    WRITER_CHECK(deltaX != 0 || deltaY != 0, "deltaX != 0 || deltaY != 0");
-    if (deltaX != 0 && deltaY != 0) {
-        generalLine = 1;
-        generalDeltaX = deltaX;
-        generalDeltaY = deltaY;
-    } else if (deltaX == 0) {
-        vertLine = 1;
-        verticalDelta = deltaY;
-    } else {
-        horizontalDelta = deltaX;
-    }
-    edgeBits = SwfStream::SignedBits(generalDeltaX, generalDeltaY, horizontalDelta, verticalDelta);
-}
-
-void StraightEdgeRecord::Write(SwfStream& stream) const
-{
-    stream.PutBits(1, 1); // edge
-    stream.PutBits(1, 1); // straight
-    stream.PutBits(edgeBits - 2, 4);
-    stream.PutBits(generalLine, 1);
-    if (generalLine) {
-        PutSigned(stream, generalDeltaX, edgeBits);
-        PutSigned(stream, generalDeltaY, edgeBits);
-    } else {
-        stream.PutBits(vertLine, 1);
-        PutSigned(stream, vertLine ? verticalDelta : horizontalDelta, edgeBits);
-    }
-}
-
-void EndShapeRecord::Write(SwfStream& stream) const
-{
-    stream.PutBits(0, 6); // not an edge, no state flags
-    stream.PadToByte();
 }
 
 } // namespace brindlecast

@@ -1,4 +1,4 @@
-#include "swfwrite/ActionRecord.h"
+#include "swfwrite/ActionGetURL.h"
 
 #include "swfwrite/SwfStream.h"
 #include "swfwrite/SwfString.h"
