@@ -1,5 +1,5 @@
 #include "GifFixture.h"
-#include "RunInChild.h"
+#include "RerunAsNobody.h"
 #include "ScriptedDialogs.h"
 #include "TempFolder.h"
 #include "WindowTestSupport.h"
@@ -21,11 +21,9 @@
 #include <QScrollArea>
 #include <QSignalSpy>
 #include <QTest>
-#include <QThreadPool>
 #include <QTimer>
 #include <filesystem>
-#include <grp.h>
-#include <unistd.h>
+#include <optional>
 
 using namespace brindlecast;
 using namespace brindlecast::app;
@@ -666,43 +664,32 @@ void SplitterTest::aFailedWriteEndsSplitAll()
 
 void SplitterTest::aReadOnlyFolderEndsSplitAll()
 {
+    // Root writes anywhere: then the check runs as nobody.
+    if (const std::optional<int> status = rerunAsNobodyWhenRoot()) {
+        QCOMPARE(*status, 0);
+        return;
+    }
     TempFolder folder;
     fixtures::writeGif(folder / "walk.gif", Walk());
-    const QString source = Path(folder / "walk.gif");
     fs::create_directory(folder / "locked");
-    // "locked" is read-only; root writes anywhere, so the split runs as nobody then, who may
-    // read the source only.
-    fs::permissions(
-        folder.path(), fs::perms::owner_all | fs::perms::others_read | fs::perms::others_exec);
-    fs::permissions(folder / "locked",
-        fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read
-            | fs::perms::others_exec);
+    fs::permissions(folder / "locked", fs::perms::owner_read | fs::perms::owner_exec);
     SplitterUnderTest splitter;
-    splitter.load(source);
+    splitter.load(Path(folder / "walk.gif"));
     splitter.choose(true, true, false);
-    const QString locked = Path(folder / "locked" / "walk_F1.gif");
     splitter.dialogs.answerSaveFile(Path(folder / "locked" / "walk.gif"));
 
-    // Threads do not survive the fork: the child must not count on idle ones of Qt's pool.
-    QThreadPool::globalInstance()->waitForDone();
-    const int status = runInChild([&] {
-        if (geteuid() == 0
-            && (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0))
-            return 10;
-        QSignalSpy finished(&splitter.form, &SplitterWindow::splitAllFinished);
-        splitter.form.splitAll();
-        if (!finished.wait(20000))
-            return 11;
-        if (!splitter.dialogs.allAnswersUsed() || splitter.dialogs.calls().size() != 2)
-            return 12; // the dialog and the message, nothing after the failure
-        if (!splitter.added.isEmpty())
-            return 13;
-        const QString message = splitter.dialogs.messages().value(0);
-        return message.contains(locked) && !message.contains(QLatin1String("successfully")) ? 0
-                                                                                            : 14;
-    });
+    QSignalSpy finished(&splitter.form, &SplitterWindow::splitAllFinished);
+    splitter.form.splitAll();
+    QVERIFY(finished.wait(20000));
 
-    QCOMPARE(status, 0);
+    // The dialog and the message, nothing after the failure.
+    QVERIFY(splitter.dialogs.allAnswersUsed());
+    QCOMPARE(splitter.dialogs.calls().size(), 2);
+    QVERIFY(splitter.added.isEmpty());
+    const QString message = splitter.dialogs.messages().value(0);
+    QVERIFY2(message.contains(Path(folder / "locked" / "walk_F1.gif"))
+            && !message.contains(QLatin1String("successfully")),
+        qPrintable(message));
     QCOMPARE(entryNames(folder / "locked"), std::set<std::string> {});
 }
 

@@ -2,7 +2,7 @@
 // program: beside the saved project file, or for an untitled project in the user's documents
 // folder (else the home folder), never in the program's folder, which such a user cannot write.
 #include "GifFixture.h"
-#include "RunInChild.h"
+#include "RerunAsNobody.h"
 #include "TempFolder.h"
 #include "WindowTestSupport.h"
 #include "app/components/FilePathEdit.h"
@@ -12,8 +12,8 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <filesystem>
-#include <grp.h>
-#include <unistd.h>
+#include <functional>
+#include <optional>
 
 using namespace brindlecast;
 using namespace brindlecast::app;
@@ -24,16 +24,14 @@ namespace fs = std::filesystem;
 namespace
 {
 
-// Runs `body` in a child as nobody (when the tests run as root) with `home` as its home.
-int runAsUser(const fs::path& home, const std::function<int()>& body)
+// Runs `body` with `home` as the user's home folder.
+int withHome(const fs::path& home, const std::function<int()>& body)
 {
-    return runInChild([&] {
-        if (geteuid() == 0
-            && (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0))
-            return 90;
-        qputenv("HOME", QByteArray::fromStdString(home.string()));
-        return body();
-    });
+    const QByteArray before = qgetenv("HOME");
+    qputenv("HOME", QByteArray::fromStdString(home.string()));
+    const int status = body();
+    qputenv("HOME", before);
+    return status;
 }
 
 // Runs the window's current project and gives 0 when its one report line says `movie` was
@@ -49,12 +47,6 @@ int runWindow(WindowUnderTest& window, const fs::path& movie)
             QString::fromStdString(movie.string() + " has been created successfully.")))
         return 92;
     return fs::is_regular_file(movie) ? 0 : 93;
-}
-
-void openToEveryone(const fs::path& folder)
-{
-    fs::create_directories(folder);
-    fs::permissions(folder, fs::perms::all);
 }
 
 } // namespace
@@ -84,22 +76,26 @@ void OutputPlaceTest::anUntitledProjectWritesIntoTheDocumentsFolder_data()
 
 void OutputPlaceTest::anUntitledProjectWritesIntoTheDocumentsFolder()
 {
+    // A normal user, who may not write everywhere: as root, the check runs as nobody.
+    if (const std::optional<int> status = rerunAsNobodyWhenRoot()) {
+        QCOMPARE(*status, 0);
+        return;
+    }
     QFETCH(bool, hasDocuments);
     QFETCH(QString, output);
     QFETCH(QString, movie);
     TempFolder folder;
-    openToEveryone(folder.path());
     const fs::path home = folder / "home";
-    openToEveryone(home);
+    fs::create_directories(home);
     if (hasDocuments) {
-        openToEveryone(home / "Documents");
-        openToEveryone(home / "Documents/shows");
+        fs::create_directories(home / "Documents");
+        fs::create_directories(home / "Documents/shows");
     }
-    openToEveryone(folder / "pictures");
+    fs::create_directories(folder / "pictures");
     brindlecast::fixtures::writeGif(
         folder / "pictures/walk.gif", GifFixture::animation(8, 6, 2, 4));
 
-    const int status = runAsUser(home, [&] {
+    const int status = withHome(home, [&] {
         WindowUnderTest window;
         window.addImageEntry(QString::fromStdString((folder / "pictures/walk.gif").string()));
         window.form->findChild<FilePathEdit*>(QStringLiteral("FilePathEditOutput"))
@@ -112,11 +108,15 @@ void OutputPlaceTest::anUntitledProjectWritesIntoTheDocumentsFolder()
 
 void OutputPlaceTest::aSavedProjectWritesItsRelativeOutputBesideIt()
 {
+    // A normal user, who may not write everywhere: as root, the check runs as nobody.
+    if (const std::optional<int> status = rerunAsNobodyWhenRoot()) {
+        QCOMPARE(*status, 0);
+        return;
+    }
     TempFolder folder;
-    openToEveryone(folder.path());
     const fs::path home = folder / "home";
-    openToEveryone(home / "Documents");
-    openToEveryone(folder / "project");
+    fs::create_directories(home / "Documents");
+    fs::create_directories(folder / "project");
     brindlecast::fixtures::writeGif(folder / "project/walk.gif", GifFixture::animation(8, 6, 2, 4));
     Project project;
     project.fileName = "untitled.imx"; // the file's own name element does not count: its place does
@@ -124,7 +124,7 @@ void OutputPlaceTest::aSavedProjectWritesItsRelativeOutputBesideIt()
     project.outputName = "movie.swf";
     writeProject(QString::fromStdString((folder / "project/p.imx").string()), project);
 
-    const int status = runAsUser(home, [&] {
+    const int status = withHome(home, [&] {
         WindowUnderTest window;
         if (!window.form
                  ->openProjectFile(QString::fromStdString((folder / "project/p.imx").string()))
