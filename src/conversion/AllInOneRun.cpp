@@ -126,6 +126,9 @@ namespace
                 [&](const GifFrameVisit& visit) {
                     if (!HasFramesLeft(image))
                         return; // left out, with its frames
+                    // An animated picture before stands above the GIF's depth.
+                    if (visit.number == 1)
+                        RemoveAnimation(image.tags);
                     if (visit.frame.yieldsBitmap()) {
                         if (!HasIdsFor(CharactersFor(image)))
                             return; // left out, with its frames

@@ -43,6 +43,18 @@ std::vector<Frame> framesOf(const std::string& path)
     return frames;
 }
 
+// A GIF's frames each shown alone, as the mode that shows them frame by frame does; the
+// others' frames as the picture reader composes them.
+std::vector<Frame> shownFramesOf(const std::string& path)
+{
+    if (!path.ends_with(".gif"))
+        return framesOf(path);
+    std::vector<Frame> frames;
+    for (imaging::RgbaImage& picture : sourcePictures(path))
+        frames.push_back({ std::move(picture), 0 });
+    return frames;
+}
+
 imaging::RgbaImage pattern(int width, int height, int step, bool alpha)
 {
     imaging::RgbaImage image { width, height, {} };
@@ -198,6 +210,9 @@ TEST_F(PictureMovies, OneMovieShowsEveryFrameForItsTimeOverTheBackground)
     // After the lossless animation, before a still: each leaves the stage to the next.
     project.images.insert(project.images.begin() + 4,
         writeAnimatedWebp(folder, "greening.webp", "-lossy -q 90", greening));
+    // A GIF after the animated PNG stands on a depth below the animation's.
+    project.images.insert(project.images.begin() + 2,
+        folder.writeGif("still.gif", fixtures::GifFixture::animation(10, 8, 1, 4)));
     constexpr int kLossyFrames = 1 + 3; // the still photo and the lossy animation's frames
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -216,7 +231,7 @@ TEST_F(PictureMovies, OneMovieShowsEveryFrameForItsTimeOverTheBackground)
         };
         std::vector<Shown> shown;
         for (const std::string& path : project.images) {
-            const auto frames = framesOf(path);
+            const auto frames = shownFramesOf(path);
             const int tolerance = isLossy(path) && !c.lossless ? kLossyTolerance : 0;
             for (const Frame& frame : frames) {
                 const int count = frames.size() == 1 ? 2 * c.rate / 20
