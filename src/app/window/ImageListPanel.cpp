@@ -133,6 +133,8 @@ void ImageListPanel::addImages()
     listBox->appendEntries(chosen);
     emit edited();
     emit imagesAdded();
+    // Shown in front now: the arrow keys go on through the pictures just added.
+    listBox->setFocus(Qt::OtherFocusReason);
 }
 
 void ImageListPanel::addImage(const QString& path)

@@ -38,7 +38,8 @@ public:
     bool hasSelectedEntries() const;
 
 public slots:
-    // Asks for pictures and appends them, leaving the focused entry where it was.
+    // Asks for pictures and appends them, leaving the focused entry where it was; the list
+    // takes the keyboard focus.
     void addImages();
     // Appends one file at the end; the focused entry and the panels stay as they are.
     void addImage(const QString& path);

@@ -76,12 +76,36 @@ namespace
         return LoadedPicture { std::make_shared<const imaging::GifImage>(std::move(gif)), {} };
     }
 
+    // The size a picture of `size` is shown at in `fit`: shrunk to fit, never enlarged; its
+    // own size when `fit` is empty.
+    QSize shownSize(QSize size, QSize fit)
+    {
+        if (fit.isEmpty() || (size.width() <= fit.width() && size.height() <= fit.height()))
+            return size;
+        // A strip far longer than the place keeps a pixel across.
+        return size.scaled(fit, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
+    }
+
+    QImage scaledTo(QImage picture, QSize size)
+    {
+        if (picture.size() == size)
+            return picture;
+        return picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
+
+    // Decoded at an eighth of its size that still covers the place shown (the largest that
+    // fits in twice that place is over it), then shrunk as the other kinds are: a photo fills
+    // the preview as a PNG or WebP of its size does.
     Result<LoadedPicture> picture(const imaging::JpegImage& jpeg, QSize fit)
     {
-        auto decoded = fit.isEmpty() ? jpeg.decode() : jpeg.decodeToFit(fit.width(), fit.height());
+        const QSize own(jpeg.width(), jpeg.height());
+        const QSize shown = shownSize(own, fit);
+        auto decoded = shown == own ? jpeg.decode()
+                                    : jpeg.decodeToFit(2 * shown.width(), 2 * shown.height());
         if (!decoded)
             return decoded.error();
-        return LoadedPicture { nullptr, ToQImage(std::move(decoded).value().image) };
+        return LoadedPicture { nullptr,
+            scaledTo(ToQImage(std::move(decoded).value().image), shown) };
     }
 
     // The first frame of a PNG, animated PNG or WebP; only that one is decoded.
@@ -95,10 +119,8 @@ namespace
             });
         if (!visited)
             return visited.error();
-        // A picture larger than the place it is shown in is shrunk to fit, never enlarged.
-        if (!fit.isEmpty() && (first.width() > fit.width() || first.height() > fit.height()))
-            first = first.scaled(fit, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-        return LoadedPicture { nullptr, std::move(first) };
+        const QSize shown = shownSize(first.size(), fit);
+        return LoadedPicture { nullptr, scaledTo(std::move(first), shown) };
     }
 
     template <typename Info>

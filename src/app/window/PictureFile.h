@@ -33,8 +33,8 @@ struct LoadedPicture {
 };
 
 // Reads and decodes the file as `kind` through the imaging layer; the error names the file. A
-// JPEG is shrunk while decoding, and the first frame of a PNG or WebP after it, until it fits in
-// `fit`, when `fit` is not empty.
+// JPEG, or the first frame of a PNG or WebP, larger than `fit` (when not empty) is shrunk to fit
+// it, keeping its proportions, to the same size whatever its kind; a JPEG partly while decoding.
 Result<LoadedPicture> LoadPicture(const QString& path, PictureKind kind, QSize fit = QSize());
 
 // A picture with its information values, both from one reading of the file.

@@ -14,6 +14,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QUrl>
+#include <cstdlib>
 
 using namespace brindlecast::app;
 using namespace brindlecast::testsupport;
@@ -517,6 +518,13 @@ void ImageListTest::aPictureIsShrunkToTheShownSize_data()
         << "small.png" << QSize(20, 10) << QSize(50, 50) << QSize(20, 10);
     QTest::newRow("no place given: its own size")
         << "own.webp" << QSize(200, 100) << QSize() << QSize(200, 100);
+    // Shrunk by eighths while decoding, a photo would stop at 160 x 120.
+    QTest::newRow("a photo fills the place as a PNG of its size does")
+        << "photo.jpg" << QSize(640, 480) << QSize(200, 150) << QSize(200, 150);
+    QTest::newRow("a photo far larger than the place")
+        << "large.jpg" << QSize(1000, 700) << QSize(200, 150) << QSize(200, 140);
+    QTest::newRow("a small photo is not enlarged")
+        << "small.jpg" << QSize(24, 16) << QSize(50, 50) << QSize(24, 16);
 }
 
 void ImageListTest::aPictureIsShrunkToTheShownSize()
@@ -531,7 +539,13 @@ void ImageListTest::aPictureIsShrunkToTheShownSize()
 
     QVERIFY2(loaded, loaded ? "" : loaded.error().detail.c_str());
     QCOMPARE(loaded.value().still.size(), shown);
-    QCOMPARE(loaded.value().still.pixelColor(shown.width() / 2, shown.height() / 2), kStillColour);
+    const QColor centre = loaded.value().still.pixelColor(shown.width() / 2, shown.height() / 2);
+    // A JPEG gives its colour back within the rounding of its colour conversion.
+    const int tolerance = name.endsWith(QLatin1String(".jpg")) ? 2 : 0;
+    QVERIFY2(std::abs(centre.red() - kStillColour.red()) <= tolerance
+            && std::abs(centre.green() - kStillColour.green()) <= tolerance
+            && std::abs(centre.blue() - kStillColour.blue()) <= tolerance,
+        qPrintable(centre.name()));
 }
 
 void ImageListTest::anAnimatedGifAnimatesInThePreview()
@@ -589,6 +603,11 @@ void ImageListTest::addAppendsTheChosenFilesAndShowsTheImages()
     window.panel("dxDockPanelGIF_INFO")->show();
     window.panel("dxDockPanelGIF_INFO")->raise();
     QCOMPARE(window.frontTabBeside(QStringLiteral("Images")), QStringLiteral("Image Info"));
+    // F5 pressed from the options.
+    QWidget* option = window.form->findChild<QWidget*>(QStringLiteral("ScrollBoxOptions"));
+    QVERIFY(option);
+    option->setFocus();
+    QCOMPARE(window.form->focusWidget(), option);
 
     window.dialogs.answerOpenFiles({ path("x.gif"), path("e0.gif"), path("typed.jpeg") });
     window.command("AddImages1")->trigger();
@@ -608,11 +627,15 @@ void ImageListTest::addAppendsTheChosenFilesAndShowsTheImages()
     QCOMPARE(list.currentRow(), 1);
     QCOMPARE(window.project().images.size(), std::size_t(5));
     QCOMPARE(window.frontTabBeside(QStringLiteral("Images")), QStringLiteral("Images"));
+    // The arrow keys go on through the pictures just added.
+    QCOMPARE(window.form->focusWidget(), static_cast<QWidget*>(&list));
 
-    // Cancelled: nothing changes.
+    // Cancelled: nothing changes, the focus neither.
+    option->setFocus();
     window.dialogs.answerOpenFiles({});
     window.command("AddImages1")->trigger();
     QCOMPARE(window.imageEntries().size(), 5);
+    QCOMPARE(window.form->focusWidget(), option);
 }
 
 void ImageListTest::selectAllAndInvertLeaveFocusPreviewAndProject()

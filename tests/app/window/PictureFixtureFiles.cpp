@@ -1,6 +1,7 @@
 #include "PictureFixtureFiles.h"
 
 #include "GifFixture.h"
+#include "JpegFixture.h"
 #include "PngFixture.h"
 #include "WebpFixture.h"
 
@@ -32,6 +33,16 @@ namespace
         return fixtures::EncodePng(png);
     }
 
+    std::vector<std::uint8_t> jpegOf(QSize size, QColor colour)
+    {
+        fixtures::JpegPixels jpeg { size.width(), size.height(), fixtures::JpegColor::Rgb, {} };
+        for (int i = 0; i < size.width() * size.height(); ++i)
+            jpeg.samples.insert(jpeg.samples.end(),
+                { std::uint8_t(colour.red()), std::uint8_t(colour.green()),
+                    std::uint8_t(colour.blue()) });
+        return fixtures::encodeJpeg(jpeg, { .quality = 100 });
+    }
+
     std::vector<std::uint8_t> apngOf(QSize size, QColor colour)
     {
         fixtures::ApngPicture apng;
@@ -58,6 +69,8 @@ void writeOneColourPicture(const QString& path, QSize size, QColor colour)
         bytes = pngOf(size, colour);
     else if (path.endsWith(QLatin1String(".apng"), Qt::CaseInsensitive))
         bytes = apngOf(size, colour);
+    else if (path.endsWith(QLatin1String(".jpg"), Qt::CaseInsensitive))
+        bytes = jpegOf(size, colour);
     else if (path.endsWith(QLatin1String(".webp"), Qt::CaseInsensitive))
         bytes = fixtures::EncodeWebp(size.width(), size.height(), rgbaOf(size, colour), true);
     else
