@@ -154,10 +154,14 @@ void ImageListEndToEndTest::jpegFilesOfEveryNameGoThroughListPreviewInfoAndRun()
     for (int row = 0; row < names.size(); ++row) {
         QTest::mouseClick(
             list.viewport(), Qt::LeftButton, {}, list.visualItemRect(list.item(row)).center());
-        // The preview shows the photo, shrunk to the panel when it is larger.
+        // The preview shows the photo, shrunk to the panel when it is larger, its proportions
+        // kept to the pixel.
         QTRY_VERIFY(!window.preview()->isBlank());
         const QSize shown = window.preview()->currentImage().size();
-        QCOMPARE(shown.width() * sample.height(), shown.height() * sample.width());
+        QVERIFY(shown.width() <= sample.width());
+        QVERIFY2(
+            qAbs(shown.height() - shown.width() * sample.height() / double(sample.width())) <= 1.0,
+            qPrintable(QStringLiteral("%1 x %2").arg(shown.width()).arg(shown.height())));
         doubleClickAt(list.viewport(), list.visualItemRect(list.item(row)).center());
         QTRY_VERIFY(window.panel("dxDockPanelGIF_INFO")->isVisible());
         QTRY_COMPARE(
