@@ -13,7 +13,7 @@ compressed), keeping the transparency of PNG and WebP pictures.
 Commands:
   convert PROJECT.imx      run a project's own packing mode
   make [OPTIONS] IMAGE...  convert images without a project file
-  info IMAGE...            print the properties of GIF and JPEG files
+  info IMAGE...            print the properties of GIF, JPEG, PNG and WebP files
   split GIF [--out DIR]    write every frame of a GIF as a GIF file of its own
   render MOVIE --out DIR   draw frames of a movie as PNG files, no display needed
 
@@ -126,9 +126,9 @@ Relative paths are taken relative to the current folder.
 
 const std::string_view kInfoUsage = R"(Usage: brindlecast-cli info IMAGE...
 
-Prints the image information of each GIF (.gif) and JPEG (.jpg, .jpeg, .jpe, .jfif) file: file
-name, size, width and height, and the format's own values, one "Caption: value" line each,
-with a blank line between files.
+Prints the image information of each GIF (.gif), JPEG (.jpg, .jpeg, .jpe, .jfif), PNG or
+animated PNG (.png, .apng) and WebP (.webp) file: file name, size, width and height, and the
+format's own values, one "Caption: value" line each, with a blank line between files.
 )";
 
 const std::string_view kSplitUsage = R"(Usage: brindlecast-cli split GIF [--out DIR]
