@@ -46,12 +46,14 @@ namespace
         if (const QScreen* screen = dialog.screen())
             size = size.boundedTo(screen->availableGeometry().size() * 9 / 10);
         dialog.resize(size);
-        // On a small or scaled screen the name gives way, so that size and date stay in view.
+        // On a small or scaled screen the name gives way, so that size and date stay in view,
+        // but never below a dozen characters: past that the date scrolls out instead.
         auto* list = dialog.findChild<QTreeView*>();
         if (list == nullptr)
             return;
         QHeaderView* header = list->header();
         header->setStretchLastSection(false);
+        header->setMinimumSectionSize(12 * list->fontMetrics().averageCharWidth());
         header->setSectionResizeMode(0, QHeaderView::Stretch);
         // Type and date as long as their longest text; the widest size, "1,023.98 MiB", whole
         // with room to spare.
