@@ -20,8 +20,8 @@ namespace
         using namespace swfread;
         static const std::set<uint16_t> played { kTagEnd, kTagShowFrame, kTagDefineShape,
             kTagRemoveObject, kTagSetBackgroundColor, kTagDefineBitsLossless, kTagDefineBitsJpeg2,
-            kTagDefineShape2, kTagPlaceObject2, kTagDefineButton2, kTagDefineBitsLossless2,
-            kTagExportAssets };
+            kTagDefineShape2, kTagPlaceObject2, kTagDefineButton2, kTagDefineBitsJpeg3,
+            kTagDefineBitsLossless2, kTagExportAssets };
         return played.count(code) != 0;
     }
 

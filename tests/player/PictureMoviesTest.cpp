@@ -247,6 +247,7 @@ TEST_F(PictureMovies, OneMovieShowsEveryFrameForItsTimeOverTheBackground)
         EXPECT_EQ(jpegsWithAlpha, c.lossless ? 0 : kLossyFrames);
 
         player::MovieRenderer renderer(readMovie(project.outputName));
+        EXPECT_EQ(renderer.skippedTags(), std::vector<std::string> {});
         ASSERT_EQ(renderer.frameCount(), shown.size());
         for (size_t frame = 0; frame < shown.size(); ++frame) {
             const player::RenderedFrame drawn = renderer.render(frame);
