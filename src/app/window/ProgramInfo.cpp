@@ -1,5 +1,6 @@
 #include "app/window/ProgramInfo.h"
 
+#include "base/VersionNotice.h"
 #include "imaging/LibraryVersions.h"
 
 #include <QStringList>
@@ -28,7 +29,7 @@ QStringList LibraryVersions()
 
 QString VersionText()
 {
-    return QStringLiteral("brindlecast ") + ProgramVersion();
+    return QString::fromStdString(VersionNotice("brindlecast", BRINDLECAST_VERSION));
 }
 
 QString UsageText()
