@@ -26,8 +26,9 @@ set(CPACK_DEBIAN_PACKAGE_SECTION graphics)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # A fresh machine has no icon theme; the window's own pictures stand in, but menus and
-# toolbars look best with one.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "adwaita-icon-theme")
+# toolbars look best with one. Qt's own translations put the buttons and dialogs Qt draws in
+# the user's language beside the window's.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "adwaita-icon-theme, qt6-translations-l10n")
 
 include(CPack)
 

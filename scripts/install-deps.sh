@@ -5,7 +5,8 @@
 # qt: Qt 6 for the desktop program and the player (the build needs it, with its translation
 # tools), with a font so that text shows on a machine without a desktop; desktop: an X server
 # for what a person sees, and the tools that check the desktop entry, the metainfo, the MIME
-# type, the manual pages and the completions (the three shells); package: what cpack needs for
+# type, the manual pages and the completions (the three shells), and what the screenshots of a
+# language take (scripts/language-screenshots.sh); package: what cpack needs for
 # the Debian package and what scripts/package.sh checks it with (lintian, and hardening-check
 # from devscripts); icons: the SVG renderer of scripts/make-icons.sh; bench: what bench/run.py
 # measures with (GNU time; perf for the time shares) and the peer it compares with (ffmpeg; the
@@ -17,7 +18,7 @@ set -euo pipefail
 declare -A groups=(
     [build]="build-essential cmake ninja-build pkg-config zlib1g-dev libdeflate-dev libgif-dev libjpeg62-turbo-dev libspng-dev libwebp-dev libgtest-dev libgmock-dev"
     [qt]="qt6-base-dev qt6-l10n-tools fonts-dejavu-core"
-    [desktop]="xvfb xauth desktop-file-utils shared-mime-info libxml2-utils man-db groff-base appstream bash-completion zsh fish"
+    [desktop]="xvfb xauth desktop-file-utils shared-mime-info libxml2-utils man-db groff-base appstream bash-completion zsh fish xdotool imagemagick qt6-translations-l10n"
     [fuzz]="clang libclang-rt-14-dev"
     [valgrind]="valgrind"
     [conformance]="chromium nodejs"

@@ -26,19 +26,26 @@ namespace
         CliOption { "", "-h", "--help", "", Nothing, "", "show the commands" },
         CliOption { "", "", "--version", "", Nothing, "", "show the version" },
 
-        CliOption { "convert", "", "--threads", "N", Nothing, "", "threads that compress pictures" },
+        CliOption {
+            "convert", "", "--threads", "N", Nothing, "", "threads that compress pictures" },
         CliOption { "convert", "-h", "--help", "", Nothing, "", "show the help" },
 
         CliOption { "make", "-m", "--mode", "MODE", Words, "all each library", "packing mode" },
-        CliOption { "make", "-o", "--output", "FILE", Movies, "", "the movie written (- for standard output)" },
-        CliOption { "make", "-r", "--frame-rate", "N", Words, "auto", "frames per second, or auto" },
+        CliOption { "make", "-o", "--output", "FILE", Movies, "",
+            "the movie written (- for standard output)" },
+        CliOption {
+            "make", "-r", "--frame-rate", "N", Words, "auto", "frames per second, or auto" },
         CliOption { "make", "-d", "--delay", "N", Nothing, "", "movie frames each picture stays" },
-        CliOption { "make", "", "--animation", "HOW", Words, "frames browser", "how animated GIFs play" },
+        CliOption {
+            "make", "", "--animation", "HOW", Words, "frames browser", "how animated GIFs play" },
         CliOption { "make", "-l", "--link", "URL", Nothing, "", "address a click opens" },
-        CliOption { "make", "-t", "--target", "NAME", Words, "_blank _self _parent _top", "browser window of the link" },
+        CliOption { "make", "-t", "--target", "NAME", Words, "_blank _self _parent _top",
+            "browser window of the link" },
         CliOption { "make", "-b", "--background", "#RRGGBB", Nothing, "", "background colour" },
-        CliOption { "make", "-q", "--quality", "N", Nothing, "", "JPEG quality of lossy WebP pictures" },
-        CliOption { "make", "", "--lossless", "", Nothing, "", "store lossy WebP pictures losslessly" },
+        CliOption {
+            "make", "-q", "--quality", "N", Nothing, "", "JPEG quality of lossy WebP pictures" },
+        CliOption {
+            "make", "", "--lossless", "", Nothing, "", "store lossy WebP pictures losslessly" },
         CliOption { "make", "", "--threads", "N", Nothing, "", "threads that compress pictures" },
         CliOption { "make", "-h", "--help", "", Nothing, "", "show the help" },
 
@@ -47,7 +54,8 @@ namespace
         CliOption { "split", "-o", "--out", "DIR", Folders, "", "folder for the frames" },
         CliOption { "split", "-h", "--help", "", Nothing, "", "show the help" },
 
-        CliOption { "render", "", "--frames", "LIST", Nothing, "", "frames to draw, such as 1,3-5" },
+        CliOption {
+            "render", "", "--frames", "LIST", Nothing, "", "frames to draw, such as 1,3-5" },
         CliOption { "render", "", "--scale", "F", Nothing, "", "pixels per 20 twips" },
         CliOption { "render", "-o", "--out", "DIR", Folders, "", "folder for the PNG files" },
         CliOption { "render", "-h", "--help", "", Nothing, "", "show the help" },
@@ -60,10 +68,11 @@ namespace
                 + kWebpExtensions.size()>
             all {};
         std::size_t at = 0;
-        for (const std::span<const char* const> kind : { std::span<const char* const>(kGifExtensions),
-                 std::span<const char* const>(kJpegExtensions),
-                 std::span<const char* const>(kPngExtensions),
-                 std::span<const char* const>(kWebpExtensions) })
+        for (const std::span<const char* const> kind :
+            { std::span<const char* const>(kGifExtensions),
+                std::span<const char* const>(kJpegExtensions),
+                std::span<const char* const>(kPngExtensions),
+                std::span<const char* const>(kWebpExtensions) })
             for (const char* extension : kind)
                 all[at++] = std::string_view(extension).substr(1);
         return all;

@@ -82,7 +82,8 @@ namespace
 
     std::string Replaced(std::string text, const std::string& from, std::string_view to)
     {
-        for (auto at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+        for (auto at = text.find(from); at != std::string::npos;
+             at = text.find(from, at + to.size()))
             text.replace(at, from.size(), to);
         return text;
     }

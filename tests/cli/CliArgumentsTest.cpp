@@ -1,4 +1,5 @@
 #include "cli/CliArguments.h"
+
 #include "cli/CliUsage.h"
 
 #include <gtest/gtest.h>
@@ -70,7 +71,8 @@ TEST(CliArguments, SplitsOptionsFromOperands)
         const char* usageError;
     } cases[] = {
         { "dash and empty are operands", { "-", "", "a.gif" }, { "-", "", "a.gif" }, "" },
-        { "after --, options are operands", { "a.gif", "--", "-m", "--x" }, { "a.gif", "-m", "--x" }, "" },
+        { "after --, options are operands", { "a.gif", "--", "-m", "--x" },
+            { "a.gif", "-m", "--x" }, "" },
         { "unknown long option", { "--bogus", "a.gif" }, {}, "unknown option --bogus" },
         { "unknown with a value", { "--bogus=1" }, {}, "unknown option --bogus" },
         { "another command's option", { "--frames", "1" }, {}, "unknown option --frames" },

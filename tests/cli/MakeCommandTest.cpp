@@ -333,7 +333,8 @@ TEST_F(MakeCommand, LossyPicturesTakeTheQualityAskedOrStayLossless)
 // report (naming the movie "-") to standard error; a terminal is refused.
 TEST_F(MakeCommand, WritesTheMovieToStandardOutput)
 {
-    const CliRun file = runCli({ "make", "-o", "file.swf", "anim.gif", "photo.jpg" }, folder.path());
+    const CliRun file
+        = runCli({ "make", "-o", "file.swf", "anim.gif", "photo.jpg" }, folder.path());
     ASSERT_EQ(file.exitCode, 0) << file.err;
     const CliRun piped = runCli({ "make", "-o", "-", "anim.gif", "photo.jpg" }, folder.path());
     EXPECT_EQ(piped.exitCode, 0) << piped.err;

@@ -3,6 +3,7 @@
 #include "base/VersionNotice.h"
 #include "imaging/LibraryVersions.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 #include <zlib.h>
 
@@ -16,7 +17,7 @@ QString ProgramVersion()
 
 QString ProgramLicence()
 {
-    return QStringLiteral("Free software under the MIT licence.");
+    return QCoreApplication::translate("ProgramInfo", "Free software under the MIT licence.");
 }
 
 QStringList LibraryVersions()

@@ -5,7 +5,8 @@ namespace brindlecast
 namespace
 {
 
-    constexpr std::string_view kHead = R"(# bash completion for brindlecast-cli                                  -*- shell-script -*-
+    constexpr std::string_view kHead
+        = R"(# bash completion for brindlecast-cli                                  -*- shell-script -*-
 # Made from the command line's option table when brindlecast-cli was built: the commands, each
 # command's options, the values of the options that take one and the files each command
 # takes, chosen by extension in any letter case.

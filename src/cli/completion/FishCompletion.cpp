@@ -62,7 +62,8 @@ namespace
 
 std::string FishCompletion()
 {
-    std::string script = R"(# fish completion for brindlecast-cli, made from the command line's option table when
+    std::string script
+        = R"(# fish completion for brindlecast-cli, made from the command line's option table when
 # brindlecast-cli was built: the commands, each command's options and their values, and the
 # files each command takes, chosen by extension in any letter case.
 
@@ -84,8 +85,8 @@ end
 complete -c brindlecast-cli -f
 )";
     for (const CliCommand& command : CliCommandTable())
-        script += "complete -c brindlecast-cli -n __fish_use_subcommand -a "
-            + Quoted(command.name) + " -d " + Quoted(command.summary) + "\n";
+        script += "complete -c brindlecast-cli -n __fish_use_subcommand -a " + Quoted(command.name)
+            + " -d " + Quoted(command.summary) + "\n";
     for (const CliOption& option : CliOptionTable())
         script += OptionLine(option);
     for (const CliCommand& command : CliCommandTable())

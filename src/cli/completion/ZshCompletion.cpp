@@ -80,16 +80,17 @@ namespace
         } else {
             names = "{" + std::string(option.shortName) + "," + std::string(option.longName)
                 + (takesValue ? "=" : "") + "}";
-            exclusions = help ? "(- *)"
-                              : "(" + std::string(option.shortName) + " "
-                    + std::string(option.longName) + ")";
+            exclusions = help
+                ? "(- *)"
+                : "(" + std::string(option.shortName) + " " + std::string(option.longName) + ")";
         }
         std::string tail = "[" + Described(option.summary) + "]";
         if (takesValue)
             tail += ":" + Described(option.valueName) + ":"
                 + Action(option.completion, option.words);
-        const std::string quotedNames
-            = option.shortName.empty() ? Quoted(exclusions + names + tail) : Quoted(exclusions) + names + Quoted(tail);
+        const std::string quotedNames = option.shortName.empty()
+            ? Quoted(exclusions + names + tail)
+            : Quoted(exclusions) + names + Quoted(tail);
         return "        " + quotedNames + " \\\n";
     }
 
@@ -129,7 +130,8 @@ _brindlecast-cli()
             case $words[1] in
 )";
     for (const CliCommand& command : CliCommandTable()) {
-        script += "                " + std::string(command.name) + ")\n                    _arguments -S \\\n";
+        script += "                " + std::string(command.name)
+            + ")\n                    _arguments -S \\\n";
         for (const CliOption& option : OptionsOfCommand(command.name))
             script += "                " + Specification(option);
         script += "                        "
