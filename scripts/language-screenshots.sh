@@ -27,20 +27,24 @@ shoot() { # SCALE NAME...: runs the window at SCALE and saves NAME-SCALEx.png fo
         cd "$home"
         "$program" samples.imx &
         sleep 6
-        window=$(xdotool search --sync --name "Brindlecast" | head -1)
+        window=$(xdotool search --sync --onlyvisible --name "Brindlecast" | head -1)
         # No window manager runs: the window is placed and given the focus directly.
         xdotool windowmove "$window" 0 0 windowsize "$window" 100% 100% windowfocus "$window"
         sleep 2
         import -window root "$out/window-${scale}x.png"
-        xdotool key alt+w
+        # The Window menu, then its Reset Panel Layout, which asks first.
+        xdotool key alt+f
         sleep 1
         import -window root "$out/menu-${scale}x.png"
-        xdotool key Escape key ctrl+n
-        sleep 2
-        xdotool key F9
+        xdotool key f
         sleep 2
         import -window root "$out/message-${scale}x.png"
-        xdotool key Return
+        xdotool key Escape
+        # The rest of the options, scrolled into view by the wheel.
+        sleep 1
+        xdotool mousemove $((100 * scale)) $((500 * scale)) click --repeat 15 5
+        sleep 1
+        import -window root "$out/options-${scale}x.png"
         kill %1' _ "$out" "$scale" "$program" "$home" || true
     rm -rf "$home"
 }

@@ -54,19 +54,23 @@ private slots:
     void speaksTheUsersLanguage()
     {
         QFETCH(QString, locale);
+        QFETCH(QString, fileMenu);
+        QFETCH(QString, startConversion);
+        QFETCH(QString, frameOptions);
+        QFETCH(QString, firstMode);
         QLocale::setDefault(QLocale(locale));
         InstallTranslations(*QApplication::instance());
         WindowUnderTest window;
-        QCOMPARE(window.form->menuBar()->actions().first()->text(), QFETCH(QString, fileMenu));
-        QCOMPARE(window.command("StartConversion1")->text(), QFETCH(QString, startConversion));
-        const auto* frameOptions
+        QCOMPARE(window.form->menuBar()->actions().first()->text(), fileMenu);
+        QCOMPARE(window.command("StartConversion1")->text(), startConversion);
+        const auto* frameBox
             = window.form->findChild<QGroupBox*>(QStringLiteral("GroupBoxFrameOptions"));
-        QVERIFY(frameOptions != nullptr);
-        QCOMPARE(frameOptions->title(), QFETCH(QString, frameOptions));
+        QVERIFY(frameBox != nullptr);
+        QCOMPARE(frameBox->title(), frameOptions);
         const auto* modes
             = window.form->findChild<QComboBox*>(QStringLiteral("ComboBoxACTION_TYPE"));
         QVERIFY(modes != nullptr);
-        QCOMPARE(modes->itemText(0), QFETCH(QString, firstMode));
+        QCOMPARE(modes->itemText(0), firstMode);
     }
 
     void standardShortcuts_data()
