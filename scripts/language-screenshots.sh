@@ -20,7 +20,8 @@ shoot() { # SCALE NAME...: runs the window at SCALE and saves NAME-SCALEx.png fo
     printf '[Settings]\ntipoftheday=0\n' >"$home/config/VAQSoftware/Brindlecast.conf"
     cp data/samples/* "$home/"
     local width=$((1200 * scale)) height=$((800 * scale))
-    HOME=$home XDG_CONFIG_HOME=$home/config LANG=$language LANGUAGE= LC_ALL= \
+    # shellcheck disable=SC2016 # expanded by the inner bash
+    HOME=$home XDG_CONFIG_HOME=$home/config LANG=$language LANGUAGE='' LC_ALL='' \
         QT_SCALE_FACTOR=$scale xvfb-run -a -s "-screen 0 ${width}x${height}x24" bash -c '
         set -u
         out=$1 scale=$2 program=$3 home=$4

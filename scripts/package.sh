@@ -74,9 +74,11 @@ apt_get install -y "$deb" >/dev/null
 dpkg-query -L brindlecast >"$work/files"
 
 step "checking the programs' hardening"
+# Control-flow protection is left out: Debian 12's flags do not ask for it and its C start files
+# carry no control-flow note, so no program built on it has one.
 for program in /usr/bin/brindlecast-cli /usr/bin/brindlecast; do
     [ -x "$program" ] || continue
-    hardening-check "$program" >&2 || fail "hardening-check failed on $program"
+    hardening-check --nocfprotection "$program" >&2 || fail "hardening-check failed on $program"
 done
 
 step "running brindlecast-cli from /usr/bin"

@@ -39,6 +39,7 @@ offered()
             rm -rf "$functions"
             ;;
         fish)
+            # shellcheck disable=SC2016 # fish's own variables
             fish --no-config -c 'source $argv[1]; complete -C $argv[2]' "$script" "$1" | cut -f1
             ;;
     esac | sed 's|/$||' | grep -v '^$' | sort -u
