@@ -3,6 +3,7 @@
 #include "PngFixture.h"
 #include "WebpFixture.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -71,8 +72,8 @@ Bytes MovingWebp(int side, int frames)
 Bytes PixelApng(int side, int frames)
 {
     ApngPicture picture { side, side, 0, true, {} };
-    ApngFrame first { 0, 0, side, side };
-    first.rgba.assign(static_cast<std::size_t>(side) * static_cast<std::size_t>(side) * 4, 0);
+    ApngFrame first { 0, 0, side, side,
+        Bytes(static_cast<std::size_t>(side) * static_cast<std::size_t>(side) * 4, 0) };
     picture.frames.push_back(std::move(first));
     for (int frame = 1; frame < frames; ++frame) {
         ApngFrame pixel { frame * 7 % side, frame * 13 % side, 1, 1, Patch(1, frame % 5) };
