@@ -2,7 +2,7 @@
 """Prints the peak memory and the cpu time per frame of `brindlecast-cli make` on hostile pictures.
 
 brindlecast-bench-hostile writes small files that decode big: translucent 8192 x 8192 and
-16384 x 4096 PNGs of a few hundred KB, a one-frame WebP animation of a few hundred bytes on an
+16384 x 4096 PNGs of a few hundred KB, a two-frame WebP animation of a few hundred bytes on an
 8192 x 8192 canvas, and animations of many tiny changes on a big canvas (1000 one-pixel APNG
 frames on 4096 and 1024 square canvases, 500 frames of a 2 x 2 patch in a 4096 square WebP).
 Each is converted alone in mode all; the table gives the peak resident memory (wait4's
@@ -26,7 +26,7 @@ from run import DEFAULT_BUILD, build, log  # noqa: E402
 PICTURES = [
     ("gradient-8192x8192.png", 8192, 8192, 1),
     ("gradient-16384x4096.png", 16384, 4096, 1),
-    ("tiny-on-8192x8192.webp", 8192, 8192, 1),
+    ("tiny-on-8192x8192.webp", 8192, 8192, 2),
     ("pixels-1000-on-4096.apng", 4096, 4096, 1000),
     ("pixels-1000-on-1024.apng", 1024, 1024, 1000),
     ("patch-500-on-4096.webp", 4096, 4096, 500),

@@ -45,11 +45,13 @@ Bytes Patch(int side, int step)
     return rgba;
 }
 
-// One frame of 16 x 16 on a canvas of `side` square: the file stays a few hundred bytes.
+// Two frames of 16 x 16 (one alone makes a still picture) on a canvas of `side` square: the file
+// stays a few hundred bytes.
 Bytes TinyWebpOnCanvas(int side)
 {
     WebpAnimationEncoder encoder(16, 16, true);
     encoder.addFrame(Patch(16, 1), 100);
+    encoder.addFrame(Patch(16, 2), 100);
     return WithWebpCanvas(encoder.finish(), side, side);
 }
 

@@ -389,7 +389,9 @@ namespace
         const std::string jpeg = writeGoodJpeg(scratch / "ok.jpg", 20, 12);
         const std::string webp = (scratch / "big.webp").string();
         fixtures::WebpAnimationEncoder encoder(16, 16, true);
-        encoder.addFrame(std::vector<std::uint8_t>(16 * 16 * 4, 200), 100);
+        // Two frames: one alone is written as a still picture.
+        for (const std::uint8_t shade : { 100, 200 })
+            encoder.addFrame(std::vector<std::uint8_t>(16 * 16 * 4, shade), 100);
         testsupport::writeFile(webp, fixtures::WithWebpCanvas(encoder.finish(), 8192, 8192));
         const std::string movie = (scratch / "m.swf").string();
 
