@@ -128,7 +128,9 @@ MakeRequest ParseMakeArguments(
     request.usageError = parsed.usageError;
     if (request.help || !request.usageError.empty())
         return request;
+    bool backgroundGiven = false;
     for (const auto& [option, value] : parsed.options) {
+        backgroundGiven = backgroundGiven || option->longName == "--background";
         if (option->longName == "--output" && value == kStandardOutputName) {
             request.movieToStandardOutput = true;
         } else if (option->longName == "--threads") {
@@ -155,6 +157,9 @@ MakeRequest ParseMakeArguments(
         && !ExactTimingApplies(request.project.browserAnimation, request.project.images))
         request.usageError
             = "--frame-rate auto times the GIFs' own delays: add --animation browser";
+    else if (backgroundGiven && request.project.actionType != ActionTypeOf(PackingMode::AllInOne))
+        request.warning = "--background is used by the mode all only: the modes each and library "
+                          "write movies on white";
     return request;
 }
 

@@ -17,6 +17,7 @@ struct MakeRequest {
     bool movieToStandardOutput = false; // "--output -"
     bool help = false;
     std::string usageError; // empty when the arguments were understood
+    std::string warning; // an option given that the chosen mode does not use
 };
 
 // The --output that writes the movie to standard output.
