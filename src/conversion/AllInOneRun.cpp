@@ -100,17 +100,17 @@ namespace
         void ChooseFrameRate()
         {
             if (project.exactTiming) {
-                std::set<int> delaysMs;
+                std::set<imaging::FrameDelay> delays;
                 for (const auto& path : project.images) {
                     const ImageKind kind = ImageKindOf(path);
                     if (kind == ImageKind::Gif && project.browserAnimation)
-                        delaysMs.merge(GifDelaysInMs(ReadAnimationDelays(path)));
+                        delays.merge(GifFrameDelays(ReadAnimationDelays(path)));
                     else if (kind == ImageKind::Png || kind == ImageKind::Webp)
-                        delaysMs.merge(ReadPictureDelays(path));
+                        delays.merge(ReadPictureDelays(path));
                 }
                 // Without GIFs shown as in a browser, only pictures' delays can change the rate.
-                if (project.browserAnimation || !delaysMs.empty())
-                    frameRate = ExactFrameRateForMs(delaysMs, project.frameRate);
+                if (project.browserAnimation || !delays.empty())
+                    frameRate = ExactFrameRateFor(delays, project.frameRate);
             }
             pictureFrames = FramesAtRate(project.imageDelay, project.frameRate, frameRate);
         }

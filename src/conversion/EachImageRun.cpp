@@ -141,7 +141,7 @@ namespace
         void AddPicture(const std::string& path) override
         {
             const int frameRate = project.exactTiming
-                ? ExactFrameRateForMs(ReadPictureDelays(path), kFrameRate)
+                ? ExactFrameRateFor(ReadPictureDelays(path), kFrameRate)
                 : kFrameRate;
             std::string failure;
             const auto read = VisitPicture(path, [&](const PictureVisit& visit) {

@@ -46,7 +46,7 @@ Result<void> VisitPictureFrames(
     return VisitWebpFrames(file.value().bytes, path, visit);
 }
 
-std::vector<int> ReadPictureFrameDelays(const std::string& path)
+std::vector<FrameDelay> ReadPictureFrameDelays(const std::string& path)
 {
     const auto file = ReadPictureFile(path);
     if (!file)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Result.h"
+#include "imaging/FrameDelay.h"
 #include "imaging/RgbaImage.h"
 
 #include <functional>
@@ -34,9 +35,9 @@ Result<PictureHeader> ReadPictureHeader(const std::string& path);
 Result<void> VisitPictureFrames(const std::string& path,
     const std::function<bool(const RgbaImage& canvas, int delayMs)>& visit);
 
-// The time each frame stays in milliseconds, as VisitPictureFrames gives them, read from the
-// file's chunks without decoding a frame (0 for a still picture); empty for a file that cannot
-// be read.
-std::vector<int> ReadPictureFrameDelays(const std::string& path);
+// The time each frame stays, exactly as the file states it (VisitPictureFrames gives it rounded
+// to milliseconds), read from the file's chunks without decoding a frame (0 for a still
+// picture); empty for a file that cannot be read.
+std::vector<FrameDelay> ReadPictureFrameDelays(const std::string& path);
 
 } // namespace brindlecast::imaging

@@ -35,7 +35,7 @@ Result<void> VisitPngFrames(std::span<const std::uint8_t> bytes, const std::stri
                 failure = frame.error();
                 return false;
             }
-            return visit(composer.compose(control, frame.value()), control.delayMs);
+            return visit(composer.compose(control, frame.value()), control.delay.Milliseconds());
         });
     if (failure)
         return *failure;
@@ -44,16 +44,16 @@ Result<void> VisitPngFrames(std::span<const std::uint8_t> bytes, const std::stri
     return {};
 }
 
-std::vector<int> PngFrameDelays(std::span<const std::uint8_t> bytes, const std::string& name)
+std::vector<FrameDelay> PngFrameDelays(std::span<const std::uint8_t> bytes, const std::string& name)
 {
-    std::vector<int> delays;
+    std::vector<FrameDelay> delays;
     const auto layout = ReadPngLayout(
         bytes, name, [&](const PngFrameControl& control, std::span<const std::uint8_t>) {
-            delays.push_back(control.delayMs);
+            delays.push_back(control.delay);
             return true;
         });
     // A damaged file shows none of its frames.
-    return layout ? delays : std::vector<int> {};
+    return layout ? delays : std::vector<FrameDelay> {};
 }
 
 } // namespace brindlecast::imaging
