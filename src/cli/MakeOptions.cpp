@@ -108,8 +108,8 @@ namespace
             if (!quality)
                 return RangeError(option, kLossyQualityRange);
             project.lossyQuality = *quality;
-        } else if (option == "--lossless") {
-            return "--lossless takes no value";
+        } else if (option == "--lossless" || option == "--lossy" || option == "--once") {
+            return option + " takes no value";
         } else if (option == "--link") {
             project.link = value;
         } else if (option == "--target") {
@@ -164,6 +164,14 @@ MakeRequest ParseMakeArguments(
             request.project.losslessPictures = true;
             continue;
         }
+        if (option.name == "--lossy" && !option.inlineValue) {
+            request.project.lossyPictures = true;
+            continue;
+        }
+        if (option.name == "--once" && !option.inlineValue) {
+            request.project.stopAtEnd = true;
+            continue;
+        }
         if (!option.inlineValue) {
             if (i + 1 == arguments.size()) {
                 request.usageError = option.name + " needs a value";
@@ -186,6 +194,8 @@ MakeRequest ParseMakeArguments(
         request.usageError = "no images given";
     else if (request.project.images.size() > kMaxProjectImages)
         request.usageError = "given " + TooManyImagesText();
+    else if (request.project.lossyPictures && request.project.losslessPictures)
+        request.usageError = "--lossy and --lossless exclude each other";
     else if (request.project.exactTiming
         && !ExactTimingApplies(request.project.browserAnimation, request.project.images))
         request.usageError
