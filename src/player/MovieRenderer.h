@@ -51,7 +51,7 @@ public:
     size_t playedFrame(size_t elapsed) const;
     // Frames per second from the header's 8.8 value; 0 when the header says 0.
     double frameRate() const;
-    // Tags the renderer does not play, one line each ("tag 3 (code 12) at offset 40 ...").
+    // Tags the renderer does not play, one line each ("tag 3 (code 14) at offset 40 ...").
     const std::vector<std::string>& skippedTags() const { return skippedTags_; }
 
     // Frame `index` (from 0) at `scale` pixels per 20 twips. A frame that needs more work than
