@@ -13,6 +13,7 @@ repository:
 
 import argparse
 import json
+import math
 import os
 import re
 import shutil
@@ -22,6 +23,7 @@ import subprocess
 import sys
 import tempfile
 import time
+import zlib
 from dataclasses import dataclass, field
 from pathlib import Path
 
@@ -376,6 +378,72 @@ def browser_ratios(rows):
     return lines
 
 
+def png_rgb(path):
+    """The pixels of an 8-bit RGB or RGBA PNG without interlacing (as `render` writes them), as
+    (width, height, RGB bytes)."""
+    data = path.read_bytes()
+    chunks, at = {}, 8
+    while at < len(data):
+        length, kind = struct.unpack(">I4s", data[at:at + 8])
+        chunks.setdefault(kind, []).append(data[at + 8:at + 8 + length])
+        at += length + 12
+    width, height, depth, colour, _, _, interlace = struct.unpack(">IIBBBBB", chunks[b"IHDR"][0])
+    if depth != 8 or colour not in (2, 6) or interlace:
+        raise ValueError(f"{path}: not an 8-bit RGB or RGBA PNG")
+    channels = 3 if colour == 2 else 4
+    raw, stride = zlib.decompress(b"".join(chunks[b"IDAT"])), width * channels
+    rows, previous = [], bytearray(stride)
+    for y in range(height):
+        kind, line = raw[y * (stride + 1)], bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
+        for i in range(stride):
+            left = line[i - channels] if i >= channels else 0
+            up, corner = previous[i], previous[i - channels] if i >= channels else 0
+            if kind == 1:
+                line[i] = (line[i] + left) & 255
+            elif kind == 2:
+                line[i] = (line[i] + up) & 255
+            elif kind == 3:
+                line[i] = (line[i] + (left + up) // 2) & 255
+            elif kind == 4:
+                guess = left + up - corner
+                near = min((abs(guess - left), 0, left), (abs(guess - up), 1, up),
+                           (abs(guess - corner), 2, corner))[2]
+                line[i] = (line[i] + near) & 255
+        rows.append(line)
+        previous = line
+    pixels = b"".join(rows)
+    rgb = pixels if channels == 3 else bytes(b for i, b in enumerate(pixels) if i % 4 != 3)
+    return width, height, rgb
+
+
+def psnr(first, second):
+    squared = sum((a - b) ** 2 for a, b in zip(first, second))
+    return float("inf") if squared == 0 else 10 * math.log10(255 ** 2 * len(first) / squared)
+
+
+def lossy_lines(name, images, cli, scratch):
+    """Each PNG picture of a set made alone with --lossy and without: the movie's size against
+    the lossless one's and the PSNR of its first frame as `render` draws it against the
+    lossless movie's, over the default white background."""
+    lines = []
+    for image in (p for p in images if p.suffix.lower() == ".png"):
+        drawn = {}
+        sizes = {}
+        for kind, extra in (("lossless", []), ("lossy", ["--lossy"])):
+            movie = scratch / f"{name}-{image.stem}-{kind}.swf"
+            frames = scratch / f"{name}-{image.stem}-{kind}"
+            subprocess.run([str(cli), "make", *extra, "--output", str(movie), str(image)],
+                           check=True, capture_output=True)
+            subprocess.run([str(cli), "render", str(movie), "--frames", "1", "--out", str(frames)],
+                           check=True, capture_output=True)
+            sizes[kind] = movie.stat().st_size
+            drawn[kind] = png_rgb(frames / "frame-1.png")[2]
+        lines.append(f"  {name:<18} {image.name:<24} lossless {sizes['lossless']:>9} lossy "
+                     f"{sizes['lossy']:>9} x {sizes['lossy'] / sizes['lossless']:.3f} "
+                     f"PSNR {psnr(drawn['lossless'], drawn['lossy']):.1f} dB")
+    return lines
+
+
 def parse_arguments():
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     parser.add_argument("--runs", type=int, default=3, help="runs of each program (default 3)")
@@ -392,6 +460,8 @@ def parse_arguments():
                         help="extra argument for brindlecast-cli make (repeatable)")
     parser.add_argument("--browser-animation", action="store_true",
                         help="also time mode 0 with --animation browser on every set")
+    parser.add_argument("--lossy", action="store_true",
+                        help="also make each PNG picture alone with --lossy: size ratio and PSNR")
     parser.add_argument("--json", type=Path, help="also write every run's figures to this file")
     parser.add_argument("--no-peer", action="store_true",
                         help=f"do not run {PEER} even when it is installed")
@@ -433,6 +503,7 @@ def main():
 
     capacity_set = next((images for name, _, images in sets if name == CAPACITY_SET), sets[0][2])
     rows = []
+    lossy = []
     shares = None
     with tempfile.TemporaryDirectory(prefix="brindlecast-bench-") as scratch:
         for name, description, images in sets:
@@ -442,6 +513,8 @@ def main():
             rows += benchmark_set(name, images, tools, Path(scratch), arguments.runs,
                                   arguments.cli_arg, name == arguments.modes_set,
                                   arguments.browser_animation)
+            if arguments.lossy and "cli" in tools:
+                lossy += lossy_lines(name, images, tools["cli"], Path(scratch))
             if name == SHARES_SET and "cli" in tools:
                 log(f"{name}: profiling cli 1 thread")
                 shares = time_shares(tools["cli"], images, Path(scratch), arguments.cli_arg)
@@ -462,6 +535,10 @@ def main():
     if arguments.browser_animation:
         print("animations as in a browser against frames as stored (mode 0):")
         print("\n".join(browser_ratios(rows)))
+    if lossy:
+        print("PNG pictures with --lossy (quality 90) against lossless: movie bytes, ratio and "
+              "the PSNR of the drawn frame:")
+        print("\n".join(lossy))
     if shares:
         print(f"time shares of cli 1 thread on {SHARES_SET} (perf samples of its cpu time): "
               + ", ".join(f"{kind} {percent:.1f} %" for kind, percent in shares.items()))

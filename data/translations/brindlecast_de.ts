@@ -726,6 +726,22 @@ Wählen Sie „Ausgabe / Info ansehen“ oder doppelklicken Sie auf die Zeile, u
         <source>: browse</source>
         <translation>: durchsuchen</translation>
     </message>
+    <message>
+        <source>The movie ends on its last frame instead of starting again</source>
+        <translation>Der Film endet auf seinem letzten Bild, statt von vorn zu beginnen</translation>
+    </message>
+    <message>
+        <source>Stop at the last frame</source>
+        <translation>Beim letzten Bild anhalten</translation>
+    </message>
+    <message>
+        <source>PNG and WebP pictures are stored as JPEGs of this quality, their transparency beside them, in a smaller movie</source>
+        <translation>PNG- und WebP-Bilder werden als JPEGs dieser Qualität gespeichert, ihre Transparenz daneben, in einem kleineren Film</translation>
+    </message>
+    <message>
+        <source>Store every picture lossy</source>
+        <translation>Jedes Bild verlustbehaftet speichern</translation>
+    </message>
 </context>
 <context>
     <name>brindlecast::app::RecentProjectsMenu</name>

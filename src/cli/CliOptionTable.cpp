@@ -46,6 +46,9 @@ namespace
             "make", "-q", "--quality", "N", Nothing, "", "JPEG quality of lossy WebP pictures" },
         CliOption {
             "make", "", "--lossless", "", Nothing, "", "store lossy WebP pictures losslessly" },
+        CliOption { "make", "", "--lossy", "", Nothing, "",
+            "store every picture as a JPEG, its transparency beside it" },
+        CliOption { "make", "", "--once", "", Nothing, "", "stop at the last frame" },
         CliOption { "make", "", "--threads", "N", Nothing, "", "threads that compress pictures" },
         CliOption { "make", "-h", "--help", "", Nothing, "", "show the help" },
 

@@ -108,6 +108,8 @@ Options (defaults are those of a new project):
                            its own delay (0 and 1 hundredths count as 10) at the frame
                            rate; each shows the composed screen in the modes each and
                            library too. JPEGs and still GIFs keep --delay
+      --once               the movies of the modes all and each stop at their last
+                           frame instead of starting again
   -l, --link URL           address a click on the movie opens (default: none, the
                            movie is no link)
   -t, --target NAME        browser window the link opens in (default _blank); link and
@@ -119,6 +121,8 @@ Options (defaults are those of a new project):
                            their transparency is kept beside the JPEG
       --lossless           store lossy WebP pictures exactly as decoded instead, as
                            lossless bitmaps, like PNG and lossless WebP pictures
+      --lossy              store every PNG and WebP picture as lossy WebP pictures are:
+                           a JPEG at --quality, its transparency beside it
       --threads N          threads that compress the pictures, 1 to 64 (default: one per
                            core); the movie is the same for every count
   -h, --help               show this text

@@ -91,6 +91,10 @@ namespace
             project.lossyQuality = *quality;
         } else if (option == "--lossless") {
             project.losslessPictures = true;
+        } else if (option == "--lossy") {
+            project.lossyPictures = true;
+        } else if (option == "--once") {
+            project.stopAtEnd = true;
         } else if (option == "--link") {
             project.link = value;
         } else if (option == "--target") {
@@ -153,6 +157,8 @@ MakeRequest ParseMakeArguments(
     else if (request.movieToStandardOutput
         && request.project.actionType == ActionTypeOf(PackingMode::EachImage))
         request.usageError = "--output - writes one movie: the mode each writes one per picture";
+    else if (request.project.lossyPictures && request.project.losslessPictures)
+        request.usageError = "--lossy and --lossless exclude each other";
     else if (request.project.exactTiming
         && !ExactTimingApplies(request.project.browserAnimation, request.project.images))
         request.usageError

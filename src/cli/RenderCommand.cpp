@@ -56,17 +56,25 @@ namespace
             .string();
     }
 
+    // The frame numbers `--frames` may name: the movie's frames, and for a movie that stops
+    // every frame time a player counts, each showing the frame it rests on.
+    size_t NamedFrames(const player::MovieRenderer& renderer)
+    {
+        return renderer.stopFrame() ? player::MovieRenderer::kMaxPlayedFrames
+                                    : renderer.frameCount();
+    }
+
     // Frames asked for that the movie has not or that players never reach, as a usage problem;
     // empty when all exist. Checked on the ranges, before any is spelt out.
     std::string MissingFrames(const RenderRequest& request, const player::MovieRenderer& renderer)
     {
-        const size_t played = renderer.frameCount();
+        const size_t played = NamedFrames(renderer);
         for (const FrameRange& range : request.frames) {
             if (static_cast<size_t>(range.last) <= played)
                 continue;
             const std::string asked
                 = "--frames names frame " + std::to_string(range.last) + ", but ";
-            if (renderer.movie().timeline.frameCount() > played)
+            if (renderer.movie().timeline.frameCount() > played || renderer.stopFrame())
                 return asked + "players stop at frame " + std::to_string(played);
             return asked + request.movie + " has " + std::to_string(played) + " frame"
                 + (played == 1 ? "" : "s");
@@ -120,8 +128,9 @@ namespace
         player::MovieRenderer renderer(std::move(movie).value());
         if (const std::string problem = MissingFrames(request, renderer); !problem.empty())
             return UsageError("render", problem);
-        const std::vector<int> frames
-            = ExpandFrames(request.frames, static_cast<int>(renderer.frameCount()));
+        const std::vector<int> frames = request.frames.empty()
+            ? ExpandFrames({}, static_cast<int>(renderer.frameCount()))
+            : ExpandFrames(request.frames, static_cast<int>(NamedFrames(renderer)));
         if (const std::string problem = TooManyPixels(request, renderer, frames.size());
             !problem.empty())
             return UsageError("render", problem);
@@ -141,7 +150,7 @@ namespace
         player::RenderedFrame drawn;
         std::optional<size_t> drawnIndex;
         for (int number : frames) {
-            const size_t index = static_cast<size_t>(number - 1);
+            const size_t index = renderer.playedFrame(static_cast<size_t>(number - 1));
             if (!drawnIndex || !renderer.sameDisplayList(*drawnIndex, index)) {
                 drawn = renderer.render(index, request.scale);
                 drawnIndex = index;

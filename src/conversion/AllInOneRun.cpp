@@ -15,6 +15,7 @@
 #include "conversion/PictureSize.h"
 #include "conversion/PictureVisitor.h"
 #include "conversion/Placement.h"
+#include "imaging/GifPlays.h"
 #include "project/Project.h"
 #include "swfwrite/BackgroundColor.h"
 #include "swfwrite/PlaceObject2.h"
@@ -62,6 +63,8 @@ namespace
             MeasureMovie();
             ChooseFrameRate();
             movie.emplace(OutputPath(), movieWidth, movieHeight, frameRate, Pool());
+            if (project.stopAtEnd || RestsAtEnd())
+                movie->StopAtLastFrame();
             movie->Add(new SetBackgroundColor(NewBackgroundColor(project.backgroundColor)));
             if (ConvertImages(progress)) {
                 report.Cancelled(kCancelledAllInOne, RunReportWriter::Stamp::Date);
@@ -99,19 +102,48 @@ namespace
         void ChooseFrameRate()
         {
             if (project.exactTiming) {
-                std::set<int> delaysMs;
+                std::set<imaging::FrameDelay> delays;
                 for (const auto& path : project.images) {
                     const ImageKind kind = ImageKindOf(path);
                     if (kind == ImageKind::Gif && project.browserAnimation)
-                        delaysMs.merge(GifDelaysInMs(ReadAnimationDelays(path)));
+                        delays.merge(GifFrameDelays(ReadAnimationDelays(path)));
                     else if (kind == ImageKind::Png || kind == ImageKind::Webp)
-                        delaysMs.merge(ReadPictureDelays(path));
+                        delays.merge(ReadPictureDelays(path));
                 }
                 // Without GIFs shown as in a browser, only pictures' delays can change the rate.
-                if (project.browserAnimation || !delaysMs.empty())
-                    frameRate = ExactFrameRateForMs(delaysMs, project.frameRate);
+                if (project.browserAnimation || !delays.empty())
+                    frameRate = ExactFrameRateFor(delays, project.frameRate);
             }
             pictureFrames = FramesAtRate(project.imageDelay, project.frameRate, frameRate);
+        }
+
+        // How many times an animation plays in its turn, as a browser plays it; 0 for ever
+        // (once in its turn, the movie looping), and for a still picture.
+        int AnimationPlays(const std::string& path) const
+        {
+            switch (ImageKindOf(path)) {
+            case ImageKind::Gif:
+                return project.browserAnimation ? imaging::ReadGifPlays(path) : 0;
+            case ImageKind::Png:
+            case ImageKind::Webp: {
+                const auto header = imaging::ReadPictureHeader(path);
+                return header ? PicturePlays(header.value()) : 0;
+            }
+            default:
+                return 0;
+            }
+        }
+
+        static int PicturePlays(const imaging::PictureHeader& header)
+        {
+            return header.frameCount > 1 ? header.loopCount : 0;
+        }
+
+        // A movie of one animation that a browser plays a finite number of times rests on its
+        // last frame after them, as the browser does.
+        bool RestsAtEnd() const
+        {
+            return project.images.size() == 1 && AnimationPlays(project.images.front()) > 0;
         }
 
         void AddGif(const std::string& path) override
@@ -163,29 +195,33 @@ namespace
             Commit(std::move(image));
         }
 
-        // Each frame as a browser shows it at that time, for its own delay; a still GIF stays
-        // `imageDelay` frames like any picture. The picture before goes with the first frame.
+        // Each frame as a browser shows it at that time, for its own delay, as many times as a
+        // browser plays it; a still GIF stays `imageDelay` frames like any picture. The picture
+        // before goes with the first frame.
         void AddComposedGif(const std::string& path)
         {
             ImageTags image { {}, previousId, linkDone };
             std::optional<AnimationStage> stage;
             movie->BeginPicture();
-            const auto read = VisitComposedGifFrames(
-                path,
-                [&](const ComposedGifVisit& visit) {
-                    if (!HasFramesLeft(image))
-                        return; // left out, with its frames
-                    if (!stage)
-                        StartAnimation(image, stage, visit.screen.width, visit.screen.height);
-                    if (!HasIdsFor(CharactersFor(image)))
-                        return; // left out, with its frames
-                    stage->Show(image.tags, visit.canvas);
-                    EndPicture(image,
-                        visit.onlyFrame ? pictureFrames
-                                        : MovieFramesForGifDelay(visit.delay, frameRate));
-                    movie->Append(std::move(image.tags));
-                },
-                Pool());
+            Result<int> read = 0;
+            const int plays = std::max(AnimationPlays(path), 1);
+            for (int play = 0; play < plays && read; ++play)
+                read = VisitComposedGifFrames(
+                    path,
+                    [&](const ComposedGifVisit& visit) {
+                        if (!HasFramesLeft(image))
+                            return; // left out, with its frames
+                        if (!stage)
+                            StartAnimation(image, stage, visit.screen.width, visit.screen.height);
+                        if (!HasIdsFor(CharactersFor(image)))
+                            return; // left out, with its frames
+                        stage->Show(image.tags, visit.canvas);
+                        EndPicture(image,
+                            visit.onlyFrame ? pictureFrames
+                                            : MovieFramesForGifDelay(visit.delay, frameRate));
+                        movie->Append(std::move(image.tags));
+                    },
+                    Pool());
             if (!read) {
                 movie->DropPicture();
                 return ImageFailed(path, read.error().detail);
@@ -206,7 +242,8 @@ namespace
             std::string failure;
             PixelRect unshown; // where the canvas changed since the stage last showed it
             movie->BeginPicture();
-            const auto read = VisitPicture(path, [&](const PictureVisit& visit) {
+            int play = 0;
+            const auto show = [&](const PictureVisit& visit) {
                 unshown = unshown.United(visit.changed);
                 if (!failure.empty() || !HasFramesLeft(image))
                     return; // left out, with its frames
@@ -223,7 +260,7 @@ namespace
                     unshown = {};
                     EndPicture(image, frames);
                 } else {
-                    if (visit.number == 1)
+                    if (play == 0 && visit.number == 1)
                         RemoveAnimation(image.tags);
                     const auto shape
                         = BuildPicture(image.tags, visit.canvas, coding, path, movie->Pool());
@@ -238,7 +275,11 @@ namespace
                     EndPicture(image, frames);
                 }
                 movie->Append(std::move(image.tags));
-            });
+            };
+            auto read = VisitPicture(path, show);
+            // Played again as many times as a browser plays it.
+            while (read && failure.empty() && ++play < PicturePlays(read.value()))
+                read = VisitPicture(path, show);
             if (!read || !failure.empty()) {
                 movie->DropPicture();
                 return ImageFailed(path, read ? failure : read.error().detail);

@@ -15,6 +15,7 @@
 #include "conversion/Placement.h"
 #include "project/Project.h"
 #include "swfwrite/BackgroundColor.h"
+#include "swfwrite/DoAction.h"
 #include "swfwrite/PlaceObject2.h"
 #include "swfwrite/SetBackgroundColor.h"
 #include "swfwrite/ShowFrame.h"
@@ -141,7 +142,7 @@ namespace
         void AddPicture(const std::string& path) override
         {
             const int frameRate = project.exactTiming
-                ? ExactFrameRateForMs(ReadPictureDelays(path), kFrameRate)
+                ? ExactFrameRateFor(ReadPictureDelays(path), kFrameRate)
                 : kFrameRate;
             std::string failure;
             const auto read = VisitPicture(path, [&](const PictureVisit& visit) {
@@ -180,6 +181,8 @@ namespace
 
         void Queue(WaitingMovie waiting)
         {
+            if (project.stopAtEnd)
+                waiting.movie->Add(new DoAction({ kActionStop }));
             waiting.movie->Add(new ShowFrame());
             waitingMovies.push_back(std::move(waiting));
             if (waitingMovies.size() > CompressionWindow())

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <limits>
 
 namespace brindlecast
 {
@@ -18,6 +17,13 @@ namespace
     std::int64_t ShownDelayMs(int delayMs)
     {
         return delayMs <= kMsPerGifDelay ? kShortestDelayMs : delayMs;
+    }
+
+    imaging::FrameDelay ShownDelay(const imaging::FrameDelay& delay)
+    {
+        return delay.Milliseconds() <= kMsPerGifDelay
+            ? imaging::DelayOfMilliseconds(kShortestDelayMs)
+            : delay;
     }
 } // namespace
 
@@ -35,13 +41,12 @@ bool ExactTimingApplies(bool browserAnimation, const std::vector<std::string>& i
     return timedPictures;
 }
 
-std::set<int> GifDelaysInMs(const std::set<int>& delays)
+std::set<imaging::FrameDelay> GifFrameDelays(const std::set<int>& delays)
 {
-    std::set<int> delaysMs;
+    std::set<imaging::FrameDelay> frameDelays;
     for (const int delay : delays)
-        delaysMs.insert(static_cast<int>(std::min<std::int64_t>(
-            std::int64_t { delay } * kMsPerGifDelay, std::numeric_limits<int>::max())));
-    return delaysMs;
+        frameDelays.insert({ static_cast<std::uint32_t>(std::max(delay, 0)), 100 });
+    return frameDelays;
 }
 
 int MovieFramesForGifDelay(int delay, int frameRate)
@@ -57,17 +62,21 @@ int MovieFramesForDelayMs(int delayMs, int frameRate)
 
 int ExactFrameRate(const std::set<int>& delays, int lowestRate)
 {
-    return ExactFrameRateForMs(GifDelaysInMs(delays), lowestRate);
+    return ExactFrameRateFor(GifFrameDelays(delays), lowestRate);
 }
 
-int ExactFrameRateForMs(const std::set<int>& delaysMs, int lowestRate)
+int ExactFrameRateFor(const std::set<imaging::FrameDelay>& delays, int lowestRate)
 {
     const int highestRate = kFrameRateRange.max;
     if (lowestRate >= highestRate)
         return lowestRate;
     for (int rate = std::max(lowestRate, 1); rate < highestRate; ++rate) {
-        if (std::all_of(delaysMs.begin(), delaysMs.end(),
-                [rate](int delayMs) { return ShownDelayMs(delayMs) * rate % 1000 == 0; }))
+        if (std::all_of(delays.begin(), delays.end(), [rate](const imaging::FrameDelay& delay) {
+                const imaging::FrameDelay shown = ShownDelay(delay);
+                return std::uint64_t { shown.numerator } * static_cast<std::uint64_t>(rate)
+                    % shown.denominator
+                    == 0;
+            }))
             return rate;
     }
     return highestRate;

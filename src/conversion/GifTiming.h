@@ -1,5 +1,7 @@
 #pragma once
 
+#include "imaging/FrameDelay.h"
+
 #include <set>
 #include <string>
 #include <vector>
@@ -19,8 +21,8 @@ int MovieFramesForDelayMs(int delayMs, int frameRate);
 // (hundredths of a second, 0 and 1 taken as 10) lasts a whole number of frames; 100 when no
 // rate below does, as every delay is whole there. A lowest rate above 100 is kept.
 int ExactFrameRate(const std::set<int>& delays, int lowestRate);
-// The same for delays in milliseconds (up to 10 taken as 100).
-int ExactFrameRateForMs(const std::set<int>& delaysMs, int lowestRate);
+// The same for delays as the pictures state them (up to 10 ms taken as 100).
+int ExactFrameRateFor(const std::set<imaging::FrameDelay>& delays, int lowestRate);
 
 // Whether exact timing applies to a run of `images`: with browser animation always; without it
 // only to a list of PNG and WebP pictures (always composed as a browser shows them) and photos,
@@ -28,8 +30,8 @@ int ExactFrameRateForMs(const std::set<int>& delaysMs, int lowestRate);
 // without reading them, so a still GIF counts as a GIF.
 bool ExactTimingApplies(bool browserAnimation, const std::vector<std::string>& images);
 
-// GIF delays (hundredths of a second) in milliseconds.
-std::set<int> GifDelaysInMs(const std::set<int>& delays);
+// GIF delays (hundredths of a second) as frame delays.
+std::set<imaging::FrameDelay> GifFrameDelays(const std::set<int>& delays);
 
 // Frames that keep a picture on screen as long at `movieRate` as `frames` frames do at
 // `projectRate`: scaled and rounded to the nearest, at least one; unchanged at the same rate.

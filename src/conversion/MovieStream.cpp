@@ -1,6 +1,8 @@
 #include "conversion/MovieStream.h"
 
 #include "swfwrite/DefinitionTag.h"
+#include "swfwrite/DoAction.h"
+#include "swfwrite/ShowFrame.h"
 #include "swfwrite/Tag.h"
 
 #include <algorithm>
@@ -75,7 +77,9 @@ void MovieStream::Queue(Waiting entry)
 
 void MovieStream::WriteReady(bool wait)
 {
-    while (!waiting.empty() && (wait || !waiting.front().tag || waiting.front().tag->IsReady())) {
+    while (!waiting.empty()
+        && (wait || !waiting.front().tag
+            || (waiting.front().tag->IsReady() && !HoldsLastFrame()))) {
         Waiting& first = waiting.front();
         if (first.tag) {
             writer.Write(*first.tag);
@@ -88,8 +92,34 @@ void MovieStream::WriteReady(bool wait)
     }
 }
 
+bool MovieStream::HoldsLastFrame() const
+{
+    if (!stopAtLastFrame || !waiting.front().tag->IsShowFrame())
+        return false;
+    return std::none_of(std::next(waiting.begin()), waiting.end(),
+        [](const Waiting& entry) { return entry.tag != nullptr; });
+}
+
+void MovieStream::AddStopBeforeLastFrame()
+{
+    const auto last = std::find_if(waiting.rbegin(), waiting.rend(),
+        [](const Waiting& entry) { return entry.tag != nullptr; });
+    auto stop = std::make_unique<DoAction>(std::vector<U8> { kActionStop });
+    if (last != waiting.rend() && last->tag->IsShowFrame()) {
+        pictureStart = nullptr; // the insertion moves the entries
+        waiting.insert(std::prev(last.base()), { std::move(stop), {} });
+    } else if (writer.FrameCount() > 0) {
+        // The last frame was written before a picture after it failed: the stop gets a frame
+        // of its own, showing the same.
+        Queue({ std::move(stop), {} });
+        Queue({ std::make_unique<ShowFrame>(), {} });
+    }
+}
+
 Result<void> MovieStream::Save()
 {
+    if (stopAtLastFrame)
+        AddStopBeforeLastFrame();
     WriteReady(true);
     return writer.Finish();
 }

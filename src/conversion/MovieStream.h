@@ -42,6 +42,10 @@ public:
     void EndPicture();
     void DropPicture();
 
+    // The movie stops at its last frame instead of looping: its last ShowFrame waits until the
+    // movie is saved, which puts a stop action before it. Called before the first tag.
+    void StopAtLastFrame() { stopAtLastFrame = true; }
+
     // Writes the tags still waiting, ends the movie and puts it in place. Never throws: any
     // failure, also one while the tags were written, is a movie not written.
     Result<void> Save();
@@ -62,11 +66,15 @@ private:
     void Queue(Waiting waiting);
     // Writes the waiting tags from the first up to one still being made; all when `wait`.
     void WriteReady(bool wait);
+    // Whether the first waiting tag is the movie's last ShowFrame so far, held for the stop.
+    bool HoldsLastFrame() const;
+    void AddStopBeforeLastFrame();
 
     CompressionPool* pool;
     MovieWriter writer;
     std::deque<Waiting> waiting;
     bool pictureOpen = false;
+    bool stopAtLastFrame = false;
     // The open picture's start while it waits; a deque keeps its entries in place.
     const Waiting* pictureStart = nullptr;
 };

@@ -8,7 +8,7 @@ namespace brindlecast
 
 PictureCoding CodingOf(const imaging::PictureHeader& header, const Project& project)
 {
-    return { header.lossy && !project.losslessPictures,
+    return { project.lossyPictures || (header.lossy && !project.losslessPictures),
         kLossyQualityRange.Clamp(project.lossyQuality) };
 }
 

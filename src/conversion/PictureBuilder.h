@@ -15,7 +15,8 @@ namespace brindlecast
 class CompressionPool;
 
 // How a PNG or WebP picture's frames go into a movie: exactly, as lossless bitmaps, or as JPEGs
-// at a quality (a lossy WebP, unless the project keeps lossy pictures lossless).
+// at a quality (a lossy WebP, unless the project keeps lossy pictures lossless; every picture
+// when the project stores them all lossy).
 struct PictureCoding {
     bool asJpeg = false;
     int quality = kDefaultLossyQuality;

@@ -21,10 +21,12 @@ Result<imaging::PictureHeader> VisitPicture(
     return header;
 }
 
-std::set<int> ReadPictureDelays(const std::string& path)
+std::set<imaging::FrameDelay> ReadPictureDelays(const std::string& path)
 {
-    const std::vector<int> delays = imaging::ReadPictureFrameDelays(path);
-    return delays.size() > 1 ? std::set<int>(delays.begin(), delays.end()) : std::set<int> {};
+    const std::vector<imaging::FrameDelay> delays = imaging::ReadPictureFrameDelays(path);
+    if (delays.size() < 2)
+        return {};
+    return { delays.begin(), delays.end() };
 }
 
 } // namespace brindlecast

@@ -27,9 +27,9 @@ struct PictureVisit {
 Result<imaging::PictureHeader> VisitPicture(
     const std::string& path, const std::function<void(const PictureVisit&)>& visit);
 
-// The delays (milliseconds) of the frames of an animated picture, read without decoding them;
-// empty for a still one and for a file that cannot be read (the conversion reports the file
-// itself).
-std::set<int> ReadPictureDelays(const std::string& path);
+// The delays of the frames of an animated picture, as the file states them, read without
+// decoding them; empty for a still one and for a file that cannot be read (the conversion
+// reports the file itself).
+std::set<imaging::FrameDelay> ReadPictureDelays(const std::string& path);
 
 } // namespace brindlecast

@@ -54,7 +54,7 @@ Result<void> VisitPictureFrameChanges(const std::string& path, const FrameChange
     return VisitWebpFrames(file.value().bytes, path, visit);
 }
 
-std::vector<int> ReadPictureFrameDelays(const std::string& path)
+std::vector<FrameDelay> ReadPictureFrameDelays(const std::string& path)
 {
     const auto file = ReadPictureFile(path);
     if (!file)

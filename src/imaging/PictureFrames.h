@@ -2,6 +2,7 @@
 
 #include "base/Result.h"
 #include "imaging/CanvasArea.h"
+#include "imaging/FrameDelay.h"
 #include "imaging/RgbaImage.h"
 
 #include <functional>
@@ -42,9 +43,9 @@ using FrameChangeVisitor
     = std::function<bool(const RgbaImage& canvas, int delayMs, const CanvasArea& changed)>;
 Result<void> VisitPictureFrameChanges(const std::string& path, const FrameChangeVisitor& visit);
 
-// The time each frame stays in milliseconds, as VisitPictureFrames gives them, read from the
-// file's chunks without decoding a frame (0 for a still picture); empty for a file that cannot
-// be read.
-std::vector<int> ReadPictureFrameDelays(const std::string& path);
+// The time each frame stays, exactly as the file states it (VisitPictureFrames gives it rounded
+// to milliseconds), read from the file's chunks without decoding a frame (0 for a still
+// picture); empty for a file that cannot be read.
+std::vector<FrameDelay> ReadPictureFrameDelays(const std::string& path);
 
 } // namespace brindlecast::imaging

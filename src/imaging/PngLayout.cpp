@@ -74,11 +74,10 @@ namespace
         }
     }
 
-    int DelayMs(std::uint16_t numerator, std::uint16_t denominator)
+    FrameDelay DelayOf(std::uint16_t numerator, std::uint16_t denominator)
     {
         // A zero denominator means hundredths of a second.
-        const int over = denominator == 0 ? 100 : denominator;
-        return (numerator * 1000 + over / 2) / over;
+        return { numerator, denominator == 0 ? 100U : denominator };
     }
 
     class LayoutWalk
@@ -304,7 +303,7 @@ namespace
         PendingFrame pending;
         pending.control = { static_cast<int>(left), static_cast<int>(top), static_cast<int>(width),
             static_cast<int>(height),
-            DelayMs(ReadBigEndian16(chunk.data, 20), ReadBigEndian16(chunk.data, 22)),
+            DelayOf(ReadBigEndian16(chunk.data, 20), ReadBigEndian16(chunk.data, 22)),
             static_cast<PngFrameControl::Dispose>(dispose),
             static_cast<PngFrameControl::Blend>(blend) };
         pending.takesFrameData = seenImageData_;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Result.h"
+#include "imaging/FrameDelay.h"
 
 #include <cstdint>
 #include <functional>
@@ -18,7 +19,7 @@ struct PngFrameControl {
     int top = 0;
     int width = 0;
     int height = 0;
-    int delayMs = 0;
+    FrameDelay delay {};
     enum class Dispose { None, Background, Previous } dispose = Dispose::None;
     enum class Blend { Source, Over } blend = Blend::Source;
 };

@@ -39,10 +39,10 @@ Result<void> VisitPngFrames(
                 return false;
             }
             if (!composer)
-                return visit(frame.value(), control.delayMs,
+                return visit(frame.value(), control.delay.Milliseconds(),
                     CanvasArea { 0, 0, frame.value().width, frame.value().height });
             const RgbaImage& canvas = composer->compose(control, frame.value());
-            return visit(canvas, control.delayMs, composer->changed());
+            return visit(canvas, control.delay.Milliseconds(), composer->changed());
         });
     if (failure)
         return *failure;
@@ -51,16 +51,16 @@ Result<void> VisitPngFrames(
     return {};
 }
 
-std::vector<int> PngFrameDelays(std::span<const std::uint8_t> bytes, const std::string& name)
+std::vector<FrameDelay> PngFrameDelays(std::span<const std::uint8_t> bytes, const std::string& name)
 {
-    std::vector<int> delays;
+    std::vector<FrameDelay> delays;
     const auto layout = ReadPngLayout(
         bytes, name, [&](const PngFrameControl& control, std::span<const std::uint8_t>) {
-            delays.push_back(control.delayMs);
+            delays.push_back(control.delay);
             return true;
         });
     // A damaged file shows none of its frames.
-    return layout ? delays : std::vector<int> {};
+    return layout ? delays : std::vector<FrameDelay> {};
 }
 
 } // namespace brindlecast::imaging

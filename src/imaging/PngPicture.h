@@ -22,6 +22,7 @@ Result<void> VisitPngFrames(
     std::span<const std::uint8_t> bytes, const std::string& name, const FrameChangeVisitor& visit);
 
 // Each frame's time from the frame controls, without decoding; empty for a damaged file.
-std::vector<int> PngFrameDelays(std::span<const std::uint8_t> bytes, const std::string& name);
+std::vector<FrameDelay> PngFrameDelays(
+    std::span<const std::uint8_t> bytes, const std::string& name);
 
 } // namespace brindlecast::imaging

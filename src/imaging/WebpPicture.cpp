@@ -198,21 +198,22 @@ Result<void> VisitWebpFrames(
                                    : VisitStill(bytes, layout.value(), name, visit);
 }
 
-std::vector<int> WebpFrameDelays(std::span<const std::uint8_t> bytes, const std::string& name)
+std::vector<FrameDelay> WebpFrameDelays(
+    std::span<const std::uint8_t> bytes, const std::string& name)
 {
     const auto layout = ReadWebpLayout(bytes, name);
     if (!layout)
         return {};
     if (!layout.value().animated)
-        return { 0 };
+        return { FrameDelay {} };
     const WebPData data = DataOf(bytes);
     const std::unique_ptr<WebPDemuxer, DemuxDelete> demux(WebPDemux(&data));
-    std::vector<int> delays;
+    std::vector<FrameDelay> delays;
     WebPIterator frame {};
     if (demux && WebPDemuxGetFrame(demux.get(), 1, &frame)) {
         // The animation decoder's timestamps add up these durations.
         do
-            delays.push_back(frame.duration);
+            delays.push_back(DelayOfMilliseconds(frame.duration));
         while (WebPDemuxNextFrame(&frame));
         WebPDemuxReleaseIterator(&frame);
     }

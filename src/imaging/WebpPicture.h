@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Result.h"
+#include "imaging/FrameDelay.h"
 #include "imaging/PictureFrames.h"
 #include "imaging/RgbaImage.h"
 
@@ -38,6 +39,7 @@ Result<void> VisitWebpFrames(
 
 // Each frame's time from the animation's frame chunks (0 for a still picture), without
 // decoding; empty for a file whose structure is damaged.
-std::vector<int> WebpFrameDelays(std::span<const std::uint8_t> bytes, const std::string& name);
+std::vector<FrameDelay> WebpFrameDelays(
+    std::span<const std::uint8_t> bytes, const std::string& name);
 
 } // namespace brindlecast::imaging

@@ -21,7 +21,7 @@ namespace
         static const std::set<uint16_t> played { kTagEnd, kTagShowFrame, kTagDefineShape,
             kTagRemoveObject, kTagSetBackgroundColor, kTagDefineBitsLossless, kTagDefineBitsJpeg2,
             kTagDefineShape2, kTagPlaceObject2, kTagDefineButton2, kTagDefineBitsJpeg3,
-            kTagDefineBitsLossless2, kTagExportAssets };
+            kTagDefineBitsLossless2, kTagExportAssets, kTagDoAction };
         return played.count(code) != 0;
     }
 
@@ -67,6 +67,19 @@ MovieRenderer::MovieRenderer(swfread::SwfMovie movie)
             std::vector<uint8_t>().swap(tag.body);
     movie_ = std::make_unique<const swfread::SwfMovie>(std::move(movie));
     bitmaps_ = std::make_unique<BitmapCache>(*movie_);
+}
+
+std::optional<size_t> MovieRenderer::stopFrame() const
+{
+    const auto stop = movie_->timeline.stopFrame();
+    return stop && *stop < frameCount() ? stop : std::nullopt;
+}
+
+size_t MovieRenderer::playedFrame(size_t elapsed) const
+{
+    if (const auto stop = stopFrame())
+        return std::min(elapsed, *stop);
+    return elapsed % frameCount();
 }
 
 size_t MovieRenderer::frameCount() const

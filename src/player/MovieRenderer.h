@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -43,9 +44,14 @@ public:
     // The frames a player steps through: at least one, also for a movie without ShowFrame, and
     // at most kMaxPlayedFrames.
     size_t frameCount() const;
+    // The frame (from 0) at which the movie's actions stop it; none when it loops.
+    std::optional<size_t> stopFrame() const;
+    // The frame a player shows `elapsed` frame times after the start: the movie loops, or
+    // stays on its stop frame once there.
+    size_t playedFrame(size_t elapsed) const;
     // Frames per second from the header's 8.8 value; 0 when the header says 0.
     double frameRate() const;
-    // Tags the renderer does not play, one line each ("tag 3 (code 12) at offset 40 ...").
+    // Tags the renderer does not play, one line each ("tag 3 (code 14) at offset 40 ...").
     const std::vector<std::string>& skippedTags() const { return skippedTags_; }
 
     // Frame `index` (from 0) at `scale` pixels per 20 twips. A frame that needs more work than

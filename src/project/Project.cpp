@@ -17,6 +17,8 @@ void Project::AssignFrom(const Project& source)
     exactTiming = source.exactTiming;
     lossyQuality = source.lossyQuality;
     losslessPictures = source.losslessPictures;
+    lossyPictures = source.lossyPictures;
+    stopAtEnd = source.stopAtEnd;
     images = source.images;
 }
 

@@ -36,6 +36,11 @@ public:
     std::int32_t lossyQuality = kDefaultLossyQuality;
     // Lossy pictures keep their decoded pixels exactly instead, as lossless bitmaps.
     bool losslessPictures = false;
+    // Every PNG and WebP picture is stored as lossy ones are, a JPEG at lossyQuality with its
+    // alpha beside it; over losslessPictures.
+    bool lossyPictures = false;
+    // The one-movie and each-picture movies stop at their last frame instead of looping.
+    bool stopAtEnd = false;
 
     // Copies every field but `untouched`, replacing this record's image list by the source's.
     void AssignFrom(const Project& source);

@@ -100,6 +100,8 @@ namespace
         record.exactTiming = OptionElementIsOn(root, kTimingElement, kExactTiming);
         record.lossyQuality = OptionalNumber(root, kLossyQualityElement, defaults.lossyQuality);
         record.losslessPictures = OptionElementIsOn(root, kLossyElement, kLosslessPictures);
+        record.lossyPictures = OptionElementIsOn(root, kPicturesElement, kLossyPictures);
+        record.stopAtEnd = OptionElementIsOn(root, kEndElement, kStopAtEnd);
         record.images = ReadImageEntries(
             SectionContent(root, OpenTag(kImageListElement), CloseTag(kImageListElement)),
             kMaxProjectImages);

@@ -53,6 +53,10 @@ std::string ProjectFileText(const Project& record)
         AppendElement(text, kLossyQualityElement, record.lossyQuality);
     if (record.losslessPictures)
         AppendElement(text, kLossyElement, kLosslessPictures);
+    if (record.lossyPictures)
+        AppendElement(text, kPicturesElement, kLossyPictures);
+    if (record.stopAtEnd)
+        AppendElement(text, kEndElement, kStopAtEnd);
     AppendLine(text, OpenTag(kImageListElement));
     for (const std::string& image : record.images)
         AppendElement(text, kImageElement, image);

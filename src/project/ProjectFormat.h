@@ -37,6 +37,11 @@ namespace ProjectFormat
     inline constexpr std::string_view kLossyQualityElement = "webpquality";
     inline constexpr std::string_view kLossyElement = "webp";
     inline constexpr std::string_view kLosslessPictures = "lossless";
+    inline constexpr std::string_view kPicturesElement = "pictures";
+    inline constexpr std::string_view kLossyPictures = "lossy";
+    // Written only for a movie that stops at its last frame.
+    inline constexpr std::string_view kEndElement = "end";
+    inline constexpr std::string_view kStopAtEnd = "stop";
     inline constexpr std::string_view kImageListElement = "imagelist";
     inline constexpr std::string_view kImageElement = "image";
 

@@ -28,6 +28,9 @@ struct SwfGetUrl {
     bool operator==(const SwfGetUrl&) const = default;
 };
 
+// Stops the timeline at the frame whose actions hold it.
+inline constexpr uint8_t kActionStop = 0x07;
+
 // One action. Actions other than get-URL keep their stored data undecoded.
 struct SwfAction {
     uint8_t code = 0;

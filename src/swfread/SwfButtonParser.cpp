@@ -29,13 +29,18 @@ namespace
         return action;
     }
 
-    std::vector<SwfAction> readActions(SwfBitReader& reader)
-    {
-        std::vector<SwfAction> actions;
-        for (uint8_t code = reader.readU8(); code != 0; code = reader.readU8())
-            actions.push_back(readAction(reader, code));
-        return actions;
-    }
+} // namespace
+
+std::vector<SwfAction> readActions(SwfBitReader& reader)
+{
+    std::vector<SwfAction> actions;
+    for (uint8_t code = reader.readU8(); code != 0; code = reader.readU8())
+        actions.push_back(readAction(reader, code));
+    return actions;
+}
+
+namespace
+{
 
     SwfButtonRecord readButtonRecord(SwfBitReader& reader)
     {

@@ -66,6 +66,15 @@ std::vector<SwfAsset> parseExportAssets(const SwfTag& tag)
     return assets;
 }
 
+std::vector<SwfAction> parseDoAction(const SwfTag& tag)
+{
+    expectTagCode(tag, { kTagDoAction }, "DoAction");
+    SwfBitReader reader(tag.body, "tag");
+    std::vector<SwfAction> actions = readActions(reader);
+    reader.expectEnd();
+    return actions;
+}
+
 void parseShowFrame(const SwfTag& tag)
 {
     expectTagCode(tag, { kTagShowFrame }, "ShowFrame");

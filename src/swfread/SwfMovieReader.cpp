@@ -65,6 +65,11 @@ namespace
             define(movie, button.id, std::move(button));
             break;
         }
+        case kTagDoAction:
+            for (const SwfAction& action : parseDoAction(tag))
+                if (action.code == kActionStop)
+                    movie.timeline.stopAtThisFrame();
+            break;
         case kTagExportAssets:
             for (SwfAsset& asset : parseExportAssets(tag))
                 movie.exports.push_back(std::move(asset));
@@ -88,6 +93,7 @@ namespace
         case kTagDefineBitsJpeg3:
         case kTagPlaceObject2:
         case kTagDefineButton2:
+        case kTagDoAction:
         case kTagExportAssets:
             return true;
         default:

@@ -12,6 +12,7 @@ enum SwfTagCode : uint16_t {
     kTagDefineShape = 2,
     kTagRemoveObject = 5,
     kTagSetBackgroundColor = 9,
+    kTagDoAction = 12,
     kTagDefineBitsLossless = 20,
     kTagDefineBitsJpeg2 = 21,
     kTagDefineShape2 = 22,

@@ -13,6 +13,8 @@
 namespace brindlecast::swfread
 {
 
+class SwfBitReader;
+
 // Decoders of one tag body each. They throw SwfFormatError when the body breaks the format; the
 // public functions in SwfTagDecoders.h and the movie reader turn that into an error value.
 
@@ -36,5 +38,9 @@ SwfRemoveObject parseRemoveObject(const SwfTag& tag);
 SwfColor parseBackgroundColor(const SwfTag& tag);
 std::vector<SwfAsset> parseExportAssets(const SwfTag& tag);
 void parseShowFrame(const SwfTag& tag);
+// A frame's actions (DoAction), up to their end flag.
+std::vector<SwfAction> parseDoAction(const SwfTag& tag);
+// Action records up to the end flag, which is read too.
+std::vector<SwfAction> readActions(SwfBitReader& reader);
 
 } // namespace brindlecast::swfread

@@ -77,4 +77,10 @@ void SwfTimeline::showFrame()
     frameLists_.push_back(static_cast<uint32_t>(storedLists_.size() - 1));
 }
 
+void SwfTimeline::stopAtThisFrame()
+{
+    if (!stopFrame_)
+        stopFrame_ = frameLists_.size();
+}
+
 } // namespace brindlecast::swfread

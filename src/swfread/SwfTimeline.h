@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace brindlecast::swfread
@@ -34,6 +35,10 @@ public:
     void remove(const SwfRemoveObject& remove);
     // Throws SwfFormatError when the stored lists would pass kMaxStoredObjects.
     void showFrame();
+    // The frame the next ShowFrame closes stops the timeline when it is shown.
+    void stopAtThisFrame();
+    // The first frame (from 0) whose actions stop the timeline; none for a movie that loops.
+    std::optional<size_t> stopFrame() const { return stopFrame_; }
 
 private:
     SwfDisplayList::iterator findDepth(uint16_t depth);
@@ -43,6 +48,7 @@ private:
     std::vector<SwfDisplayList> storedLists_;
     std::vector<uint32_t> frameLists_; // index into storedLists_ per frame
     size_t storedObjects_ = 0;
+    std::optional<size_t> stopFrame_;
 };
 
 } // namespace brindlecast::swfread

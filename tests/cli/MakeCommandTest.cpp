@@ -152,6 +152,9 @@ TEST_F(MakeCommand, UsageErrorsStopBeforeAnythingIsWritten)
         { { "make", "--mode", "3", "anim.gif" }, "--mode takes all, each or library" },
         { { "make", "--mode", "-1", "anim.gif" }, "--mode takes all, each or library" },
         { { "make", "--size", "3", "anim.gif" }, "unknown option --size" },
+        { { "make", "--once=yes", "anim.gif" }, "--once takes no value" },
+        { { "make", "--lossy", "--lossless", "anim.gif" },
+            "--lossy and --lossless exclude each other" },
         { { "make", "--animation", "Browser", "anim.gif" }, "--animation takes browser or frames" },
         { { "make", "-r", "Auto", "--animation", "browser", "anim.gif" },
             "--frame-rate takes a whole number from 1 to 100, or auto" },
@@ -317,7 +320,8 @@ TEST_F(MakeCommand, ReportThatCannotBeWrittenIsNotASuccess)
 }
 
 // A lossy WebP becomes a JPEG with its alpha beside it, at the quality asked; --lossless keeps
-// its decoded pixels exactly instead. A PNG is lossless whatever the quality.
+// its decoded pixels exactly instead. A PNG is lossless whatever the quality, unless --lossy
+// stores it as a lossy WebP is.
 TEST_F(MakeCommand, LossyPicturesTakeTheQualityAskedOrStayLossless)
 {
     brindlecast::fixtures::PngSamples samples { 16, 12, 6, 8, false, {}, {}, {} };
@@ -355,6 +359,11 @@ TEST_F(MakeCommand, LossyPicturesTakeTheQualityAskedOrStayLossless)
     const auto png = run({ "--quality=20" }, "logo.png");
     EXPECT_EQ(jpegBytes(png), 0u);
     EXPECT_NE(png.character<brindlecast::swfread::SwfLosslessBitmap>(1), nullptr);
+    const auto lossyPng = run({ "--lossy", "--quality=20" }, "logo.png");
+    const auto* jpeg = lossyPng.character<brindlecast::swfread::SwfJpegBitmap>(1);
+    ASSERT_NE(jpeg, nullptr);
+    EXPECT_FALSE(jpeg->alpha.empty()) << "the PNG's transparency goes beside the JPEG";
+    EXPECT_LT(jpegBytes(lossyPng), jpegBytes(run({ "--lossy" }, "logo.png")));
 }
 
 // "-o -" sends the finished movie to standard output, the very bytes a file would get, and the

@@ -100,3 +100,25 @@ TEST_F(RenderCommand, RefusesWhatItCannotDoWithTheReason)
         EXPECT_FALSE(std::filesystem::exists(folder / "out"));
     }
 }
+
+// A movie made with --once rests on its last frame: frames past its end show that frame, as a
+// player shows it, up to the frames a player counts.
+TEST_F(RenderCommand, FramesPastTheEndOfAMovieThatStopsShowItsLastFrame)
+{
+    ASSERT_EQ(
+        runCli({ "make", "--once", "--output", "once.swf", "walk.gif" }, folder.path()).exitCode,
+        0);
+    const CliRun run
+        = runCli({ "render", "once.swf", "--out", "out", "--frames", "3,5,9" }, folder.path());
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(
+        pngFiles(), (std::vector<std::string> { "frame-3.png", "frame-5.png", "frame-9.png" }));
+    const QImage last(QString::fromStdString(folder.file("out/frame-3.png")));
+    for (const char* file : { "out/frame-5.png", "out/frame-9.png" })
+        EXPECT_EQ(QImage(QString::fromStdString(folder.file(file))), last) << file;
+
+    const CliRun tooFar
+        = runCli({ "render", "once.swf", "--out", "far", "--frames", "65536" }, folder.path());
+    EXPECT_EQ(tooFar.exitCode, 2);
+    EXPECT_NE(tooFar.err.find("players stop at frame 65535"), std::string::npos) << tooFar.err;
+}

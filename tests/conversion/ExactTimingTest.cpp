@@ -3,6 +3,7 @@
 #include "FileBytes.h"
 #include "HexBytes.h"
 #include "PackingModeTest.h"
+#include "PngFixture.h"
 #include "conversion/ConversionModes.h"
 #include "conversion/GifTiming.h"
 
@@ -40,6 +41,32 @@ TEST(ExactTiming, RateIsTheSmallestAtWhichEveryDelayIsWhole)
             if (rate <= 100)
                 EXPECT_EQ(
                     MovieFramesForGifDelay(delay, rate) * 100, (delay <= 1 ? 10 : delay) * rate);
+    }
+}
+
+// Animated PNG delays are fractions of a second: a third lasts whole frames at 3, 6, 9, 12...
+TEST(ExactTiming, FractionalDelaysAreTakenAsTheyAre)
+{
+    using imaging::FrameDelay;
+    const struct {
+        std::set<FrameDelay> delays;
+        int projectRate;
+        int rate;
+    } cases[] = {
+        { { { 1, 3 } }, 1, 3 },
+        { { { 1, 3 } }, 12, 12 },
+        { { { 1, 3 } }, 13, 15 },
+        { { { 1, 3 }, { 1, 2 } }, 1, 6 },
+        { { { 2, 7 } }, 1, 7 },
+        { { { 333, 1000 } }, 1, 100 }, // rounded milliseconds are no third
+        { { { 1, 1000 } }, 1, 10 }, // up to 10 ms is shown as 100
+        { { { 1, 65535 } }, 1, 10 },
+        { { { 65535, 65534 } }, 1, 100 },
+    };
+    for (const auto& c : cases) {
+        const int rate = ExactFrameRateFor(c.delays, c.projectRate);
+        EXPECT_EQ(rate, c.rate) << c.delays.begin()->numerator << "/"
+                                << c.delays.begin()->denominator << " from " << c.projectRate;
     }
 }
 
@@ -173,4 +200,24 @@ TEST_F(PackingModeTest, ExactTimingLeavesOtherMoviesAsTheyWere)
         EXPECT_FALSE(movies[0].empty());
         EXPECT_TRUE(testsupport::sameBytes(movies[0], movies[1]));
     }
+}
+
+// An animated PNG of third-of-a-second frames plays at 3 frames a second from a lowest rate of
+// 1, each frame one movie frame (at 100 they fell between frame times).
+TEST_F(PackingModeTest, ThirdsOfASecondPlayAtThree)
+{
+    fixtures::ApngPicture thirds { 2, 2, 0, true, {} };
+    for (const std::uint8_t shade : { 40, 120, 200 })
+        thirds.frames.push_back({ 0, 0, 2, 2, std::vector<std::uint8_t>(16, shade), 1, 3, 0, 0 });
+    project.outputName = folder.file("thirds.swf");
+    project.frameRate = 1;
+    project.exactTiming = true;
+    project.link = "";
+    project.images = { folder.file("thirds.png") };
+    testsupport::writeFile(project.images.front(), fixtures::EncodeApng(thirds));
+    const RunReport report = ConvertAllInOne(project, host);
+    ASSERT_EQ(report.Lines().size(), 2U) << report.Lines().front();
+    const auto movie = readMovie(project.outputName);
+    EXPECT_EQ(movie.header.frameRate, 3 << 8);
+    EXPECT_EQ(movie.header.frameCount, 3);
 }

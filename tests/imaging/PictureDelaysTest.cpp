@@ -83,29 +83,36 @@ namespace
         const struct {
             const char* name;
             std::function<std::vector<std::uint8_t>()> bytes;
-            std::vector<int> delays;
+            std::vector<FrameDelay> delays;
         } cases[] = {
             { "still.png",
                 [] {
                     return fixtures::EncodePng({ 2, 2, 0, 8, false, { 1, 2, 3, 4 } });
                 },
-                { 0 } },
+                { { 0, 1000 } } },
             { "still.webp", [] { return fixtures::EncodeWebp(2, 2, Shade(2, 2, 0), true); },
-                { 0 } },
-            { "spin.png", [] { return Apng(true); }, { 30, 0, 333 } },
-            { "hidden.apng", [] { return Apng(false); }, { 30, 0, 333 } },
-            { "lossless.webp", [] { return AnimatedWebp(true); }, { 40, 70, 100 } },
-            { "lossy.webp", [] { return AnimatedWebp(false); }, { 40, 70, 100 } },
+                { { 0, 1000 } } },
+            // The third of a second stays exact; the visit shows it rounded to 333 ms.
+            { "spin.png", [] { return Apng(true); }, { { 3, 100 }, { 0, 100 }, { 1, 3 } } },
+            { "hidden.apng", [] { return Apng(false); }, { { 3, 100 }, { 0, 100 }, { 1, 3 } } },
+            { "lossless.webp", [] { return AnimatedWebp(true); },
+                { { 40, 1000 }, { 70, 1000 }, { 100, 1000 } } },
+            { "lossy.webp", [] { return AnimatedWebp(false); },
+                { { 40, 1000 }, { 70, 1000 }, { 100, 1000 } } },
             { "longest.webp", LongestDurationsWebp,
-                std::vector<int>(kLongFrames, kLongestWebpDuration) },
+                std::vector<FrameDelay>(kLongFrames, { kLongestWebpDuration, 1000 }) },
         };
         testsupport::TempFolder folder;
         for (const auto& c : cases) {
             SCOPED_TRACE(c.name);
             const std::string path = folder.file(c.name);
             testsupport::writeFile(path, c.bytes());
-            EXPECT_EQ(ReadPictureFrameDelays(path), c.delays);
-            EXPECT_EQ(VisitedDelays(path), c.delays);
+            const std::vector<FrameDelay> read = ReadPictureFrameDelays(path);
+            EXPECT_EQ(read, c.delays);
+            std::vector<int> readMs;
+            for (const FrameDelay& delay : read)
+                readMs.push_back(delay.Milliseconds());
+            EXPECT_EQ(VisitedDelays(path), readMs);
         }
     }
 
@@ -122,7 +129,7 @@ namespace
         testsupport::writeFile(
             truncatedWebp, std::vector<std::uint8_t>(webp.begin(), webp.begin() + 40));
         for (const std::string& path : { truncatedPng, truncatedWebp, folder.file("missing.webp") })
-            EXPECT_EQ(ReadPictureFrameDelays(path), std::vector<int> {}) << path;
+            EXPECT_TRUE(ReadPictureFrameDelays(path).empty()) << path;
     }
 
 } // namespace

@@ -117,7 +117,7 @@ TEST_F(RendererFeatures, WhatCannotBeDrawnIsNamedAndTheRestDrawn)
     // A button whose up state shows itself.
     const U16 button = movie.addSelfShowingButton(1, true);
     const U16 huge = movie.addRectangle(0, 0, 40000, 40000, 0x00FF00);
-    movie.addUnknownTag(12);
+    movie.addUnknownTag(14); // DefineSound
     movie.place(square, 1);
     movie.place(button, 2);
     movie.place(77, 3); // never defined
@@ -128,7 +128,7 @@ TEST_F(RendererFeatures, WhatCannotBeDrawnIsNamedAndTheRestDrawn)
     auto renderer = readRenderer(movie.save(folder.file("hostile.swf"), 200, 200));
 
     EXPECT_EQ(renderer.skippedTags(),
-        std::vector<std::string> { "tag 3 (code 12) at offset 117 is not played" });
+        std::vector<std::string> { "tag 3 (code 14) at offset 117 is not played" });
     const player::RenderedFrame drawn = renderer.render(0);
     EXPECT_EQ(drawn.skipped,
         (std::vector<std::string> {

@@ -27,6 +27,8 @@ TEST(ProjectComparison, AnyStoredFieldButNameCountsAsAChange)
         { "exact timing", [](Project& r) { r.exactTiming = true; }, true },
         { "lossy quality", [](Project& r) { r.lossyQuality = 50; }, true },
         { "lossless pictures", [](Project& r) { r.losslessPictures = true; }, true },
+        { "stop at the last frame", [](Project& r) { r.stopAtEnd = true; }, true },
+        { "lossy pictures", [](Project& r) { r.lossyPictures = true; }, true },
         { "image added", [](Project& r) { r.images.push_back("/c.gif"); }, true },
         { "image removed", [](Project& r) { r.images.pop_back(); }, true },
         { "images swapped", [](Project& r) { std::swap(r.images[0], r.images[1]); }, true },

@@ -21,6 +21,8 @@ inline void ExpectSameStoredFields(
     EXPECT_EQ(actual.exactTiming, expected.exactTiming);
     EXPECT_EQ(actual.lossyQuality, expected.lossyQuality);
     EXPECT_EQ(actual.losslessPictures, expected.losslessPictures);
+    EXPECT_EQ(actual.stopAtEnd, expected.stopAtEnd);
+    EXPECT_EQ(actual.lossyPictures, expected.lossyPictures);
 }
 
 inline void ExpectSameRecord(
@@ -48,5 +50,6 @@ inline brindlecast::Project DistinctRecord()
     record.exactTiming = true;
     record.lossyQuality = 75;
     record.losslessPictures = true;
+    record.stopAtEnd = true;
     return record;
 }

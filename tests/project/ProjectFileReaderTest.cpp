@@ -181,6 +181,12 @@ const AcceptedCase kAccepted[] = {
             r.lossyQuality = 40;
             r.losslessPictures = true;
         } },
+    { "stop at the last frame as written", ProjectFileText("<end>stop</end>"),
+        [](Project& r) { r.stopAtEnd = true; } },
+    { "any other end value loops", ProjectFileText("<end>Stop</end><end>loop</end>"),
+        [](Project&) {} },
+    { "every picture lossy as written", ProjectFileText("<pictures>lossy</pictures>"),
+        [](Project& r) { r.lossyPictures = true; } },
     { "an unreadable quality and any other lossy value are the defaults",
         ProjectFileText("<webpquality>high</webpquality><webp>Lossless</webp>"), [](Project&) {} },
     { "a quality without its closing tag is the default, not the worst",

@@ -72,15 +72,21 @@ TEST(ProjectFileWriter, LossyPictureOptionsAddLinesOnlyWhenNotDefault)
     record.exactTiming = true;
     record.lossyQuality = 60;
     record.losslessPictures = true;
+    record.lossyPictures = true;
+    record.stopAtEnd = true;
     const std::string text = ProjectFileText(record);
     EXPECT_NE(text.find("<timing>exact</timing>\r\n"
                         "<webpquality>60</webpquality>\r\n"
                         "<webp>lossless</webp>\r\n"
+                        "<pictures>lossy</pictures>\r\n"
+                        "<end>stop</end>\r\n"
                         "<imagelist>\r\n"),
         std::string::npos)
         << text;
     const std::string defaults = ProjectFileText(Project {});
     EXPECT_EQ(defaults.find("<webp"), std::string::npos) << defaults;
+    EXPECT_EQ(defaults.find("<end>"), std::string::npos) << defaults;
+    EXPECT_EQ(defaults.find("<pictures>"), std::string::npos) << defaults;
 }
 
 TEST(ProjectFileWriter, WritesTextsUnescapedAndNumbersSigned)

@@ -45,6 +45,8 @@ public:
         record.exactTiming = Between(0, 1) == 1;
         record.lossyQuality = Between(0, 1) == 1 ? Number() : kDefaultLossyQuality;
         record.losslessPictures = Between(0, 1) == 1;
+        record.stopAtEnd = Between(0, 1) == 1;
+        record.lossyPictures = Between(0, 1) == 1;
         return record;
     }
 

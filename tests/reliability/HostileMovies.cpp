@@ -155,7 +155,7 @@ Bytes showFrame()
 
 Bytes unknownTag()
 {
-    return tag(12, {});
+    return tag(14, {}); // DefineSound, which no player here plays
 }
 
 Bytes movie(const std::vector<Bytes>& tags, std::uint16_t frames)

@@ -3,6 +3,7 @@
 #include "SwfTestBytes.h"
 
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace brindlecast::swfread::test
 {
@@ -109,6 +110,35 @@ namespace
             }
             EXPECT_EQ(frames, c.frames);
         }
+    }
+
+    // A frame's stop action (DoAction 02 03 07 00) holds the timeline at that frame; the first
+    // one counts, and other actions stop nothing.
+    TEST(SwfMovie, FindsTheFrameWhoseActionsStopTheTimeline)
+    {
+        const Bytes stop { 0x02, 0x03, 0x07, 0x00 };
+        const Bytes play { 0x02, 0x03, 0x06, 0x00 };
+        const Bytes getUrl { 0x09, 0x03, 0x83, 0x04, 0x00, 'a', 0, 'b', 0, 0x07, 0x00 };
+        const struct {
+            const char* name;
+            Bytes tags;
+            std::optional<size_t> stopFrame;
+        } cases[] = {
+            { "no actions", concat({ kShow, kShow }), std::nullopt },
+            { "stop in the last frame", concat({ kShow, stop, kShow }), 1 },
+            { "stop in the first of two", concat({ stop, kShow, stop, kShow }), 0 },
+            { "play stops nothing", concat({ play, kShow }), std::nullopt },
+            { "a stop after an action with data", concat({ kShow, getUrl, kShow }), 1 },
+        };
+        for (const auto& c : cases) {
+            const auto movie = readSwfBytes(fwsMovie(c.tags, 2), c.name);
+            ASSERT_TRUE(movie) << c.name << ": " << movie.error().detail;
+            EXPECT_EQ(movie.value().timeline.stopFrame(), c.stopFrame) << c.name;
+        }
+        const auto cut
+            = readSwfBytes(fwsMovie(concat({ Bytes { 0x02, 0x03, 0x83, 0x05 }, kShow })));
+        ASSERT_FALSE(cut);
+        EXPECT_NE(cut.error().detail.find("code 12"), std::string::npos) << cut.error().detail;
     }
 
     TEST(SwfMovie, MoveKeepsWhatItDoesNotChange)

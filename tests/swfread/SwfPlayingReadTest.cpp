@@ -20,7 +20,7 @@ namespace
     {
         const Bytes body = concat({ kBitmapHeader, zlibCompress(data) });
         return fwsMovie(concat({ hexBytes("3F 09"), { static_cast<uint8_t>(body.size()), 0, 0, 0 },
-            body, hexBytes("03 03 AA BB CC"), hexBytes("40 00") }));
+            body, hexBytes("83 03 AA BB CC"), hexBytes("40 00") }));
     }
 
     const Bytes kGoodData = hexBytes("FF 00 00 FF 00 00 FF FF 00 01 01 00");

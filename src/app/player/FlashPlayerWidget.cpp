@@ -140,8 +140,12 @@ void FlashPlayerWidget::goToFrame(int index)
 
 void FlashPlayerWidget::advanceFrame()
 {
-    if (renderer_)
-        showFrame((frame_ + 1) % frameCount());
+    if (!renderer_)
+        return;
+    // A movie whose actions stop it rests on that frame, as players do.
+    if (renderer_->stopFrame() == static_cast<size_t>(frame_))
+        return clock_.stop();
+    showFrame((frame_ + 1) % frameCount());
 }
 
 void FlashPlayerWidget::showFrame(int index)

@@ -11,14 +11,15 @@
 namespace brindlecast::app
 {
 
-// The movie player of the "Output" panel. It loads a movie file given by path on a worker
-// thread, then plays it at the movie's frame rate, looping, and reports ready state 4 and the
-// size of the root timeline's content. It shows the frames src/player draws as they are (one
-// pixel per 20 twips, scaled only by the screen's device pixel ratio), so they are those
-// `brindlecast-cli render` writes. Over a button's hit area the pointer becomes a pointing
-// hand, and a click there opens the button's get-URL address on the desktop. A file that is
-// missing or not a movie, or a frame that cannot be drawn (too much work, no memory), leaves the
-// widget empty and silent, in its failed state: no movie, ready state 0, error() saying why.
+// The movie player of the "Output" panel. It loads a movie file given by path on a worker thread,
+// then plays it at the movie's frame rate, looping unless its actions stop it (it then rests on
+// that frame), and reports ready state 4 and the size of the root timeline's content. It shows the
+// frames src/player draws as they are (one pixel per 20 twips, scaled only by the screen's device
+// pixel ratio), so they are those `brindlecast-cli render` writes. Over a button's hit area the
+// pointer becomes a pointing hand, and a click there opens the button's get-URL address on the
+// desktop. A file that is missing or not a movie, or a frame that cannot be drawn (too much work,
+// no memory), leaves the widget empty and silent, in its failed state: no movie, ready state 0,
+// error() saying why.
 class FlashPlayerWidget : public QWidget
 {
     Q_OBJECT

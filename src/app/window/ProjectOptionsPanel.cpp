@@ -120,8 +120,10 @@ ProjectOptionsPanel::ProjectOptionsPanel(Dialogs& dialogs, QWidget* parent)
     , targetEdit(new QLineEdit)
     , browserAnimationCheck(new QCheckBox)
     , exactTimingCheck(new QCheckBox)
+    , stopAtEndCheck(new QCheckBox)
     , lossyQualityEdit(new NumberEdit)
     , losslessPicturesCheck(new QCheckBox)
+    , lossyPicturesCheck(new QCheckBox)
 {
     setObjectName(QStringLiteral("ProjectOptionsPanel"));
     packingModeBox->setObjectName(QStringLiteral("ComboBoxACTION_TYPE"));
@@ -170,6 +172,10 @@ ProjectOptionsPanel::ProjectOptionsPanel(Dialogs& dialogs, QWidget* parent)
     auto* exactTimingRow = checkBoxRow(exactTimingCheck, tr("exact timing"),
         QStringLiteral("ExactTimingRow"), exactTimingCheck->sizeHint().width());
     exactTimingRow->setEnabled(false);
+    stopAtEndCheck->setObjectName(QStringLiteral("CheckBoxStopAtEnd"));
+    stopAtEndCheck->setToolTip(tr("The movie ends on its last frame instead of starting again"));
+    auto* stopAtEndRow
+        = checkBoxRow(stopAtEndCheck, tr("Stop at the last frame"), QStringLiteral("StopAtEndRow"));
     sizeLikeALineEdit(lossyQualityEdit, lineHeight);
     lossyQualityEdit->setObjectName(QStringLiteral("UpDownEditLossyQuality"));
     setRange(lossyQualityEdit, kLossyQualityRange);
@@ -181,6 +187,12 @@ ProjectOptionsPanel::ProjectOptionsPanel(Dialogs& dialogs, QWidget* parent)
         tr("Lossy WebP pictures keep their decoded pixels exactly, in a larger movie"));
     auto* losslessRow = checkBoxRow(losslessPicturesCheck, tr("Store lossy pictures lossless"),
         QStringLiteral("LosslessPicturesRow"));
+    lossyPicturesCheck->setObjectName(QStringLiteral("CheckBoxLossyPictures"));
+    lossyPicturesCheck->setToolTip(
+        tr("PNG and WebP pictures are stored as JPEGs of this quality, their transparency beside "
+           "them, in a smaller movie"));
+    auto* lossyRow = checkBoxRow(
+        lossyPicturesCheck, tr("Store every picture lossy"), QStringLiteral("LossyPicturesRow"));
 
     auto* frameOptions = new QGroupBox(tr("Frame Options :"));
     frameOptions->setObjectName(QStringLiteral("GroupBoxFrameOptions"));
@@ -191,6 +203,7 @@ ProjectOptionsPanel::ProjectOptionsPanel(Dialogs& dialogs, QWidget* parent)
     addCaptioned(frameForm, tr("Location :"), targetEdit);
     frameForm->addRow(browserAnimationRow);
     frameForm->addRow(exactTimingRow);
+    frameForm->addRow(stopAtEndRow);
 
     QFormLayout* form = makeForm(this);
     addCaptioned(form, tr("Action Type :"), packingModeBox);
@@ -203,6 +216,7 @@ ProjectOptionsPanel::ProjectOptionsPanel(Dialogs& dialogs, QWidget* parent)
     QFormLayout* lossyForm = makeForm(lossyPictures);
     addCaptioned(lossyForm, tr("JPEG Quality :"), lossyQualityEdit);
     lossyForm->addRow(losslessRow);
+    lossyForm->addRow(lossyRow);
     form->addRow(lossyPictures);
     nameAfterCaptions(this);
 
@@ -215,8 +229,18 @@ ProjectOptionsPanel::ProjectOptionsPanel(Dialogs& dialogs, QWidget* parent)
     // Whether exact timing is offered follows as the window tells what it reaches now.
     connect(browserAnimationCheck, &QCheckBox::toggled, this, &ProjectOptionsPanel::changed);
     connect(exactTimingCheck, &QCheckBox::toggled, this, &ProjectOptionsPanel::changed);
+    connect(stopAtEndCheck, &QCheckBox::toggled, this, &ProjectOptionsPanel::changed);
     connect(lossyQualityEdit, &NumberEdit::changed, this, &ProjectOptionsPanel::changed);
-    connect(losslessPicturesCheck, &QCheckBox::toggled, this, [this] {
+    // The two ask for opposite things: checking one clears the other.
+    connect(losslessPicturesCheck, &QCheckBox::toggled, this, [this](bool checked) {
+        if (checked)
+            lossyPicturesCheck->setChecked(false);
+        enableLossyQuality();
+        emit changed();
+    });
+    connect(lossyPicturesCheck, &QCheckBox::toggled, this, [this](bool checked) {
+        if (checked)
+            losslessPicturesCheck->setChecked(false);
         enableLossyQuality();
         emit changed();
     });
@@ -236,8 +260,10 @@ void ProjectOptionsPanel::showOptions(const Project& project)
     targetEdit->setText(PathText(project.linkTarget));
     browserAnimationCheck->setChecked(project.browserAnimation);
     exactTimingCheck->setChecked(project.exactTiming);
+    stopAtEndCheck->setChecked(project.stopAtEnd);
     lossyQualityEdit->setPosition(project.lossyQuality);
     losslessPicturesCheck->setChecked(project.losslessPictures);
+    lossyPicturesCheck->setChecked(project.lossyPictures);
     backgroundSwatch->setColourValue(project.backgroundColor);
     backgroundSwatch->resetCaption();
 }
@@ -253,8 +279,10 @@ void ProjectOptionsPanel::readOptions(Project& project) const
     project.linkTarget = PathBytes(targetEdit->text());
     project.browserAnimation = browserAnimationCheck->isChecked();
     project.exactTiming = exactTimingCheck->isChecked();
+    project.stopAtEnd = stopAtEndCheck->isChecked();
     project.lossyQuality = lossyQualityEdit->position();
     project.losslessPictures = losslessPicturesCheck->isChecked();
+    project.lossyPictures = lossyPicturesCheck->isChecked();
     project.backgroundColor = backgroundSwatch->colourValue();
     backgroundSwatch->resetCaption();
 }
@@ -272,6 +300,8 @@ void ProjectOptionsPanel::applyActionType(int actionType)
     targetEdit->setEnabled(oneMovie);
     // The library exports whole pictures; the option times and places frames in movies.
     browserAnimationCheck->parentWidget()->setEnabled(*mode != PackingMode::ImageLibrary);
+    // The library's movie has no timeline to stop.
+    stopAtEndCheck->parentWidget()->setEnabled(*mode != PackingMode::ImageLibrary);
     enableExactTiming();
     colourIsPickable = oneMovie;
 }

@@ -66,8 +66,10 @@ private:
     QLineEdit* const targetEdit;
     QCheckBox* const browserAnimationCheck;
     QCheckBox* const exactTimingCheck; // offered where it applies
+    QCheckBox* const stopAtEndCheck;
     NumberEdit* const lossyQualityEdit; // offered only when lossy pictures stay lossy
     QCheckBox* const losslessPicturesCheck;
+    QCheckBox* const lossyPicturesCheck; // never checked with losslessPicturesCheck
     bool colourIsPickable = true;
     bool exactTimingApplies = false;
 };

@@ -56,6 +56,7 @@ private slots:
     void showsExactlyTheFramesRenderWrites();
     void playsAtTheFrameRateAndLoops();
     void stopHoldsTheFrame();
+    void aMovieMadeToPlayOnceRestsOnItsLastFrame();
     void aFileThatIsNoMovieGivesNoState_data();
     void aFileThatIsNoMovieGivesNoState();
     void aFrameThatCannotBeDrawnEndsInTheFailedState();
@@ -189,6 +190,22 @@ void FlashPlayerWidgetTest::stopHoldsTheFrame()
     const int frame = player.currentFrame();
     QTest::qWait(100);
     QCOMPARE(player.currentFrame(), frame);
+}
+
+void FlashPlayerWidgetTest::aMovieMadeToPlayOnceRestsOnItsLastFrame()
+{
+    const QString movie = makeMovie("once.swf", { "--frame-rate", "50", "--once" }, 1);
+    QVERIFY(!movie.isEmpty());
+    FlashPlayerWidget player;
+    QSignalSpy frames(&player, &FlashPlayerWidget::frameChanged);
+    load(player, movie);
+    QTRY_VERIFY_WITH_TIMEOUT(!player.isPlaying(), 5000);
+    QCOMPARE(player.currentFrame(), 3);
+    QTest::qWait(100);
+    QList<int> shown;
+    for (const auto& arguments : frames)
+        shown.append(arguments.front().toInt());
+    QCOMPARE(shown, (QList<int> { 1, 2, 3 }));
 }
 
 void FlashPlayerWidgetTest::aFileThatIsNoMovieGivesNoState_data()

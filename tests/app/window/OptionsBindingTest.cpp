@@ -127,12 +127,18 @@ void OptionsBindingTest::aChangeAndItsUndo_data()
     QTest::newRow("exact timing") << "CheckBoxExactTiming"
                                   << "1"
                                   << "0";
+    QTest::newRow("stop at the last frame") << "CheckBoxStopAtEnd"
+                                            << "1"
+                                            << "0";
     QTest::newRow("lossy picture quality") << "UpDownEditLossyQuality"
                                            << "75"
                                            << "90";
     QTest::newRow("lossless pictures") << "CheckBoxLosslessPictures"
                                        << "1"
                                        << "0";
+    QTest::newRow("every picture lossy") << "CheckBoxLossyPictures"
+                                         << "1"
+                                         << "0";
 }
 
 void OptionsBindingTest::aChangeAndItsUndo()
@@ -192,6 +198,8 @@ void OptionsBindingTest::enableTable()
     for (const char* name : { "EditHttpLink", "EditTarget" })
         QCOMPARE(control<QLineEdit>(form, name)->isEnabled(), frameOptions);
     QCOMPARE(control<QCheckBox>(form, "CheckBoxBrowserAnimation")->isEnabled(), browserAnimation);
+    // The modes with a timeline to stop are those that time animations.
+    QCOMPARE(control<QCheckBox>(form, "CheckBoxStopAtEnd")->isEnabled(), browserAnimation);
 
     if (colour)
         window.dialogs.answerColour(QColor(Qt::red));
@@ -316,6 +324,18 @@ void OptionsBindingTest::lossyPictureOptionsFollowTheProject()
     typeInto(form, QStringLiteral("UpDownEditLossyQuality"), QStringLiteral("35"));
     QCOMPARE(window.project().lossyQuality, 35);
     QVERIFY(!window.project().losslessPictures);
+
+    // Every picture lossy and lossy pictures lossless ask for opposite things: one clears the
+    // other, and the quality applies to the lossy one.
+    auto* lossy = control<QCheckBox>(form, "CheckBoxLossyPictures");
+    typeInto(form, QStringLiteral("CheckBoxLossyPictures"), QStringLiteral("1"));
+    QVERIFY(window.project().lossyPictures);
+    typeInto(form, QStringLiteral("CheckBoxLosslessPictures"), QStringLiteral("1"));
+    QVERIFY(!lossy->isChecked());
+    QVERIFY(!window.project().lossyPictures);
+    typeInto(form, QStringLiteral("CheckBoxLossyPictures"), QStringLiteral("1"));
+    QVERIFY(!lossless->isChecked());
+    QVERIFY(quality->isControlEnabled());
 }
 
 void OptionsBindingTest::colourDialogOpensOnTheCurrentColour()

@@ -5,6 +5,7 @@ import { mkdtempSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { chromium, ruffleDir } from "./deps.mjs";
+import { Raster } from "./Raster.mjs";
 import { RuffleMovie } from "./RuffleMovie.mjs";
 import { ruffleConfig, stagePage } from "./stagePage.mjs";
 import { StaticServer } from "./StaticServer.mjs";
@@ -100,6 +101,37 @@ export class RuffleBrowser {
     } finally {
       this.#server.forgetMovie(name);
     }
+  }
+
+  // An animated picture as Chromium itself decodes it (its ImageDecoder, the decoders of <img>):
+  // { plays, frames }, plays counting the first (0 for ever), frames as RGBA Rasters of the
+  // composed canvas.
+  async decodeInChromium(bytes, type) {
+    const decoded = await this.#page.evaluate(async ({ base64, type }) => {
+      const data = Uint8Array.from(atob(base64), (c) => c.charCodeAt(0));
+      const decoder = new ImageDecoder({ data, type });
+      await decoder.tracks.ready;
+      await decoder.completed;
+      const track = decoder.tracks.selectedTrack;
+      const frames = [];
+      for (let frameIndex = 0; frameIndex < track.frameCount; ++frameIndex) {
+        const { image } = await decoder.decode({ frameIndex });
+        const canvas = new OffscreenCanvas(image.displayWidth, image.displayHeight);
+        const context = canvas.getContext("2d");
+        context.drawImage(image, 0, 0);
+        image.close();
+        const pixels = context.getImageData(0, 0, canvas.width, canvas.height).data;
+        let binary = "";
+        for (const value of pixels) binary += String.fromCharCode(value);
+        frames.push({ width: canvas.width, height: canvas.height, rgba: btoa(binary) });
+      }
+      const repeats = track.repetitionCount;
+      return { plays: repeats === Infinity ? 0 : repeats + 1, frames };
+    }, { base64: Buffer.from(bytes).toString("base64"), type });
+    return {
+      plays: decoded.plays,
+      frames: decoded.frames.map(({ width, height, rgba }) => new Raster(width, height, Buffer.from(rgba, "base64"))),
+    };
   }
 
   // Called when playing a movie failed.
