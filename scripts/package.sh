@@ -7,6 +7,7 @@
 # The package ends up in build/package/. On a failure the package is purged as well.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/stages.sh
 
 sudo=""
 [ "$(id -u)" -eq 0 ] || sudo="sudo"
@@ -17,13 +18,16 @@ fail() {
     exit 1
 }
 
+stage "package install"
 scripts/install-deps.sh build qt package
 
+stage "release build"
 step "building the programs (release)"
 # Packaging builds only what the package holds, not the tests.
 cmake --preset release -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON >/dev/null
 cmake --build --preset release --target brindlecast_programs -j "$(nproc)" >/dev/null
 
+stage package
 step "making the package"
 rm -rf build/package
 cpack --config build/release/CPackConfig.cmake -G DEB -B build/package >/dev/null
@@ -147,4 +151,5 @@ done <"$work/files"
 [ ${#left[@]} -eq 0 ] || fail "left after purging: ${left[*]}"
 grep -q "$type" /usr/share/applications/mimeinfo.cache && fail "mimeinfo.cache still names $type"
 [ -e /usr/share/mime/$type.xml ] && fail "the MIME database still holds $type"
+stage
 echo "package: $(basename "$deb") installs, runs and purges cleanly ($SECONDS s)"
