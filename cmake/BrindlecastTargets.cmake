@@ -45,6 +45,10 @@ function(brindlecast_add_gtest name)
   target_compile_definitions(${name} PRIVATE
                              BRINDLECAST_BIN_DIR="${CMAKE_RUNTIME_OUTPUT_DIRECTORY}")
   brindlecast_precompiled_headers(${name} gtest)
+  # With the standard headers precompiled, GCC 12 no longer treats the string copies it inlines
+  # from them as system code and reports some as overflows, which they are not.
+  target_compile_options(${name} PRIVATE
+                         "$<$<CXX_COMPILER_ID:GNU>:-Wno-stringop-overflow;-Wno-stringop-overread>")
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS "${ARG_LABELS}")
 endfunction()
 
