@@ -44,6 +44,9 @@ function(brindlecast_add_gtest name)
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main)
   target_compile_definitions(${name} PRIVATE
                              BRINDLECAST_BIN_DIR="${CMAKE_RUNTIME_OUTPUT_DIRECTORY}")
+  # Qt compiles the programs that use it with -fPIC; every test program does, so that one set
+  # of precompiled headers serves them all.
+  target_compile_options(${name} PRIVATE -fPIC)
   brindlecast_precompiled_headers(${name} gtest)
   # With the standard headers precompiled, GCC 12 no longer treats the string copies it inlines
   # from them as system code and reports some as overflows, which they are not.
