@@ -1,5 +1,35 @@
 # Shared settings for the project's targets.
 
+# Precompiled headers. Parsing the Qt headers a window file includes costs about 3 s of CPU and
+# the GoogleTest header about 1 s, more than most of the project's own files take to compile;
+# each set below is compiled once per build and reused by every target of its kind. GCC uses a
+# header only where the code-generation flags match those it was made with (-fPIC for libraries,
+# the default -fPIE for executables), so libraries and executables have owners of their own; a
+# mismatch falls back to reading the headers, with a -Winvalid-pch warning.
+set(BRINDLECAST_PCH_gtest <gtest/gtest.h> <algorithm> <cstdint> <filesystem> <functional>
+                          <memory> <optional> <string> <vector>)
+set(BRINDLECAST_PCH_qt_library <QApplication> <QDialog> <QDir> <QFileInfo> <QImage> <QLabel>
+                               <QLineEdit> <QPainter> <QPushButton> <QString> <QTimer> <QWidget>
+                               <functional> <memory> <optional> <string> <vector>)
+set(BRINDLECAST_PCH_qtest ${BRINDLECAST_PCH_qt_library} <QSignalSpy> <QTest>)
+
+# Gives TARGET the precompiled headers of KIND (gtest, qt_library or qtest): the first target of
+# a kind makes them, the others reuse them. Qt Test defines each test's folders as macros, which
+# must match those the headers were made with, so each folder of Qt tests has its own.
+function(brindlecast_precompiled_headers target kind)
+  set(owner_property BRINDLECAST_PCH_OWNER_${kind})
+  if(kind STREQUAL "qtest")
+    string(APPEND owner_property "_${CMAKE_CURRENT_SOURCE_DIR}")
+  endif()
+  get_property(owner GLOBAL PROPERTY ${owner_property})
+  if(owner)
+    target_precompile_headers(${target} REUSE_FROM ${owner})
+  else()
+    target_precompile_headers(${target} PRIVATE ${BRINDLECAST_PCH_${kind}})
+    set_property(GLOBAL PROPERTY ${owner_property} ${target})
+  endif()
+endfunction()
+
 # Core libraries build with strict warnings: a bit field that does not fit shows up as a
 # conversion warning.
 function(brindlecast_core_warnings target)
@@ -14,6 +44,14 @@ function(brindlecast_add_gtest name)
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main)
   target_compile_definitions(${name} PRIVATE
                              BRINDLECAST_BIN_DIR="${CMAKE_RUNTIME_OUTPUT_DIRECTORY}")
+  # Qt compiles the programs that use it with -fPIC; every test program does, so that one set
+  # of precompiled headers serves them all.
+  target_compile_options(${name} PRIVATE -fPIC)
+  brindlecast_precompiled_headers(${name} gtest)
+  # With the standard headers precompiled, GCC 12 no longer treats the string copies it inlines
+  # from them as system code and reports some as overflows, which they are not.
+  target_compile_options(${name} PRIVATE
+                         "$<$<CXX_COMPILER_ID:GNU>:-Wno-stringop-overflow;-Wno-stringop-overread>")
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS "${ARG_LABELS}")
 endfunction()
 
@@ -26,8 +64,12 @@ function(brindlecast_add_fuzzer name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
   set(inputs ${PROJECT_SOURCE_DIR}/tests/fuzz/corpus/${name}
              ${PROJECT_SOURCE_DIR}/tests/fuzz/regressions/${name})
-  add_executable(${name}_replay ${ARG_SOURCES} ${PROJECT_SOURCE_DIR}/tests/fuzz/replay_main.cpp)
-  target_link_libraries(${name}_replay PRIVATE ${ARG_LIBS})
+  # The replaying main() is compiled once for all of them.
+  if(NOT TARGET brindlecast_fuzz_replay_main)
+    add_library(brindlecast_fuzz_replay_main OBJECT ${PROJECT_SOURCE_DIR}/tests/fuzz/replay_main.cpp)
+  endif()
+  add_executable(${name}_replay ${ARG_SOURCES})
+  target_link_libraries(${name}_replay PRIVATE ${ARG_LIBS} brindlecast_fuzz_replay_main)
   add_test(NAME fuzz_replay.${name} COMMAND ${name}_replay ${inputs})
   set_tests_properties(fuzz_replay.${name} PROPERTIES LABELS fuzz-replay)
   if(BRINDLECAST_FUZZ)
@@ -55,6 +97,7 @@ function(brindlecast_add_qtest name)
   target_compile_definitions(${name} PRIVATE
                              BRINDLECAST_BIN_DIR="${CMAKE_RUNTIME_OUTPUT_DIRECTORY}")
   brindlecast_app_warnings(${name})
+  brindlecast_precompiled_headers(${name} qtest)
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES
     LABELS "app;${ARG_LABELS}"

@@ -7,6 +7,7 @@
 # The package ends up in build/package/. On a failure the package is purged as well.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/stages.sh
 
 sudo=""
 [ "$(id -u)" -eq 0 ] || sudo="sudo"
@@ -17,8 +18,10 @@ fail() {
     exit 1
 }
 
+stage "package install"
 scripts/install-deps.sh build qt package
 
+stage "release build"
 step "building the programs (release, with Debian's hardening flags)"
 # Packaging builds only what the package holds, not the tests. CMake takes CFLAGS, CXXFLAGS and
 # LDFLAGS from the environment only into a fresh cache and never reads CPPFLAGS (where
@@ -31,6 +34,7 @@ cmake --preset release -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON \
     -DCMAKE_EXE_LINKER_FLAGS="$(flag LDFLAGS)" >/dev/null
 cmake --build --preset release --target brindlecast_programs -j "$(nproc)" >/dev/null
 
+stage package
 step "making the package"
 rm -rf build/package
 cpack --config build/release/CPackConfig.cmake -G DEB -B build/package >/dev/null
@@ -172,4 +176,5 @@ done <"$work/files"
 [ ${#left[@]} -eq 0 ] || fail "left after purging: ${left[*]}"
 grep -q "$type" /usr/share/applications/mimeinfo.cache && fail "mimeinfo.cache still names $type"
 [ -e /usr/share/mime/$type.xml ] && fail "the MIME database still holds $type"
+stage
 echo "package: $(basename "$deb") installs, runs and purges cleanly ($SECONDS s)"

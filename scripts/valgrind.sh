@@ -7,7 +7,9 @@ cd "$(dirname "$0")/.."
 build=${1:-build/valgrind}
 
 scripts/install-deps.sh build valgrind
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+# A build tree that exists (CI passes the dev build's) is used as it is configured.
+[ -f "$build/build.ninja" ] ||
+    cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 
 core=(swfwrite_tests swfread_tests project_tests imaging_tests conversion_tests)
 mapfile -t fuzzed < <(sed -n 's/^ *brindlecast_add_fuzzer( *\([a-z_0-9]*\).*/\1/p' tests/fuzz/CMakeLists.txt)
