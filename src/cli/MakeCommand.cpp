@@ -21,6 +21,8 @@ int RunMakeCommand(const std::vector<std::string>& arguments)
     }
     if (!request.usageError.empty())
         return UsageError("make", request.usageError);
+    if (!request.warning.empty())
+        PrintMessage("make: warning: " + request.warning);
     return ConvertAndReport(request.project, { currentFolder, {} }, request.threads);
 }
 
