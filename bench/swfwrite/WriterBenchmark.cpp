@@ -55,11 +55,11 @@ void PaintPicture(int picture, std::vector<U8>& table, std::vector<U8>& pixels)
     }
 }
 
-DefineUnscaledBitmapShape* PictureShape(U16 bitmapId)
+DefineUnscaledBitmapShape* PictureShape(U16 id, U16 bitmapId)
 {
     const S32 w = kWidth * kTwips;
     const S32 h = kHeight * kTwips;
-    auto* shape = new DefineUnscaledBitmapShape(new Rect(0, 0, w, h));
+    auto* shape = new DefineUnscaledBitmapShape(id, new Rect(0, 0, w, h));
     shape->AddFillStyle(new UnscaledBitmapFill(0, bitmapId));
     shape->FinishStyleArrays();
     shape->AddShapeRecord(new StyleChangeRecord(0, 0, 1, 0, 0, 0, 0, 0, 1, 0, nullptr, nullptr));
@@ -92,10 +92,10 @@ int main(int argc, char** argv)
     U16 previousShape = 0;
     for (int picture = 0; picture < kPictures; ++picture) {
         PaintPicture(picture, table, pixels);
-        auto* bitmap
-            = new DefineBitsLossless2(3, kWidth, kHeight, 256, table.data(), pixels.data());
+        auto* bitmap = new DefineBitsLossless2(
+            movie.Ids().Take(), 3, kWidth, kHeight, 256, table.data(), pixels.data());
         movie.Add(bitmap);
-        auto* shape = PictureShape(bitmap->CharacterId());
+        auto* shape = PictureShape(movie.Ids().Take(), bitmap->CharacterId());
         movie.Add(shape);
         if (previousShape != 0)
             movie.Add(new RemoveObject(previousShape, 1));

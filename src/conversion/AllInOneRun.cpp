@@ -150,7 +150,7 @@ namespace
         {
             if (project.browserAnimation)
                 return AddComposedGif(path);
-            ImageTags image { {}, previousId, linkDone };
+            ImageTags image { TagList(movie->Ids()), previousId, linkDone };
             movie->BeginPicture();
             const auto read = VisitGifFrames(
                 path,
@@ -161,7 +161,7 @@ namespace
                     if (visit.number == 1)
                         RemoveAnimation(image.tags);
                     if (visit.frame.yieldsBitmap()) {
-                        if (!HasIdsFor(CharactersFor(image)))
+                        if (!HasIdsFor(movie->Ids(), CharactersFor(image)))
                             return; // left out, with its frames
                         image.shapeId = BuildGifFrame(image.tags,
                             MakeGifFrameBitmap(visit.frame, visit.screen.globalColorMap),
@@ -185,8 +185,8 @@ namespace
             auto picture = LoadJpegPicture(path);
             if (!picture)
                 return ImageFailed(path, picture.error().detail);
-            ImageTags image { {}, previousId, linkDone };
-            if (!HasFramesLeft(image) || !HasIdsFor(CharactersFor(image)))
+            ImageTags image { TagList(movie->Ids()), previousId, linkDone };
+            if (!HasFramesLeft(image) || !HasIdsFor(movie->Ids(), CharactersFor(image)))
                 return;
             RemoveAnimation(image.tags);
             image.shapeId = BuildJpegImage(image.tags, std::move(picture).value(), image.shapeId);
@@ -200,7 +200,7 @@ namespace
         // before goes with the first frame.
         void AddComposedGif(const std::string& path)
         {
-            ImageTags image { {}, previousId, linkDone };
+            ImageTags image { TagList(movie->Ids()), previousId, linkDone };
             std::optional<AnimationStage> stage;
             movie->BeginPicture();
             Result<int> read = 0;
@@ -213,7 +213,7 @@ namespace
                             return; // left out, with its frames
                         if (!stage)
                             StartAnimation(image, stage, visit.screen.width, visit.screen.height);
-                        if (!HasIdsFor(CharactersFor(image)))
+                        if (!HasIdsFor(movie->Ids(), CharactersFor(image)))
                             return; // left out, with its frames
                         stage->Show(image.tags, visit.canvas);
                         EndPicture(image,
@@ -236,7 +236,7 @@ namespace
         // a JPEG does not.
         void AddPicture(const std::string& path) override
         {
-            ImageTags image { {}, previousId, linkDone };
+            ImageTags image { TagList(movie->Ids()), previousId, linkDone };
             std::optional<AnimationStage> stage;
             bool stillShown = false;
             std::string failure;
@@ -250,7 +250,7 @@ namespace
                 const PictureCoding coding = CodingOf(visit.header, project);
                 if (!visit.OnlyFrame() && !coding.asJpeg && !stage)
                     StartAnimation(image, stage, visit.canvas.width, visit.canvas.height);
-                if (!HasIdsFor(CharactersFor(image)))
+                if (!HasIdsFor(movie->Ids(), CharactersFor(image)))
                     return; // left out, with its frames
                 const int frames = visit.OnlyFrame()
                     ? pictureFrames
@@ -344,7 +344,7 @@ namespace
         void EndPicture(ImageTags& image, int frames)
         {
             if (!project.link.empty() && !image.linkDone) {
-                if (HasArea() && HasIdsFor(kLinkButtonCharacters))
+                if (HasArea() && HasIdsFor(movie->Ids(), kLinkButtonCharacters))
                     BuildLinkButton(
                         image.tags, movieWidth, movieHeight, project.link, project.linkTarget);
                 image.linkDone = true;

@@ -10,12 +10,12 @@
 namespace brindlecast
 {
 
-DefineUnscaledBitmapShape* NewBitmapRectangle(U16 bitmapId, S32 width, S32 height)
+DefineUnscaledBitmapShape* NewBitmapRectangle(U16 shapeId, U16 bitmapId, S32 width, S32 height)
 {
     // Twip sizes are 32-bit: pictures up to the image size limit fit.
     const S32 widthTwips = 20 * width;
     const S32 heightTwips = 20 * height;
-    auto* shape = new DefineUnscaledBitmapShape(new Rect(0, 0, widthTwips, heightTwips));
+    auto* shape = new DefineUnscaledBitmapShape(shapeId, new Rect(0, 0, widthTwips, heightTwips));
     const U32 fill = shape->AddFillStyle(new UnscaledBitmapFill(0, bitmapId));
     shape->FinishStyleArrays();
     shape->AddShapeRecord(

@@ -141,12 +141,13 @@ CompositeBitmap MakeCompositeBitmap(
 
 S32 BuildCompositePicture(TagList& tags, const CompositeBitmap& bitmap, CompressionPool* pool)
 {
-    auto* lossless = new DefineBitsLossless(bitmap.format, static_cast<U16>(bitmap.storedWidth),
-        static_cast<U16>(bitmap.height), bitmap.TableEntries(),
-        bitmap.table.empty() ? nullptr : bitmap.table.data(), bitmap.pixels.data(),
-        bitmap.withAlpha ? 1 : 0, pool);
+    auto* lossless = new DefineBitsLossless(tags.NewCharacterId(), bitmap.format,
+        static_cast<U16>(bitmap.storedWidth), static_cast<U16>(bitmap.height),
+        bitmap.TableEntries(), bitmap.table.empty() ? nullptr : bitmap.table.data(),
+        bitmap.pixels.data(), bitmap.withAlpha ? 1 : 0, pool);
     tags.Add(lossless);
-    auto* shape = NewBitmapRectangle(lossless->CharacterId(), bitmap.width, bitmap.height);
+    auto* shape = NewBitmapRectangle(
+        tags.NewCharacterId(), lossless->CharacterId(), bitmap.width, bitmap.height);
     tags.Add(shape);
     return shape->CharacterId();
 }

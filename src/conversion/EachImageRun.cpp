@@ -74,7 +74,7 @@ namespace
                 [&](const GifFrameVisit& visit) {
                     auto movie = NewMovie();
                     if (visit.frame.yieldsBitmap()) {
-                        TagList tags;
+                        TagList tags(movie->Ids());
                         const S32 shapeId = BuildGifFrame(tags,
                             MakeGifFrameBitmap(visit.frame, visit.screen.globalColorMap), 0,
                             movie->Pool());
@@ -106,7 +106,7 @@ namespace
                     auto movie = NewMovie();
                     const PixelRect screen = WholeImage(visit.canvas);
                     if (!screen.Empty()) {
-                        TagList tags;
+                        TagList tags(movie->Ids());
                         const S32 shapeId = BuildCompositePicture(
                             tags, MakeCompositeBitmap(visit.canvas, screen), movie->Pool());
                         tags.Add(NewPlacement(static_cast<U16>(shapeId), kPictureDepth));
@@ -129,7 +129,7 @@ namespace
                 return ImageFailed(path, picture.error().detail);
             const int width = picture.value().width, height = picture.value().height;
             auto movie = NewMovie();
-            TagList tags;
+            TagList tags(movie->Ids());
             const S32 shapeId = BuildJpegImage(tags, std::move(picture).value(), 0);
             tags.Add(NewPlacement(static_cast<U16>(shapeId), kPictureDepth));
             movie->Append(std::move(tags));
@@ -149,7 +149,7 @@ namespace
                 if (!failure.empty())
                     return;
                 auto movie = NewMovie();
-                TagList tags;
+                TagList tags(movie->Ids());
                 const auto shape = BuildPicture(
                     tags, visit.canvas, CodingOf(visit.header, project), path, movie->Pool());
                 if (!shape) {

@@ -12,12 +12,13 @@ namespace brindlecast
 S32 BuildGifFrame(
     TagList& tags, const GifFrameBitmap& bitmap, S32 previousId, CompressionPool* pool)
 {
-    auto* lossless = new DefineBitsLossless2(3, static_cast<U16>(bitmap.paddedWidth),
-        static_cast<U16>(bitmap.paddedHeight), 256, bitmap.palette.data(), bitmap.pixels.data(),
-        pool);
+    auto* lossless = new DefineBitsLossless2(tags.NewCharacterId(), 3,
+        static_cast<U16>(bitmap.paddedWidth), static_cast<U16>(bitmap.paddedHeight), 256,
+        bitmap.palette.data(), bitmap.pixels.data(), pool);
     tags.Add(lossless);
 
-    auto* shape = NewBitmapRectangle(lossless->CharacterId(), bitmap.width, bitmap.height);
+    auto* shape = NewBitmapRectangle(
+        tags.NewCharacterId(), lossless->CharacterId(), bitmap.width, bitmap.height);
     tags.Add(shape);
 
     if (previousId != 0)

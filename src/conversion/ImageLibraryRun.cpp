@@ -73,14 +73,14 @@ namespace
         {
             if (project.browserAnimation)
                 return AddComposedGif(path);
-            ImageTags image { {}, previousId, {} };
+            ImageTags image { TagList(movie->Ids()), previousId, {} };
             bool severalFrames = false;
             movie->BeginPicture();
             const auto read = VisitGifFrames(
                 path,
                 [&](const GifFrameVisit& visit) {
                     severalFrames = severalFrames || !visit.onlyFrame;
-                    if (!visit.frame.yieldsBitmap() || !HasIdsFor(kPictureCharacters))
+                    if (!visit.frame.yieldsBitmap() || !HasIdsFor(movie->Ids(), kPictureCharacters))
                         return;
                     image.shapeId = BuildGifFrame(image.tags,
                         MakeGifFrameBitmap(visit.frame, visit.screen.globalColorMap), image.shapeId,
@@ -101,7 +101,7 @@ namespace
         // frame removes the one before.
         void AddComposedGif(const std::string& path)
         {
-            ImageTags image { {}, previousId, {} };
+            ImageTags image { TagList(movie->Ids()), previousId, {} };
             bool severalFrames = false;
             movie->BeginPicture();
             const auto read = VisitComposedGifFrames(
@@ -109,7 +109,7 @@ namespace
                 [&](const ComposedGifVisit& visit) {
                     severalFrames = severalFrames || !visit.onlyFrame;
                     const PixelRect screen = WholeImage(visit.canvas);
-                    if (screen.Empty() || !HasIdsFor(kPictureCharacters))
+                    if (screen.Empty() || !HasIdsFor(movie->Ids(), kPictureCharacters))
                         return;
                     image.shapeId = BuildCompositePicture(
                         image.tags, MakeCompositeBitmap(visit.canvas, screen), movie->Pool());
@@ -130,9 +130,9 @@ namespace
             auto picture = LoadJpegPicture(path);
             if (!picture)
                 return ImageFailed(path, picture.error().detail);
-            if (!HasIdsFor(kPictureCharacters))
+            if (!HasIdsFor(movie->Ids(), kPictureCharacters))
                 return;
-            ImageTags image { {}, previousId, {} };
+            ImageTags image { TagList(movie->Ids()), previousId, {} };
             image.shapeId = BuildJpegImage(image.tags, std::move(picture).value(), image.shapeId);
             image.exported.push_back({ image.shapeId, LibraryExportName(path, 1, 1) });
             Commit(std::move(image));
@@ -142,11 +142,11 @@ namespace
         // browser shows them.
         void AddPicture(const std::string& path) override
         {
-            ImageTags image { {}, previousId, {} };
+            ImageTags image { TagList(movie->Ids()), previousId, {} };
             std::string failure;
             movie->BeginPicture();
             const auto read = VisitPicture(path, [&](const PictureVisit& visit) {
-                if (!failure.empty() || !HasIdsFor(kPictureCharacters))
+                if (!failure.empty() || !HasIdsFor(movie->Ids(), kPictureCharacters))
                     return;
                 const auto shape = BuildPicture(
                     image.tags, visit.canvas, CodingOf(visit.header, project), path, movie->Pool());

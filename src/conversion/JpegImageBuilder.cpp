@@ -30,10 +30,10 @@ S32 BuildJpegImage(TagList& tags, JpegPicture picture, S32 previousId)
     const auto length = static_cast<U32>(picture.bytes.size());
     const std::uint8_t* bytes = tags.Keep(std::move(picture.bytes));
 
-    auto* jpeg = new DefineBitsJPEG2(bytes, length);
+    auto* jpeg = new DefineBitsJPEG2(tags.NewCharacterId(), bytes, length);
     tags.Add(jpeg);
 
-    auto* shape = new DefineShape(new Rect(0, 0, widthTwips, heightTwips));
+    auto* shape = new DefineShape(tags.NewCharacterId(), new Rect(0, 0, widthTwips, heightTwips));
     shape->AddFillStyle(
         new BitmapFill(0, kUnusedBitmapId, new Matrix(1, kHalfScale, kHalfScale, 0, 0, 0, 0, 0)));
     const U32 pictureFill = shape->AddFillStyle(new BitmapFill(

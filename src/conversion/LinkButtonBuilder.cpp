@@ -31,7 +31,7 @@ S32 BuildLinkAreaShape(TagList& tags, const Color& fill, S32 left, S32 right, S3
 {
     // The bounds grow by half the outline on every side.
     const S32 halfOutline = kOutlineWidth / 2;
-    auto* shape = new DefineShape(
+    auto* shape = new DefineShape(tags.NewCharacterId(),
         new Rect(left - halfOutline, top - halfOutline, right + halfOutline, bottom + halfOutline));
     const U32 fillIndex = shape->AddSolidFillStyle(new Color(fill));
     const U32 lineIndex = shape->AddLineStyle(kOutlineWidth, new Color(0, 0, 0));
@@ -58,7 +58,7 @@ void BuildLinkButton(TagList& tags, S32 movieWidthTwips, S32 movieHeightTwips,
         shapeIds[i]
             = BuildLinkAreaShape(tags, stateColors[i], 0, movieWidthTwips, 0, movieHeightTwips);
 
-    auto* button = new DefineButton2(0);
+    auto* button = new DefineButton2(tags.NewCharacterId(), 0);
     // Up, over, down, hit test; the colour transform multiplies every channel by 0, so only
     // the hit area is ever felt and nothing is seen.
     const std::array<std::array<U8, 4>, 4> states

@@ -40,12 +40,13 @@ Result<S32> BuildLossyPicture(TagList& tags, const imaging::RgbaImage& picture, 
     const auto height = static_cast<U16>(picture.height);
     DefinitionTag* bitmap = nullptr;
     if (opaque)
-        bitmap = new DefineBitsJPEG2(bytes, length);
+        bitmap = new DefineBitsJPEG2(tags.NewCharacterId(), bytes, length);
     else
-        bitmap
-            = new DefineBitsJPEG3(bytes, length, width, height, AlphaPlane(picture).data(), pool);
+        bitmap = new DefineBitsJPEG3(
+            tags.NewCharacterId(), bytes, length, width, height, AlphaPlane(picture).data(), pool);
     tags.Add(bitmap);
-    auto* shape = NewBitmapRectangle(bitmap->CharacterId(), picture.width, picture.height);
+    auto* shape = NewBitmapRectangle(
+        tags.NewCharacterId(), bitmap->CharacterId(), picture.width, picture.height);
     tags.Add(shape);
     return static_cast<S32>(shape->CharacterId());
 }

@@ -23,6 +23,8 @@ public:
 
     // Where the lossless bitmaps of this movie are compressed; null for the run's own thread.
     CompressionPool* Pool() { return pool; }
+    // The ids of this movie's characters: the first one taken is 1.
+    CharacterIds& Ids() { return movie.Ids(); }
 
     void Add(Tag* tag); // takes ownership
     // Takes over a picture's tags and bytes whole; when it fails, the movie is as it was.

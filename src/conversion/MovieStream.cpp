@@ -16,8 +16,6 @@ MovieStream::MovieStream(const std::string& path, S32 widthTwips, S32 heightTwip
     // Movies are always written compressed ("CWS").
     , writer(path.c_str(), 1, widthTwips, heightTwips, frameRate, compressionPool)
 {
-    // The movie's own definitions are constructed from now on: they number from 1.
-    ResetCharacterIds();
 }
 
 MovieStream::~MovieStream() = default;

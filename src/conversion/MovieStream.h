@@ -2,6 +2,7 @@
 
 #include "base/Result.h"
 #include "conversion/TagList.h"
+#include "swfwrite/CharacterIds.h"
 #include "swfwrite/MovieWriter.h"
 
 #include <cstdint>
@@ -31,6 +32,8 @@ public:
     MovieStream& operator=(const MovieStream&) = delete;
 
     CompressionPool* Pool() { return pool; }
+    // The ids of this movie's characters: the first one taken is 1.
+    CharacterIds& Ids() { return ids; }
 
     void Add(Tag* tag); // takes ownership
     // Takes over tags and the bytes they point to.
@@ -71,6 +74,7 @@ private:
     void AddStopBeforeLastFrame();
 
     CompressionPool* pool;
+    CharacterIds ids;
     MovieWriter writer;
     std::deque<Waiting> waiting;
     bool pictureOpen = false;

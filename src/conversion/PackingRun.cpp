@@ -1,7 +1,7 @@
 #include "conversion/PackingRun.h"
 
 #include "conversion/ImagePaths.h"
-#include "swfwrite/DefinitionTag.h"
+#include "swfwrite/CharacterIds.h"
 #include "swfwrite/ExceptionText.h"
 
 #include <utility>
@@ -52,9 +52,9 @@ std::size_t PackingRun::CompressionWindow() const
     return compressionPool ? compressionPool->Window() : 0;
 }
 
-bool PackingRun::HasIdsFor(U32 characters)
+bool PackingRun::HasIdsFor(const CharacterIds& movieIds, U32 characters)
 {
-    if (CharacterIdsLeft() >= characters)
+    if (movieIds.Left() >= characters)
         return true;
     picturesLeftOut = true;
     return false;

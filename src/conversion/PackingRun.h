@@ -13,6 +13,8 @@
 namespace brindlecast
 {
 
+class CharacterIds;
+
 // What the three packing modes share: the loop over the image list with the cancel check and
 // the progress step before each image, the dispatch on the image type, the output name, the
 // report lines of failures and the threads that compress lossless bitmaps. A run owns its copy of
@@ -38,9 +40,9 @@ protected:
     // A movie about to be written over one of the run's pictures or its project file gets its
     // error line instead; true when it did.
     bool RefusedOverInput(const std::string& moviePath);
-    // Whether the movie being assembled on this thread has ids left for `characters` more; a
-    // picture that would need more is left out, and WarnOfLeftOutPictures says so once.
-    bool HasIdsFor(U32 characters);
+    // Whether the movie has ids left for `characters` more; a picture that would need more is
+    // left out, and WarnOfLeftOutPictures says so once.
+    bool HasIdsFor(const CharacterIds& movieIds, U32 characters);
     void WarnOfLeftOutPictures();
     void ImageFailed(const std::string& path, const std::string& detail);
     void MovieFailed(const std::string& path, const std::string& detail);

@@ -1,11 +1,16 @@
 #include "conversion/TagList.h"
 
+#include "swfwrite/CharacterIds.h"
 #include "swfwrite/Tag.h"
 
 namespace brindlecast
 {
 
-TagList::TagList() = default;
+TagList::TagList(CharacterIds& movieIds)
+    : ids(&movieIds)
+{
+}
+
 TagList::~TagList() = default;
 TagList::TagList(TagList&&) noexcept = default;
 TagList& TagList::operator=(TagList&&) noexcept = default;
@@ -15,6 +20,11 @@ void TagList::Add(Tag* tag)
     // Owned before anything can fail, so that a failed Add destroys the tag.
     std::unique_ptr<Tag> owned(tag);
     tags.push_back(std::move(owned));
+}
+
+U16 TagList::NewCharacterId()
+{
+    return ids->Take();
 }
 
 const std::uint8_t* TagList::Keep(std::vector<std::uint8_t> bytes)

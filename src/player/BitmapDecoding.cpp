@@ -20,7 +20,7 @@ namespace
 
     std::vector<QRgb> colorTable(const swfread::SwfLosslessBitmap& bitmap)
     {
-        const bool withAlpha = bitmap.code == swfread::kTagDefineBitsLossless2;
+        const bool withAlpha = bitmap.code == TagCode::DefineBitsLossless2;
         const size_t entryBytes = withAlpha ? 4 : 3;
         std::vector<QRgb> table(256, qRgba(0, 0, 0, 0));
         const size_t entries = std::min<size_t>(
@@ -39,7 +39,7 @@ namespace
             const auto expand = [](int five) { return (five << 3) | (five >> 2); };
             return qRgb(expand((value >> 10) & 31), expand((value >> 5) & 31), expand(value & 31));
         }
-        const bool withAlpha = bitmap.code == swfread::kTagDefineBitsLossless2;
+        const bool withAlpha = bitmap.code == TagCode::DefineBitsLossless2;
         return premultipliedPixel(withAlpha ? pixel[0] : 255, pixel[1], pixel[2], pixel[3]);
     }
 

@@ -15,13 +15,13 @@ namespace
 {
 
     // Tags the renderer acts on or needs not act on (the end tag, exports).
-    bool isPlayedTag(uint16_t code)
+    bool isPlayedTag(TagCode code)
     {
-        using namespace swfread;
-        static const std::set<uint16_t> played { kTagEnd, kTagShowFrame, kTagDefineShape,
-            kTagRemoveObject, kTagSetBackgroundColor, kTagDefineBitsLossless, kTagDefineBitsJpeg2,
-            kTagDefineShape2, kTagPlaceObject2, kTagDefineButton2, kTagDefineBitsJpeg3,
-            kTagDefineBitsLossless2, kTagExportAssets, kTagDoAction };
+        static const std::set<TagCode> played { TagCode::End, TagCode::ShowFrame,
+            TagCode::DefineShape, TagCode::RemoveObject, TagCode::SetBackgroundColor,
+            TagCode::DefineBitsLossless, TagCode::DefineBitsJPEG2, TagCode::DefineShape2,
+            TagCode::PlaceObject2, TagCode::DefineButton2, TagCode::DefineBitsJPEG3,
+            TagCode::DefineBitsLossless2, TagCode::ExportAssets, TagCode::DoAction };
         return played.count(code) != 0;
     }
 
@@ -41,7 +41,7 @@ namespace
                 ++more;
                 continue;
             }
-            skipped.push_back("tag " + std::to_string(index) + " (code " + std::to_string(tag.code)
+            skipped.push_back("tag " + std::to_string(index) + " (code " + CodeText(tag.code)
                 + ") at offset " + std::to_string(tag.offset) + " is not played");
         }
         if (more != 0)

@@ -30,7 +30,7 @@ namespace
 void inflateBitmapData(SwfLosslessBitmap& bitmap)
 {
     const size_t tableBytes
-        = size_t { bitmap.colorTableSize } * (bitmap.code == kTagDefineBitsLossless2 ? 4 : 3);
+        = size_t { bitmap.colorTableSize } * (bitmap.code == TagCode::DefineBitsLossless2 ? 4 : 3);
     const size_t imageBytes = size_t { bitmap.rowBytes } * bitmap.height;
     std::vector<uint8_t> data
         = inflateExactly(bitmap.compressed, tableBytes + imageBytes, "the bitmap data");
@@ -42,7 +42,8 @@ void inflateBitmapData(SwfLosslessBitmap& bitmap)
 
 SwfLosslessBitmap parseLosslessBitmap(const SwfTag& tag, bool inflate)
 {
-    expectTagCode(tag, { kTagDefineBitsLossless, kTagDefineBitsLossless2 }, "lossless bitmap");
+    expectTagCode(
+        tag, { TagCode::DefineBitsLossless, TagCode::DefineBitsLossless2 }, "lossless bitmap");
     SwfBitReader reader(tag.body, "tag");
     SwfLosslessBitmap bitmap;
     bitmap.code = tag.code;
@@ -68,14 +69,14 @@ SwfJpegBitmap parseJpegBitmap(const SwfTag& tag)
 {
     static constexpr std::array<uint8_t, 4> kWrapperStart { 0xFF, 0xD9, 0xFF, 0xD8 };
     static constexpr std::array<uint8_t, 2> kWrapperEnd { 0xFF, 0xD9 };
-    expectTagCode(tag, { kTagDefineBitsJpeg2, kTagDefineBitsJpeg3 }, "JPEG bitmap");
+    expectTagCode(tag, { TagCode::DefineBitsJPEG2, TagCode::DefineBitsJPEG3 }, "JPEG bitmap");
     SwfBitReader reader(tag.body, "tag");
     SwfJpegBitmap bitmap;
     bitmap.code = tag.code;
     bitmap.id = reader.readU16();
-    const uint32_t jpegBytes = tag.code == kTagDefineBitsJpeg3 ? reader.readU32() : 0;
+    const uint32_t jpegBytes = tag.code == TagCode::DefineBitsJPEG3 ? reader.readU32() : 0;
     auto data = reader.rest();
-    if (tag.code == kTagDefineBitsJpeg3) {
+    if (tag.code == TagCode::DefineBitsJPEG3) {
         if (jpegBytes > data.size())
             reader.fail("the JPEG data of " + std::to_string(jpegBytes)
                 + " bytes runs past the end of the tag");

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/TagCode.h"
+
 #include <cstdint>
 #include <vector>
 
@@ -9,7 +11,7 @@ namespace brindlecast::swfread
 // DefineBitsLossless (code 20) and DefineBitsLossless2 (code 36), inflated, or with its data
 // kept compressed (see SwfReadMode) until inflateLosslessBitmap.
 struct SwfLosslessBitmap {
-    uint16_t code = 0;
+    TagCode code = TagCode::DefineBitsLossless;
     uint16_t id = 0;
     uint8_t format = 0; // 3: 8-bit colour-mapped, 4: 15-bit RGB, 5: 24-bit RGB
     uint16_t width = 0;
@@ -33,7 +35,7 @@ struct SwfJpegBitmap {
     // extra FF D9 behind the file's own end marker.
     bool wrapped = false;
     std::vector<uint8_t> jpeg; // the embedded JPEG file, wrapper removed
-    uint16_t code = 21;
+    TagCode code = TagCode::DefineBitsJPEG2;
     // Code 35: the zlib stream of one alpha byte per pixel, top row first, as stored (the
     // JPEG's size is known only once it is decoded); empty for an opaque picture.
     std::vector<uint8_t> alpha;

@@ -81,7 +81,7 @@ namespace
 
 SwfButton parseButton(const SwfTag& tag)
 {
-    expectTagCode(tag, { kTagDefineButton2 }, "DefineButton2");
+    expectTagCode(tag, { TagCode::DefineButton2 }, "DefineButton2");
     SwfBitReader reader(tag.body, "tag");
     SwfButton button;
     button.id = reader.readU16();

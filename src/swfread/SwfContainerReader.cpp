@@ -26,9 +26,9 @@ namespace
         return text;
     }
 
-    std::string tagName(size_t index, uint16_t code, size_t offset)
+    std::string tagName(size_t index, TagCode code, size_t offset)
     {
-        return "tag " + std::to_string(index) + " (code " + std::to_string(code) + ") at offset "
+        return "tag " + std::to_string(index) + " (code " + CodeText(code) + ") at offset "
             + std::to_string(offset);
     }
 
@@ -86,7 +86,7 @@ namespace
         if (reader.bytesLeft() < 2)
             throw SwfFormatError("the file ends without an end tag");
         const uint16_t codeAndLength = reader.readU16();
-        tag.code = static_cast<uint16_t>(codeAndLength >> 6);
+        tag.code = static_cast<TagCode>(codeAndLength >> 6);
         tag.length = codeAndLength & 0x3Fu;
         tag.longHeader = tag.length == 0x3F;
         if (tag.longHeader) {
@@ -115,7 +115,7 @@ namespace
                 throw SwfFormatError(
                     "the movie holds more than " + std::to_string(kMaxTagCount) + " tags");
             file.tags.push_back(readTag(reader, file.tags.size()));
-            if (file.tags.back().code == kTagEnd)
+            if (file.tags.back().code == TagCode::End)
                 break;
         }
         if (reader.bytesLeft() != 0)

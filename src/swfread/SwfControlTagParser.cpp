@@ -7,7 +7,7 @@ namespace brindlecast::swfread
 
 SwfPlaceObject parsePlaceObject(const SwfTag& tag)
 {
-    expectTagCode(tag, { kTagPlaceObject2 }, "PlaceObject2");
+    expectTagCode(tag, { TagCode::PlaceObject2 }, "PlaceObject2");
     SwfBitReader reader(tag.body, "tag");
     SwfPlaceObject place;
     place.flags = reader.readU8();
@@ -33,7 +33,7 @@ SwfPlaceObject parsePlaceObject(const SwfTag& tag)
 
 SwfRemoveObject parseRemoveObject(const SwfTag& tag)
 {
-    expectTagCode(tag, { kTagRemoveObject }, "RemoveObject");
+    expectTagCode(tag, { TagCode::RemoveObject }, "RemoveObject");
     SwfBitReader reader(tag.body, "tag");
     SwfRemoveObject remove;
     remove.characterId = reader.readU16();
@@ -44,7 +44,7 @@ SwfRemoveObject parseRemoveObject(const SwfTag& tag)
 
 SwfColor parseBackgroundColor(const SwfTag& tag)
 {
-    expectTagCode(tag, { kTagSetBackgroundColor }, "SetBackgroundColor");
+    expectTagCode(tag, { TagCode::SetBackgroundColor }, "SetBackgroundColor");
     SwfBitReader reader(tag.body, "tag");
     const SwfColor color = readRgb(reader);
     reader.expectEnd();
@@ -53,7 +53,7 @@ SwfColor parseBackgroundColor(const SwfTag& tag)
 
 std::vector<SwfAsset> parseExportAssets(const SwfTag& tag)
 {
-    expectTagCode(tag, { kTagExportAssets }, "ExportAssets");
+    expectTagCode(tag, { TagCode::ExportAssets }, "ExportAssets");
     SwfBitReader reader(tag.body, "tag");
     std::vector<SwfAsset> assets;
     for (uint16_t count = reader.readU16(); count > 0; --count) {
@@ -68,7 +68,7 @@ std::vector<SwfAsset> parseExportAssets(const SwfTag& tag)
 
 std::vector<SwfAction> parseDoAction(const SwfTag& tag)
 {
-    expectTagCode(tag, { kTagDoAction }, "DoAction");
+    expectTagCode(tag, { TagCode::DoAction }, "DoAction");
     SwfBitReader reader(tag.body, "tag");
     std::vector<SwfAction> actions = readActions(reader);
     reader.expectEnd();
@@ -77,7 +77,7 @@ std::vector<SwfAction> parseDoAction(const SwfTag& tag)
 
 void parseShowFrame(const SwfTag& tag)
 {
-    expectTagCode(tag, { kTagShowFrame }, "ShowFrame");
+    expectTagCode(tag, { TagCode::ShowFrame }, "ShowFrame");
     SwfBitReader(tag.body, "tag").expectEnd();
 }
 

@@ -25,12 +25,12 @@ namespace
     void applyTag(SwfMovie& movie, const SwfTag& tag, SwfReadMode mode, DecodedSoFar& decoded)
     {
         switch (tag.code) {
-        case kTagShowFrame:
+        case TagCode::ShowFrame:
             parseShowFrame(tag);
             movie.timeline.showFrame();
             break;
-        case kTagDefineShape:
-        case kTagDefineShape2: {
+        case TagCode::DefineShape:
+        case TagCode::DefineShape2: {
             SwfShape shape = parseShape(tag);
             decoded.shapeRecords += shape.records.size();
             if (decoded.shapeRecords > kMaxShapeRecords)
@@ -39,38 +39,38 @@ namespace
             define(movie, shape.id, std::move(shape));
             break;
         }
-        case kTagRemoveObject:
+        case TagCode::RemoveObject:
             movie.timeline.remove(parseRemoveObject(tag));
             break;
-        case kTagSetBackgroundColor:
+        case TagCode::SetBackgroundColor:
             movie.backgroundColor = parseBackgroundColor(tag);
             break;
-        case kTagDefineBitsLossless:
-        case kTagDefineBitsLossless2: {
+        case TagCode::DefineBitsLossless:
+        case TagCode::DefineBitsLossless2: {
             SwfLosslessBitmap bitmap = parseLosslessBitmap(tag, mode == SwfReadMode::Everything);
             define(movie, bitmap.id, std::move(bitmap));
             break;
         }
-        case kTagDefineBitsJpeg2:
-        case kTagDefineBitsJpeg3: {
+        case TagCode::DefineBitsJPEG2:
+        case TagCode::DefineBitsJPEG3: {
             SwfJpegBitmap bitmap = parseJpegBitmap(tag);
             define(movie, bitmap.id, std::move(bitmap));
             break;
         }
-        case kTagPlaceObject2:
+        case TagCode::PlaceObject2:
             movie.timeline.place(parsePlaceObject(tag));
             break;
-        case kTagDefineButton2: {
+        case TagCode::DefineButton2: {
             SwfButton button = parseButton(tag);
             define(movie, button.id, std::move(button));
             break;
         }
-        case kTagDoAction:
+        case TagCode::DoAction:
             for (const SwfAction& action : parseDoAction(tag))
                 if (action.code == kActionStop)
                     movie.timeline.stopAtThisFrame();
             break;
-        case kTagExportAssets:
+        case TagCode::ExportAssets:
             for (SwfAsset& asset : parseExportAssets(tag))
                 movie.exports.push_back(std::move(asset));
             break;
@@ -79,22 +79,22 @@ namespace
         }
     }
 
-    bool isDecoded(uint16_t code)
+    bool isDecoded(TagCode code)
     {
         switch (code) {
-        case kTagShowFrame:
-        case kTagDefineShape:
-        case kTagDefineShape2:
-        case kTagRemoveObject:
-        case kTagSetBackgroundColor:
-        case kTagDefineBitsLossless:
-        case kTagDefineBitsLossless2:
-        case kTagDefineBitsJpeg2:
-        case kTagDefineBitsJpeg3:
-        case kTagPlaceObject2:
-        case kTagDefineButton2:
-        case kTagDoAction:
-        case kTagExportAssets:
+        case TagCode::ShowFrame:
+        case TagCode::DefineShape:
+        case TagCode::DefineShape2:
+        case TagCode::RemoveObject:
+        case TagCode::SetBackgroundColor:
+        case TagCode::DefineBitsLossless:
+        case TagCode::DefineBitsLossless2:
+        case TagCode::DefineBitsJPEG2:
+        case TagCode::DefineBitsJPEG3:
+        case TagCode::PlaceObject2:
+        case TagCode::DefineButton2:
+        case TagCode::DoAction:
+        case TagCode::ExportAssets:
             return true;
         default:
             return false;
@@ -112,9 +112,8 @@ namespace
             try {
                 applyTag(movie, tag, mode, decoded);
             } catch (const SwfFormatError& error) {
-                throw SwfFormatError("tag " + std::to_string(index) + " (code "
-                    + std::to_string(tag.code) + ") at offset " + std::to_string(tag.offset) + ": "
-                    + error.what());
+                throw SwfFormatError("tag " + std::to_string(index) + " (code " + CodeText(tag.code)
+                    + ") at offset " + std::to_string(tag.offset) + ": " + error.what());
             }
             if (mode == SwfReadMode::ForPlaying && isDecoded(tag.code))
                 std::vector<uint8_t>().swap(tag.body);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/TagCode.h"
 #include "swfread/SwfRecords.h"
 
 #include <cstdint>
@@ -54,7 +55,7 @@ struct SwfShapeRecord {
 
 // DefineShape (code 2) and DefineShape2 (code 22).
 struct SwfShape {
-    uint16_t code = 0;
+    TagCode code = TagCode::DefineShape;
     uint16_t id = 0;
     SwfRect bounds;
     std::vector<SwfFillStyle> fillStyles;

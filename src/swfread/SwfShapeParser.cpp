@@ -159,7 +159,7 @@ namespace
 
 SwfShape parseShape(const SwfTag& tag)
 {
-    expectTagCode(tag, { kTagDefineShape, kTagDefineShape2 }, "shape");
+    expectTagCode(tag, { TagCode::DefineShape, TagCode::DefineShape2 }, "shape");
     SwfBitReader reader(tag.body, "tag");
     SwfShape shape;
     shape.code = tag.code;

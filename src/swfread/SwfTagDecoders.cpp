@@ -15,7 +15,7 @@ namespace
     template <typename Parse>
     auto decodeWith(const SwfTag& tag, Parse parse) -> Result<decltype(parse(tag))>
     {
-        const std::string where = "tag code " + std::to_string(tag.code) + ": ";
+        const std::string where = "tag code " + CodeText(tag.code) + ": ";
         try {
             return parse(tag);
         } catch (const SwfFormatError& error) {
@@ -27,11 +27,10 @@ namespace
 
 } // namespace
 
-void expectTagCode(
-    const SwfTag& tag, std::initializer_list<uint16_t> codes, const std::string& kind)
+void expectTagCode(const SwfTag& tag, std::initializer_list<TagCode> codes, const std::string& kind)
 {
     if (std::ranges::find(codes, tag.code) == codes.end())
-        throw SwfFormatError("a tag of code " + std::to_string(tag.code) + " is not a " + kind);
+        throw SwfFormatError("a tag of code " + CodeText(tag.code) + " is not a " + kind);
 }
 
 Result<SwfShape> decodeShape(const SwfTag& tag)

@@ -24,7 +24,7 @@ inline constexpr uint32_t kMaxBitmapPixels = 64u * 1024 * 1024;
 inline constexpr size_t kMaxShapeRecords = size_t { 1 } << 21;
 
 void expectTagCode(
-    const SwfTag& tag, std::initializer_list<uint16_t> codes, const std::string& kind);
+    const SwfTag& tag, std::initializer_list<TagCode> codes, const std::string& kind);
 
 SwfShape parseShape(const SwfTag& tag);
 // With `inflate` false the bitmap keeps its data compressed.

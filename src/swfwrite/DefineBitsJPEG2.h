@@ -11,12 +11,10 @@ namespace brindlecast
 class DefineBitsJPEG2 : public DefinitionTag
 {
 public:
-    DefineBitsJPEG2(const U8* jpegData, U32 jpegLength);
-    U16 CharacterId() override { return characterId; }
+    DefineBitsJPEG2(U16 characterId, const U8* jpegData, U32 jpegLength);
     void Write(SwfStream& stream) override;
 
 private:
-    U16 characterId;
     U32 jpegLength;
     const U8* jpegData;
 };

@@ -1,6 +1,5 @@
 #include "swfwrite/DefineBitsJPEG3.h"
 
-#include "swfwrite/DefinitionTag.h"
 #include "swfwrite/LosslessData.h"
 #include "swfwrite/SwfStream.h"
 
@@ -16,9 +15,9 @@ namespace
 
 } // namespace
 
-DefineBitsJPEG3::DefineBitsJPEG3(const U8* jpegData_, U32 jpegLength_, U16 width, U16 height,
-    const U8* alpha, CompressionPool* pool)
-    : characterId(NextCharacterId())
+DefineBitsJPEG3::DefineBitsJPEG3(U16 characterId, const U8* jpegData_, U32 jpegLength_, U16 width,
+    U16 height, const U8* alpha, CompressionPool* pool)
+    : DefinitionTag(characterId)
     , jpegLength(jpegLength_)
     , jpegData(jpegData_)
 {
@@ -40,11 +39,11 @@ void DefineBitsJPEG3::Write(SwfStream& stream)
     if (pendingAlpha.valid())
         compressedAlpha = pendingAlpha.get();
     SwfStream body;
-    body.PutU16(characterId);
+    body.PutU16(CharacterId());
     body.PutU32(jpegLength);
     body.AddLargeData(jpegData, jpegLength);
     body.AddLargeData(compressedAlpha.data(), static_cast<U32>(compressedAlpha.size()));
-    stream.PutTag(35, body.ByteSize(), &body);
+    stream.PutTag(TagCode::DefineBitsJPEG3, body.ByteSize(), &body);
 }
 
 } // namespace brindlecast

@@ -18,14 +18,12 @@ class CompressionPool;
 class DefineBitsJPEG3 : public DefinitionTag
 {
 public:
-    DefineBitsJPEG3(const U8* jpegData, U32 jpegLength, U16 width, U16 height, const U8* alpha,
-        CompressionPool* pool = nullptr);
-    U16 CharacterId() override { return characterId; }
+    DefineBitsJPEG3(U16 characterId, const U8* jpegData, U32 jpegLength, U16 width, U16 height,
+        const U8* alpha, CompressionPool* pool = nullptr);
     void Write(SwfStream& stream) override;
     bool IsReady() override;
 
 private:
-    U16 characterId;
     U32 jpegLength;
     const U8* jpegData;
     std::vector<U8> compressedAlpha;

@@ -7,9 +7,10 @@
 namespace brindlecast
 {
 
-DefineBitsLossless::DefineBitsLossless(U8 format_, U16 width_, U16 height_, U32 colorTableSize_,
-    const void* colorTable, const void* pixels, U8 withAlpha_, CompressionPool* pool)
-    : characterId(NextCharacterId())
+DefineBitsLossless::DefineBitsLossless(U16 characterId, U8 format_, U16 width_, U16 height_,
+    U32 colorTableSize_, const void* colorTable, const void* pixels, U8 withAlpha_,
+    CompressionPool* pool)
+    : DefinitionTag(characterId)
     , format(format_)
     , width(width_)
     , height(height_)
@@ -41,14 +42,15 @@ void DefineBitsLossless::Write(SwfStream& stream)
 {
     const std::vector<U8>& data = CompressedData();
     SwfStream body;
-    body.PutU16(characterId);
+    body.PutU16(CharacterId());
     body.PutU8(format);
     body.PutU16(width);
     body.PutU16(height);
     if (format <= 3)
         body.PutU8(colorTableSize - 1);
     body.AddLargeData(data.data(), static_cast<U32>(data.size()), true);
-    stream.PutTag(withAlpha ? 36 : 20, body.ByteSize(), &body);
+    stream.PutTag(withAlpha ? TagCode::DefineBitsLossless2 : TagCode::DefineBitsLossless,
+        body.ByteSize(), &body);
 }
 
 } // namespace brindlecast

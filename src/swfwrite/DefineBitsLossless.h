@@ -20,16 +20,14 @@ class SwfStream;
 class DefineBitsLossless : public DefinitionTag
 {
 public:
-    DefineBitsLossless(U8 format, U16 width, U16 height, U32 colorTableSize, const void* colorTable,
-        const void* pixels, U8 withAlpha, CompressionPool* pool = nullptr);
-    U16 CharacterId() override { return characterId; }
+    DefineBitsLossless(U16 characterId, U8 format, U16 width, U16 height, U32 colorTableSize,
+        const void* colorTable, const void* pixels, U8 withAlpha, CompressionPool* pool = nullptr);
     void Write(SwfStream& stream) override;
     bool IsReady() override;
 
 private:
     const std::vector<U8>& CompressedData();
 
-    U16 characterId;
     U8 format;
     U16 width;
     U16 height;

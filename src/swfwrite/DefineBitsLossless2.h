@@ -12,9 +12,10 @@ class CompressionPool;
 class DefineBitsLossless2 : public DefineBitsLossless
 {
 public:
-    DefineBitsLossless2(U8 format_, U16 width_, U16 height_, U32 colorTableSize_,
+    DefineBitsLossless2(U16 characterId, U8 format_, U16 width_, U16 height_, U32 colorTableSize_,
         const void* colorTable, const void* pixels, CompressionPool* pool = nullptr)
-        : DefineBitsLossless(format_, width_, height_, colorTableSize_, colorTable, pixels, 1, pool)
+        : DefineBitsLossless(
+            characterId, format_, width_, height_, colorTableSize_, colorTable, pixels, 1, pool)
     {
     }
 };

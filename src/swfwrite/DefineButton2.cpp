@@ -2,15 +2,14 @@
 
 #include "swfwrite/ButtonCondition.h"
 #include "swfwrite/ButtonRecord2.h"
-#include "swfwrite/DefinitionTag.h"
 #include "swfwrite/SwfStream.h"
 #include "swfwrite/WriterCheck.h"
 
 namespace brindlecast
 {
 
-DefineButton2::DefineButton2(U8 trackAsMenu_)
-    : characterId(NextCharacterId())
+DefineButton2::DefineButton2(U16 characterId, U8 trackAsMenu_)
+    : DefinitionTag(characterId)
     , trackAsMenu(trackAsMenu_)
 {
 }
@@ -31,7 +30,7 @@ void DefineButton2::Write(SwfStream& stream)
 {
     WRITER_CHECK(!conditions.empty(), "!conditions.empty()");
     SwfStream body;
-    body.PutU16(characterId);
+    body.PutU16(CharacterId());
     body.PutU8(trackAsMenu);
 
     SwfStream records;
@@ -43,7 +42,7 @@ void DefineButton2::Write(SwfStream& stream)
 
     for (std::size_t i = 0; i < conditions.size(); ++i)
         conditions[i]->Write(body, i + 1 == conditions.size());
-    stream.PutTag(34, body.ByteSize(), &body);
+    stream.PutTag(TagCode::DefineButton2, body.ByteSize(), &body);
 }
 
 } // namespace brindlecast

@@ -18,15 +18,13 @@ class ButtonRecord2;
 class DefineButton2 : public DefinitionTag
 {
 public:
-    explicit DefineButton2(U8 trackAsMenu);
+    DefineButton2(U16 characterId, U8 trackAsMenu);
     ~DefineButton2() override;
     void AddButtonRecord(ButtonRecord2* record);
     void AddActionCondition(ButtonCondition* condition);
-    U16 CharacterId() override { return characterId; }
     void Write(SwfStream& stream) override;
 
 private:
-    U16 characterId;
     U8 trackAsMenu;
     // Declared first so that the conditions are destroyed before the records.
     std::vector<std::unique_ptr<ButtonRecord2>> buttonRecords;

@@ -12,8 +12,8 @@
 namespace brindlecast
 {
 
-DefineShape::DefineShape(Rect* bounds_)
-    : ShapeTag(bounds_)
+DefineShape::DefineShape(U16 characterId, Rect* bounds_)
+    : ShapeTag(characterId, bounds_)
 {
 }
 
@@ -39,7 +39,7 @@ void DefineShape::Write(SwfStream& stream)
 {
     SwfStream body;
     WriteBody(body);
-    stream.PutTag(2, body.ByteSize(), &body);
+    stream.PutTag(TagCode::DefineShape, body.ByteSize(), &body);
 }
 
 } // namespace brindlecast

@@ -14,7 +14,7 @@ class BitmapFill;
 class DefineShape : public ShapeTag
 {
 public:
-    explicit DefineShape(Rect* bounds);
+    DefineShape(U16 characterId, Rect* bounds);
     U32 AddSolidFillStyle(Color* color);
     U32 AddLineStyle(U32 width, Color* color);
     U32 AddFillStyle(BitmapFill* style);

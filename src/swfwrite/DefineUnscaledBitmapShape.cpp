@@ -6,8 +6,8 @@
 namespace brindlecast
 {
 
-DefineUnscaledBitmapShape::DefineUnscaledBitmapShape(Rect* bounds_)
-    : ShapeTag(bounds_)
+DefineUnscaledBitmapShape::DefineUnscaledBitmapShape(U16 characterId, Rect* bounds_)
+    : ShapeTag(characterId, bounds_)
 {
 }
 
@@ -20,9 +20,7 @@ void DefineUnscaledBitmapShape::Write(SwfStream& stream)
 {
     SwfStream body;
     WriteBody(body);
-    stream.PutU16((2 << 6) | 0x3F); // code 2 with the long-length marker: BF 00
-    stream.PutU32(body.ByteSize());
-    stream.AppendStream(body);
+    stream.PutLongTag(TagCode::DefineShape, body.ByteSize(), &body);
 }
 
 } // namespace brindlecast

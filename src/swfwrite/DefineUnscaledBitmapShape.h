@@ -12,7 +12,7 @@ class UnscaledBitmapFill;
 class DefineUnscaledBitmapShape : public ShapeTag
 {
 public:
-    explicit DefineUnscaledBitmapShape(Rect* bounds);
+    DefineUnscaledBitmapShape(U16 characterId, Rect* bounds);
     U32 AddFillStyle(UnscaledBitmapFill* style);
     void Write(SwfStream& stream) override;
 };

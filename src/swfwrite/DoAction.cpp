@@ -18,12 +18,11 @@ DoAction::DoAction(std::vector<U8> actions_)
 
 void DoAction::Write(SwfStream& stream)
 {
-    constexpr U16 kDoAction = 12;
     SwfStream body;
     for (const U8 code : actions)
         body.PutU8(code);
     body.PutU8(0); // ActionEndFlag
-    stream.PutTag(kDoAction, body.ByteSize(), &body);
+    stream.PutTag(TagCode::DoAction, body.ByteSize(), &body);
 }
 
 } // namespace brindlecast

@@ -22,7 +22,7 @@ void ExportAssets::Write(SwfStream& stream)
     body.PutU16(assetCount);
     for (const auto& item : assets)
         item->Write(body);
-    stream.PutTag(56, body.ByteSize(), &body);
+    stream.PutTag(TagCode::ExportAssets, body.ByteSize(), &body);
 }
 
 } // namespace brindlecast

@@ -1,17 +1,10 @@
 #include "swfwrite/MovieTags.h"
 
-#include "swfwrite/DefinitionTag.h"
 #include "swfwrite/ExceptionText.h"
 #include "swfwrite/Tag.h"
 
 namespace brindlecast
 {
-
-MovieTags::MovieTags()
-{
-    // The movie's own definitions are constructed from now on: they number from 1.
-    ResetCharacterIds();
-}
 
 MovieTags::~MovieTags()
 {

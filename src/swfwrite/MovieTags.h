@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Result.h"
+#include "swfwrite/CharacterIds.h"
 #include "swfwrite/MovieWriter.h"
 #include "swfwrite/SwfTypes.h"
 
@@ -14,19 +15,21 @@ namespace brindlecast
 class CompressionPool;
 class Tag;
 
-// One movie: the tags in file order. The collection owns every object added and destroys
-// them, first to last, with itself.
+// One movie: the tags in file order and the ids of its characters. The collection owns every
+// object added and destroys them, first to last, with itself.
 class MovieTags
 {
 public:
     static constexpr U32 kMaxHeaderFrameCount = MovieWriter::kMaxHeaderFrameCount;
 
-    MovieTags();
+    MovieTags() = default;
     ~MovieTags();
     MovieTags(const MovieTags&) = delete;
     MovieTags& operator=(const MovieTags&) = delete;
 
     void Add(Tag* object);
+    // The ids of this movie's characters: the first one taken is 1.
+    CharacterIds& Ids() { return ids; }
     // Room for `count` more objects, so that adding them cannot fail.
     void Reserve(std::size_t count);
 
@@ -43,6 +46,7 @@ public:
 
 private:
     U32 frameCount = 0;
+    CharacterIds ids;
     std::vector<std::unique_ptr<Tag>> objects;
 };
 

@@ -185,7 +185,7 @@ Result<void> MovieWriter::Finish()
 {
     try {
         SwfStream end;
-        end.PutTag(0, 0, nullptr);
+        end.PutTag(TagCode::End, 0, nullptr);
         if (error.empty() && WriteBytes(end)) {
             SwfStream header;
             WriteHeader(

@@ -47,7 +47,7 @@ void PlaceObject2::Write(SwfStream& stream)
         name->Write(body, true);
     if (hasClipDepth)
         body.PutU16(clipDepth);
-    stream.PutTag(26, body.ByteSize(), &body);
+    stream.PutTag(TagCode::PlaceObject2, body.ByteSize(), &body);
 }
 
 } // namespace brindlecast

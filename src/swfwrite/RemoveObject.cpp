@@ -16,7 +16,7 @@ void RemoveObject::Write(SwfStream& stream)
     SwfStream body;
     body.PutU16(characterId);
     body.PutU16(depth);
-    stream.PutTag(5, body.ByteSize(), &body);
+    stream.PutTag(TagCode::RemoveObject, body.ByteSize(), &body);
 }
 
 } // namespace brindlecast

@@ -18,7 +18,7 @@ void SetBackgroundColor::Write(SwfStream& stream)
 {
     SwfStream body;
     color->Write(body);
-    stream.PutTag(9, body.ByteSize(), &body);
+    stream.PutTag(TagCode::SetBackgroundColor, body.ByteSize(), &body);
 }
 
 } // namespace brindlecast

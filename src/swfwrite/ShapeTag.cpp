@@ -1,6 +1,5 @@
 #include "swfwrite/ShapeTag.h"
 
-#include "swfwrite/DefinitionTag.h"
 #include "swfwrite/FillStyleArray.h"
 #include "swfwrite/LineStyleArray.h"
 #include "swfwrite/Rect.h"
@@ -12,10 +11,10 @@
 namespace brindlecast
 {
 
-ShapeTag::ShapeTag(Rect* bounds_)
-    : fillStyles(std::make_unique<FillStyleArray>())
+ShapeTag::ShapeTag(U16 characterId, Rect* bounds_)
+    : DefinitionTag(characterId)
+    , fillStyles(std::make_unique<FillStyleArray>())
     , lineStyles(std::make_unique<LineStyleArray>())
-    , characterId(NextCharacterId())
     , bounds(bounds_)
 {
 }
@@ -46,7 +45,7 @@ void ShapeTag::AddShapeRecord(ShapeRecord* record)
 void ShapeTag::WriteBody(SwfStream& body) const
 {
     WRITER_CHECK(styleArraysFinished, "styleArraysFinished");
-    body.PutU16(characterId);
+    body.PutU16(CharacterId());
     bounds->Write(body);
     shapeWithStyle->Write(body);
 }

@@ -23,12 +23,11 @@ class ShapeTag : public DefinitionTag
 {
 public:
     ~ShapeTag() override;
-    U16 CharacterId() override { return characterId; }
     void FinishStyleArrays();
     void AddShapeRecord(ShapeRecord* record);
 
 protected:
-    explicit ShapeTag(Rect* bounds);
+    ShapeTag(U16 characterId, Rect* bounds);
     U32 AddFill(FillStyle* style);
     // Character id, bounds and shape with its styles.
     void WriteBody(SwfStream& body) const;
@@ -38,7 +37,6 @@ protected:
     bool styleArraysFinished = false;
 
 private:
-    U16 characterId;
     std::unique_ptr<Rect> bounds;
     std::unique_ptr<ShapeWithStyle> shapeWithStyle;
 };

@@ -7,7 +7,7 @@ namespace brindlecast
 
 void ShowFrame::Write(SwfStream& stream)
 {
-    stream.PutTag(1, 0, nullptr);
+    stream.PutTag(TagCode::ShowFrame, 0, nullptr);
 }
 
 } // namespace brindlecast

@@ -100,10 +100,22 @@ void SwfStream::AppendStream(SwfStream& other)
     appendBytes(source + copied, source + other.buffer.size());
 }
 
-void SwfStream::PutTag(U16 code, U32 length, SwfStream* body)
+void SwfStream::PutTag(TagCode code, U32 length, SwfStream* body)
 {
-    const bool longForm = length > 62 || code == 37 || code == 48;
-    PutU16((static_cast<U32>(code) << 6) | (longForm ? 0x3F : length));
+    // Players read these two with the long header whatever their length.
+    const bool longForm
+        = length > 62 || code == TagCode::DefineEditText || code == TagCode::DefineFont2;
+    PutTagHeader(code, length, longForm, body);
+}
+
+void SwfStream::PutLongTag(TagCode code, U32 length, SwfStream* body)
+{
+    PutTagHeader(code, length, true, body);
+}
+
+void SwfStream::PutTagHeader(TagCode code, U32 length, bool longForm, SwfStream* body)
+{
+    PutU16((static_cast<U32>(CodeNumber(code)) << 6) | (longForm ? 0x3F : length));
     if (longForm)
         PutU32(length);
     if (body != nullptr)

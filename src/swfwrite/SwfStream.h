@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/TagCode.h"
 #include "swfwrite/SwfTypes.h"
 
 #include <deque>
@@ -33,7 +34,10 @@ public:
     void PutU32(U32 value);
     void AddLargeData(const U8* data, U32 length, bool deflated = false);
     void AppendStream(SwfStream& other);
-    void PutTag(U16 code, U32 length, SwfStream* body);
+    // A tag header and its body; the header is long when the length or the code needs it.
+    void PutTag(TagCode code, U32 length, SwfStream* body);
+    // The same with the long header whatever the length.
+    void PutLongTag(TagCode code, U32 length, SwfStream* body);
     [[nodiscard]] U32 ByteSize() const;
 
     // Writes the logical content (bytes with the blocks spliced in) and consumes the block
@@ -54,6 +58,8 @@ public:
     }
 
 private:
+    void PutTagHeader(TagCode code, U32 length, bool longForm, SwfStream* body);
+
     std::vector<U8> buffer; // the completed bytes; its size is the byte count
     U8 pendingByte = 0; // bits fill it from the most significant bit down
     U32 freeBits = 8; // 8 when no bit is pending

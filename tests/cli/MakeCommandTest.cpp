@@ -337,7 +337,7 @@ TEST_F(MakeCommand, LossyPicturesTakeTheQualityAskedOrStayLossless)
     const auto jpegBytes = [](const brindlecast::swfread::SwfMovie& movie) {
         size_t bytes = 0;
         for (const auto& tag : movie.tags)
-            bytes += tag.code == 35 ? tag.body.size() : 0;
+            bytes += tag.code == brindlecast::TagCode::DefineBitsJPEG3 ? tag.body.size() : 0;
         return bytes;
     };
     const auto run = [&](std::vector<std::string> options, const std::string& image) {
@@ -355,7 +355,8 @@ TEST_F(MakeCommand, LossyPicturesTakeTheQualityAskedOrStayLossless)
     EXPECT_LT(atLowQuality, atDefault);
     const auto lossless = run({ "--lossless" }, "photo.webp");
     EXPECT_EQ(jpegBytes(lossless), 0u);
-    EXPECT_EQ(lossless.character<brindlecast::swfread::SwfLosslessBitmap>(1)->code, 36);
+    EXPECT_EQ(lossless.character<brindlecast::swfread::SwfLosslessBitmap>(1)->code,
+        brindlecast::TagCode::DefineBitsLossless2);
     const auto png = run({ "--quality=20" }, "logo.png");
     EXPECT_EQ(jpegBytes(png), 0u);
     EXPECT_NE(png.character<brindlecast::swfread::SwfLosslessBitmap>(1), nullptr);

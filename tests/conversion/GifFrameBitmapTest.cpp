@@ -129,7 +129,7 @@ TEST(GifFrameBitmap, OnlyASetTransparencyFlagClearsItsEntry)
 TEST(GifFrameBuilder, ShapeCoversTheUnpaddedFrameFromTheOrigin)
 {
     MovieAssembly movie; // created first, as in a run: its characters number from 1
-    TagList tags;
+    TagList tags(movie.Ids());
     EXPECT_EQ(BuildGifFrame(tags, MakeGifFrameBitmap(FrameOf(10, 6), TableOf(4, 0)), 0), 2);
 
     const auto path = std::filesystem::temp_directory_path()

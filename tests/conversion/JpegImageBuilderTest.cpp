@@ -4,6 +4,7 @@
 #include "conversion/MovieAssembly.h"
 #include "swfread/SwfMovie.h"
 #include "swfread/SwfTagDecoders.h"
+#include "swfwrite/CharacterIds.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -15,7 +16,8 @@ using swfread::SwfShapeRecord;
 
 TEST(JpegImageBuilder, MissingFileGivesMinus500AndAppendsNothing)
 {
-    TagList tags;
+    CharacterIds ids;
+    TagList tags(ids);
     EXPECT_EQ(BuildJpegImage(tags, "/nonexistent/photo.jpg", 2), kJpegFileMissing);
     EXPECT_TRUE(tags.Empty());
 }
@@ -27,7 +29,8 @@ TEST(JpegImageBuilder, ShapeFillsItsRectangleFromTheBottomRightCorner)
     MovieAssembly movie; // created first, as in a run: its characters number from 1
     constexpr int kWidth = 40, kHeight = 30;
     constexpr S32 kPreviousId = 9;
-    TagList tags;
+    CharacterIds ids;
+    TagList tags(ids);
     const S32 shapeId = BuildJpegImage(tags,
         JpegPicture {
             kWidth, kHeight, fixtures::makeJpeg(fixtures::JpegFixture { kWidth, kHeight }) },
@@ -45,8 +48,8 @@ TEST(JpegImageBuilder, ShapeFillsItsRectangleFromTheBottomRightCorner)
 
     // Bitmap 1, shape 2, then the previous picture leaves depth 1.
     ASSERT_EQ(written.tags.size(), 4u);
-    EXPECT_EQ(written.tags[0].code, swfread::kTagDefineBitsJpeg2);
-    EXPECT_EQ(written.tags[1].code, swfread::kTagDefineShape);
+    EXPECT_EQ(written.tags[0].code, TagCode::DefineBitsJPEG2);
+    EXPECT_EQ(written.tags[1].code, TagCode::DefineShape);
     const auto removed = swfread::decodeRemoveObject(written.tags[2]);
     ASSERT_TRUE(removed.ok());
     EXPECT_EQ(removed.value().characterId, kPreviousId);

@@ -51,38 +51,38 @@ std::string describe(const swfread::SwfTag& tag)
         return std::to_string(tag.body.size() >= 2 ? tag.body[0] | tag.body[1] << 8 : -1);
     };
     switch (tag.code) {
-    case kTagEnd:
+    case TagCode::End:
         return "end";
-    case kTagShowFrame:
+    case TagCode::ShowFrame:
         return "show";
-    case kTagSetBackgroundColor:
+    case TagCode::SetBackgroundColor:
         return "background";
-    case kTagDefineBitsJpeg2:
+    case TagCode::DefineBitsJPEG2:
         return "jpeg " + id();
-    case kTagDefineBitsLossless2:
+    case TagCode::DefineBitsLossless2:
         return "lossless " + id();
-    case kTagDefineShape:
+    case TagCode::DefineShape:
         return "shape " + id();
-    case kTagDefineButton2:
+    case TagCode::DefineButton2:
         return "button " + id();
-    case kTagPlaceObject2: {
+    case TagCode::PlaceObject2: {
         const auto place = decoded(decodePlaceObject(tag));
         return "place " + std::to_string(place.characterId.value_or(0)) + " at "
             + std::to_string(place.depth);
     }
-    case kTagRemoveObject: {
+    case TagCode::RemoveObject: {
         const auto remove = decoded(decodeRemoveObject(tag));
         return "remove " + std::to_string(remove.characterId) + " at "
             + std::to_string(remove.depth);
     }
-    case kTagExportAssets: {
+    case TagCode::ExportAssets: {
         std::string text = "export";
         for (const auto& asset : decoded(decodeExportAssets(tag)))
             text += " " + std::to_string(asset.characterId) + ":" + asset.name;
         return text;
     }
     default:
-        return "tag " + std::to_string(tag.code);
+        return "tag " + CodeText(tag.code);
     }
 }
 

@@ -10,6 +10,7 @@ namespace
 {
 
 using namespace brindlecast::swfread;
+using brindlecast::TagCode;
 
 void walkTimeline(const SwfMovie& movie)
 {
@@ -23,21 +24,21 @@ void walkTimeline(const SwfMovie& movie)
 void decodeAsEveryTag(const SwfTag& tag)
 {
     SwfTag as = tag;
-    as.code = kTagDefineShape;
+    as.code = TagCode::DefineShape;
     (void)decodeShape(as);
-    as.code = kTagDefineBitsLossless2;
+    as.code = TagCode::DefineBitsLossless2;
     (void)decodeLosslessBitmap(as);
-    as.code = kTagDefineBitsJpeg2;
+    as.code = TagCode::DefineBitsJPEG2;
     (void)decodeJpegBitmap(as);
-    as.code = kTagDefineButton2;
+    as.code = TagCode::DefineButton2;
     (void)decodeButton(as);
-    as.code = kTagPlaceObject2;
+    as.code = TagCode::PlaceObject2;
     (void)decodePlaceObject(as);
-    as.code = kTagRemoveObject;
+    as.code = TagCode::RemoveObject;
     (void)decodeRemoveObject(as);
-    as.code = kTagSetBackgroundColor;
+    as.code = TagCode::SetBackgroundColor;
     (void)decodeBackgroundColor(as);
-    as.code = kTagExportAssets;
+    as.code = TagCode::ExportAssets;
     (void)decodeExportAssets(as);
 }
 

@@ -5,7 +5,6 @@
 #include "swf_write_roundtrip/RandomTags.h"
 #include "swfread/SwfFile.h"
 #include "swfread/SwfMovie.h"
-#include "swfwrite/DefinitionTag.h"
 #include "swfwrite/MovieWriter.h"
 #include "swfwrite/Tag.h"
 
@@ -85,7 +84,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::size_t chunkBytes = 1 + bytes.below(1u << 17);
     std::vector<std::unique_ptr<Tag>> owned;
     {
-        ResetCharacterIds();
+        CharacterIds ids;
         MovieWriter writer(moviePath().c_str(), frame.compressed, frame.width, frame.height,
             frame.frameRate, nullptr, chunkBytes);
         bool rewound = false;
@@ -95,13 +94,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 rewound = true;
                 writer.SetRewindPoint();
                 for (std::uint32_t n = bytes.below(4); n > 0 && !bytes.empty(); --n) {
-                    owned.emplace_back(fuzz::planRandomTag(bytes, kept).object);
+                    owned.emplace_back(fuzz::planRandomTag(bytes, kept, ids).object);
                     writer.Write(*owned.back());
                 }
                 writer.Rewind();
                 continue;
             }
-            planned.push_back(fuzz::planRandomTag(bytes, kept));
+            planned.push_back(fuzz::planRandomTag(bytes, kept, ids));
             owned.emplace_back(planned.back().object);
             shows += owned.back()->IsShowFrame() ? 1 : 0;
             writer.Write(*owned.back());
@@ -118,7 +117,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         differs(file.error().detail);
     checkHeader(file.value().header, frame, shows, stored.size());
     const auto& tags = file.value().tags;
-    if (tags.size() != planned.size() + 1 || tags.back().code != 0)
+    if (tags.size() != planned.size() + 1 || tags.back().code != TagCode::End)
         differs(std::to_string(tags.size()) + " tags for " + std::to_string(planned.size())
             + " planned and the end tag");
     for (std::size_t i = 0; i < planned.size(); ++i)

@@ -10,6 +10,7 @@
 #include "swfread/SwfMovie.h"
 #include "swfread/SwfTag.h"
 #include "swfwrite/BackgroundColor.h"
+#include "swfwrite/CharacterIds.h"
 #include "swfwrite/SetBackgroundColor.h"
 
 #include <functional>
@@ -78,7 +79,7 @@ std::string movieOf(const std::string& path, const imaging::RgbaImage& picture,
     SdkMovie movie;
     movie.tags().Add(new SetBackgroundColor(
         new BackgroundColor(kBackground.red(), kBackground.green(), kBackground.blue())));
-    TagList tags;
+    TagList tags(movie.tags().Ids());
     const S32 shape = build(tags);
     const auto kept = tags.TakeKeptBytes();
     for (auto& tag : tags.TakeTags())
@@ -93,15 +94,15 @@ TEST(AlphaPictures, LosslessPicturesTakeTheSmallestExactFormAndShowTheBackground
     const struct {
         const char* name;
         imaging::RgbaImage picture;
-        uint16_t code;
+        TagCode code;
         uint8_t format;
     } cases[] = {
-        { "few colours with partial alpha", fewColoursWithAlpha(), swfread::kTagDefineBitsLossless2,
+        { "few colours with partial alpha", fewColoursWithAlpha(), TagCode::DefineBitsLossless2,
             3 },
-        { "many colours with partial alpha", manyColoursWithAlpha(),
-            swfread::kTagDefineBitsLossless2, 5 },
-        { "few opaque colours", fewOpaqueColours(), swfread::kTagDefineBitsLossless, 3 },
-        { "many opaque colours", manyOpaqueColours(), swfread::kTagDefineBitsLossless, 5 },
+        { "many colours with partial alpha", manyColoursWithAlpha(), TagCode::DefineBitsLossless2,
+            5 },
+        { "few opaque colours", fewOpaqueColours(), TagCode::DefineBitsLossless, 3 },
+        { "many opaque colours", manyOpaqueColours(), TagCode::DefineBitsLossless, 5 },
     };
     TempFolder folder;
     for (const auto& c : cases) {
@@ -127,10 +128,10 @@ TEST(AlphaPictures, LossyPicturesKeepTheirAlphaBesideTheJpeg)
     const struct {
         const char* name;
         imaging::RgbaImage picture;
-        uint16_t code;
+        TagCode code;
     } cases[] = {
-        { "with alpha", smoothWithAlpha(), swfread::kTagDefineBitsJpeg3 },
-        { "opaque", smoothOpaque(), swfread::kTagDefineBitsJpeg2 },
+        { "with alpha", smoothWithAlpha(), TagCode::DefineBitsJPEG3 },
+        { "opaque", smoothOpaque(), TagCode::DefineBitsJPEG2 },
     };
     TempFolder folder;
     for (const auto& c : cases) {
@@ -144,7 +145,7 @@ TEST(AlphaPictures, LossyPicturesKeepTheirAlphaBesideTheJpeg)
         const auto* bitmap = movie.character<swfread::SwfJpegBitmap>(1);
         ASSERT_NE(bitmap, nullptr);
         EXPECT_EQ(bitmap->code, c.code);
-        EXPECT_EQ(bitmap->alpha.empty(), c.code == swfread::kTagDefineBitsJpeg2);
+        EXPECT_EQ(bitmap->alpha.empty(), c.code == TagCode::DefineBitsJPEG2);
         EXPECT_EQ(
             imageDifference(renderFrame(path, 0).image,
                 pictureOnStage(c.picture, QSize(c.picture.width, c.picture.height), kBackground),
@@ -156,7 +157,8 @@ TEST(AlphaPictures, LossyPicturesKeepTheirAlphaBesideTheJpeg)
 TEST(AlphaPictures, AJpegWhoseAlphaPlaneDoesNotFitItIsNotDrawn)
 {
     std::vector<uint8_t> jpeg;
-    TagList tags;
+    CharacterIds ids;
+    TagList tags(ids);
     ASSERT_TRUE(BuildLossyPicture(tags, smoothOpaque(), 90, "p.webp"));
     jpeg = tags.TakeKeptBytes().front();
     const auto compressed = [](std::vector<uint8_t> plane) {
@@ -179,7 +181,7 @@ TEST(AlphaPictures, AJpegWhoseAlphaPlaneDoesNotFitItIsNotDrawn)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         swfread::SwfJpegBitmap bitmap;
-        bitmap.code = swfread::kTagDefineBitsJpeg3;
+        bitmap.code = TagCode::DefineBitsJPEG3;
         bitmap.jpeg = jpeg;
         bitmap.alpha = c.alpha;
         const auto decoded = player::decodeJpegBitmap(bitmap);

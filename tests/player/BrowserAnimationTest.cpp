@@ -246,7 +246,7 @@ TEST_F(PackingModeTest, ComposedAreasOfManyColoursStayExact)
 
     MovieAssembly movie;
     movie.Add(new SetBackgroundColor(new BackgroundColor(0xE0, 0xC0, 0x10)));
-    TagList tags;
+    TagList tags(movie.Ids());
     const S32 shapeId = BuildCompositePicture(tags, bitmap);
     tags.Add(NewPlacement(static_cast<U16>(shapeId), kPictureDepth));
     tags.Add(new ShowFrame());

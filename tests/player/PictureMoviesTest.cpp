@@ -243,7 +243,7 @@ TEST_F(PictureMovies, OneMovieShowsEveryFrameForItsTimeOverTheBackground)
         EXPECT_EQ(movie.header.frameRate, c.rate << 8);
         int jpegsWithAlpha = 0;
         for (const auto& tag : movie.tags)
-            jpegsWithAlpha += tag.code == swfread::kTagDefineBitsJpeg3 ? 1 : 0;
+            jpegsWithAlpha += tag.code == TagCode::DefineBitsJPEG3 ? 1 : 0;
         EXPECT_EQ(jpegsWithAlpha, c.lossless ? 0 : kLossyFrames);
 
         player::MovieRenderer renderer(readMovie(project.outputName));

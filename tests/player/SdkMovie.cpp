@@ -10,7 +10,6 @@
 #include "swfwrite/DefineBitsLossless2.h"
 #include "swfwrite/DefineButton2.h"
 #include "swfwrite/DefineShape.h"
-#include "swfwrite/DefinitionTag.h"
 #include "swfwrite/EndShapeRecord.h"
 #include "swfwrite/Matrix.h"
 #include "swfwrite/PlaceObject2.h"
@@ -40,7 +39,7 @@ namespace
             SwfStream body;
             body.PutU8(1);
             body.PutU8(2);
-            stream.PutTag(code_, body.ByteSize(), &body);
+            stream.PutTag(static_cast<TagCode>(code_), body.ByteSize(), &body);
         }
 
     private:
@@ -49,15 +48,10 @@ namespace
 
 } // namespace
 
-SdkMovie::SdkMovie()
-{
-    ResetCharacterIds();
-}
-
 U16 SdkMovie::addRectangle(
     S32 x, S32 y, S32 width, S32 height, U32 rgb, bool fillOnLeft, U32 lineWidth)
 {
-    auto* shape = new DefineShape(new Rect(x, y, x + width, y + height));
+    auto* shape = new DefineShape(movie_.Ids().Take(), new Rect(x, y, x + width, y + height));
     const U32 fill = shape->AddSolidFillStyle(new Color(rgb >> 16, (rgb >> 8) & 0xFF, rgb & 0xFF));
     const U32 line = lineWidth ? shape->AddLineStyle(lineWidth, new Color(0, 0, 0)) : 0;
     shape->FinishStyleArrays();
@@ -93,9 +87,9 @@ U16 SdkMovie::addBitmapShape(int width, int height, const std::vector<U8>& table
     std::vector<U8> fullTable(1024, 0);
     std::copy(table.begin(), table.end(), fullTable.begin());
     auto* bitmap = new DefineBitsLossless2(
-        3, U16(rowBytes), U16(height), 256, fullTable.data(), pixels.data());
+        movie_.Ids().Take(), 3, U16(rowBytes), U16(height), 256, fullTable.data(), pixels.data());
     movie_.Add(bitmap);
-    auto* shape = new DefineShape(new Rect(0, 0, shapeWidth, shapeHeight));
+    auto* shape = new DefineShape(movie_.Ids().Take(), new Rect(0, 0, shapeWidth, shapeHeight));
     const U32 fill = shape->AddFillStyle(new BitmapFill(
         tiled ? 1 : 0, bitmap->CharacterId(), new Matrix(1, 0x140000, 0x140000, 0, 0, 0, 0, 0)));
     shape->FinishStyleArrays();
@@ -118,7 +112,7 @@ void SdkMovie::place(U16 id, U16 depth, S32 x, S32 y, S32 scale16)
 
 U16 SdkMovie::addSelfShowingButton(U16 layers, bool inHitArea)
 {
-    auto* button = new DefineButton2(0);
+    auto* button = new DefineButton2(movie_.Ids().Take(), 0);
     for (U16 layer = 1; layer <= layers; ++layer)
         button->AddButtonRecord(new ButtonRecord2(inHitArea ? 1 : 0, 0, 0, 1, button->CharacterId(),
             layer, new Matrix(), new ColorTransformWithAlpha(0, 0, 0, 0, 0, 0, 0, 0, 0, 0)));

@@ -69,7 +69,7 @@ namespace
         static const std::set<std::uint16_t> definitions = { 2, 20, 21, 34, 36 };
         std::vector<std::uint16_t> ids;
         for (const auto& tag : movie.tags)
-            if (definitions.contains(tag.code) && tag.body.size() >= 2)
+            if (definitions.contains(CodeNumber(tag.code)) && tag.body.size() >= 2)
                 ids.push_back(static_cast<std::uint16_t>(tag.body[0] | tag.body[1] << 8));
         return ids;
     }

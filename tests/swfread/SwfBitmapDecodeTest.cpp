@@ -27,27 +27,30 @@ namespace
         const struct {
             const char* name;
             SwfTag tag;
-            uint16_t code;
+            TagCode code;
             bool wrapped;
             Bytes alpha;
         } cases[] = {
             { "wrapped as the writer does",
                 tagOf(toHex(concat(
                     { hexBytes("7F 05 F0 03 00 00 07 00 FF D9 FF D8"), jpeg, hexBytes("FF D9") }))),
-                21, true, {} },
+                TagCode::DefineBitsJPEG2, true, {} },
             { "stored without the wrapper",
-                tagOf(toHex(concat({ hexBytes("7F 05 EA 03 00 00 07 00"), jpeg }))), 21, false,
-                {} },
+                tagOf(toHex(concat({ hexBytes("7F 05 EA 03 00 00 07 00"), jpeg }))),
+                TagCode::DefineBitsJPEG2, false, {} },
             { "with alpha data after the JPEG",
-                tagWithBody(35, concat({ hexBytes("07 00 E8 03 00 00"), jpeg, alpha })), 35, false,
-                alpha },
+                tagWithBody(TagCode::DefineBitsJPEG3,
+                    concat({ hexBytes("07 00 E8 03 00 00"), jpeg, alpha })),
+                TagCode::DefineBitsJPEG3, false, alpha },
             { "with alpha, the JPEG wrapped",
-                tagWithBody(35,
+                tagWithBody(TagCode::DefineBitsJPEG3,
                     concat({ hexBytes("07 00 EE 03 00 00 FF D9 FF D8"), jpeg, hexBytes("FF D9"),
                         alpha })),
-                35, true, alpha },
+                TagCode::DefineBitsJPEG3, true, alpha },
             { "with an empty alpha plane",
-                tagWithBody(35, concat({ hexBytes("07 00 E8 03 00 00"), jpeg })), 35, false, {} },
+                tagWithBody(
+                    TagCode::DefineBitsJPEG3, concat({ hexBytes("07 00 E8 03 00 00"), jpeg })),
+                TagCode::DefineBitsJPEG3, false, {} },
         };
         for (const auto& c : cases) {
             SCOPED_TRACE(c.name);
@@ -64,7 +67,7 @@ namespace
     TEST(SwfBitmapDecode, InflatesJpegAlphaToOneBytePerPixel)
     {
         SwfJpegBitmap bitmap;
-        bitmap.code = 35;
+        bitmap.code = TagCode::DefineBitsJPEG3;
         bitmap.alpha = zlibCompress(hexBytes("00 80 FF 40"));
         const auto plane = inflateJpegAlpha(bitmap, 4);
         ASSERT_TRUE(plane) << plane.error().detail;
@@ -80,12 +83,12 @@ namespace
     {
         const Bytes table = hexBytes("FF 00 00 FF 00 00 FF FF");
         const Bytes pixels = hexBytes("00 01 01 00");
-        SwfLosslessBitmap mapped { kTagDefineBitsLossless2, 1, 3, 4, 1, 2, table, 4, pixels };
-        SwfLosslessBitmap mappedNoAlpha { kTagDefineBitsLossless, 2, 3, 1, 2, 2,
+        SwfLosslessBitmap mapped { TagCode::DefineBitsLossless2, 1, 3, 4, 1, 2, table, 4, pixels };
+        SwfLosslessBitmap mappedNoAlpha { TagCode::DefineBitsLossless, 2, 3, 1, 2, 2,
             hexBytes("FF 00 00 00 00 FF"), 4, hexBytes("00 AA AA AA 01 BB BB BB") };
-        SwfLosslessBitmap direct { kTagDefineBitsLossless2, 3, 5, 1, 2, 0, {}, 4,
+        SwfLosslessBitmap direct { TagCode::DefineBitsLossless2, 3, 5, 1, 2, 0, {}, 4,
             hexBytes("FF 10 20 30 80 40 50 60") };
-        SwfLosslessBitmap pix15 { kTagDefineBitsLossless, 4, 4, 1, 1, 0, {}, 4,
+        SwfLosslessBitmap pix15 { TagCode::DefineBitsLossless, 4, 4, 1, 1, 0, {}, 4,
             hexBytes("7C 00 00 00") };
         const struct {
             const char* name;
@@ -121,30 +124,40 @@ namespace
             const char* want;
         } cases[] = {
             { "pixel data one byte short",
-                lossless(tagWithBody(36, concat({ header, zlibCompress(Bytes(11, 0x11)) }))),
+                lossless(tagWithBody(TagCode::DefineBitsLossless2,
+                    concat({ header, zlibCompress(Bytes(11, 0x11)) }))),
                 "the bitmap data inflates to 11 bytes instead of the expected 12" },
             { "pixel data one byte long",
-                lossless(tagWithBody(36, concat({ header, zlibCompress(Bytes(13, 0x11)) }))),
+                lossless(tagWithBody(TagCode::DefineBitsLossless2,
+                    concat({ header, zlibCompress(Bytes(13, 0x11)) }))),
                 "the bitmap data inflates to more than the expected 12 bytes" },
             { "data not zlib",
-                lossless(tagWithBody(36, concat({ header, hexBytes("00 00 00 00") }))),
+                lossless(tagWithBody(
+                    TagCode::DefineBitsLossless2, concat({ header, hexBytes("00 00 00 00") }))),
                 "the bitmap data is not valid zlib data" },
-            { "no data", lossless(tagWithBody(36, header)), "the bitmap data is truncated" },
-            { "unknown format", lossless(tagWithBody(36, hexBytes("01 00 07 04 00 01 00"))),
+            { "no data", lossless(tagWithBody(TagCode::DefineBitsLossless2, header)),
+                "the bitmap data is truncated" },
+            { "unknown format",
+                lossless(
+                    tagWithBody(TagCode::DefineBitsLossless2, hexBytes("01 00 07 04 00 01 00"))),
                 "bitmap format 7 is not supported" },
-            { "too many pixels", lossless(tagWithBody(36, hexBytes("01 00 05 FF FF FF FF 78 9C"))),
+            { "too many pixels",
+                lossless(tagWithBody(
+                    TagCode::DefineBitsLossless2, hexBytes("01 00 05 FF FF FF FF 78 9C"))),
                 "a bitmap of 65535 x 65535 pixels is over the limit" },
-            { "header cut short", lossless(tagWithBody(36, hexBytes("01 00 03 04"))),
+            { "header cut short",
+                lossless(tagWithBody(TagCode::DefineBitsLossless2, hexBytes("01 00 03 04"))),
                 "a record runs past the end of the tag" },
-            { "JPEG tag without an id", jpeg(tagWithBody(21, hexBytes("01"))),
+            { "JPEG tag without an id", jpeg(tagWithBody(TagCode::DefineBitsJPEG2, hexBytes("01"))),
                 "a record runs past the end of the tag" },
             { "JPEG with alpha, the JPEG's size past the end",
-                jpeg(tagWithBody(35, hexBytes("01 00 05 00 00 00 FF D8 FF D9"))),
+                jpeg(tagWithBody(
+                    TagCode::DefineBitsJPEG3, hexBytes("01 00 05 00 00 00 FF D8 FF D9"))),
                 "the JPEG data of 5 bytes runs past the end of the tag" },
             { "JPEG with alpha without the JPEG's size",
-                jpeg(tagWithBody(35, hexBytes("01 00 05"))),
+                jpeg(tagWithBody(TagCode::DefineBitsJPEG3, hexBytes("01 00 05"))),
                 "a record runs past the end of the tag" },
-            { "wrong code", lossless(tagWithBody(21, header)),
+            { "wrong code", lossless(tagWithBody(TagCode::DefineBitsJPEG2, header)),
                 "a tag of code 21 is not a lossless bitmap" },
         };
         for (const auto& c : cases) {

@@ -71,16 +71,17 @@ namespace
                 tagOf(std::string("BC 08 05 00 00 23 00 ") + kStateRecords + " " + kClickOpensPage),
                 linkButton() },
             { "two conditions",
-                tagWithBody(kTagDefineButton2,
+                tagWithBody(TagCode::DefineButton2,
                     concat({ hexBytes("05 00 00 23 00"), hexBytes(kStateRecords),
                         hexBytes("0B 00 80 00 83 03 00 78 00 00 00"), hexBytes(kClickOpensPage) })),
                 twoConditions },
             { "no conditions",
-                tagWithBody(kTagDefineButton2,
+                tagWithBody(TagCode::DefineButton2,
                     concat({ hexBytes("05 00 00 00 00"), hexBytes(kStateRecords) })),
                 noConditions },
             { "menu button, no records",
-                tagWithBody(kTagDefineButton2, hexBytes("09 00 01 03 00 00 00 00 01 00 07 00")),
+                tagWithBody(
+                    TagCode::DefineButton2, hexBytes("09 00 01 03 00 00 00 00 01 00 07 00")),
                 menu },
         };
         for (const auto& c : cases) {
@@ -94,7 +95,7 @@ namespace
     TEST(SwfButtonDecode, RejectsBrokenButtons)
     {
         const auto button = [](const std::string& body) {
-            return decodeButton(tagWithBody(kTagDefineButton2, hexBytes(body))).error().detail;
+            return decodeButton(tagWithBody(TagCode::DefineButton2, hexBytes(body))).error().detail;
         };
         const std::string records = kStateRecords;
         const struct {

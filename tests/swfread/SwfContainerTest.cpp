@@ -44,8 +44,8 @@ namespace
             const auto file = readSwfContainer(c.bytes, c.name);
             ASSERT_TRUE(file) << file.error().detail;
             EXPECT_EQ(file.value().header, oneFrameHeader(c.signature));
-            const std::vector<SwfTag> want { { kTagShowFrame, 0, false, 21, {} },
-                { kTagEnd, 0, false, 23, {} } };
+            const std::vector<SwfTag> want { { TagCode::ShowFrame, 0, false, 21, {} },
+                { TagCode::End, 0, false, 23, {} } };
             EXPECT_EQ(file.value().tags, want);
         }
     }
@@ -69,8 +69,9 @@ namespace
             fwsMovie(hexBytes("BF 00 02 00 00 00 AA BB FF 3F 01 00 00 00 CC")), "raw");
         ASSERT_TRUE(file) << file.error().detail;
         // The test movie's header is 19 bytes long.
-        const std::vector<SwfTag> want { { 2, 2, true, 19, { 0xAA, 0xBB } },
-            { 255, 1, true, 27, { 0xCC } }, { kTagEnd, 0, false, 34, {} } };
+        const std::vector<SwfTag> want { { TagCode::DefineShape, 2, true, 19, { 0xAA, 0xBB } },
+            { static_cast<TagCode>(255), 1, true, 27, { 0xCC } },
+            { TagCode::End, 0, false, 34, {} } };
         EXPECT_EQ(file.value().tags, want);
     }
 

@@ -85,10 +85,14 @@ namespace
     TEST(SwfControlTagDecode, RejectsBrokenControlTags)
     {
         const auto place = [](const char* body) {
-            return decodePlaceObject(tagWithBody(kTagPlaceObject2, hexBytes(body))).error().detail;
+            return decodePlaceObject(tagWithBody(TagCode::PlaceObject2, hexBytes(body)))
+                .error()
+                .detail;
         };
         const auto exports = [](const char* body) {
-            return decodeExportAssets(tagWithBody(kTagExportAssets, hexBytes(body))).error().detail;
+            return decodeExportAssets(tagWithBody(TagCode::ExportAssets, hexBytes(body)))
+                .error()
+                .detail;
         };
         const struct {
             const char* name;
@@ -107,12 +111,13 @@ namespace
             { "asset name unterminated", exports("01 00 01 00 61"),
                 "a string has no terminating zero byte" },
             { "short remove",
-                decodeRemoveObject(tagWithBody(kTagRemoveObject, hexBytes("02 00 01")))
+                decodeRemoveObject(tagWithBody(TagCode::RemoveObject, hexBytes("02 00 01")))
                     .error()
                     .detail,
                 "a record runs past the end of the tag" },
             { "background with alpha",
-                decodeBackgroundColor(tagWithBody(kTagSetBackgroundColor, hexBytes("FF FF FF FF")))
+                decodeBackgroundColor(
+                    tagWithBody(TagCode::SetBackgroundColor, hexBytes("FF FF FF FF")))
                     .error()
                     .detail,
                 "1 bytes are left over" },

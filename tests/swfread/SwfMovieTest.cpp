@@ -25,7 +25,7 @@ namespace
             movie.header, (SwfHeader { "FWS", 6, 74, { 16, 0, 2400, 0, 2400 }, 0x0C00, 1, 21 }));
         std::vector<uint16_t> codes;
         for (const SwfTag& tag : movie.tags)
-            codes.push_back(tag.code);
+            codes.push_back(CodeNumber(tag.code));
         EXPECT_EQ(codes, (std::vector<uint16_t> { 9, 2, 26, 1, 0 }));
         EXPECT_EQ(movie.backgroundColor, (SwfColor { 255, 255, 255 }));
         EXPECT_TRUE(movie.exports.empty());

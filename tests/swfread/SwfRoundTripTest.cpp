@@ -66,9 +66,9 @@ namespace
         shape.AddShapeRecord(new EndShapeRecord());
     }
 
-    DefineButton2* linkButton(U16 stateCharacter)
+    DefineButton2* linkButton(U16 id, U16 stateCharacter)
     {
-        auto* button = new DefineButton2(0);
+        auto* button = new DefineButton2(id, 0);
         for (int state = 0; state < 4; ++state)
             button->AddButtonRecord(new ButtonRecord2(state == 3, state == 2, state == 1,
                 state == 0, stateCharacter, 1, new Matrix(), invisible()));
@@ -96,16 +96,16 @@ namespace
             sources.pixels[i] = static_cast<uint8_t>(255 - i);
 
         movie.Add(new SetBackgroundColor(new BackgroundColor(0x10, 0x20, 0x30)));
-        auto* jpeg
-            = new DefineBitsJPEG2(sources.jpeg.data(), static_cast<U32>(sources.jpeg.size()));
+        auto* jpeg = new DefineBitsJPEG2(
+            movie.Ids().Take(), sources.jpeg.data(), static_cast<U32>(sources.jpeg.size()));
         sources.jpegId = jpeg->CharacterId();
         movie.Add(jpeg);
         auto* bitmap = new DefineBitsLossless2(
-            3, 8, 2, 256, sources.colorTable.data(), sources.pixels.data());
+            movie.Ids().Take(), 3, 8, 2, 256, sources.colorTable.data(), sources.pixels.data());
         sources.bitmapId = bitmap->CharacterId();
         movie.Add(bitmap);
 
-        auto* picture = new DefineUnscaledBitmapShape(new Rect(0, 0, 160, 40));
+        auto* picture = new DefineUnscaledBitmapShape(movie.Ids().Take(), new Rect(0, 0, 160, 40));
         picture->AddFillStyle(new UnscaledBitmapFill(0, sources.bitmapId));
         picture->FinishStyleArrays();
         picture->AddShapeRecord(
@@ -114,7 +114,7 @@ namespace
         sources.pictureId = picture->CharacterId();
         movie.Add(picture);
 
-        auto* square = new DefineShape(new Rect(-10, -10, 110, 110));
+        auto* square = new DefineShape(movie.Ids().Take(), new Rect(-10, -10, 110, 110));
         square->AddSolidFillStyle(new Color(255, 0, 0));
         square->AddFillStyle(new BitmapFill(
             0, sources.jpegId, new Matrix(1, 0x140000, 0x140000, 1, 0x100, -0x100, 200, -100)));
@@ -126,7 +126,7 @@ namespace
         sources.squareId = square->CharacterId();
         movie.Add(square);
 
-        auto* button = linkButton(sources.squareId);
+        auto* button = linkButton(movie.Ids().Take(), sources.squareId);
         sources.buttonId = button->CharacterId();
         movie.Add(button);
 
@@ -206,7 +206,7 @@ namespace
             const auto* bitmap = movie.character<SwfLosslessBitmap>(sources.bitmapId);
             ASSERT_NE(bitmap, nullptr);
             EXPECT_EQ(*bitmap,
-                (SwfLosslessBitmap { kTagDefineBitsLossless2, sources.bitmapId, 3, 8, 2, 256,
+                (SwfLosslessBitmap { TagCode::DefineBitsLossless2, sources.bitmapId, 3, 8, 2, 256,
                     sources.colorTable, 8, sources.pixels }));
 
             const auto* picture = movie.character<SwfShape>(sources.pictureId);
@@ -221,8 +221,8 @@ namespace
             fillOnly.hasFillStyle1 = true;
             fillOnly.fillStyle1 = 1;
             EXPECT_EQ(*picture,
-                (SwfShape { kTagDefineShape, sources.pictureId, { 9, 0, 160, 0, 40 }, { pixelFill },
-                    {}, 1, 0, rectangleRecords(fillOnly, 160, 40) }));
+                (SwfShape { TagCode::DefineShape, sources.pictureId, { 9, 0, 160, 0, 40 },
+                    { pixelFill }, {}, 1, 0, rectangleRecords(fillOnly, 160, 40) }));
 
             const auto* square = movie.character<SwfShape>(sources.squareId);
             ASSERT_NE(square, nullptr);
@@ -241,7 +241,7 @@ namespace
             outlined.hasMoveTo = true;
             outlined.moveX = 100;
             EXPECT_EQ(*square,
-                (SwfShape { kTagDefineShape, sources.squareId, { 8, -10, 110, -10, 110 },
+                (SwfShape { TagCode::DefineShape, sources.squareId, { 8, -10, 110, -10, 110 },
                     { red, photoFill }, { { 20, { 0, 0, 255 } } }, 2, 1,
                     rectangleRecords(outlined, 100, 100) }));
 

@@ -62,7 +62,7 @@ namespace
     SwfShape bitmapRectangle()
     {
         SwfShape shape;
-        shape.code = kTagDefineShape;
+        shape.code = TagCode::DefineShape;
         shape.id = 2;
         shape.bounds = { 12, 0, 2000, 0, 2000 };
         SwfFillStyle fill;
@@ -80,7 +80,7 @@ namespace
     SwfShape outlinedSquare()
     {
         SwfShape shape;
-        shape.code = kTagDefineShape;
+        shape.code = TagCode::DefineShape;
         shape.id = 3;
         shape.bounds = { 8, -10, 110, -10, 110 };
         SwfFillStyle fill;
@@ -126,7 +126,7 @@ namespace
     SwfTag bareShape(const std::string& records)
     {
         const Bytes body = concat({ hexBytes("01 00 00 00 00 00"), hexBytes(records) });
-        return { kTagDefineShape, static_cast<uint32_t>(body.size()), false, 0, body };
+        return { TagCode::DefineShape, static_cast<uint32_t>(body.size()), false, 0, body };
     }
 
     TEST(SwfShapeDecode, ReadsEachKindOfEdge)
@@ -164,7 +164,7 @@ namespace
             for (int i = 0; i < count; ++i)
                 body.insert(body.end(), { 0x00, static_cast<uint8_t>(i), 0x00, 0x00 });
             body.insert(body.end(), { 0x00, 0x90, 0x00 });
-            const auto shape = decodeShape({ kTagDefineShape, 0, false, 0, body });
+            const auto shape = decodeShape({ TagCode::DefineShape, 0, false, 0, body });
             ASSERT_TRUE(shape) << shape.error().detail;
             ASSERT_EQ(shape.value().fillStyles.size(), static_cast<size_t>(count));
             EXPECT_EQ(shape.value().fillStyles.back().color.red, static_cast<uint8_t>(count - 1));
@@ -176,13 +176,13 @@ namespace
     {
         // Code 22 starts without styles; its first record brings one fill, the second uses it.
         const auto shape = decodeShape(tagWithBody(
-            kTagDefineShape2, hexBytes("01 00 00 00 00 00 40 01 00 FF 00 00 00 10 12 00")));
+            TagCode::DefineShape2, hexBytes("01 00 00 00 00 00 40 01 00 FF 00 00 00 10 12 00")));
         ASSERT_TRUE(shape) << shape.error().detail;
         SwfShapeRecord newStyles;
         newStyles.kind = Kind::StyleChange;
         newStyles.hasNewStyles = true;
         newStyles.newFillStyles = { SwfFillStyle { .color = { 255, 0, 0 } } };
-        EXPECT_EQ(shape.value().code, kTagDefineShape2);
+        EXPECT_EQ(shape.value().code, TagCode::DefineShape2);
         EXPECT_EQ(shape.value().records,
             (std::vector { newStyles, selectStyles(1, 0, false, 0, 0), endRecord() }));
     }
@@ -195,16 +195,17 @@ namespace
             const char* error;
         } cases[] = {
             { "fill index past the styles",
-                { kTagDefineShape, 0, false, 0, hexBytes("01 00 00 01 00 FF 00 00 00 20 12 00") },
+                { TagCode::DefineShape, 0, false, 0,
+                    hexBytes("01 00 00 01 00 FF 00 00 00 20 12 00") },
                 "fill style index 2 refers past the 1 fill styles" },
-            { "gradient fill", { kTagDefineShape, 0, false, 0, hexBytes("01 00 00 01 10 00") },
+            { "gradient fill", { TagCode::DefineShape, 0, false, 0, hexBytes("01 00 00 01 10 00") },
                 "fill style type 16 is not supported" },
             { "no end record", bareShape("E9 7D"), "a record runs past the end of the tag" },
             { "bytes after the end record", bareShape("00 00"),
                 "1 bytes are left over at the end of the tag" },
-            { "bounds cut short", { kTagDefineShape, 0, false, 0, hexBytes("01 00 78 00") },
+            { "bounds cut short", { TagCode::DefineShape, 0, false, 0, hexBytes("01 00 78 00") },
                 "a record runs past the end of the tag" },
-            { "not a shape tag", { kTagPlaceObject2, 0, false, 0, {} },
+            { "not a shape tag", { TagCode::PlaceObject2, 0, false, 0, {} },
                 "tag code 26: a tag of code 26 is not a shape" },
         };
         for (const auto& c : cases) {

@@ -52,7 +52,7 @@ SwfTag tagOf(std::string_view hex)
     return file.value().tags.front();
 }
 
-SwfTag tagWithBody(uint16_t code, const Bytes& body)
+SwfTag tagWithBody(TagCode code, const Bytes& body)
 {
     return { code, static_cast<uint32_t>(body.size()), body.size() > 62, 0, body };
 }

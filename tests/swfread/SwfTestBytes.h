@@ -29,7 +29,7 @@ Bytes cwsMovie(const Bytes& fws);
 // The one tag whose header and body `hex` holds, split by the container reader.
 SwfTag tagOf(std::string_view hex);
 
-SwfTag tagWithBody(uint16_t code, const Bytes& body);
+SwfTag tagWithBody(TagCode code, const Bytes& body);
 
 // Passes when `text` holds `part`, and shows both otherwise.
 ::testing::AssertionResult contains(const std::string& text, std::string_view part);

@@ -4,7 +4,6 @@
 #include "swfwrite/DefineBitsJPEG3.h"
 #include "swfwrite/DefineBitsLossless.h"
 #include "swfwrite/DefineBitsLossless2.h"
-#include "swfwrite/DefinitionTag.h"
 #include "swfwrite/SwfStream.h"
 
 #include <memory>
@@ -64,9 +63,8 @@ Bytes InflateFrom(const Bytes& body, std::size_t offset)
 
 TEST(Bitmaps, JpegIsEmbeddedBehindAnEmptyTable)
 {
-    ResetCharacterIds();
     const Bytes jpeg = Pattern(1000, 3);
-    DefineBitsJPEG2 tag(jpeg.data(), static_cast<U32>(jpeg.size()));
+    DefineBitsJPEG2 tag(1, jpeg.data(), static_cast<U32>(jpeg.size()));
     SwfStream stream;
     tag.Write(stream);
     EXPECT_TRUE(sameBytes(Contents(stream),
@@ -76,7 +74,7 @@ TEST(Bitmaps, JpegIsEmbeddedBehindAnEmptyTable)
 TEST(Bitmaps, JpegBytesAreReferencedUntilTheMovieIsWritten)
 {
     Bytes jpeg = Pattern(100, 0);
-    DefineBitsJPEG2 tag(jpeg.data(), static_cast<U32>(jpeg.size()));
+    DefineBitsJPEG2 tag(1, jpeg.data(), static_cast<U32>(jpeg.size()));
     jpeg[50] = 0xEE;
     const WrittenTag written = WriteTag(tag);
     ASSERT_EQ(written.body.size(), 108u);
@@ -109,11 +107,10 @@ TEST(Bitmaps, LosslessLayouts)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ResetCharacterIds();
         auto table = std::make_unique<Bytes>(Pattern(c.tableBytes, 1));
         auto pixels = std::make_unique<Bytes>(Pattern(c.pixelBytes, 2));
         const Bytes wantData = concat({ *table, *pixels });
-        DefineBitsLossless tag(c.format, c.width, c.height, c.tableSize,
+        DefineBitsLossless tag(1, c.format, c.width, c.height, c.tableSize,
             table->empty() ? nullptr : table->data(), pixels->data(), c.withAlpha);
         // The tag owns a compressed copy: the caller's buffers may go right away.
         table.reset();
@@ -133,9 +130,8 @@ TEST(Bitmaps, LosslessLayouts)
 // The worked example of docs/FORMAT.md: alpha first, colours premultiplied, no table.
 TEST(Bitmaps, ThirtyTwoBitPixelsAsWorkedByHand)
 {
-    ResetCharacterIds();
     const Bytes pixels = hexBytes("FF FF 80 00  00 00 00 00");
-    DefineBitsLossless2 tag(5, 2, 1, 0, nullptr, pixels.data());
+    DefineBitsLossless2 tag(1, 5, 2, 1, 0, nullptr, pixels.data());
     SwfStream stream;
     tag.Write(stream);
     EXPECT_TRUE(sameBytes(Contents(stream),
@@ -144,10 +140,9 @@ TEST(Bitmaps, ThirtyTwoBitPixelsAsWorkedByHand)
 
 TEST(Bitmaps, Lossless2IsTheAlphaVariant)
 {
-    ResetCharacterIds();
     const Bytes table = Pattern(8, 9);
     const Bytes pixels = Pattern(4, 5);
-    DefineBitsLossless2 tag(3, 4, 1, 2, table.data(), pixels.data());
+    DefineBitsLossless2 tag(1, 3, 4, 1, 2, table.data(), pixels.data());
     EXPECT_EQ(tag.CharacterId(), 1);
     const WrittenTag written = WriteTag(tag);
     EXPECT_EQ(written.code, 36);
@@ -163,10 +158,9 @@ TEST(Bitmaps, JpegWithAlphaCarriesItsSizeAndADeflatedAlphaPlane)
     CompressionPool pool(2, 3, 100000);
     for (CompressionPool* compressor : { static_cast<CompressionPool*>(nullptr), &pool }) {
         SCOPED_TRACE(compressor ? "on the pool" : "on the calling thread");
-        ResetCharacterIds();
         Bytes plane = alpha;
         DefineBitsJPEG3 tag(
-            jpeg.data(), static_cast<U32>(jpeg.size()), 6, 4, plane.data(), compressor);
+            1, jpeg.data(), static_cast<U32>(jpeg.size()), 6, 4, plane.data(), compressor);
         plane.assign(plane.size(), 0); // the plane was taken when the tag was made
         const WrittenTag written = WriteTag(tag);
         EXPECT_EQ(written.code, 35);

@@ -4,7 +4,6 @@
 #include "swfwrite/ButtonRecord2.h"
 #include "swfwrite/ColorTransformWithAlpha.h"
 #include "swfwrite/DefineButton2.h"
-#include "swfwrite/DefinitionTag.h"
 #include "swfwrite/Matrix.h"
 #include "swfwrite/SwfStream.h"
 #include "swfwrite/SwfString.h"
@@ -35,9 +34,7 @@ ButtonCondition* Condition(U16 code, const char* url, const char* target)
 // Id 5, push button, characters 1 to 4 for up, over, down and hit test, then the conditions.
 void WriteLinkButton(SwfStream& stream, std::initializer_list<ButtonCondition*> conditions)
 {
-    for (int i = 0; i < 4; ++i)
-        NextCharacterId();
-    DefineButton2 button(0);
+    DefineButton2 button(5, 0);
     button.AddButtonRecord(StateRecord(0, 0, 0, 1, 1));
     button.AddButtonRecord(StateRecord(0, 0, 1, 0, 2));
     button.AddButtonRecord(StateRecord(0, 1, 0, 0, 3));

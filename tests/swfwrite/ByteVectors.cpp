@@ -1,7 +1,6 @@
 #include "ByteVectors.h"
 
 #include "swfwrite/ByteSink.h"
-#include "swfwrite/DefinitionTag.h"
 #include "swfwrite/SwfStream.h"
 
 #include <zlib.h>
@@ -38,7 +37,6 @@ void CheckVectors(const std::vector<Vector>& vectors)
 {
     for (const Vector& vector : vectors) {
         SCOPED_TRACE(vector.name);
-        ResetCharacterIds();
         SwfStream stream;
         vector.write(stream);
         EXPECT_TRUE(sameBytes(Contents(stream), vector.want));

@@ -2,11 +2,11 @@
 #include "swfwrite/ActionGetURL.h"
 #include "swfwrite/ButtonCondition.h"
 #include "swfwrite/ButtonRecord2.h"
+#include "swfwrite/CharacterIds.h"
 #include "swfwrite/Color.h"
 #include "swfwrite/DefineButton2.h"
 #include "swfwrite/DefineShape.h"
 #include "swfwrite/DefineUnscaledBitmapShape.h"
-#include "swfwrite/DefinitionTag.h"
 #include "swfwrite/EndShapeRecord.h"
 #include "swfwrite/ExportAssets.h"
 #include "swfwrite/ExportedAsset.h"
@@ -46,13 +46,9 @@ struct Violation {
     std::function<void()> run;
 };
 
-class DefinitionWithoutId : public DefinitionTag
-{
-};
-
 DefineShape* FinishedShape()
 {
-    auto* shape = new DefineShape(new Rect(0, 0, 20, 20));
+    auto* shape = new DefineShape(1, new Rect(0, 0, 20, 20));
     shape->FinishStyleArrays();
     return shape;
 }
@@ -73,11 +69,10 @@ TEST(ChecksDeathTest, ViolatedConditionEndsTheProcessNamingIt)
                 (void)Contents(stream);
             } },
         { "sign + i <= 32", [] { SwfStream::BitsNeeded(0x80000000, 0); } },
-        { "0", [] { DefinitionWithoutId().CharacterId(); } },
         { "!styleArraysFinished", [] { FinishedShape()->AddSolidFillStyle(new Color(0, 0, 0)); } },
         { "styleArraysFinished",
             [] {
-                DefineUnscaledBitmapShape(new Rect(0, 0, 1, 1))
+                DefineUnscaledBitmapShape(1, new Rect(0, 0, 1, 1))
                     .AddShapeRecord(new EndShapeRecord());
             } },
         { "fillStyle", [] { FillStyleArray().Add(nullptr); } },
@@ -99,9 +94,9 @@ TEST(ChecksDeathTest, ViolatedConditionEndsTheProcessNamingIt)
             } },
         { "characterIdCounter < 65535",
             [] {
-                ResetCharacterIds();
+                CharacterIds ids;
                 for (int i = 0; i < 65536; ++i)
-                    NextCharacterId();
+                    (void)ids.Take();
             } },
         { "assetCount < 65535",
             [] {
@@ -112,7 +107,7 @@ TEST(ChecksDeathTest, ViolatedConditionEndsTheProcessNamingIt)
         { "!conditions.empty()",
             [] {
                 SwfStream stream;
-                DefineButton2(0).Write(stream);
+                DefineButton2(1, 0).Write(stream);
             } },
     };
     for (const Violation& v : violations) {

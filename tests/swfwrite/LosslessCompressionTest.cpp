@@ -1,7 +1,6 @@
 #include "ByteVectors.h"
 #include "swfwrite/CompressionPool.h"
 #include "swfwrite/DefineBitsLossless2.h"
-#include "swfwrite/DefinitionTag.h"
 #include "swfwrite/LosslessData.h"
 #include "swfwrite/SwfStream.h"
 #include "swfwrite/Tag.h"
@@ -146,14 +145,14 @@ Bytes Written(Tag& tag)
 
 TEST(LosslessCompression, TagsBuiltOnAPoolKeepTheirIdsAndBytes)
 {
-    ResetCharacterIds();
     const LosslessCase& c = kCases[3];
     Bytes table = Table(c), pixels = Pixels(c);
-    DefineBitsLossless2 direct(c.format, c.width, c.height, 256, table.data(), pixels.data());
+    DefineBitsLossless2 direct(1, c.format, c.width, c.height, 256, table.data(), pixels.data());
     CompressionPool pool(2, 2, kAnyBytes);
-    DefineBitsLossless2 first(c.format, c.width, c.height, 256, table.data(), pixels.data(), &pool);
+    DefineBitsLossless2 first(
+        2, c.format, c.width, c.height, 256, table.data(), pixels.data(), &pool);
     DefineBitsLossless2 second(
-        c.format, c.width, c.height, 256, table.data(), pixels.data(), &pool);
+        3, c.format, c.width, c.height, 256, table.data(), pixels.data(), &pool);
     std::fill(pixels.begin(), pixels.end(), U8 { 0 });
 
     EXPECT_EQ(direct.CharacterId(), 1);
@@ -165,7 +164,6 @@ TEST(LosslessCompression, TagsBuiltOnAPoolKeepTheirIdsAndBytes)
         EXPECT_TRUE(sameBytes(Written(*tag), want));
         EXPECT_TRUE(sameBytes(Written(*tag), want)) << "written a second time";
     }
-    ResetCharacterIds();
 }
 
 TEST(CompressionPool, EachFutureGetsItsOwnJobsResult)

@@ -5,7 +5,6 @@
 #include "swfwrite/Color.h"
 #include "swfwrite/DefineBitsLossless2.h"
 #include "swfwrite/DefineShape.h"
-#include "swfwrite/DefinitionTag.h"
 #include "swfwrite/EndShapeRecord.h"
 #include "swfwrite/Matrix.h"
 #include "swfwrite/MovieTags.h"
@@ -17,7 +16,6 @@
 #include "swfwrite/StyleChangeRecord.h"
 
 #include <functional>
-#include <thread>
 
 using namespace brindlecast;
 using namespace swfwritetest;
@@ -27,10 +25,10 @@ using brindlecast::testsupport::TempFolder;
 namespace
 {
 
-// The red square with a black outline, bounds -10..110.
-DefineShape* RedSquare()
+// Shape `id`: the red square with a black outline, bounds -10..110.
+DefineShape* RedSquare(U16 id)
 {
-    auto* shape = new DefineShape(new Rect(-10, -10, 110, 110));
+    auto* shape = new DefineShape(id, new Rect(-10, -10, 110, 110));
     shape->AddSolidFillStyle(new Color(255, 0, 0));
     shape->AddLineStyle(20, new Color(0, 0, 0));
     shape->FinishStyleArrays();
@@ -89,7 +87,7 @@ TEST_F(Movie, UncompressedFiles)
         { "background, shape, placement, frame",
             [](auto& movie) {
                 movie.Add(new SetBackgroundColor(new BackgroundColor(255, 255, 255)));
-                movie.Add(RedSquare());
+                movie.Add(RedSquare(1));
                 movie.Add(new PlaceObject2(0, 1, 1, 0, 1, 1, new Matrix(), nullptr, 0, nullptr, 0));
                 movie.Add(new ShowFrame());
             },
@@ -140,7 +138,8 @@ TEST_F(Movie, CompressedIsTheUncompressedFileDeflated)
                 byte = static_cast<U8>((seed = seed * 1103515245 + 12345) >> 16);
             for (U8& byte : pixels)
                 byte = static_cast<U8>((seed = seed * 1103515245 + 12345) >> 16);
-            auto* bitmap = new DefineBitsLossless2(3, 200, 120, 256, table.data(), pixels.data());
+            auto* bitmap = new DefineBitsLossless2(
+                movie.Ids().Take(), 3, 200, 120, 256, table.data(), pixels.data());
             movie.Add(bitmap);
             movie.Add(new ShowFrame());
         }
@@ -176,61 +175,40 @@ TEST_F(Movie, EveryMovieNumbersItsCharactersFromOne)
         SCOPED_TRACE(e.name);
         {
             MovieTags movie;
-            movie.Add(RedSquare());
-            movie.Add(RedSquare());
+            movie.Add(RedSquare(movie.Ids().Take()));
+            movie.Add(RedSquare(movie.Ids().Take()));
             if (e.target != nullptr)
                 (void)movie.SaveMovie(folder.file(e.target).c_str(), 1, 2000, 2000, 12);
         }
         MovieTags next;
-        auto* first = RedSquare();
-        next.Add(first);
-        EXPECT_EQ(first->CharacterId(), 1);
+        EXPECT_EQ(next.Ids().Take(), 1);
     }
 }
 
-// Each thread numbers the movie it assembles: a movie begun on another thread meanwhile does
-// not restart this one's count.
-TEST_F(Movie, MovieAssembledOnAnotherThreadLeavesThisOnesIdsAlone)
+// Two movies assembled side by side (as on two threads) each number their own characters.
+TEST_F(Movie, EachMovieHandsOutItsOwnIds)
 {
     MovieTags movie;
-    movie.Add(RedSquare());
-    U16 otherFirst = 0;
-    std::thread([&] {
-        MovieTags other;
-        auto* shape = RedSquare();
-        otherFirst = shape->CharacterId();
-        other.Add(shape);
-    }).join();
-    auto* second = RedSquare();
-    movie.Add(second);
-    EXPECT_EQ(otherFirst, 1);
-    EXPECT_EQ(second->CharacterId(), 2);
-}
-
-TEST_F(Movie, DefinitionsTakeIdsInConstructionOrder)
-{
-    MovieTags movie;
-    delete RedSquare(); // constructed, never added: its id is still used up
-    auto* second = RedSquare();
-    auto* third = RedSquare();
-    movie.Add(third);
-    movie.Add(second);
-    EXPECT_EQ(second->CharacterId(), 2);
-    EXPECT_EQ(third->CharacterId(), 3);
+    MovieTags other;
+    EXPECT_EQ(movie.Ids().Take(), 1);
+    EXPECT_EQ(other.Ids().Take(), 1);
+    EXPECT_EQ(other.Ids().Take(), 2);
+    EXPECT_EQ(movie.Ids().Take(), 2);
 }
 
 TEST_F(Movie, IdsEndAt65535AndSayHowManyAreLeft)
 {
     MovieTags movie;
-    EXPECT_EQ(CharacterIdsLeft(), 65535u);
+    CharacterIds& ids = movie.Ids();
+    EXPECT_EQ(ids.Left(), 65535u);
     for (int i = 1; i < 65534; ++i)
-        NextCharacterId();
-    EXPECT_EQ(CharacterIdsLeft(), 2u);
-    EXPECT_EQ(NextCharacterId(), 65534);
-    EXPECT_EQ(NextCharacterId(), 65535);
-    EXPECT_EQ(CharacterIdsLeft(), 0u);
+        (void)ids.Take();
+    EXPECT_EQ(ids.Left(), 2u);
+    EXPECT_EQ(ids.Take(), 65534);
+    EXPECT_EQ(ids.Take(), 65535);
+    EXPECT_EQ(ids.Left(), 0u);
     MovieTags next;
-    EXPECT_EQ(CharacterIdsLeft(), 65535u);
+    EXPECT_EQ(next.Ids().Left(), 65535u);
 }
 
 TEST_F(Movie, FrameCountAboveTheHeaderLimitIsCappedAndReported)

@@ -7,7 +7,6 @@
 #include "swfwrite/BackgroundColor.h"
 #include "swfwrite/CompressionPool.h"
 #include "swfwrite/DefineBitsLossless2.h"
-#include "swfwrite/DefinitionTag.h"
 #include "swfwrite/DeflateChunk.h"
 #include "swfwrite/SetBackgroundColor.h"
 #include "swfwrite/ShowFrame.h"
@@ -44,7 +43,6 @@ Bytes Noise(std::size_t n, U32 seed)
 // must outlive the tags only while they are made.
 Tags Pictures(int count, std::size_t pictureBytes, U32 seed)
 {
-    ResetCharacterIds();
     Tags tags;
     tags.push_back(std::make_unique<SetBackgroundColor>(new BackgroundColor(1, 2, 3)));
     const auto width = static_cast<U16>(std::clamp<std::size_t>(pictureBytes, 1, 1000));
@@ -55,7 +53,7 @@ Tags Pictures(int count, std::size_t pictureBytes, U32 seed)
             ? Noise(std::size_t { width } * height, seed - picture)
             : Bytes(std::size_t { width } * height, 9);
         tags.push_back(std::make_unique<DefineBitsLossless2>(
-            3, width, height, 256, table.data(), pixels.data()));
+            static_cast<U16>(picture + 1), 3, width, height, 256, table.data(), pixels.data()));
         tags.push_back(std::make_unique<ShowFrame>());
     }
     return tags;
@@ -166,7 +164,7 @@ public:
         }
         for (std::size_t i = 0; i < after; ++i)
             body.PutU8(static_cast<U8>(i % 3));
-        stream.PutTag(40, body.ByteSize(), &body);
+        stream.PutTag(static_cast<TagCode>(40), body.ByteSize(), &body);
     }
 
 private:
@@ -273,7 +271,7 @@ public:
     {
         SwfStream body;
         body.AddLargeData(data, 0xFFFFFFF0);
-        stream.PutTag(9, body.ByteSize(), &body);
+        stream.PutTag(TagCode::SetBackgroundColor, body.ByteSize(), &body);
     }
 
 private:

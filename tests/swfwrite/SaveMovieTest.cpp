@@ -36,7 +36,8 @@ void BuildLargeMovie(MovieTags& movie, U32 seed)
             byte = static_cast<U8>((seed = seed * 1103515245 + 12345) >> 16);
         for (U8& byte : pixels)
             byte = static_cast<U8>((seed = seed * 1103515245 + 12345) >> 16);
-        movie.Add(new DefineBitsLossless2(3, 320, 160, 256, table.data(), pixels.data()));
+        movie.Add(new DefineBitsLossless2(
+            movie.Ids().Take(), 3, 320, 160, 256, table.data(), pixels.data()));
         movie.Add(new ShowFrame());
     }
 }

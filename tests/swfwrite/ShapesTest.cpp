@@ -3,7 +3,6 @@
 #include "swfwrite/Color.h"
 #include "swfwrite/DefineShape.h"
 #include "swfwrite/DefineUnscaledBitmapShape.h"
-#include "swfwrite/DefinitionTag.h"
 #include "swfwrite/EndShapeRecord.h"
 #include "swfwrite/FillStyleArray.h"
 #include "swfwrite/Matrix.h"
@@ -19,12 +18,6 @@ using namespace swfwritetest;
 
 namespace
 {
-
-void SkipIds(int count)
-{
-    for (int i = 0; i < count; ++i)
-        NextCharacterId();
-}
 
 // The outline of a 2000-twip square drawn clockwise from the origin.
 template <class Shape> void AddSquareOutline(Shape& shape)
@@ -59,8 +52,7 @@ TEST(Shapes, TagsWithBodies)
     CheckVectors({
         { "pixel-for-pixel bitmap square, always the long header",
             [](auto& s) {
-                SkipIds(1);
-                DefineUnscaledBitmapShape shape(new Rect(0, 0, 2000, 2000));
+                DefineUnscaledBitmapShape shape(2, new Rect(0, 0, 2000, 2000));
                 EXPECT_EQ(shape.AddFillStyle(new UnscaledBitmapFill(0, 1)), 1u);
                 shape.FinishStyleArrays();
                 AddSquareOutline(shape);
@@ -70,8 +62,7 @@ TEST(Shapes, TagsWithBodies)
         // The same square with a 7-byte bitmap matrix (scale 1.0) makes a 34-byte body too.
         { "bitmap square with its own matrix, short header for 34 bytes",
             [](auto& s) {
-                SkipIds(1);
-                DefineShape shape(new Rect(0, 0, 2000, 2000));
+                DefineShape shape(2, new Rect(0, 0, 2000, 2000));
                 shape.AddFillStyle(
                     new BitmapFill(0, 1, new Matrix(1, 0x10000, 0x10000, 0, 0, 0, 0, 0)));
                 shape.FinishStyleArrays();
@@ -82,8 +73,7 @@ TEST(Shapes, TagsWithBodies)
                      "00 10 13 D2 FA 1D 0F A1 D3 06 1D 10 60 00") },
         { "solid fill and line style square",
             [](auto& s) {
-                SkipIds(2);
-                DefineShape shape(new Rect(-10, -10, 110, 110));
+                DefineShape shape(3, new Rect(-10, -10, 110, 110));
                 EXPECT_EQ(shape.AddSolidFillStyle(new Color(255, 0, 0)), 1u);
                 EXPECT_EQ(shape.AddLineStyle(20, new Color(0, 0, 0)), 1u);
                 shape.FinishStyleArrays();
@@ -102,7 +92,7 @@ TEST(Shapes, TagsWithBodies)
 
 TEST(Shapes, WritingTwiceGivesTheSameBytes)
 {
-    DefineUnscaledBitmapShape shape(new Rect(0, 0, 2000, 2000));
+    DefineUnscaledBitmapShape shape(1, new Rect(0, 0, 2000, 2000));
     shape.AddFillStyle(new UnscaledBitmapFill(0, 1));
     shape.FinishStyleArrays();
     AddSquareOutline(shape);
@@ -156,7 +146,7 @@ TEST(Shapes, StyleArrayCountEscapesAt255)
 
 TEST(Shapes, StyleIndexesCountFromOne)
 {
-    DefineShape shape(new Rect(0, 0, 20, 20));
+    DefineShape shape(1, new Rect(0, 0, 20, 20));
     EXPECT_EQ(shape.AddSolidFillStyle(new Color(1, 2, 3)), 1u);
     EXPECT_EQ(shape.AddSolidFillStyle(new Color(4, 5, 6)), 2u);
     EXPECT_EQ(shape.AddFillStyle(new BitmapFill(0, 7, new Matrix())), 3u);

@@ -76,30 +76,31 @@ TEST(SwfStream, PendingBitsAreNotCountedUntilPadded)
 TEST(SwfStream, TagHeaders)
 {
     CheckVectors({
-        { "show frame", [](auto& s) { s.PutTag(1, 0, nullptr); }, hexBytes("40 00") },
-        { "end", [](auto& s) { s.PutTag(0, 0, nullptr); }, hexBytes("00 00") },
+        { "show frame", [](auto& s) { s.PutTag(TagCode::ShowFrame, 0, nullptr); },
+            hexBytes("40 00") },
+        { "end", [](auto& s) { s.PutTag(TagCode::End, 0, nullptr); }, hexBytes("00 00") },
         { "62-byte body keeps the short header",
             [](auto& s) {
                 SwfStream body = Body(62);
-                s.PutTag(2, body.ByteSize(), &body);
+                s.PutTag(TagCode::DefineShape, body.ByteSize(), &body);
             },
             concat({ hexBytes("BE 00"), Counting(62) }) },
         { "63-byte body gets the long header",
             [](auto& s) {
                 SwfStream body = Body(63);
-                s.PutTag(2, body.ByteSize(), &body);
+                s.PutTag(TagCode::DefineShape, body.ByteSize(), &body);
             },
             concat({ hexBytes("BF 00 3F 00 00 00"), Counting(63) }) },
         { "code 37 is always long",
             [](auto& s) {
                 SwfStream body = Body(3);
-                s.PutTag(37, 3, &body);
+                s.PutTag(TagCode::DefineEditText, 3, &body);
             },
             hexBytes("7F 09 03 00 00 00 00 01 02") },
         { "code 48 is always long",
             [](auto& s) {
                 SwfStream body = Body(3);
-                s.PutTag(48, 3, &body);
+                s.PutTag(TagCode::DefineFont2, 3, &body);
             },
             hexBytes("3F 0C 03 00 00 00 00 01 02") },
     });

@@ -37,12 +37,12 @@ namespace
     // The check of one tag: its code, its header form (long past 62 bytes, or always when
     // `alwaysLong`), and the decoded value, widths cleared by `normalise`, against `expected`.
     template <typename T, typename Decode, typename Normalise>
-    std::function<std::string(const SwfTag&)> expecting(std::string what, std::uint16_t code,
-        T expected, Decode decode, Normalise normalise, bool alwaysLong = false)
+    std::function<std::string(const SwfTag&)> expecting(std::string what, TagCode code, T expected,
+        Decode decode, Normalise normalise, bool alwaysLong = false)
     {
         return [=](const SwfTag& tag) -> std::string {
             if (tag.code != code)
-                return what + " was stored with code " + std::to_string(tag.code);
+                return what + " was stored with code " + CodeText(tag.code);
             if (tag.longHeader != (alwaysLong || tag.length > 62))
                 return what + " has the wrong header form for " + std::to_string(tag.length)
                     + " bytes";
@@ -60,7 +60,7 @@ namespace
     PlannedTag planShowFrame()
     {
         return { new ShowFrame(), [](const SwfTag& tag) {
-                    return tag.code == kTagShowFrame && tag.length == 0 && !tag.longHeader
+                    return tag.code == TagCode::ShowFrame && tag.length == 0 && !tag.longHeader
                         ? std::string()
                         : std::string("show-frame reads back differently");
                 } };
@@ -70,15 +70,15 @@ namespace
     {
         const SwfColor color { bytes.byte(), bytes.byte(), bytes.byte() };
         return { new SetBackgroundColor(new BackgroundColor(color.red, color.green, color.blue)),
-            expecting("background colour", kTagSetBackgroundColor, color, decodeBackgroundColor,
-                asStored<SwfColor>) };
+            expecting("background colour", TagCode::SetBackgroundColor, color,
+                decodeBackgroundColor, asStored<SwfColor>) };
     }
 
     PlannedTag planRemove(FuzzBytes& bytes)
     {
         const SwfRemoveObject removed { bytes.u16(), bytes.u16() };
         return { new RemoveObject(removed.characterId, removed.depth),
-            expecting("remove", kTagRemoveObject, removed, decodeRemoveObject,
+            expecting("remove", TagCode::RemoveObject, removed, decodeRemoveObject,
                 asStored<SwfRemoveObject>) };
     }
 
@@ -123,7 +123,7 @@ namespace
         auto* place = new PlaceObject2(hasClipDepth, hasRatio, hasCharacter, expected.move,
             expected.depth, characterId, matrix, transform, ratio, name, clipDepth);
         return { place,
-            expecting("placement", kTagPlaceObject2, expected, decodePlaceObject,
+            expecting("placement", TagCode::PlaceObject2, expected, decodePlaceObject,
                 [](SwfPlaceObject& read) {
                     if (read.matrix)
                         clearWidths(*read.matrix);
@@ -220,12 +220,12 @@ namespace
         return fill;
     }
 
-    PlannedTag planShape(FuzzBytes& bytes)
+    PlannedTag planShape(FuzzBytes& bytes, CharacterIds& ids)
     {
         const RandomRect bounds = randomRect(bytes);
-        auto* shape = new DefineShape(bounds.record);
-        SwfShape expected { kTagDefineShape, shape->CharacterId(), bounds.expected, {}, {}, 0, 0,
-            {} };
+        auto* shape = new DefineShape(ids.Take(), bounds.record);
+        SwfShape expected { TagCode::DefineShape, shape->CharacterId(), bounds.expected, {}, {}, 0,
+            0, {} };
         // Now and then more fills than a one-byte count holds.
         const std::uint32_t fills = bytes.byte() == 0xFF ? 255 + bytes.below(4) : bytes.below(5);
         for (std::uint32_t i = 0; i < fills; ++i) {
@@ -253,16 +253,16 @@ namespace
             static_cast<std::uint32_t>(expected.fillStyles.size()),
             static_cast<std::uint32_t>(expected.lineStyles.size()));
         return { shape,
-            expecting("shape " + std::to_string(expected.id), kTagDefineShape, expected,
+            expecting("shape " + std::to_string(expected.id), TagCode::DefineShape, expected,
                 decodeShape, clearShapeWidths) };
     }
 
-    PlannedTag planPixelShape(FuzzBytes& bytes)
+    PlannedTag planPixelShape(FuzzBytes& bytes, CharacterIds& ids)
     {
         const RandomRect bounds = randomRect(bytes);
-        auto* shape = new DefineUnscaledBitmapShape(bounds.record);
-        SwfShape expected { kTagDefineShape, shape->CharacterId(), bounds.expected, {}, {}, 0, 0,
-            {} };
+        auto* shape = new DefineUnscaledBitmapShape(ids.Take(), bounds.record);
+        SwfShape expected { TagCode::DefineShape, shape->CharacterId(), bounds.expected, {}, {}, 0,
+            0, {} };
         // The fixed matrix of a pixel-for-pixel fill: scale 20.0.
         SwfMatrix scale20;
         scale20.hasScale = true;
@@ -277,11 +277,11 @@ namespace
         expected.records = addRandomRecords(
             bytes, *shape, static_cast<std::uint32_t>(expected.fillStyles.size()), 0);
         return { shape,
-            expecting("pixel shape " + std::to_string(expected.id), kTagDefineShape, expected,
+            expecting("pixel shape " + std::to_string(expected.id), TagCode::DefineShape, expected,
                 decodeShape, clearShapeWidths, true) };
     }
 
-    PlannedTag planLosslessBitmap(FuzzBytes& bytes)
+    PlannedTag planLosslessBitmap(FuzzBytes& bytes, CharacterIds& ids)
     {
         const bool withAlpha = bytes.flag();
         const auto format = static_cast<std::uint8_t>(3 + bytes.below(3));
@@ -293,26 +293,26 @@ namespace
         const auto table = bytes.bytes(tableSize * (withAlpha ? 4 : 3));
         const auto pixels = bytes.bytes(std::size_t { width } * height * pixelBytes);
         auto* bitmap = new DefineBitsLossless(
-            format, width, height, tableSize, table.data(), pixels.data(), withAlpha);
-        const SwfLosslessBitmap expected {
-            withAlpha ? kTagDefineBitsLossless2 : kTagDefineBitsLossless, bitmap->CharacterId(),
-            format, width, height, tableSize, table, width * pixelBytes, pixels
-        };
+            ids.Take(), format, width, height, tableSize, table.data(), pixels.data(), withAlpha);
+        const SwfLosslessBitmap expected { withAlpha ? TagCode::DefineBitsLossless2
+                                                     : TagCode::DefineBitsLossless,
+            bitmap->CharacterId(), format, width, height, tableSize, table, width * pixelBytes,
+            pixels };
         return { bitmap,
             expecting("lossless bitmap " + std::to_string(expected.id), expected.code, expected,
                 decodeLosslessBitmap, asStored<SwfLosslessBitmap>) };
     }
 
-    PlannedTag planJpegBitmap(FuzzBytes& bytes, KeptBytes& kept)
+    PlannedTag planJpegBitmap(FuzzBytes& bytes, KeptBytes& kept, CharacterIds& ids)
     {
         // The writer does not look inside the JPEG data; any bytes will do.
         kept.push_back(bytes.bytes(1 + bytes.below(64)));
         const auto& jpeg = kept.back();
-        auto* bitmap = new DefineBitsJPEG2(jpeg.data(), static_cast<U32>(jpeg.size()));
+        auto* bitmap = new DefineBitsJPEG2(ids.Take(), jpeg.data(), static_cast<U32>(jpeg.size()));
         const SwfJpegBitmap expected { bitmap->CharacterId(), true, jpeg };
         return { bitmap,
-            expecting("JPEG bitmap " + std::to_string(expected.id), kTagDefineBitsJpeg2, expected,
-                decodeJpegBitmap, asStored<SwfJpegBitmap>) };
+            expecting("JPEG bitmap " + std::to_string(expected.id), TagCode::DefineBitsJPEG2,
+                expected, decodeJpegBitmap, asStored<SwfJpegBitmap>) };
     }
 
     SwfButtonRecord addButtonRecord(FuzzBytes& bytes, DefineButton2& button)
@@ -363,10 +363,10 @@ namespace
         return expected;
     }
 
-    PlannedTag planButton(FuzzBytes& bytes)
+    PlannedTag planButton(FuzzBytes& bytes, CharacterIds& ids)
     {
         const bool trackAsMenu = bytes.flag();
-        auto* button = new DefineButton2(trackAsMenu);
+        auto* button = new DefineButton2(ids.Take(), trackAsMenu);
         SwfButton expected;
         expected.id = button->CharacterId();
         expected.trackAsMenu = trackAsMenu;
@@ -376,7 +376,7 @@ namespace
         for (std::uint32_t i = 1 + bytes.below(3); i > 0; --i)
             expected.conditions.push_back(addCondition(bytes, *button));
         return { button,
-            expecting("button " + std::to_string(expected.id), kTagDefineButton2, expected,
+            expecting("button " + std::to_string(expected.id), TagCode::DefineButton2, expected,
                 decodeButton, [](SwfButton& read) {
                     read.actionOffset = 0;
                     for (SwfButtonRecord& record : read.records) {
@@ -397,13 +397,13 @@ namespace
             expected.push_back(asset);
         }
         return { exports,
-            expecting("export", kTagExportAssets, expected, decodeExportAssets,
+            expecting("export", TagCode::ExportAssets, expected, decodeExportAssets,
                 asStored<std::vector<SwfAsset>>) };
     }
 
 } // namespace
 
-PlannedTag planRandomTag(FuzzBytes& bytes, KeptBytes& kept)
+PlannedTag planRandomTag(FuzzBytes& bytes, KeptBytes& kept, CharacterIds& ids)
 {
     switch (bytes.below(10)) {
     case 0:
@@ -413,15 +413,15 @@ PlannedTag planRandomTag(FuzzBytes& bytes, KeptBytes& kept)
     case 2:
         return planPlace(bytes);
     case 3:
-        return planShape(bytes);
+        return planShape(bytes, ids);
     case 4:
-        return planPixelShape(bytes);
+        return planPixelShape(bytes, ids);
     case 5:
-        return planLosslessBitmap(bytes);
+        return planLosslessBitmap(bytes, ids);
     case 6:
-        return planJpegBitmap(bytes, kept);
+        return planJpegBitmap(bytes, kept, ids);
     case 7:
-        return planButton(bytes);
+        return planButton(bytes, ids);
     case 8:
         return planExports(bytes);
     default:

@@ -13,6 +13,8 @@ namespace brindlecast
 class Tag;
 }
 
+#include "swfwrite/CharacterIds.h"
+
 namespace brindlecast::fuzz
 {
 
@@ -28,6 +30,6 @@ struct PlannedTag {
 using KeptBytes = std::deque<std::vector<std::uint8_t>>;
 
 // Any tag the writer offers, with contents drawn from `bytes` within the writer's ranges.
-PlannedTag planRandomTag(FuzzBytes& bytes, KeptBytes& kept);
+PlannedTag planRandomTag(FuzzBytes& bytes, KeptBytes& kept, CharacterIds& ids);
 
 } // namespace brindlecast::fuzz
