@@ -29,4 +29,26 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # toolbars look best with one.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "adwaita-icon-theme")
 
+# Two packages from one run: brindlecast (component main) and, when the build fetched Ruffle,
+# brindlecast-web-player, which the main package suggests.
+set(CPACK_DEB_COMPONENT_INSTALL ON)
+set(CPACK_COMPONENTS_ALL main)
+set(CPACK_DEBIAN_MAIN_PACKAGE_NAME brindlecast)
+set(CPACK_COMPONENT_MAIN_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION_SUMMARY}\n${CPACK_PACKAGE_DESCRIPTION}")
+if(BRINDLECAST_WEB_PLAYER)
+  list(APPEND CPACK_COMPONENTS_ALL webplayer)
+  set(CPACK_DEBIAN_MAIN_PACKAGE_SUGGESTS brindlecast-web-player)
+  set(CPACK_DEBIAN_WEBPLAYER_PACKAGE_NAME brindlecast-web-player)
+  set(CPACK_DEBIAN_WEBPLAYER_PACKAGE_ARCHITECTURE all)
+  set(CPACK_DEBIAN_WEBPLAYER_PACKAGE_SECTION web)
+  set(CPACK_DEBIAN_WEBPLAYER_PACKAGE_SHLIBDEPS OFF)
+  set(CPACK_COMPONENT_WEBPLAYER_DESCRIPTION
+      "Flash player for the web pages of Brindlecast's movies (Ruffle)
+Ruffle, the open-source Flash player written in Rust and compiled to
+WebAssembly, as its self-hosted web build: the files that the web pages
+Brindlecast writes beside its movies load, and that Play in Browser serves.
+Brindlecast copies them into a ruffle/ folder beside a page when it writes
+the page.")
+endif()
+
 include(CPack)

@@ -19,9 +19,12 @@ namespace
         std::string projectPath;
         unsigned threads = 0; // 0: the machine's count
         std::string usageError;
+        bool webPage = false; // --html, beside what the project asks for
+        std::optional<std::string> webPlayerUrl = std::nullopt; // --html-player
     };
 
-    // One project file, with "--threads N" (or "--threads=N") before or after it.
+    // One project file, with "--threads N" (or "--threads=N"), --html and --html-player URL
+    // before or after it.
     ConvertRequest ParseConvertArguments(const std::vector<std::string>& arguments)
     {
         ConvertRequest request;
@@ -35,6 +38,14 @@ namespace
                 threads = argument.substr(10);
             else if (argument == "--threads")
                 return { {}, 0, "--threads needs a value" };
+            else if (argument == "--html")
+                request.webPage = true;
+            else if (argument == "--html-player" && i + 1 < arguments.size())
+                request.webPlayerUrl = arguments[++i];
+            else if (argument.rfind("--html-player=", 0) == 0)
+                request.webPlayerUrl = argument.substr(14);
+            else if (argument == "--html-player")
+                return { {}, 0, "--html-player needs a value" };
             else if (argument.empty())
                 return { {}, 0, "expects one project file" };
             else if (argument.front() == '-')
@@ -82,6 +93,10 @@ int RunConvertCommand(const std::vector<std::string>& arguments)
         project.frameRate = kFrameRateRange.Clamp(project.frameRate);
     if (project.imageDelay != 0)
         project.imageDelay = kImageDelayRange.Clamp(project.imageDelay);
+    // For this run only, as the output name: the project file is never rewritten.
+    project.webPage = project.webPage || request.webPage || request.webPlayerUrl;
+    if (request.webPlayerUrl)
+        project.webPlayerUrl = *request.webPlayerUrl;
     // A relative output is taken from the project file's folder, wherever the command runs.
     return ConvertAndReport(project, PlaceOfProjectFile(request.projectPath), request.threads);
 }

@@ -108,8 +108,11 @@ namespace
             if (!quality)
                 return RangeError(option, kLossyQualityRange);
             project.lossyQuality = *quality;
-        } else if (option == "--lossless") {
-            return "--lossless takes no value";
+        } else if (option == "--lossless" || option == "--html") {
+            return option + " takes no value";
+        } else if (option == "--html-player") {
+            project.webPage = true;
+            project.webPlayerUrl = value;
         } else if (option == "--link") {
             project.link = value;
         } else if (option == "--target") {
@@ -162,6 +165,10 @@ MakeRequest ParseMakeArguments(
         }
         if (option.name == "--lossless" && !option.inlineValue) {
             request.project.losslessPictures = true;
+            continue;
+        }
+        if (option.name == "--html" && !option.inlineValue) {
+            request.project.webPage = true;
             continue;
         }
         if (!option.inlineValue) {

@@ -17,6 +17,8 @@ void Project::AssignFrom(const Project& source)
     exactTiming = source.exactTiming;
     lossyQuality = source.lossyQuality;
     losslessPictures = source.losslessPictures;
+    webPage = source.webPage;
+    webPlayerUrl = source.webPlayerUrl;
     images = source.images;
 }
 

@@ -36,6 +36,10 @@ public:
     std::int32_t lossyQuality = kDefaultLossyQuality;
     // Lossy pictures keep their decoded pixels exactly instead, as lossless bitmaps.
     bool losslessPictures = false;
+    // A web page beside each movie that plays it with Ruffle, loaded from webPlayerUrl or, when
+    // that is empty, from a "ruffle/" folder beside the page.
+    bool webPage = false;
+    std::string webPlayerUrl;
 
     // Copies every field but `untouched`, replacing this record's image list by the source's.
     void AssignFrom(const Project& source);

@@ -12,7 +12,8 @@ bool ProjectsDiffer(const Project& current, const Project& saved)
         || current.backgroundColor != saved.backgroundColor
         || current.browserAnimation != saved.browserAnimation
         || current.exactTiming != saved.exactTiming || current.lossyQuality != saved.lossyQuality
-        || current.losslessPictures != saved.losslessPictures || current.images != saved.images;
+        || current.losslessPictures != saved.losslessPictures || current.webPage != saved.webPage
+        || current.webPlayerUrl != saved.webPlayerUrl || current.images != saved.images;
 }
 
 bool IsProjectModified(Project& current, const Project& saved)

@@ -99,6 +99,8 @@ namespace
         record.exactTiming = OptionElementIsOn(root, kTimingElement, kExactTiming);
         record.lossyQuality = OptionalNumber(root, kLossyQualityElement, defaults.lossyQuality);
         record.losslessPictures = OptionElementIsOn(root, kLossyElement, kLosslessPictures);
+        record.webPage = OptionElementIsOn(root, kWebPageElement, kWebPageWritten);
+        record.webPlayerUrl = Element(root, kWebPlayerElement);
         record.images = ReadImageEntries(
             SectionContent(root, OpenTag(kImageListElement), CloseTag(kImageListElement)),
             kMaxProjectImages);

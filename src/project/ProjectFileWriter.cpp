@@ -53,6 +53,10 @@ std::string ProjectFileText(const Project& record)
         AppendElement(text, kLossyQualityElement, record.lossyQuality);
     if (record.losslessPictures)
         AppendElement(text, kLossyElement, kLosslessPictures);
+    if (record.webPage)
+        AppendElement(text, kWebPageElement, kWebPageWritten);
+    if (!record.webPlayerUrl.empty())
+        AppendElement(text, kWebPlayerElement, record.webPlayerUrl);
     AppendLine(text, OpenTag(kImageListElement));
     for (const std::string& image : record.images)
         AppendElement(text, kImageElement, image);

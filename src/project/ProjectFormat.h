@@ -37,6 +37,10 @@ namespace ProjectFormat
     inline constexpr std::string_view kLossyQualityElement = "webpquality";
     inline constexpr std::string_view kLossyElement = "webp";
     inline constexpr std::string_view kLosslessPictures = "lossless";
+    // The web page beside each movie and the player it loads, each written only when set.
+    inline constexpr std::string_view kWebPageElement = "webpage";
+    inline constexpr std::string_view kWebPageWritten = "write";
+    inline constexpr std::string_view kWebPlayerElement = "webplayer";
     inline constexpr std::string_view kImageListElement = "imagelist";
     inline constexpr std::string_view kImageElement = "image";
 

@@ -27,6 +27,8 @@ TEST(ProjectComparison, AnyStoredFieldButNameCountsAsAChange)
         { "exact timing", [](Project& r) { r.exactTiming = true; }, true },
         { "lossy quality", [](Project& r) { r.lossyQuality = 50; }, true },
         { "lossless pictures", [](Project& r) { r.losslessPictures = true; }, true },
+        { "web page", [](Project& r) { r.webPage = true; }, true },
+        { "web player", [](Project& r) { r.webPlayerUrl = "/ruffle/"; }, true },
         { "image added", [](Project& r) { r.images.push_back("/c.gif"); }, true },
         { "image removed", [](Project& r) { r.images.pop_back(); }, true },
         { "images swapped", [](Project& r) { std::swap(r.images[0], r.images[1]); }, true },

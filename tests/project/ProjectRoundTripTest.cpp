@@ -45,6 +45,8 @@ public:
         record.exactTiming = Between(0, 1) == 1;
         record.lossyQuality = Between(0, 1) == 1 ? Number() : kDefaultLossyQuality;
         record.losslessPictures = Between(0, 1) == 1;
+        record.webPage = Between(0, 1) == 1;
+        record.webPlayerUrl = Between(0, 1) == 1 ? Text() : "";
         return record;
     }
 

@@ -105,6 +105,7 @@ void MainWindow::createCommands()
         this, "StartConversion1", QStringLiteral("&Start Conversion"), Qt::Key_F9, Picture::Run);
     c.startConversion->setEnabled(false);
     c.spawnSession = makeCommand(this, "SpawnSession1", QStringLiteral("S&pawn Session"));
+    c.playInBrowser = makeCommand(this, "PlayinBrowser2", QStringLiteral("Play in &Browser"));
 
     c.showPreview = panelItem(previewPanel, "Preview1", QStringLiteral("P&review"));
     c.showImages = panelItem(imagesPanel, "Images1", QStringLiteral("&Images"));
@@ -158,6 +159,7 @@ void MainWindow::createMenus()
 
     QMenu* run = addMenu(menuBar(), "MenuRun", QStringLiteral("&Run"));
     run->addAction(c.startConversion);
+    run->addAction(c.playInBrowser);
     run->addSeparator();
     run->addAction(c.spawnSession);
 
@@ -200,6 +202,7 @@ void MainWindow::connectCommands()
     connect(c.saveProjectAs, &QAction::triggered, this, &MainWindow::saveProjectAs);
     connect(c.saveLog, &QAction::triggered, logs, &OutputLogPanel::saveLog);
     connect(c.clearLog, &QAction::triggered, logs, &OutputLogPanel::clearLog);
+    connect(c.playInBrowser, &QAction::triggered, logs, &OutputLogPanel::playInBrowser);
     connect(c.exit, &QAction::triggered, this, &MainWindow::exitProgram);
     connect(c.addImages, &QAction::triggered, images, &ImageListPanel::addImages);
     connect(c.removeImages, &QAction::triggered, images, &ImageListPanel::removeImages);
@@ -238,6 +241,7 @@ void MainWindow::updateCommandStates()
     c.duplicateImages->setEnabled(chosen);
     c.saveLog->setEnabled(logs->hasLines());
     c.clearLog->setEnabled(logs->hasLines());
+    c.playInBrowser->setEnabled(logs->hasLines());
 
     // Read before the modification check below, which is what clears `untouched`: the first
     // change of a new project enables New only at the next call.

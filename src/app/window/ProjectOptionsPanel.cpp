@@ -4,6 +4,7 @@
 #include "app/components/FilePathEdit.h"
 #include "app/components/NumberEdit.h"
 #include "app/paths/PathText.h"
+#include "app/web/WebPageOptions.h"
 #include "app/window/ColourSwatch.h"
 #include "project/Project.h"
 #include "project/ProjectOptions.h"
@@ -121,6 +122,7 @@ ProjectOptionsPanel::ProjectOptionsPanel(Dialogs& dialogs, QWidget* parent)
     , exactTimingCheck(new QCheckBox)
     , lossyQualityEdit(new NumberEdit)
     , losslessPicturesCheck(new QCheckBox)
+    , webPageOptions(new WebPageOptions)
 {
     setObjectName(QStringLiteral("ProjectOptionsPanel"));
     packingModeBox->setObjectName(QStringLiteral("ComboBoxACTION_TYPE"));
@@ -204,6 +206,7 @@ ProjectOptionsPanel::ProjectOptionsPanel(Dialogs& dialogs, QWidget* parent)
     addCaptioned(lossyForm, QStringLiteral("JPEG Quality :"), lossyQualityEdit);
     lossyForm->addRow(losslessRow);
     form->addRow(lossyPictures);
+    form->addRow(webPageOptions);
     nameAfterCaptions(this);
 
     connect(packingModeBox, &QComboBox::currentIndexChanged, this, &ProjectOptionsPanel::changed);
@@ -216,6 +219,7 @@ ProjectOptionsPanel::ProjectOptionsPanel(Dialogs& dialogs, QWidget* parent)
     connect(browserAnimationCheck, &QCheckBox::toggled, this, &ProjectOptionsPanel::changed);
     connect(exactTimingCheck, &QCheckBox::toggled, this, &ProjectOptionsPanel::changed);
     connect(lossyQualityEdit, &NumberEdit::changed, this, &ProjectOptionsPanel::changed);
+    connect(webPageOptions, &WebPageOptions::changed, this, &ProjectOptionsPanel::changed);
     connect(losslessPicturesCheck, &QCheckBox::toggled, this, [this] {
         enableLossyQuality();
         emit changed();
@@ -238,6 +242,7 @@ void ProjectOptionsPanel::showOptions(const Project& project)
     exactTimingCheck->setChecked(project.exactTiming);
     lossyQualityEdit->setPosition(project.lossyQuality);
     losslessPicturesCheck->setChecked(project.losslessPictures);
+    webPageOptions->showOptions(project);
     backgroundSwatch->setColourValue(project.backgroundColor);
     backgroundSwatch->resetCaption();
 }
@@ -255,6 +260,7 @@ void ProjectOptionsPanel::readOptions(Project& project) const
     project.exactTiming = exactTimingCheck->isChecked();
     project.lossyQuality = lossyQualityEdit->position();
     project.losslessPictures = losslessPicturesCheck->isChecked();
+    webPageOptions->readOptions(project);
     project.backgroundColor = backgroundSwatch->colourValue();
     backgroundSwatch->resetCaption();
 }

@@ -19,6 +19,7 @@ class ColourSwatch;
 class Dialogs;
 class FilePathEdit;
 class NumberEdit;
+class WebPageOptions;
 
 // The "Project Options" panel: the controls of a project's options, filled from a record and
 // read back into one. Every control's change is reported as `changed`; whether the change
@@ -68,6 +69,7 @@ private:
     QCheckBox* const exactTimingCheck; // offered where it applies
     NumberEdit* const lossyQualityEdit; // offered only when lossy pictures stay lossy
     QCheckBox* const losslessPicturesCheck;
+    WebPageOptions* const webPageOptions;
     bool colourIsPickable = true;
     bool exactTimingApplies = false;
 };
