@@ -104,6 +104,8 @@ namespace
             return kExitErrorLines;
         }
         const Result<QByteArray> png = EncodeStagePng(thumbnail.frame.image, request.output);
+        // Drawn in time: the clock no longer ends the process, so it cannot cut the write short.
+        alarm(0);
         Result<void> written = png ? Result<void> {} : Result<void> { png.error() };
         if (written)
             written = fileio::writeFileInPlace(request.output,

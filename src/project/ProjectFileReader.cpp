@@ -67,6 +67,15 @@ namespace
         return NumberElement(options, name, fallback);
     }
 
+    // An absent element gives an empty text, not what the search for a missing tag finds.
+    std::string OptionalText(std::string_view root, std::string_view name)
+    {
+        const std::string_view options = OptionalOptions(root);
+        if (TextPosition(OpenTag(name), options) == 0)
+            return {};
+        return Element(options, name);
+    }
+
     // Relative entries joined to the folder of the project file; empty entries stay empty.
     void ResolveImagePaths(Project& record, const std::string& projectPath)
     {
@@ -100,7 +109,7 @@ namespace
         record.lossyQuality = OptionalNumber(root, kLossyQualityElement, defaults.lossyQuality);
         record.losslessPictures = OptionElementIsOn(root, kLossyElement, kLosslessPictures);
         record.webPage = OptionElementIsOn(root, kWebPageElement, kWebPageWritten);
-        record.webPlayerUrl = Element(root, kWebPlayerElement);
+        record.webPlayerUrl = OptionalText(root, kWebPlayerElement);
         record.images = ReadImageEntries(
             SectionContent(root, OpenTag(kImageListElement), CloseTag(kImageListElement)),
             kMaxProjectImages);

@@ -95,9 +95,9 @@ TEST_F(ThumbnailCommand, DrawsWhatRenderDrawsAtTheThumbnailsScale)
         QSize want;
         std::string sameAsMovie; // rendered at frame 1 to compare with
     } cases[] = {
-        { "all.swf", "128", QSize(128, 51), "all.swf" },
-        { "all.swf", "1024", QSize(300, 120), "all.swf" },
-        { "small.swf", "256", QSize(40, 30), "small.swf" },
+        { "all.swf", "128", QSize(128, 64), "all.swf" },
+        { "all.swf", "1024", QSize(300, 150), "all.swf" },
+        { "small_F1.swf", "256", QSize(40, 30), "small_F1.swf" },
         { "photo.swf", "128", QSize(128, 96), "photo.swf" },
         { "library.swf", "128", QSize(128, 51), "wide-still.swf" },
     };

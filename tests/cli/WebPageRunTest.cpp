@@ -130,6 +130,7 @@ TEST_F(WebPageRun, ConvertWritesPagesWhenTheProjectOrTheCommandAsks)
     EXPECT_FALSE(fs::exists(folder / "plain.html"));
     const CliRun forced = run({ "convert", "--html", "plain.imx" });
     ASSERT_EQ(forced.exitCode, 0) << forced.err;
-    EXPECT_TRUE(Holds(readFile(folder / "plain.html"), "<script src=\"ruffle/ruffle.js\">"));
+    EXPECT_TRUE(Holds(readFile(folder / "plain.html"), "<script src=\"ruffle/ruffle.js\">"))
+        << readFile(folder / "plain.html");
     EXPECT_EQ(readFile(folder / "plain.imx"), plainBefore);
 }

@@ -41,10 +41,10 @@ check()
 }
 
 # Commands and options.
-check brindlecast-cli "" :: convert make info split render --help --version
+check brindlecast-cli "" :: convert make info split render thumbnail --help --version
 check brindlecast-cli r :: render
 check brindlecast-cli make --m :: --mode
-check brindlecast-cli convert - :: --threads --help
+check brindlecast-cli convert - :: --threads --html --html-player --help
 check brindlecast-cli split - :: -o --out -h --help
 check brindlecast-cli render -- :: --frames --scale --out --help
 check brindlecast-cli make --f :: --frame-rate
@@ -62,6 +62,7 @@ check brindlecast-cli make --frame-rate = a :: auto
 check brindlecast-cli make --delay "" ::
 check brindlecast-cli convert --threads "" ::
 check brindlecast-cli render show.swf --frames "" ::
+check brindlecast-cli thumbnail -s "" ::
 check brindlecast-cli make -o "" :: frames "old shows" show.swf
 check brindlecast-cli split walk.gif --out "" :: frames "old shows"
 check brindlecast-cli render show.swf --out = :: frames "old shows"

@@ -103,11 +103,11 @@ void MovieWebServer::answer(QTcpSocket* socket, const QByteArray& requestLine)
     const bool head = parts.value(0) == "HEAD";
     Reply reply;
     if (parts.size() == 3 && (parts[0] == "GET" || head))
-        reply = replyFor(QByteArray::fromPercentEncoding(parts[1].left(parts[1].indexOf('?'))));
+        reply = replyFor(QByteArray::fromPercentEncoding(parts[1].split('?').front()));
     const bool found = !reply.type.isEmpty();
     if (!found)
         reply = { "text/plain; charset=utf-8", "Not found\n" };
-    QByteArray response = (found ? "HTTP/1.1 200 OK\r\n" : "HTTP/1.1 404 Not Found\r\n")
+    QByteArray response = QByteArray(found ? "HTTP/1.1 200 OK\r\n" : "HTTP/1.1 404 Not Found\r\n")
         + "Content-Type: " + reply.type
         + "\r\nContent-Length: " + QByteArray::number(reply.body.size())
         + "\r\nCache-Control: no-store\r\nX-Content-Type-Options: nosniff\r\n"

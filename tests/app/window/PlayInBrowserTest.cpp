@@ -137,7 +137,7 @@ void PlayInBrowserTest::servesOnlyTheMovieItsPageAndThePlayerUntilTheWindowClose
     };
     for (const auto& file : served) {
         const Answer answer = fetch(port, random + file.path);
-        QCOMPARE(answer.status, 200);
+        QVERIFY2(answer.status == 200, file.path);
         QCOMPARE(answer.type, file.type);
         if (!file.body.isEmpty())
             QCOMPARE(answer.body, file.body);
@@ -159,13 +159,15 @@ void PlayInBrowserTest::servesOnlyTheMovieItsPageAndThePlayerUntilTheWindowClose
 
 void PlayInBrowserTest::saysHowToGetAMissingPlayer()
 {
+    // A folder without a player beside the movie.
+    const QTemporaryDir elsewhere;
     ScriptedDialogs dialogs;
     QList<QUrl> opened;
     PlayInBrowser play(
         dialogs, [&opened](const QUrl& page) { return opened << page, true; }, nullptr);
     if (webpage::installedWebPlayer())
         QSKIP("the web player is installed beside the tests");
-    play.play(path("movie.swf"));
+    play.play(elsewhere.filePath(QStringLiteral("movie.swf")));
     QVERIFY(opened.isEmpty());
     QCOMPARE(dialogs.messages().size(), 1);
     QVERIFY2(dialogs.messages().front().contains("Install the package brindlecast-web-player"),
