@@ -47,6 +47,8 @@ function serveFolder(folder) {
   return createServer((req, res) => {
     const path = normalize(decodeURIComponent(new URL(req.url, "http://127.0.0.1").pathname));
     requested.push(path);
+    // Browsers ask for a site's icon on their own; a site without one answers with no content.
+    if (path === "/favicon.ico") return res.writeHead(204).end();
     const file = join(folder, path);
     if (!file.startsWith(folder) || !existsSync(file)) return res.writeHead(404).end();
     res.writeHead(200, { "Content-Type": TYPES[extname(file)] ?? "application/octet-stream" }).end(readFileSync(file));
@@ -114,11 +116,17 @@ test("a page plays its movie at its size and colour, frame for frame as render d
 
 test("a page made with --html-player loads the player from there", async () => {
   writeFixture(gif(8, 8, { colors: 4 }), join(scratch, "dot.gif"));
+  mkdirSync(join(scratch, "elsewhere"));
   makeMovies(["--html-player", "/ruffle/", "--output", "elsewhere/dot.swf", "dot.gif"], scratch);
   assert.ok(!existsSync(join(scratch, "elsewhere", "ruffle")), "no player is copied beside the page");
   requested.length = 0;
   const { page, log } = await openPage("elsewhere/dot.html");
-  await page.waitForFunction(() => document.querySelector("ruffle-player")?.ruffle().metadata, null, { timeout: 60000 });
+  await page
+    .waitForFunction(() => window.__step() >= 0 && document.querySelector("ruffle-player")?.ruffle().metadata, null, {
+      timeout: 30000,
+      polling: 100,
+    })
+    .catch((error) => assert.fail(`${error.message}\nrequested: ${requested.join(" ")}\nlog: ${log.join("\n")}`));
   assert.ok(requested.includes("/ruffle/ruffle.js"), requested.join(" "));
   assert.deepEqual(log, []);
   await page.close();
