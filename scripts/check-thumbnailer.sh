@@ -21,7 +21,7 @@ brindlecast-cli make -m library -o "$work/movies/library.swf" "$samples"/*.png >
 
 # The cached thumbnail of a file: its size and the URI and time it records, or a failure.
 check_cached() {
-    python3 - "$1" "$2" <<'PY'
+    /usr/bin/python3 - "$1" "$2" <<'PY'
 import hashlib, os, struct, sys, urllib.parse, zlib
 path, size = sys.argv[1], sys.argv[2]
 uri = "file://" + urllib.parse.quote(os.path.abspath(path))
@@ -38,14 +38,15 @@ while at < len(data):
         chunks[key.decode()] = value.decode()
     at += 12 + length
 assert chunks.get("Thumb::URI") == uri, chunks
-assert chunks.get("Thumb::MTime") == str(int(os.stat(path).st_mtime)), chunks
+# tumbler keeps the fraction of a second, GNOME's factory whole seconds.
+assert int(float(chunks.get("Thumb::MTime", "nan"))) == int(os.stat(path).st_mtime), chunks
 print(f"  {os.path.basename(path)}: {cached} {chunks['size'][0]} x {chunks['size'][1]}, Thumb::URI and Thumb::MTime match")
 PY
 }
 
 echo "== GNOME's thumbnail factory"
 for movie in "$work"/movies/*.swf; do
-    python3 - "$movie" <<'PY'
+    /usr/bin/python3 - "$movie" <<'PY'
 import os, sys, gi
 gi.require_version("GnomeDesktop", "3.0")
 from gi.repository import Gio, GnomeDesktop
@@ -72,14 +73,14 @@ dbus-run-session -- bash -c '
     gdbus call --session --dest org.freedesktop.thumbnails.Thumbnailer1 \
         --object-path /org/freedesktop/thumbnails/Thumbnailer1 \
         --method org.freedesktop.thumbnails.Thumbnailer1.Queue \
-        "$(list "${uris[@]}")" "$(list "${types[@]}")" normal default 0 >/dev/null
+        "$(list "${uris[@]}")" "$(list "${types[@]}")" normal default "uint32 0" >/dev/null
     for movie in "$@"; do
-        for _ in $(seq 100); do
-            [ -n "$(find "$XDG_CACHE_HOME/thumbnails/normal" -name "*.png" -newer "$movie" 2>/dev/null | head -1)" ] && break
+        cached=$XDG_CACHE_HOME/thumbnails/normal/$(printf %s "file://$movie" | md5sum | cut -d" " -f1).png
+        for _ in $(seq 200); do
+            [ -s "$cached" ] && break
             sleep 0.1
         done
     done
-    sleep 1
 ' check "$work"/movies/*.swf
 for movie in "$work"/movies/*.swf; do
     check_cached "$movie" normal
