@@ -34,7 +34,8 @@ set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "adwaita-icon-theme")
 set(CPACK_DEB_COMPONENT_INSTALL ON)
 set(CPACK_COMPONENTS_ALL main)
 set(CPACK_DEBIAN_MAIN_PACKAGE_NAME brindlecast)
-set(CPACK_COMPONENT_MAIN_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION_SUMMARY}\n${CPACK_PACKAGE_DESCRIPTION}")
+# CPack puts the one summary above each package's own description.
+set(CPACK_DEBIAN_MAIN_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION}")
 if(BRINDLECAST_WEB_PLAYER)
   list(APPEND CPACK_COMPONENTS_ALL webplayer)
   set(CPACK_DEBIAN_MAIN_PACKAGE_SUGGESTS brindlecast-web-player)
@@ -42,8 +43,8 @@ if(BRINDLECAST_WEB_PLAYER)
   set(CPACK_DEBIAN_WEBPLAYER_PACKAGE_ARCHITECTURE all)
   set(CPACK_DEBIAN_WEBPLAYER_PACKAGE_SECTION web)
   set(CPACK_DEBIAN_WEBPLAYER_PACKAGE_SHLIBDEPS OFF)
-  set(CPACK_COMPONENT_WEBPLAYER_DESCRIPTION
-      "Flash player for the web pages of Brindlecast's movies (Ruffle)
+  set(CPACK_DEBIAN_WEBPLAYER_DESCRIPTION
+      "This package holds the web player for the pages beside Brindlecast's movies:
 Ruffle, the open-source Flash player written in Rust and compiled to
 WebAssembly, as its self-hosted web build: the files that the web pages
 Brindlecast writes beside its movies load, and that Play in Browser serves.
