@@ -17,7 +17,7 @@ export HOME=$work/home XDG_CACHE_HOME=$work/home/.cache
 mkdir -p "$HOME" "$work/movies"
 samples=/usr/share/brindlecast/samples
 brindlecast-cli make -o "$work/movies/show.swf" "$samples"/*.gif "$samples"/*.jpg >/dev/null
-brindlecast-cli make -m library -o "$work/movies/library.swf" "$samples"/*.png >/dev/null
+brindlecast-cli make -m library -o "$work/movies/library.swf" "$samples"/*.gif >/dev/null
 
 # The cached thumbnail of a file: its size and the URI and time it records, or a failure.
 check_cached() {
