@@ -5,7 +5,7 @@
 
 set(CPACK_PACKAGE_NAME brindlecast)
 set(CPACK_PACKAGE_VENDOR "The Brindlecast developers")
-set(CPACK_PACKAGE_CONTACT "Brindlecast developers <brindlecast@example.com>")
+set(CPACK_PACKAGE_CONTACT "${BRINDLECAST_CONTACT}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "turn GIF, PNG and WebP animations and JPEG photos into Flash movies")
 set(CPACK_PACKAGE_DESCRIPTION
     "Brindlecast gathers still and animated GIF, PNG and WebP images and JPEG
@@ -26,8 +26,9 @@ set(CPACK_DEBIAN_PACKAGE_SECTION graphics)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # A fresh machine has no icon theme; the window's own pictures stand in, but menus and
-# toolbars look best with one.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "adwaita-icon-theme")
+# toolbars look best with one. Qt's own translations put the buttons and dialogs Qt draws in
+# the user's language beside the window's.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "adwaita-icon-theme, qt6-translations-l10n")
 
 # Two packages from one run: brindlecast (component main) and, when the build fetched Ruffle,
 # brindlecast-web-player, which the main package suggests.
@@ -53,3 +54,19 @@ the page.")
 endif()
 
 include(CPack)
+
+# Stripped programs lose the compiler's notes too (.comment, .note), as Debian's own packaging
+# strips them. Install rules run in the order of the source, so the programs are in place.
+install(CODE "set(brindlecast_objcopy \"${CMAKE_OBJCOPY}\")
+  set(brindlecast_bindir \"${CMAKE_INSTALL_BINDIR}\")")
+install(CODE [[
+  if(CMAKE_INSTALL_DO_STRIP)
+    foreach(program brindlecast brindlecast-cli)
+      set(path "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}/${brindlecast_bindir}/${program}")
+      if(EXISTS "${path}")
+        execute_process(COMMAND "${brindlecast_objcopy}" --remove-section=.comment
+                                --remove-section=.note "${path}" COMMAND_ERROR_IS_FATAL ANY)
+      endif()
+    endforeach()
+  endif()
+]])

@@ -19,9 +19,16 @@ fail() {
 
 scripts/install-deps.sh build qt package
 
-step "building the programs (release)"
-# Packaging builds only what the package holds, not the tests.
-cmake --preset release -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON >/dev/null
+step "building the programs (release, with Debian's hardening flags)"
+# Packaging builds only what the package holds, not the tests. CMake takes CFLAGS, CXXFLAGS and
+# LDFLAGS from the environment only into a fresh cache and never reads CPPFLAGS (where
+# _FORTIFY_SOURCE is), so Debian's flags are passed explicitly; the release preset's -O3
+# -DNDEBUG follow them and keep the optimisation.
+flag() { DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get "$1"; }
+cmake --preset release -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON \
+    -DCMAKE_C_FLAGS="$(flag CPPFLAGS) $(flag CFLAGS)" \
+    -DCMAKE_CXX_FLAGS="$(flag CPPFLAGS) $(flag CXXFLAGS)" \
+    -DCMAKE_EXE_LINKER_FLAGS="$(flag LDFLAGS)" >/dev/null
 cmake --build --preset release --target brindlecast_programs -j "$(nproc)" >/dev/null
 
 step "making the package"
@@ -34,13 +41,17 @@ dpkg-deb --field "$deb" Package Version Architecture Section Depends Recommends
 contents=$(dpkg-deb --contents "$deb")
 
 step "checking the package with lintian"
-# Info and pedantic tags are not shown; errors fail, warnings are listed.
-lintian_out=$(lintian --tag-display-limit 0 "$deb" 2>&1) || true
+# Every tag is listed, info and pedantic ones too; errors and warnings fail, and so do the tags
+# of missing hardening and of the compiler's notes left in the programs.
+lintian_out=$(lintian -I --pedantic --tag-display-limit 0 "$deb" 2>&1) || true
 [ -z "$lintian_out" ] || echo "$lintian_out" >&2
-if grep -q "^E: " <<<"$lintian_out"; then
-    fail "lintian found errors in $(basename "$deb")"
+if grep -q "^[EW]: " <<<"$lintian_out"; then
+    fail "lintian found errors or warnings in $(basename "$deb")"
 fi
-echo "lintian: $(grep -c "^W: " <<<"$lintian_out" || true) warnings, no errors" >&2
+if grep -q "hardening-\|binary-has-unneeded-section" <<<"$lintian_out"; then
+    fail "lintian found programs built without hardening or with unneeded sections"
+fi
+echo "lintian: no errors, no warnings, $(grep -c "^[IP]: " <<<"$lintian_out" || true) info and pedantic tags" >&2
 
 work=$(mktemp -d)
 installed=""
@@ -61,6 +72,14 @@ step "installing $(basename "$deb")"
 installed=1
 apt_get install -y "$deb" >/dev/null
 dpkg-query -L brindlecast >"$work/files"
+
+step "checking the programs' hardening"
+# Control-flow protection is left out: Debian 12's flags do not ask for it and its C start files
+# carry no control-flow note, so no program built on it has one.
+for program in /usr/bin/brindlecast-cli /usr/bin/brindlecast; do
+    [ -x "$program" ] || continue
+    hardening-check --nocfprotection "$program" >&2 || fail "hardening-check failed on $program"
+done
 
 step "running brindlecast-cli from /usr/bin"
 samples=/usr/share/brindlecast/samples
@@ -126,7 +145,13 @@ for page in brindlecast brindlecast-cli; do
 done
 # shellcheck disable=SC2016 # expanded by the inner bash
 bash -c 'source "$1" && complete -p brindlecast-cli' _ \
-    /usr/share/bash-completion/completions/brindlecast-cli >/dev/null || fail "no completion"
+    /usr/share/bash-completion/completions/brindlecast-cli >/dev/null || fail "no bash completion"
+grep -qx /usr/share/zsh/vendor-completions/_brindlecast-cli "$work/files" || fail "no zsh completion"
+grep -qx /usr/share/fish/vendor_completions.d/brindlecast-cli.fish "$work/files" ||
+    fail "no fish completion"
+grep -qx "$type:$id" /usr/share/mime/icons || fail "the MIME database gives $type no icon"
+grep -rl "example\.com" /usr/bin/brindlecast* /usr/share/brindlecast /usr/share/doc/brindlecast \
+    /usr/share/metainfo /usr/share/applications/$id.desktop && fail "example.com in the package"
 
 step "purging the package"
 apt_get remove --purge -y brindlecast >/dev/null

@@ -90,7 +90,9 @@ Options (defaults are those of a new project):
         + ModeNumber(PackingMode::ImageLibrary) + R"( name the same modes)
   -o, --output FILE        the movie of the modes all and library (default untitled.swf in
                            the current folder); the extension becomes ".swf"; a folder
-                           alone ("sub/", ".") is refused
+                           alone ("sub/", ".") is refused; - writes the movie to
+                           standard output (not a terminal) and the report lines to
+                           standard error
   -r, --frame-rate N       frames per second, )"
         + RangeText(kFrameRateRange) + " (default " + Number(kDefaultFrameRate) + R"()
   -r, --frame-rate auto    with --animation browser, or with no GIF among the pictures:
@@ -114,7 +116,8 @@ Options (defaults are those of a new project):
                            movie is no link)
   -t, --target NAME        browser window the link opens in (default _blank); link and
                            target together may take 65533 bytes
-  -b, --background #RRGGBB background colour (default #FFFFFF)
+  -b, --background #RRGGBB background colour of the mode all (default #FFFFFF); the
+                           movies of the modes each and library are always on white
   -q, --quality N          JPEG quality at which lossy WebP pictures are stored, )"
         + RangeText(kLossyQualityRange) + " (default " + Number(kDefaultLossyQuality) + R"();
                            their transparency is kept beside the JPEG
@@ -148,6 +151,10 @@ Writes every frame of GIF as a single-frame GIF file named after the source with
 frame number (walk.gif gives walk_F1.gif, walk_F2.gif, ...), beside the source or in DIR,
 which is made when it does not exist.
 Existing files of these names are replaced. Prints one "PATH successfully saved." line per file.
+
+Options:
+  -o, --out DIR       the folder for the frames (default: beside GIF)
+  -h, --help          show this text
 )";
 
 const std::string_view kRenderUsage

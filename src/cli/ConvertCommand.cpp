@@ -1,3 +1,4 @@
+#include "cli/CliArguments.h"
 #include "cli/CliCommands.h"
 #include "cli/CliUsage.h"
 #include "cli/ProjectRun.h"
@@ -6,7 +7,6 @@
 #include "project/ProjectOptions.h"
 
 #include <cstdio>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,41 +27,27 @@ namespace
     // before or after it.
     ConvertRequest ParseConvertArguments(const std::vector<std::string>& arguments)
     {
+        const CliArguments parsed = ParseCliArguments("convert", arguments);
+        if (!parsed.usageError.empty())
+            return { {}, 0, parsed.usageError };
         ConvertRequest request;
-        std::vector<std::string> files;
-        for (std::size_t i = 0; i < arguments.size(); ++i) {
-            const std::string& argument = arguments[i];
-            std::optional<std::string> threads;
-            if (argument == "--threads" && i + 1 < arguments.size())
-                threads = arguments[++i];
-            else if (argument.rfind("--threads=", 0) == 0)
-                threads = argument.substr(10);
-            else if (argument == "--threads")
-                return { {}, 0, "--threads needs a value" };
-            else if (argument == "--html")
+        for (const auto& given : parsed.options) {
+            if (given.option->longName == "--html") {
                 request.webPage = true;
-            else if (argument == "--html-player" && i + 1 < arguments.size())
-                request.webPlayerUrl = arguments[++i];
-            else if (argument.rfind("--html-player=", 0) == 0)
-                request.webPlayerUrl = argument.substr(14);
-            else if (argument == "--html-player")
-                return { {}, 0, "--html-player needs a value" };
-            else if (argument.empty())
-                return { {}, 0, "expects one project file" };
-            else if (argument.front() == '-')
-                return { {}, 0, "unknown option " + argument };
-            else
-                files.push_back(argument);
-            if (threads) {
-                const auto count = ParseThreadCount(*threads);
-                if (!count)
-                    return { {}, 0, ThreadCountError() };
-                request.threads = *count;
+                continue;
             }
+            if (given.option->longName == "--html-player") {
+                request.webPlayerUrl = given.value;
+                continue;
+            }
+            const auto count = ParseThreadCount(given.value);
+            if (!count)
+                return { {}, 0, ThreadCountError() };
+            request.threads = *count;
         }
-        if (files.size() != 1)
+        if (parsed.operands.size() != 1 || parsed.operands.front().empty())
             return { {}, 0, "expects one project file" };
-        request.projectPath = files.front();
+        request.projectPath = parsed.operands.front();
         return request;
     }
 } // namespace

@@ -21,6 +21,10 @@ int RunMakeCommand(const std::vector<std::string>& arguments)
     }
     if (!request.usageError.empty())
         return UsageError("make", request.usageError);
+    if (!request.warning.empty())
+        PrintMessage("make: warning: " + request.warning);
+    if (request.movieToStandardOutput)
+        return ConvertToStandardOutput(request.project, { currentFolder, {} }, request.threads);
     return ConvertAndReport(request.project, { currentFolder, {} }, request.threads);
 }
 

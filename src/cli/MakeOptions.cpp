@@ -1,5 +1,6 @@
 #include "cli/MakeOptions.h"
 
+#include "cli/CliArguments.h"
 #include "cli/CliUsage.h"
 #include "cli/ThreadsOption.h"
 #include "conversion/GifTiming.h"
@@ -38,26 +39,6 @@ namespace
     std::string Absolute(const std::string& path, const std::string& currentFolder)
     {
         return path.empty() || path.front() == '/' ? path : currentFolder + path;
-    }
-
-    // Splits "--name=value" and recognises the short forms; the value is empty when it has to
-    // come from the next argument.
-    struct OptionName {
-        std::string name;
-        std::optional<std::string> inlineValue;
-    };
-
-    OptionName SplitOption(const std::string& argument)
-    {
-        static const std::map<std::string, std::string> shortNames
-            = { { "-m", "--mode" }, { "-o", "--output" }, { "-r", "--frame-rate" },
-                  { "-d", "--delay" }, { "-l", "--link" }, { "-t", "--target" },
-                  { "-b", "--background" }, { "-q", "--quality" }, { "-h", "--help" } };
-        const auto equals = argument.find('=');
-        if (argument.rfind("--", 0) == 0 && equals != std::string::npos)
-            return { argument.substr(0, equals), argument.substr(equals + 1) };
-        const auto found = shortNames.find(argument);
-        return { found == shortNames.end() ? argument : found->second, std::nullopt };
     }
 
     std::string RangeError(const std::string& option, const OptionRange& range)
@@ -108,8 +89,10 @@ namespace
             if (!quality)
                 return RangeError(option, kLossyQualityRange);
             project.lossyQuality = *quality;
-        } else if (option == "--lossless" || option == "--html") {
-            return option + " takes no value";
+        } else if (option == "--lossless") {
+            project.losslessPictures = true;
+        } else if (option == "--html") {
+            project.webPage = true;
         } else if (option == "--html-player") {
             project.webPage = true;
             project.webPlayerUrl = value;
@@ -122,8 +105,6 @@ namespace
             if (color < 0)
                 return "--background takes a colour as #RRGGBB";
             project.backgroundColor = static_cast<std::int32_t>(color);
-        } else {
-            return "unknown option " + option;
         }
         return {};
     }
@@ -147,56 +128,43 @@ MakeRequest ParseMakeArguments(
 {
     MakeRequest request;
     request.project.outputName = Absolute(request.project.outputName, currentFolder);
-    bool optionsEnded = false;
-    for (std::size_t i = 0; i < arguments.size(); ++i) {
-        const std::string& argument = arguments[i];
-        if (optionsEnded || argument == "-" || argument.empty() || argument.front() != '-') {
-            request.project.images.push_back(Absolute(argument, currentFolder));
-            continue;
-        }
-        if (argument == "--") {
-            optionsEnded = true;
-            continue;
-        }
-        OptionName option = SplitOption(argument);
-        if (option.name == "--help") {
-            request.help = true;
-            return request;
-        }
-        if (option.name == "--lossless" && !option.inlineValue) {
-            request.project.losslessPictures = true;
-            continue;
-        }
-        if (option.name == "--html" && !option.inlineValue) {
-            request.project.webPage = true;
-            continue;
-        }
-        if (!option.inlineValue) {
-            if (i + 1 == arguments.size()) {
-                request.usageError = option.name + " needs a value";
-                return request;
-            }
-            option.inlineValue = arguments[++i];
-        }
-        if (option.name == "--threads") {
-            const auto threads = ParseThreadCount(*option.inlineValue);
+    const CliArguments parsed = ParseCliArguments("make", arguments);
+    request.help = parsed.help;
+    request.usageError = parsed.usageError;
+    if (request.help || !request.usageError.empty())
+        return request;
+    bool backgroundGiven = false;
+    for (const auto& [option, value] : parsed.options) {
+        backgroundGiven = backgroundGiven || option->longName == "--background";
+        if (option->longName == "--output" && value == kStandardOutputName) {
+            request.movieToStandardOutput = true;
+        } else if (option->longName == "--threads") {
+            const auto threads = ParseThreadCount(value);
             request.threads = threads.value_or(0);
             request.usageError = threads ? "" : ThreadCountError();
         } else {
             request.usageError
-                = ApplyOption(request.project, option.name, *option.inlineValue, currentFolder);
+                = ApplyOption(request.project, std::string(option->longName), value, currentFolder);
         }
         if (!request.usageError.empty())
             return request;
     }
+    for (const std::string& image : parsed.operands)
+        request.project.images.push_back(Absolute(image, currentFolder));
     if (request.project.images.empty())
         request.usageError = "no images given";
     else if (request.project.images.size() > kMaxProjectImages)
         request.usageError = "given " + TooManyImagesText();
+    else if (request.movieToStandardOutput
+        && request.project.actionType == ActionTypeOf(PackingMode::EachImage))
+        request.usageError = "--output - writes one movie: the mode each writes one per picture";
     else if (request.project.exactTiming
         && !ExactTimingApplies(request.project.browserAnimation, request.project.images))
         request.usageError
             = "--frame-rate auto times the GIFs' own delays: add --animation browser";
+    else if (backgroundGiven && request.project.actionType != ActionTypeOf(PackingMode::AllInOne))
+        request.warning = "--background is used by the mode all only: the modes each and library "
+                          "write movies on white";
     return request;
 }
 

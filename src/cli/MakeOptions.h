@@ -3,6 +3,7 @@
 #include "project/Project.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace brindlecast
@@ -13,9 +14,14 @@ namespace brindlecast
 struct MakeRequest {
     Project project;
     unsigned threads = 0; // 0: the machine's count
+    bool movieToStandardOutput = false; // "--output -"
     bool help = false;
     std::string usageError; // empty when the arguments were understood
+    std::string warning; // an option given that the chosen mode does not use
 };
+
+// The --output that writes the movie to standard output.
+inline constexpr std::string_view kStandardOutputName = "-";
 
 // Parses the arguments after "make". Relative image and output paths are taken relative to
 // `currentFolder` (ending in "/"), as command-line paths are.

@@ -24,4 +24,11 @@ ProjectPlace PlaceOfProjectFile(const std::string& path);
 int ConvertAndReport(
     const Project& project, const ProjectPlace& place, unsigned compressionThreads);
 
+// "make --output -": runs the project as ConvertAndReport does, into a temporary folder of its
+// own, and copies the finished movie to standard output (its header's sizes are known only at
+// the end); the report lines go to standard error, naming the movie "-". Refuses a terminal as
+// standard output.
+int ConvertToStandardOutput(
+    Project project, const ProjectPlace& place, unsigned compressionThreads);
+
 } // namespace brindlecast

@@ -1,5 +1,7 @@
 #include "cli/RenderOptions.h"
 
+#include "cli/CliArguments.h"
+
 #include <algorithm>
 #include <charconv>
 #include <optional>
@@ -67,45 +69,29 @@ std::vector<int> ExpandFrames(const std::vector<FrameRange>& ranges, int frameCo
 
 std::string ParseRenderArguments(const std::vector<std::string>& arguments, RenderRequest& request)
 {
-    for (std::size_t i = 0; i < arguments.size(); ++i) {
-        std::string name = arguments[i];
-        std::optional<std::string> value;
-        if (const auto equals = name.find('='); name.rfind("--", 0) == 0 && equals != name.npos) {
-            value = name.substr(equals + 1);
-            name.resize(equals);
-        }
-        if (name == "-o")
-            name = "--out";
-        const bool takesValue = name == "--out" || name == "--frames" || name == "--scale";
-        if (takesValue && !value) {
-            if (i + 1 == arguments.size())
-                return name + " needs a value";
-            value = arguments[++i];
-        }
-        if (name == "--out") {
-            if (value->empty())
+    const CliArguments parsed = ParseCliArguments("render", arguments);
+    if (!parsed.usageError.empty())
+        return parsed.usageError;
+    for (const auto& [option, value] : parsed.options) {
+        if (option->longName == "--out") {
+            if (value.empty())
                 return "--out needs a folder";
-            request.outFolder = *value;
-        } else if (name == "--frames") {
-            request.frames = ParseFrameList(*value);
+            request.outFolder = value;
+        } else if (option->longName == "--frames") {
+            request.frames = ParseFrameList(value);
             if (request.frames.empty())
-                return "--frames takes frame numbers from 1 such as 1,5,10 or 2-8, not \"" + *value
+                return "--frames takes frame numbers from 1 such as 1,5,10 or 2-8, not \"" + value
                     + "\"";
-        } else if (name == "--scale") {
-            const auto scale = ParseScale(*value);
+        } else if (option->longName == "--scale") {
+            const auto scale = ParseScale(value);
             if (!scale)
-                return "--scale takes a number from 0.05 to 16, not \"" + *value + "\"";
+                return "--scale takes a number from 0.05 to 16, not \"" + value + "\"";
             request.scale = *scale;
-        } else if (!name.empty() && name.front() == '-') {
-            return "unknown option " + name;
-        } else if (request.movie.empty()) {
-            request.movie = name;
-        } else {
-            return "expects one movie";
         }
     }
-    if (request.movie.empty())
+    if (parsed.operands.size() != 1 || parsed.operands.front().empty())
         return "expects one movie";
+    request.movie = parsed.operands.front();
     if (request.outFolder.empty())
         return "--out DIR is required";
     return "";

@@ -1,4 +1,5 @@
 #include "base/ShownText.h"
+#include "cli/CliArguments.h"
 #include "cli/CliCommands.h"
 #include "cli/CliUsage.h"
 #include "conversion/ImagePaths.h"
@@ -35,23 +36,18 @@ namespace
     std::string ParseSplitArguments(
         const std::vector<std::string>& arguments, SplitRequest& request)
     {
-        for (std::size_t i = 0; i < arguments.size(); ++i) {
-            const std::string& argument = arguments[i];
-            if (argument == "--out" || argument == "-o") {
-                if (i + 1 == arguments.size() || arguments[i + 1].empty())
-                    return "--out needs a folder";
-                request.outFolder = arguments[++i];
-            } else if (argument.rfind("--out=", 0) == 0 && argument.size() > 6) {
-                request.outFolder = argument.substr(6);
-            } else if (!argument.empty() && argument.front() == '-') {
-                return "unknown option " + argument;
-            } else if (request.source.empty()) {
-                request.source = argument;
-            } else {
-                return "expects one GIF file";
-            }
+        const CliArguments parsed = ParseCliArguments("split", arguments);
+        if (!parsed.usageError.empty())
+            return parsed.usageError;
+        for (const auto& given : parsed.options) {
+            if (given.value.empty())
+                return "--out needs a folder";
+            request.outFolder = given.value;
         }
-        return request.source.empty() ? "expects one GIF file" : "";
+        if (parsed.operands.size() != 1 || parsed.operands.front().empty())
+            return "expects one GIF file";
+        request.source = parsed.operands.front();
+        return "";
     }
 
     // Writes every frame, one at a time, so that a long animation is never held whole.

@@ -1,3 +1,4 @@
+#include "base/VersionNotice.h"
 #include "cli/CliCommands.h"
 #include "cli/CliUsage.h"
 #include "fileio/TemporaryFileRegistry.h"
@@ -26,7 +27,7 @@ int RunCommandLine(const std::vector<std::string>& arguments)
         return FlushedOutputStatus(kExitSuccess);
     }
     if (command == "--version") {
-        std::fputs("brindlecast-cli " BRINDLECAST_VERSION "\n", stdout);
+        std::fputs(VersionNotice("brindlecast-cli", BRINDLECAST_VERSION).c_str(), stdout);
         return FlushedOutputStatus(kExitSuccess);
     }
     const std::map<std::string, int (*)(const std::vector<std::string>&)> commands = {

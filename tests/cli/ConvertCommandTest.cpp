@@ -180,7 +180,10 @@ TEST(Cli, HelpAndUsageErrors)
         const char* errPart;
     } cases[] = {
         { { "--help" }, 0, "Usage: brindlecast-cli COMMAND", "" },
-        { { "--version" }, 0, "brindlecast-cli " BRINDLECAST_VERSION "\n", "" },
+        { { "--version" }, 0,
+            "brindlecast-cli " BRINDLECAST_VERSION "\nCopyright (C) 2026 The Brindlecast "
+            "developers\nLicense MIT",
+            "" },
         { { "convert", "--help" }, 0, "Usage: brindlecast-cli convert", "" },
         { { "make", "--help" }, 0, "Usage: brindlecast-cli make", "" },
         { { "info", "-h" }, 0, "Usage: brindlecast-cli info", "" },

@@ -89,6 +89,34 @@ TEST_F(MakeCommand, EachModeStampsDateAndTimeAndWritesBesideTheSources)
         "09/09/01 01:46:40 - " + folder.file("photo.swf") + " has been created successfully.\n");
 }
 
+TEST_F(MakeCommand, BackgroundGivenToAModeOnWhiteIsWarnedAbout)
+{
+    const struct {
+        const char* mode;
+        const char* movie;
+        const char* warning;
+    } cases[] = {
+        { "each", "photo.swf",
+            "brindlecast-cli: make: warning: --background is used by the mode all only: the "
+            "modes each and library write movies on white\n" },
+        { "library", "untitled.swf",
+            "brindlecast-cli: make: warning: --background is used by the mode all only: the "
+            "modes each and library write movies on white\n" },
+        { "all", "untitled.swf", "" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mode);
+        const CliRun run
+            = runCli({ "make", "-m", c.mode, "-b", "#336699", "photo.jpg" }, folder.path());
+        EXPECT_EQ(run.exitCode, 0);
+        EXPECT_EQ(run.err, c.warning);
+        const auto movie = readMovie(folder.file(c.movie));
+        EXPECT_EQ(movie.backgroundColor,
+            (*c.warning ? brindlecast::swfread::SwfColor { 255, 255, 255 }
+                        : brindlecast::swfread::SwfColor { 0x33, 0x66, 0x99 }));
+    }
+}
+
 TEST_F(MakeCommand, MovieThatCannotBeWrittenGivesExitStatusOne)
 {
     const CliRun run = runCli({ "make", "-o", "no/such/folder/m.swf", "anim.gif" }, folder.path());
@@ -327,4 +355,41 @@ TEST_F(MakeCommand, LossyPicturesTakeTheQualityAskedOrStayLossless)
     const auto png = run({ "--quality=20" }, "logo.png");
     EXPECT_EQ(jpegBytes(png), 0u);
     EXPECT_NE(png.character<brindlecast::swfread::SwfLosslessBitmap>(1), nullptr);
+}
+
+// "-o -" sends the finished movie to standard output, the very bytes a file would get, and the
+// report (naming the movie "-") to standard error; a terminal is refused.
+TEST_F(MakeCommand, WritesTheMovieToStandardOutput)
+{
+    const CliRun file
+        = runCli({ "make", "-o", "file.swf", "anim.gif", "photo.jpg" }, folder.path());
+    ASSERT_EQ(file.exitCode, 0) << file.err;
+    const CliRun piped = runCli({ "make", "-o", "-", "anim.gif", "photo.jpg" }, folder.path());
+    EXPECT_EQ(piped.exitCode, 0) << piped.err;
+    EXPECT_EQ(piped.out, readFile(folder.file("file.swf")));
+    EXPECT_EQ(piped.err, "09/09/01 - - has been created successfully.\n");
+    EXPECT_FALSE(std::filesystem::exists(folder.file("-.swf")));
+
+    const CliRun broken = runCli({ "make", "-o", "-", "anim.gif", "gone.gif" }, folder.path());
+    EXPECT_EQ(broken.exitCode, 1);
+    EXPECT_EQ(broken.out.substr(0, 3), "CWS"); // the movie of the pictures that could be read
+    EXPECT_NE(broken.err.find("ERROR:500"), std::string::npos) << broken.err;
+
+    const CliRun each = runCli({ "make", "-m", "each", "-o", "-", "anim.gif" }, folder.path());
+    EXPECT_EQ(each.exitCode, 2);
+    EXPECT_EQ(each.out, "");
+    EXPECT_NE(each.err.find("make: --output - writes one movie"), std::string::npos) << each.err;
+}
+
+TEST_F(MakeCommand, RefusesATerminalAsStandardOutput)
+{
+    // script(1) gives the program a terminal; its own output is the terminal's.
+    const std::string command = "cd '" + folder.path().string()
+        + "' && script -qec '" BRINDLECAST_BIN_DIR "/brindlecast-cli make -o - anim.gif' "
+          "/dev/null >terminal.txt 2>&1 </dev/null";
+    const int status = std::system(command.c_str());
+    EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 2);
+    const std::string shown = readFile(folder.file("terminal.txt"));
+    EXPECT_NE(shown.find("standard output is a terminal"), std::string::npos) << shown;
+    EXPECT_EQ(shown.find("CWS"), std::string::npos);
 }

@@ -11,7 +11,7 @@ FileOpenPathEdit::FileOpenPathEdit(Dialogs& fileDialogs, QWidget* parent)
     : EditWithBrowseButton(parent)
     , dialogs(fileDialogs)
 {
-    fileDialog.caption = QStringLiteral("Open");
+    fileDialog.caption = tr("Open");
     connect(editBox, &QLineEdit::textChanged, this, &FileOpenPathEdit::onTextChanged);
     ClickNotifier::attach(editBox, [this] { onBoxClicked(); });
 }

@@ -9,7 +9,7 @@ namespace brindlecast::app
 FilePathEdit::FilePathEdit(Dialogs& fileDialogs, QWidget* parent)
     : FileOpenPathEdit(fileDialogs, parent)
 {
-    fileDialog.caption = QStringLiteral("Save As");
+    fileDialog.caption = tr("Save As");
 }
 
 QString FilePathEdit::askForPath(Dialogs& fileDialogs, const FileDialogRequest& request)

@@ -28,10 +28,10 @@ FolderBrowser::FolderBrowser(QObject* parent)
     , folders(new QFileSystemModel(this))
     , files(new QFileSystemModel(this))
 {
-    dialog->setWindowTitle(QStringLiteral("BrowseDir Dialog"));
+    dialog->setWindowTitle(tr("BrowseDir Dialog"));
     dialog->setFixedSize(430, 270);
 
-    auto* label = new QLabel(QStringLiteral("The Path :"), dialog);
+    auto* label = new QLabel(tr("The Path :"), dialog);
     label->move(8, 8);
     label->adjustSize();
     pathEdit->setGeometry(8, 24, 250, 22);
@@ -56,7 +56,7 @@ FolderBrowser::FolderBrowser(QObject* parent)
 
     auto* ok = new QPushButton(QStringLiteral("OK"), dialog);
     ok->setGeometry(272, 216, 50, 25);
-    auto* cancel = new QPushButton(QStringLiteral("Cancel"), dialog);
+    auto* cancel = new QPushButton(tr("Cancel"), dialog);
     cancel->setGeometry(344, 216, 50, 25);
     cancel->setAutoDefault(false);
 

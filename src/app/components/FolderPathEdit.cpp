@@ -16,8 +16,7 @@ FolderPathEdit::FolderPathEdit(Dialogs& folderDialogs, QWidget* parent)
 
 void FolderPathEdit::browse()
 {
-    const QString folder
-        = dialogs.chooseFolder(QStringLiteral("Please Select a Directory"), editBox->text());
+    const QString folder = dialogs.chooseFolder(tr("Please Select a Directory"), editBox->text());
     if (folder.isEmpty())
         return;
     editBox->setText(FolderWithTrailingSlash(folder));

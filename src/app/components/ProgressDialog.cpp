@@ -18,10 +18,10 @@ ProgressDialog::ProgressDialog(Dialogs& runDialogs, QWidget* owner)
             | Qt::WindowCloseButtonHint)
     , percentLabel(new QLabel(QStringLiteral("%0"), this))
     , progressBar(new QProgressBar(this))
-    , cancelButton(new QPushButton(QStringLiteral("Cancel"), this))
+    , cancelButton(new QPushButton(tr("Cancel"), this))
     , dialogs(runDialogs)
 {
-    setWindowTitle(QStringLiteral("Processing..."));
+    setWindowTitle(tr("Processing..."));
     setFixedSize(366, 45);
     percentLabel->move(4, 0);
     percentLabel->adjustSize();
@@ -91,7 +91,7 @@ void ProgressDialog::askBeforeClosing(QCloseEvent* event)
     }
     asking = true;
     emit cancelQuestionOpened();
-    const bool confirmed = dialogs.confirm(QStringLiteral("Are You Sure to Cancel the operation"));
+    const bool confirmed = dialogs.confirm(tr("Are You Sure to Cancel the operation"));
     asking = false;
     emit cancelQuestionAnswered(confirmed);
     if (!confirmed)

@@ -4,6 +4,7 @@
 #include "app/components/TipOfTheDay.h"
 #include "app/dialogs/Dialogs.h"
 
+#include <QCoreApplication>
 #include <ctime>
 
 namespace brindlecast::app
@@ -31,7 +32,7 @@ int TipList::pickRandomIndex()
 int TipList::showTipAt(int n)
 {
     if (n < 0 || n >= items.size()) {
-        tell(QStringLiteral("Tip not found (%1)").arg(n));
+        tell(QCoreApplication::translate("TipList", "Tip not found (%1)").arg(n));
         return -1;
     }
     const Tip& tip = items[n];
@@ -53,7 +54,7 @@ int TipList::loadTipFile(const QString& path)
 {
     const std::optional<QByteArray> bytes = readFile(path);
     if (!bytes) {
-        tell(QStringLiteral("Tip File Not Found :") + path);
+        tell(QCoreApplication::translate("TipList", "Tip File Not Found :") + path);
         return -1;
     }
     for (const QString& text : SplitTipFile(*bytes))

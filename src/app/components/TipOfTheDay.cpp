@@ -30,14 +30,14 @@ TipOfTheDay::TipOfTheDay(Dialogs& dialogs, TipFileReader readFile, QWidget* owne
     , tipBox(new QGroupBox(this))
     , tipPanel(new QFrame(tipBox))
     , pictureLabel(new QLabel(tipPanel))
-    , titleLabel(new QLabel(QStringLiteral("Did you know ... "), tipPanel))
+    , titleLabel(new QLabel(tr("Did you know ... "), tipPanel))
     , textLabel(new QLabel(tipPanel))
-    , nextTipButton(new QPushButton(QStringLiteral("Next Tip"), this))
-    , closeButton(new QPushButton(QStringLiteral("Close"), this))
-    , showOnStartupCheck(new QCheckBox(QStringLiteral("Show Tips on Startup"), this))
+    , nextTipButton(new QPushButton(tr("Next Tip"), this))
+    , closeButton(new QPushButton(tr("Close"), this))
+    , showOnStartupCheck(new QCheckBox(tr("Show Tips on Startup"), this))
     , tipList(*this, dialogs, std::move(readFile))
 {
-    setWindowTitle(QStringLiteral("Tip of the Day"));
+    setWindowTitle(tr("Tip of the Day"));
     setFixedSize(347, 266);
 
     tipBox->setGeometry(16, 8, 313, 209);

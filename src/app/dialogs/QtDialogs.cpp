@@ -21,7 +21,12 @@ const QString kApplicationTitle = QStringLiteral("Brindlecast v1.0");
 namespace
 {
 
-    const QString kWarning = QStringLiteral("Warning");
+    // The caption of confirmations, in the user's language (so not made before the translations
+    // are loaded).
+    QString WarningCaption()
+    {
+        return QCoreApplication::translate("QtDialogs", "Warning");
+    }
 
     // Windows texts end lines in "\r\n"; a Qt label shows the "\r" as a box.
     QString displayText(const QString& text)
@@ -115,14 +120,14 @@ void QtDialogs::showMessage(const QString& text)
 
 bool QtDialogs::confirm(const QString& text)
 {
-    return runMessageBox(windowFor(nullptr), kWarning, text, QMessageBox::Ok | QMessageBox::Cancel,
-               QMessageBox::Cancel)
+    return runMessageBox(windowFor(nullptr), WarningCaption(), text,
+               QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Cancel)
         == QMessageBox::Ok;
 }
 
 SaveAnswer QtDialogs::askYesNoCancel(const QString& text)
 {
-    switch (runMessageBox(windowFor(nullptr), kWarning, text,
+    switch (runMessageBox(windowFor(nullptr), WarningCaption(), text,
         QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Cancel)) {
     case QMessageBox::Yes:
         return SaveAnswer::Yes;

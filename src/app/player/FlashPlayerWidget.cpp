@@ -152,9 +152,7 @@ void FlashPlayerWidget::showFrame(int index)
     if (redraw) {
         player::RenderedFrame drawn = renderer_->render(size_t(index));
         if (!drawn.error.empty())
-            return fail(QStringLiteral("frame %1: %2")
-                            .arg(index + 1)
-                            .arg(QString::fromStdString(drawn.error)));
+            return fail(tr("frame %1: %2").arg(index + 1).arg(QString::fromStdString(drawn.error)));
         image_ = drawn.image;
         noteSkipped(drawn.skipped);
         update();

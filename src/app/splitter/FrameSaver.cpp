@@ -30,14 +30,14 @@ FrameSaver::FrameSaver(
     , dialogs(dialogsToAsk)
     , addImageFile(std::move(addImage))
 {
-    saveFrameDialog.caption = QStringLiteral("Save As");
-    saveFrameDialog.filters = NameFiltersFromPairs(QStringLiteral("GIF Image (*.gif)|*.gif"));
+    saveFrameDialog.caption = tr("Save As");
+    saveFrameDialog.filters = NameFiltersFromPairs(tr("GIF Image (*.gif)|*.gif"));
     saveFrameDialog.defaultSuffix = QStringLiteral("gif");
     saveFrameDialog.confirmOverwrite = true;
     saveFrameDialog.parent = window;
     // The named file itself is never written: each frame adds "_F" and its number to the name.
     saveAllDialog = saveFrameDialog;
-    saveAllDialog.caption = QStringLiteral("Save All Frames As (name_F1.gif, name_F2.gif, ...)");
+    saveAllDialog.caption = tr("Save All Frames As (name_F1.gif, name_F2.gif, ...)");
     saveAllDialog.confirmOverwrite = false;
     progress->setObjectName(QStringLiteral("SplitAllProgress"));
     // The splitter waits for the run: no new source or save while the frames are written.
@@ -82,8 +82,7 @@ void FrameSaver::saveTile(const FrameToSave& frame, const FrameSaveChoices& choi
     if (choices.addToProject)
         addImageFile(target);
     if (choices.showMessage)
-        dialogs.showMessage(
-            QStringLiteral("Image saved in ") + target + QStringLiteral(" successfully"));
+        dialogs.showMessage(tr("Image saved in ") + target + tr(" successfully"));
 }
 
 void FrameSaver::splitAll(const QString& sourcePath, const FrameSaveChoices& choices)
@@ -144,7 +143,7 @@ void FrameSaver::onFrameSaved(const QString& target)
 {
     if (splitChoices.addToProject)
         addImageFile(target);
-    summary += target + QStringLiteral(" successfully saved.\r\n");
+    summary += target + tr(" successfully saved.\r\n");
 }
 
 void FrameSaver::onSplitEnded()

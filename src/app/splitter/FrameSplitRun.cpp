@@ -78,7 +78,7 @@ void FrameSplitRun::work()
     try {
         splitEveryFrame();
     } catch (const std::bad_alloc&) {
-        deliver([this, text = source + QStringLiteral(": out of memory")] { emit failed(text); });
+        deliver([this, text = source + tr(": out of memory")] { emit failed(text); });
     }
     deliver([this] { emit finished(); });
 }

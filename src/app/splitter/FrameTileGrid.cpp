@@ -62,7 +62,7 @@ void FrameTileGrid::addTile(const QString& sourcePath, const QImage& picture, in
     tile.panel = new FrameTilePanel(index, this);
     tile.picture = new FrameTilePicture(index, picture, tile.panel);
     tile.picture->setGeometry(QRect(kPictureAt, screen));
-    tile.caption = new QLabel(QStringLiteral("Frame No : %1").arg(index + 1), tile.panel);
+    tile.caption = new QLabel(tr("Frame No : %1").arg(index + 1), tile.panel);
     // The tile's grey is fixed, so is the caption's colour.
     QPalette captionColours = tile.caption->palette();
     captionColours.setColor(QPalette::WindowText, Qt::black);

@@ -58,7 +58,7 @@ SplitterWindow::SplitterWindow(
     , saver(dialogsToAsk, std::move(addImageFile), this)
 {
     setObjectName(QStringLiteral("FormTOOLS1"));
-    setWindowTitle(QStringLiteral("Split Animated Gif"));
+    setWindowTitle(tr("Split Animated Gif"));
     setWindowIcon(SplitterIcon());
     // The client area of a 788 x 547 window, smaller only where the screen is, with room left
     // for the window manager's frame, so that the bottom row stays on a small or scaled screen.
@@ -88,11 +88,10 @@ SplitterWindow::SplitterWindow(
     dockSite->setWindowFlags(Qt::Widget);
     dockSite->setObjectName(QStringLiteral("DockSite"));
     dockSite->setDockOptions(QMainWindow::AnimatedDocks);
-    framesDock = CreatePanel(
-        "PanelIMAGE_FRAMES", QStringLiteral("Animated Gif Frames"), framesScrollArea, dockSite);
+    framesDock
+        = CreatePanel("PanelIMAGE_FRAMES", tr("Animated Gif Frames"), framesScrollArea, dockSite);
     framesDock->setAllowedAreas(Qt::TopDockWidgetArea);
-    sourceDock = CreatePanel(
-        "PanelSELECT_IMAGE", QStringLiteral("Gif Selection"), sourceScrollArea, dockSite);
+    sourceDock = CreatePanel("PanelSELECT_IMAGE", tr("Gif Selection"), sourceScrollArea, dockSite);
     sourceDock->setAllowedAreas(Qt::BottomDockWidgetArea);
     dockSite->addDockWidget(Qt::TopDockWidgetArea, framesDock);
     dockSite->addDockWidget(Qt::BottomDockWidgetArea, sourceDock);
@@ -127,23 +126,22 @@ QWidget* SplitterWindow::createSelectionControls()
     controls->setObjectName(QStringLiteral("SelectionControls"));
     sourceEdit = new ImagePathEdit(dialogs, controls);
     sourceEdit->setObjectName(QStringLiteral("ImgPathEditANIMATED_GIF"));
-    sourceEdit->fileDialog.filters
-        = NameFiltersFromPairs(QStringLiteral("Gif Files (*.gif) | *.gif"));
+    sourceEdit->fileDialog.filters = NameFiltersFromPairs(tr("Gif Files (*.gif) | *.gif"));
     sourceEdit->fileDialog.defaultSuffix = QStringLiteral("gif");
     sourceEdit->setMinimumWidth(200);
-    auto* label = new QLabel(QStringLiteral("Source &File :"), controls);
+    auto* label = new QLabel(tr("Source &File :"), controls);
     label->setBuddy(sourceEdit->editBox);
-    sourceEdit->editBox->setAccessibleName(QStringLiteral("Source File"));
-    sourceEdit->browseButton->setAccessibleName(QStringLiteral("Source File: browse"));
-    splitAllButton = new QPushButton(QStringLiteral("&Split All"), controls);
+    sourceEdit->editBox->setAccessibleName(tr("Source File"));
+    sourceEdit->browseButton->setAccessibleName(tr("Source File: browse"));
+    splitAllButton = new QPushButton(tr("&Split All"), controls);
     splitAllButton->setObjectName(QStringLiteral("ButtonSplitAll"));
     splitAllButton->setEnabled(false);
     autoAddCheck = CreateCheckBox(
-        "CheckBoxAutoAdd", QStringLiteral("&Add Images to project after saving"), true, controls);
-    showMessageCheck = CreateCheckBox("CheckBoxShowMsg",
-        QStringLiteral("S&how message after an image is saved"), false, controls);
+        "CheckBoxAutoAdd", tr("&Add Images to project after saving"), true, controls);
+    showMessageCheck = CreateCheckBox(
+        "CheckBoxShowMsg", tr("S&how message after an image is saved"), false, controls);
     autoNamingCheck = CreateCheckBox(
-        "CheckBoxAutoNaming", QStringLiteral("Auto &Name Images being saved."), false, controls);
+        "CheckBoxAutoNaming", tr("Auto &Name Images being saved."), false, controls);
 
     auto* layout = new QGridLayout(controls);
     layout->setContentsMargins(8, 2, 8, 2);

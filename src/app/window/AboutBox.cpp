@@ -23,19 +23,18 @@ AboutBox::AboutBox(QWidget* parent)
 
     auto* picture = new QLabel;
     picture->setPixmap(ProgramIcon().pixmap(QSize(64, 64), devicePixelRatioF()));
-    auto* product = new QLabel(QStringLiteral("Brindlecast."));
+    auto* product = new QLabel(tr("Brindlecast."));
     product->setObjectName(QStringLiteral("ProductName"));
     QFont large = product->font();
     large.setPointSizeF(large.pointSizeF() * 1.5);
     large.setBold(true);
     product->setFont(large);
-    auto* version = new QLabel(QStringLiteral("Version ") + ProgramVersion());
+    auto* version = new QLabel(tr("Version ") + ProgramVersion());
     version->setObjectName(QStringLiteral("Version"));
     auto* licence = new QLabel(ProgramLicence());
     licence->setObjectName(QStringLiteral("Licence"));
     // What a bug report needs: the libraries that read, write and show the pictures.
-    auto* libraries
-        = new QLabel(QStringLiteral("Uses ") + LibraryVersions().join(QStringLiteral(", ")));
+    auto* libraries = new QLabel(tr("Uses ") + LibraryVersions().join(QStringLiteral(", ")));
     libraries->setObjectName(QStringLiteral("Libraries"));
     libraries->setTextInteractionFlags(Qt::TextSelectableByMouse);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok);

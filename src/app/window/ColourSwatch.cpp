@@ -13,8 +13,7 @@ ColourSwatch::ColourSwatch(QWidget* parent)
 {
     setAutoFillBackground(true);
     setFrameShape(QFrame::Box);
-    setToolTip(
-        QStringLiteral("Double-click, or press Space, to choose the movie's background colour"));
+    setToolTip(tr("Double-click, or press Space, to choose the movie's background colour"));
     setFocusPolicy(Qt::StrongFocus);
     resetCaption();
     setColourValue(value);

@@ -1,6 +1,7 @@
 #include "app/window/ImageInfoPanel.h"
 
 #include "app/paths/PathText.h"
+#include "app/window/CoreTexts.h"
 #include "app/window/PictureBox.h"
 #include "conversion/ImageInfoTexts.h"
 
@@ -199,7 +200,7 @@ ImageInfoPanel::Block ImageInfoPanel::makeBlock(const char* name,
     block.panel->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     for (std::size_t i = 0; i < valueNames.size(); ++i) {
         const int index = int(i);
-        auto* caption = new QLabel(QString::fromStdString(captions[i]), block.panel);
+        auto* caption = new QLabel(CoreText(captions[i]), block.panel);
         QLabel* value = index == 0 ? new ElidingLabel(block.panel) : new QLabel(block.panel);
         value->setObjectName(QLatin1String(valueNames[i]));
         if (index != 0)

@@ -26,7 +26,7 @@ namespace
     FileDialogRequest addImagesDialog()
     {
         FileDialogRequest request;
-        request.caption = QStringLiteral("Add Image(s)");
+        request.caption = ImageListPanel::tr("Add Image(s)");
         request.filters = PictureNameFilters();
         request.selectedFilter = kAllPicturesFilter;
         request.defaultSuffix = QStringLiteral("gif");
@@ -61,12 +61,12 @@ ImageListPanel::ImageListPanel(Dialogs& dialogsToUse, QObject* parent)
     informationBox->setWidget(informationPanel);
 
     popup->setObjectName(QStringLiteral("PopupMenuImageList"));
-    viewImage = addPopupItem(popup, "ViewImage1", QStringLiteral("&View Image"));
+    viewImage = addPopupItem(popup, "ViewImage1", tr("&View Image"));
     popup->setDefaultAction(viewImage);
     popup->addSeparator();
-    QAction* addImage = addPopupItem(popup, "AddImage1", QStringLiteral("&Add Image"));
-    removeImage = addPopupItem(popup, "RemoveImagePopup", QStringLiteral("&Remove Image"));
-    duplicateImage = addPopupItem(popup, "DuplicateImagePopup", QStringLiteral("&Duplicate Image"));
+    QAction* addImage = addPopupItem(popup, "AddImage1", tr("&Add Image"));
+    removeImage = addPopupItem(popup, "RemoveImagePopup", tr("&Remove Image"));
+    duplicateImage = addPopupItem(popup, "DuplicateImagePopup", tr("&Duplicate Image"));
     connect(viewImage, &QAction::triggered, this, &ImageListPanel::viewFocusedImage);
     connect(addImage, &QAction::triggered, this, &ImageListPanel::addImages);
     connect(removeImage, &QAction::triggered, this, &ImageListPanel::removeImages);
@@ -147,8 +147,7 @@ void ImageListPanel::takeDroppedFile(const QString& fileName)
 {
     if (PictureKindOf(fileName) == PictureKind::Other || QFileInfo(fileName).isDir()) {
         dialogs.showMessage(
-            QStringLiteral("You can add only gif, jpg, png or webp formatted images!\r\nFile : ")
-            + fileName);
+            tr("You can add only gif, jpg, png or webp formatted images!\r\nFile : ") + fileName);
         return;
     }
     addImage(fileName);
@@ -158,11 +157,11 @@ void ImageListPanel::removeImages()
 {
     if (!listBox->hasSelectedEntries())
         return;
-    if (!dialogs.confirm(QStringLiteral("Are You Sure To Remove the Selected Files ?")))
+    if (!dialogs.confirm(tr("Are You Sure To Remove the Selected Files ?")))
         return;
     // The list may have changed while the question was up.
     if (!listBox->hasSelectedEntries()) {
-        dialogs.showMessage(QStringLiteral("Please select Images to be removed."));
+        dialogs.showMessage(tr("Please select Images to be removed."));
     } else {
         const std::optional<int> remembered = listBox->removeSelectedEntries();
         showBlankPreview();

@@ -61,7 +61,7 @@ MainWindow::MainWindow(Dialogs& dialogsToUse, QWidget* parent)
     createMenus();
     createToolBar();
     connectCommands();
-    statusText = new QLabel(QStringLiteral("Idle."));
+    statusText = new QLabel(tr("Idle."));
     statusText->setObjectName(QStringLiteral("StatusText"));
     statusBar()->addWidget(statusText, 1);
     setMinimumWidth(300);
@@ -71,7 +71,7 @@ MainWindow::MainWindow(Dialogs& dialogsToUse, QWidget* parent)
 
     tips = new TipsOnStartup(dialogs, ReadTipFile, this);
     tips->setParent(this); // the component only remembers its owner window
-    tips->setDefaultTitle(QStringLiteral("Did you know"));
+    tips->setDefaultTitle(tr("Did you know"));
     tips->setDefaultImage(DrawTipPicture(devicePixelRatioF()));
     tips->setScreenBackground(palette().color(QPalette::Button));
     const QString tipFile = ProgramDataFile(QStringLiteral("Tips.txt"));
@@ -105,8 +105,7 @@ void MainWindow::createPanels()
     setCorner(Qt::BottomLeftCorner, Qt::BottomDockWidgetArea);
     setCorner(Qt::BottomRightCorner, Qt::BottomDockWidgetArea);
 
-    previewPanel
-        = makePanel(this, "dxDockPanelPREVIEW", QStringLiteral("Preview"), images->preview());
+    previewPanel = makePanel(this, "dxDockPanelPREVIEW", tr("Preview"), images->preview());
 
     // The options follow the panel's width; only a short panel scrolls.
     optionsBox = new VerticalScrollArea;
@@ -118,14 +117,13 @@ void MainWindow::createPanels()
     connect(options, &ProjectOptionsPanel::changed, this, &MainWindow::takeEdits);
     connect(options, &ProjectOptionsPanel::backgroundColourDoubleClicked, this,
         &MainWindow::chooseBackgroundColour);
-    optionsPanel
-        = makePanel(this, "dxDockPanelOPTIONS", QStringLiteral("Project Options"), optionsBox);
+    optionsPanel = makePanel(this, "dxDockPanelOPTIONS", tr("Project Options"), optionsBox);
 
-    imagesPanel = makePanel(this, "dxDockPanelIMAGES", QStringLiteral("Images"), images->list());
-    informationPanel = makePanel(
-        this, "dxDockPanelGIF_INFO", QStringLiteral("Image Info"), images->information());
-    moviePanel = makePanel(this, "dxDockPanelSWFOutput", QStringLiteral("Output"), logs->stage());
-    logPanel = makePanel(this, "dxDockPanelOutput", QStringLiteral("Output Logs"), logs->log());
+    imagesPanel = makePanel(this, "dxDockPanelIMAGES", tr("Images"), images->list());
+    informationPanel
+        = makePanel(this, "dxDockPanelGIF_INFO", tr("Image Info"), images->information());
+    moviePanel = makePanel(this, "dxDockPanelSWFOutput", tr("Output"), logs->stage());
+    logPanel = makePanel(this, "dxDockPanelOutput", tr("Output Logs"), logs->log());
     logPanel->setAllowedAreas(Qt::BottomDockWidgetArea);
 
     addDockWidget(Qt::LeftDockWidgetArea, previewPanel);
@@ -161,9 +159,8 @@ void MainWindow::showEvent(QShowEvent* event)
 void MainWindow::closeEvent(QCloseEvent* event)
 {
     if (isConverting()) {
-        dialogs.showMessage(
-            QStringLiteral("A conversion is running. Wait for it to end, or cancel it in the "
-                           "progress window, before closing."));
+        dialogs.showMessage(tr("A conversion is running. Wait for it to end, or cancel it in the "
+                               "progress window, before closing."));
         event->ignore();
         return;
     }

@@ -76,66 +76,61 @@ void MainWindow::createCommands()
     using Picture = CommandPicture;
     MainCommands& c = commands;
     const QKeySequence none;
-    c.newProject = makeCommand(
-        this, "New1", QStringLiteral("&New"), QKeySequence(Qt::CTRL | Qt::Key_N), Picture::New);
-    c.openProject = makeCommand(this, "LoadProject1", QStringLiteral("&Open"),
-        QKeySequence(Qt::CTRL | Qt::Key_O), Picture::Open);
-    c.saveProject = makeCommand(this, "SaveProject1", QStringLiteral("&Save"),
-        QKeySequence(Qt::CTRL | Qt::Key_S), Picture::Save);
+    c.newProject = makeCommand(this, "New1", tr("&New"), QKeySequence::New, Picture::New);
+    c.openProject
+        = makeCommand(this, "LoadProject1", tr("&Open"), QKeySequence::Open, Picture::Open);
+    c.saveProject
+        = makeCommand(this, "SaveProject1", tr("&Save"), QKeySequence::Save, Picture::Save);
     c.saveProjectAs
-        = makeCommand(this, "SaveAs1", QStringLiteral("Save &As"), none, Picture::SaveAs);
-    c.saveLog = makeCommand(this, "SaveLog1", QStringLiteral("Save &Log"));
-    c.clearLog = makeCommand(this, "ClearLog1", QStringLiteral("&Clear Log"));
-    c.exit = makeCommand(this, "Exit1", QStringLiteral("E&xit"), none, Picture::Exit);
+        = makeCommand(this, "SaveAs1", tr("Save &As"), QKeySequence::SaveAs, Picture::SaveAs);
+    c.saveLog = makeCommand(this, "SaveLog1", tr("Save &Log"));
+    c.clearLog = makeCommand(this, "ClearLog1", tr("&Clear Log"));
+    c.exit = makeCommand(this, "Exit1", tr("E&xit"), QKeySequence::Quit, Picture::Exit);
 
-    c.addImages = makeCommand(
-        this, "AddImages1", QStringLiteral("&Add Image(s)"), Qt::Key_F5, Picture::AddImages);
-    c.removeImages = makeCommand(this, "RemoveImages1", QStringLiteral("&Remove Image(s)"),
-        Qt::Key_F6, Picture::RemoveImages);
-    c.duplicateImages = makeCommand(this, "DuplicateImage1", QStringLiteral("&Duplicate Image"));
-    c.selectAll = makeCommand(
-        this, "dxBarButton1", QStringLiteral("Se&lect All"), QKeySequence(Qt::CTRL | Qt::Key_A));
-    c.invertSelection = makeCommand(this, "dxBarButton2", QStringLiteral("&Invert Selection"),
-        QKeySequence(Qt::CTRL | Qt::Key_I));
+    c.addImages
+        = makeCommand(this, "AddImages1", tr("&Add Image(s)"), Qt::Key_F5, Picture::AddImages);
+    c.removeImages = makeCommand(
+        this, "RemoveImages1", tr("&Remove Image(s)"), Qt::Key_F6, Picture::RemoveImages);
+    c.duplicateImages = makeCommand(this, "DuplicateImage1", tr("&Duplicate Image"));
+    c.selectAll = makeCommand(this, "dxBarButton1", tr("Se&lect All"), QKeySequence::SelectAll);
+    c.invertSelection = makeCommand(
+        this, "dxBarButton2", tr("&Invert Selection"), QKeySequence(Qt::CTRL | Qt::Key_I));
 
-    c.splitAnimatedGif
-        = makeCommand(this, "SplitAnimatedGif1", QStringLiteral("&Split Animated Gif"));
+    c.splitAnimatedGif = makeCommand(this, "SplitAnimatedGif1", tr("&Split Animated Gif"));
 
-    c.startConversion = makeCommand(
-        this, "StartConversion1", QStringLiteral("&Start Conversion"), Qt::Key_F9, Picture::Run);
+    c.startConversion
+        = makeCommand(this, "StartConversion1", tr("&Start Conversion"), Qt::Key_F9, Picture::Run);
     c.startConversion->setEnabled(false);
-    c.spawnSession = makeCommand(this, "SpawnSession1", QStringLiteral("S&pawn Session"));
-    c.playInBrowser = makeCommand(this, "PlayinBrowser2", QStringLiteral("Play in &Browser"));
+    c.spawnSession = makeCommand(this, "SpawnSession1", tr("S&pawn Session"));
+    c.playInBrowser = makeCommand(this, "PlayinBrowser2", tr("Play in &Browser"));
 
-    c.showPreview = panelItem(previewPanel, "Preview1", QStringLiteral("P&review"));
-    c.showImages = panelItem(imagesPanel, "Images1", QStringLiteral("&Images"));
-    c.showOptions = panelItem(optionsPanel, "ProjectOptions1", QStringLiteral("Project &Options"));
-    c.showLogs = panelItem(logPanel, "OutputLogs1", QStringLiteral("Output &Logs"));
-    c.resetPanelLayout
-        = makeCommand(this, "ResetPanelLayout1", QStringLiteral("Reset &Panel Layout"));
-    c.resetMenuLayout = makeCommand(this, "ResetMenuLayout1", QStringLiteral("Reset &Menu Layout"));
-    c.resetEverything = makeCommand(this, "ResetAllItems1", QStringLiteral("Reset &All Items"));
+    c.showPreview = panelItem(previewPanel, "Preview1", tr("P&review"));
+    c.showImages = panelItem(imagesPanel, "Images1", tr("&Images"));
+    c.showOptions = panelItem(optionsPanel, "ProjectOptions1", tr("Project &Options"));
+    c.showLogs = panelItem(logPanel, "OutputLogs1", tr("Output &Logs"));
+    c.resetPanelLayout = makeCommand(this, "ResetPanelLayout1", tr("Reset &Panel Layout"));
+    c.resetMenuLayout = makeCommand(this, "ResetMenuLayout1", tr("Reset &Menu Layout"));
+    c.resetEverything = makeCommand(this, "ResetAllItems1", tr("Reset &All Items"));
 
-    c.tipOfTheDay = makeCommand(this, "Tipoftheday1", QStringLiteral("&Tip of the Day"));
-    c.help = makeCommand(this, "Help2", QStringLiteral("&Help"), Qt::Key_F1, Picture::Help);
-    c.webPage = makeCommand(this, "WebPage1", QStringLiteral("&Web Page"));
-    c.about = makeCommand(this, "About1", QStringLiteral("&About"), none, Picture::About);
+    c.tipOfTheDay = makeCommand(this, "Tipoftheday1", tr("&Tip of the Day"));
+    c.help = makeCommand(this, "Help2", tr("&Help"), QKeySequence::HelpContents, Picture::Help);
+    c.webPage = makeCommand(this, "WebPage1", tr("&Web Page"));
+    c.about = makeCommand(this, "About1", tr("&About"), none, Picture::About);
 
-    c.newTool = makeTwin(this, "ToolButtonNew", QStringLiteral("  New "), c.newProject);
-    c.openTool = makeTwin(this, "ToolButtonOpen", QStringLiteral(" Open "), c.openProject);
-    c.saveTool = makeTwin(this, "ToolButtonSave", QStringLiteral(" Save "), c.saveProject);
-    c.addTool = makeTwin(this, "ToolButtonAdd", QStringLiteral("  Add "), c.addImages);
-    c.removeTool
-        = makeTwin(this, "ToolButtonRemoveImages", QStringLiteral("Remove"), c.removeImages);
-    c.startTool = makeTwin(this, "ToolButtonStart", QStringLiteral("  Run "), c.startConversion);
+    c.newTool = makeTwin(this, "ToolButtonNew", tr("  New "), c.newProject);
+    c.openTool = makeTwin(this, "ToolButtonOpen", tr(" Open "), c.openProject);
+    c.saveTool = makeTwin(this, "ToolButtonSave", tr(" Save "), c.saveProject);
+    c.addTool = makeTwin(this, "ToolButtonAdd", tr("  Add "), c.addImages);
+    c.removeTool = makeTwin(this, "ToolButtonRemoveImages", tr("Remove"), c.removeImages);
+    c.startTool = makeTwin(this, "ToolButtonStart", tr("  Run "), c.startConversion);
     c.startTool->setEnabled(false);
-    c.helpTool = makeTwin(this, "ToolButtonHelp", QStringLiteral(" Help "), c.help);
+    c.helpTool = makeTwin(this, "ToolButtonHelp", tr(" Help "), c.help);
 }
 
 void MainWindow::createMenus()
 {
     const MainCommands& c = commands;
-    QMenu* file = addMenu(menuBar(), "MenuFile", QStringLiteral("&File"));
+    QMenu* file = addMenu(menuBar(), "MenuFile", tr("&File"));
     file->addAction(c.newProject);
     file->addSeparator();
     file->addAction(c.openProject);
@@ -150,25 +145,25 @@ void MainWindow::createMenus()
     file->addSeparator();
     file->addAction(c.exit);
 
-    QMenu* edit = addMenu(menuBar(), "MenuEdit", QStringLiteral("&Edit"));
+    QMenu* edit = addMenu(menuBar(), "MenuEdit", tr("&Edit"));
     edit->addActions({ c.addImages, c.removeImages, c.duplicateImages });
     edit->addSeparator();
     edit->addActions({ c.selectAll, c.invertSelection });
 
-    addMenu(menuBar(), "MenuTools", QStringLiteral("&Tools"))->addAction(c.splitAnimatedGif);
+    addMenu(menuBar(), "MenuTools", tr("&Tools"))->addAction(c.splitAnimatedGif);
 
-    QMenu* run = addMenu(menuBar(), "MenuRun", QStringLiteral("&Run"));
+    QMenu* run = addMenu(menuBar(), "MenuRun", tr("&Run"));
     run->addAction(c.startConversion);
     run->addAction(c.playInBrowser);
     run->addSeparator();
     run->addAction(c.spawnSession);
 
-    QMenu* window = addMenu(menuBar(), "MenuWindow", QStringLiteral("&Window"));
+    QMenu* window = addMenu(menuBar(), "MenuWindow", tr("&Window"));
     window->addActions({ c.showPreview, c.showImages, c.showOptions, c.showLogs });
     window->addSeparator();
     window->addActions({ c.resetPanelLayout, c.resetMenuLayout, c.resetEverything });
 
-    QMenu* help = addMenu(menuBar(), "MenuHelp", QStringLiteral("&Help"));
+    QMenu* help = addMenu(menuBar(), "MenuHelp", tr("&Help"));
     help->addAction(c.tipOfTheDay);
     help->addSeparator();
     help->addActions({ c.help, c.webPage, c.about });
@@ -177,7 +172,7 @@ void MainWindow::createMenus()
 void MainWindow::createToolBar()
 {
     const MainCommands& c = commands;
-    toolBar = new QToolBar(QStringLiteral("Toolbar"), this);
+    toolBar = new QToolBar(tr("Toolbar"), this);
     toolBar->setObjectName(QStringLiteral("ToolBarMain"));
     toolBar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     toolBar->setIconSize(QSize(32, 32));

@@ -9,6 +9,7 @@
 #include "app/splitter/SplitterWindow.h"
 #include "app/window/AboutBox.h"
 #include "app/window/ConversionRun.h"
+#include "app/window/CoreTexts.h"
 #include "app/window/ImageListPanel.h"
 #include "app/window/MainWindow.h"
 #include "app/window/OutputLogPanel.h"
@@ -57,7 +58,7 @@ bool MainWindow::startConversion()
     readControls();
     const Result<void> valid = ValidateConversion(document->current());
     if (!valid) {
-        dialogs.showMessage(PathText(valid.error().detail));
+        dialogs.showMessage(CoreText(valid.error().detail));
         options->focusControl(FocusAfter(valid.error().code));
         return false;
     }
@@ -106,7 +107,7 @@ void MainWindow::finishConversion()
         causes << PathText(outcome.report.Cause(line));
     logs->appendReport(report, causes);
     if (!outcome.stopped.empty())
-        dialogs.showMessage(QStringLiteral("The conversion stopped: ") + PathText(outcome.stopped));
+        dialogs.showMessage(tr("The conversion stopped: ") + PathText(outcome.stopped));
     emit conversionFinished(report);
 }
 
@@ -120,7 +121,7 @@ void MainWindow::showHelp()
 {
     const QString page = ProgramDataFile(QStringLiteral("help/index.html"));
     if (page.isEmpty()) {
-        dialogs.showMessage(QStringLiteral("The help page is not installed:\r\n")
+        dialogs.showMessage(tr("The help page is not installed:\r\n")
             + ProgramFolderFile(QStringLiteral("help/index.html")));
         return;
     }

@@ -31,8 +31,8 @@ namespace
     FileDialogRequest saveLogDialog()
     {
         FileDialogRequest request;
-        request.caption = QStringLiteral("Save Log");
-        request.filters = NameFiltersFromPairs(QStringLiteral("Log Files (*.log)|*.log"));
+        request.caption = OutputLogPanel::tr("Save Log");
+        request.filters = NameFiltersFromPairs(OutputLogPanel::tr("Log Files (*.log)|*.log"));
         request.defaultSuffix = QStringLiteral("log");
         request.confirmOverwrite = true;
         return request;
@@ -62,15 +62,15 @@ OutputLogPanel::OutputLogPanel(Dialogs& dialogsToUse, QObject* parent)
     stageBox->setWidget(stageArea);
 
     popup->setObjectName(QStringLiteral("PopupMenuLOG"));
-    QAction* view = addPopupItem(popup, "ViewOutputInfo1", QStringLiteral("&View Output / Info"));
+    QAction* view = addPopupItem(popup, "ViewOutputInfo1", tr("&View Output / Info"));
     popup->setDefaultAction(view);
-    QAction* viewElsewhere = addPopupItem(
-        popup, "ViewOutputonDefaultViewer1", QStringLiteral("View Output on &Default Viewer"));
-    QAction* inBrowser = addPopupItem(popup, "PlayinBrowser1", QStringLiteral("Play in &Browser"));
+    QAction* viewElsewhere
+        = addPopupItem(popup, "ViewOutputonDefaultViewer1", tr("View Output on &Default Viewer"));
+    QAction* inBrowser = addPopupItem(popup, "PlayinBrowser1", tr("Play in &Browser"));
     connect(inBrowser, &QAction::triggered, this, &OutputLogPanel::playInBrowser);
     popup->addSeparator()->setObjectName(QStringLiteral("N1"));
-    clearItem = addPopupItem(popup, "ClearLog2", QStringLiteral("&Clear Log"));
-    saveItem = addPopupItem(popup, "SaveLog2", QStringLiteral("&Save Log"));
+    clearItem = addPopupItem(popup, "ClearLog2", tr("&Clear Log"));
+    saveItem = addPopupItem(popup, "SaveLog2", tr("&Save Log"));
     connect(view, &QAction::triggered, this, &OutputLogPanel::playMovie);
     connect(viewElsewhere, &QAction::triggered, this, &OutputLogPanel::openMovieInDefaultViewer);
     connect(clearItem, &QAction::triggered, this, &OutputLogPanel::clearLog);
@@ -185,11 +185,10 @@ void OutputLogPanel::openMovieInDefaultViewer()
     const QUrl url = QUrl::fromEncoded(
         "file://" + QByteArray::fromStdString(PathBytes(*movie)).toPercentEncoding("/"));
     if (!defaultViewer(url)) {
-        dialogs.showMessage(
-            QStringLiteral("No program on this computer opens Flash movies (.swf files):\r\n")
+        dialogs.showMessage(tr("No program on this computer opens Flash movies (.swf files):\r\n")
             + *movie
-            + QStringLiteral("\r\n\r\nChoose \"View Output / Info\" or double-click the line to "
-                             "play it in the Output panel."));
+            + tr("\r\n\r\nChoose \"View Output / Info\" or double-click the line to "
+                 "play it in the Output panel."));
         return;
     }
     emit movieHidden();
@@ -232,7 +231,7 @@ void OutputLogPanel::clearLog()
 {
     if (!hasLines())
         return;
-    if (!dialogs.confirm(QStringLiteral("Do you really want to clear the log ?")))
+    if (!dialogs.confirm(tr("Do you really want to clear the log ?")))
         return;
     logList->clear();
     emit linesChanged();

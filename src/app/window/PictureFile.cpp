@@ -8,6 +8,8 @@
 #include "imaging/PictureFrames.h"
 #include "imaging/PictureInfoReader.h"
 
+#include <QCoreApplication>
+
 namespace brindlecast::app
 {
 namespace
@@ -46,10 +48,15 @@ QStringList PictureNameFilters()
     const QString jpeg = patterns(kJpegExtensions);
     const QString png = patterns(kPngExtensions);
     const QString webp = patterns(kWebpExtensions);
-    return { QStringLiteral("GIF Image (%1)").arg(gif), QStringLiteral("JPEG Image (%1)").arg(jpeg),
-        QStringLiteral("PNG Image (%1)").arg(png), QStringLiteral("WebP Image (%1)").arg(webp),
-        QStringLiteral("All Image Formats (%1 %2 %3 %4)").arg(gif, jpeg, png, webp),
-        QStringLiteral("All Files (*)") };
+    const auto text
+        = [](const char* source) { return QCoreApplication::translate("PictureFile", source); };
+    return { text(QT_TRANSLATE_NOOP("PictureFile", "GIF Image (%1)")).arg(gif),
+        text(QT_TRANSLATE_NOOP("PictureFile", "JPEG Image (%1)")).arg(jpeg),
+        text(QT_TRANSLATE_NOOP("PictureFile", "PNG Image (%1)")).arg(png),
+        text(QT_TRANSLATE_NOOP("PictureFile", "WebP Image (%1)")).arg(webp),
+        text(QT_TRANSLATE_NOOP("PictureFile", "All Image Formats (%1 %2 %3 %4)"))
+            .arg(gif, jpeg, png, webp),
+        text(QT_TRANSLATE_NOOP("PictureFile", "All Files (*)")) };
 }
 
 QImage ToQImage(imaging::RgbaImage&& picture)

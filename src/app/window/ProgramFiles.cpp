@@ -19,15 +19,31 @@ QString ProgramFolderFile(const QString& relativePath)
     return QDir(QCoreApplication::applicationDirPath()).filePath(relativePath);
 }
 
+namespace
+{
+    // The first of the two places that holds `relativePath` as a file (or as a folder).
+    QString FirstPlaceOf(const QString& relativePath, bool folder)
+    {
+        const QDir executableFolder(QCoreApplication::applicationDirPath());
+        for (const QString& candidate : { executableFolder.filePath(relativePath),
+                 executableFolder.filePath(
+                     QStringLiteral("../share/brindlecast/") + relativePath) }) {
+            const QFileInfo info(candidate);
+            if (folder ? info.isDir() : info.isFile())
+                return QDir::cleanPath(candidate);
+        }
+        return {};
+    }
+} // namespace
+
 QString ProgramDataFile(const QString& relativePath)
 {
-    const QDir folder(QCoreApplication::applicationDirPath());
-    for (const QString& candidate : { folder.filePath(relativePath),
-             folder.filePath(QStringLiteral("../share/brindlecast/") + relativePath) }) {
-        if (QFileInfo(candidate).isFile())
-            return QDir::cleanPath(candidate);
-    }
-    return {};
+    return FirstPlaceOf(relativePath, false);
+}
+
+QString ProgramDataFolder(const QString& relativePath)
+{
+    return FirstPlaceOf(relativePath, true);
 }
 
 std::optional<QByteArray> ReadTipFile(const QString& path)

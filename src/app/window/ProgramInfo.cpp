@@ -1,7 +1,9 @@
 #include "app/window/ProgramInfo.h"
 
+#include "base/VersionNotice.h"
 #include "imaging/LibraryVersions.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 #include <zlib.h>
 
@@ -15,7 +17,7 @@ QString ProgramVersion()
 
 QString ProgramLicence()
 {
-    return QStringLiteral("Free software under the MIT licence.");
+    return QCoreApplication::translate("ProgramInfo", "Free software under the MIT licence.");
 }
 
 QStringList LibraryVersions()
@@ -28,7 +30,7 @@ QStringList LibraryVersions()
 
 QString VersionText()
 {
-    return QStringLiteral("brindlecast ") + ProgramVersion();
+    return QString::fromStdString(VersionNotice("brindlecast", BRINDLECAST_VERSION));
 }
 
 QString UsageText()

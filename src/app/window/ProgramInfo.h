@@ -17,7 +17,7 @@ QString ProgramLicence();
 // The libraries in use with their versions, one "name version" a line: Qt as loaded at run
 // time, zlib as loaded, giflib and libjpeg-turbo as built with.
 QStringList LibraryVersions();
-// "brindlecast VERSION", what --version prints.
+// What --version prints: "brindlecast VERSION", the copyright and the licence, one per line.
 QString VersionText();
 // What --help prints: the command line's grammar.
 QString UsageText();

@@ -38,8 +38,7 @@ bool ProjectDocument::askToSaveChanges()
 {
     if (!isModified())
         return true;
-    switch (
-        dialogs.askYesNoCancel(QStringLiteral("Do you want to save the changes you have made?"))) {
+    switch (dialogs.askYesNoCancel(tr("Do you want to save the changes you have made?"))) {
     case SaveAnswer::No:
         return true;
     case SaveAnswer::Cancel:
@@ -80,9 +79,8 @@ bool ProjectDocument::open()
 {
     if (!askToSaveChanges())
         return false;
-    const QStringList chosen
-        = askFilesToOpen(dialogs, ProjectFileDialog(QStringLiteral("Open Project")),
-            UserHistory::DialogFolder::Projects, false);
+    const QStringList chosen = askFilesToOpen(
+        dialogs, ProjectFileDialog(tr("Open Project")), UserHistory::DialogFolder::Projects, false);
     if (chosen.isEmpty())
         return false;
     (void)load(chosen.first());
@@ -94,7 +92,7 @@ bool ProjectDocument::openRecent(const QString& path)
     if (!askToSaveChanges())
         return false;
     if (!QFileInfo(path).isFile()) {
-        dialogs.showMessage(QStringLiteral("Project File Not Found : ") + path);
+        dialogs.showMessage(tr("Project File Not Found : ") + path);
         UserHistory::forgetProject(path);
         emit recentProjectsChanged();
         return false;
@@ -135,8 +133,8 @@ bool ProjectDocument::saveTo(const QString& path)
 
 QString ProjectDocument::askFileName()
 {
-    const QString chosen = askFileToSave(dialogs,
-        ProjectFileDialog(QStringLiteral("Save Project As")), UserHistory::DialogFolder::Projects);
+    const QString chosen = askFileToSave(
+        dialogs, ProjectFileDialog(tr("Save Project As")), UserHistory::DialogFolder::Projects);
     return chosen.isEmpty() ? chosen : WithProjectExtension(chosen);
 }
 

@@ -1,5 +1,6 @@
 #include "app/window/ProjectFileNames.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace brindlecast::app
@@ -21,9 +22,9 @@ FileDialogRequest ProjectFileDialog(const QString& caption)
 {
     FileDialogRequest request;
     request.caption = caption;
-    request.filters = NameFiltersFromPairs(
-        QStringLiteral("Swf Image Storage XML (*.imx)|*.imx|Extended Markup Language "
-                       "(*.xml)|*.xml|All Files (*.*)|*.*"));
+    request.filters = NameFiltersFromPairs(QCoreApplication::translate("ProjectFileNames",
+        "Swf Image Storage XML (*.imx)|*.imx|Extended Markup Language "
+        "(*.xml)|*.xml|All Files (*.*)|*.*"));
     request.selectedFilter = 0;
     request.defaultSuffix = QStringLiteral("imx");
     request.confirmOverwrite = true;

@@ -6,6 +6,7 @@
 #include "app/paths/PathText.h"
 #include "app/web/WebPageOptions.h"
 #include "app/window/ColourSwatch.h"
+#include "app/window/CoreTexts.h"
 #include "project/Project.h"
 #include "project/ProjectOptions.h"
 
@@ -53,7 +54,7 @@ namespace
                 if (button == nullptr)
                     part->setAccessibleName(name);
                 else if (button->text() == QLatin1String("..."))
-                    part->setAccessibleName(name + QStringLiteral(": browse"));
+                    part->setAccessibleName(name + ProjectOptionsPanel::tr(": browse"));
             }
         }
     }
@@ -127,7 +128,7 @@ ProjectOptionsPanel::ProjectOptionsPanel(Dialogs& dialogs, QWidget* parent)
     setObjectName(QStringLiteral("ProjectOptionsPanel"));
     packingModeBox->setObjectName(QStringLiteral("ComboBoxACTION_TYPE"));
     for (const PackingMode mode : kPackingModes)
-        packingModeBox->addItem(QString::fromUtf8(PackingModeName(mode)), ActionTypeOf(mode));
+        packingModeBox->addItem(CoreText(PackingModeName(mode)), ActionTypeOf(mode));
     packingModeBox->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     packingModeBox->setMinimumContentsLength(8);
     const int lineHeight = linkEdit->sizeHint().height();
@@ -137,10 +138,9 @@ ProjectOptionsPanel::ProjectOptionsPanel(Dialogs& dialogs, QWidget* parent)
     linkEdit->setMinimumWidth(60);
     targetEdit->setMinimumWidth(60);
     outputEdit->setObjectName(QStringLiteral("FilePathEditOutput"));
-    outputEdit->fileDialog.filters
-        = NameFiltersFromPairs(QStringLiteral("Flash Movie Files (*.swf) | *.swf"));
+    outputEdit->fileDialog.filters = NameFiltersFromPairs(tr("Flash Movie Files (*.swf) | *.swf"));
     outputEdit->fileDialog.defaultSuffix = QStringLiteral("swf");
-    outputEdit->fileDialog.caption = QStringLiteral("Save Movie As");
+    outputEdit->fileDialog.caption = tr("Save Movie As");
     backgroundSwatch->setObjectName(QStringLiteral("LabelBACKGROUND_COLOR"));
     // The 56 blanks must not widen the narrow panel.
     backgroundSwatch->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
@@ -159,51 +159,51 @@ ProjectOptionsPanel::ProjectOptionsPanel(Dialogs& dialogs, QWidget* parent)
     targetEdit->setText(QStringLiteral("_blank"));
     targetEdit->setEnabled(false);
     browserAnimationCheck->setObjectName(QStringLiteral("CheckBoxBrowserAnimation"));
-    browserAnimationCheck->setToolTip(QStringLiteral(
-        "Each GIF frame shows what a web browser shows: drawn at its place over the earlier "
-        "frames, for its own delay"));
+    browserAnimationCheck->setToolTip(
+        tr("Each GIF frame shows what a web browser shows: drawn at its place over the earlier "
+           "frames, for its own delay"));
     exactTimingCheck->setObjectName(QStringLiteral("CheckBoxExactTiming"));
-    exactTimingCheck->setToolTip(QStringLiteral(
-        "The movie's frame rate rises until every animation's delay is a whole number of "
-        "frames, so animations last as long as in a browser; photos and still pictures keep "
-        "their time"));
+    exactTimingCheck->setToolTip(
+        tr("The movie's frame rate rises until every animation's delay is a whole number of "
+           "frames, so animations last as long as in a browser; photos and still pictures keep "
+           "their time"));
     auto* browserAnimationRow = checkBoxRow(browserAnimationCheck,
-        QStringLiteral("GIF animation as in a browser"), QStringLiteral("BrowserAnimationRow"));
-    auto* exactTimingRow = checkBoxRow(exactTimingCheck, QStringLiteral("exact timing"),
+        tr("GIF animation as in a browser"), QStringLiteral("BrowserAnimationRow"));
+    auto* exactTimingRow = checkBoxRow(exactTimingCheck, tr("exact timing"),
         QStringLiteral("ExactTimingRow"), exactTimingCheck->sizeHint().width());
     exactTimingRow->setEnabled(false);
     sizeLikeALineEdit(lossyQualityEdit, lineHeight);
     lossyQualityEdit->setObjectName(QStringLiteral("UpDownEditLossyQuality"));
     setRange(lossyQualityEdit, kLossyQualityRange);
     lossyQualityEdit->setPosition(kDefaultLossyQuality);
-    lossyQualityEdit->setToolTip(QStringLiteral(
-        "Lossy WebP pictures are stored in the movie as JPEGs of this quality (1 to 100)"));
+    lossyQualityEdit->setToolTip(
+        tr("Lossy WebP pictures are stored in the movie as JPEGs of this quality (1 to 100)"));
     losslessPicturesCheck->setObjectName(QStringLiteral("CheckBoxLosslessPictures"));
     losslessPicturesCheck->setToolTip(
-        QStringLiteral("Lossy WebP pictures keep their decoded pixels exactly, in a larger movie"));
-    auto* losslessRow = checkBoxRow(losslessPicturesCheck,
-        QStringLiteral("Store lossy pictures lossless"), QStringLiteral("LosslessPicturesRow"));
+        tr("Lossy WebP pictures keep their decoded pixels exactly, in a larger movie"));
+    auto* losslessRow = checkBoxRow(losslessPicturesCheck, tr("Store lossy pictures lossless"),
+        QStringLiteral("LosslessPicturesRow"));
 
-    auto* frameOptions = new QGroupBox(QStringLiteral("Frame Options :"));
+    auto* frameOptions = new QGroupBox(tr("Frame Options :"));
     frameOptions->setObjectName(QStringLiteral("GroupBoxFrameOptions"));
     QFormLayout* frameForm = makeForm(frameOptions);
-    addCaptioned(frameForm, QStringLiteral("Frame Per Sec."), frameRateEdit);
-    addCaptioned(frameForm, QStringLiteral("Frame Count Between Images :"), imageDelayEdit);
-    addCaptioned(frameForm, QStringLiteral("Http Link :"), linkEdit);
-    addCaptioned(frameForm, QStringLiteral("Location :"), targetEdit);
+    addCaptioned(frameForm, tr("Frame Per Sec."), frameRateEdit);
+    addCaptioned(frameForm, tr("Frame Count Between Images :"), imageDelayEdit);
+    addCaptioned(frameForm, tr("Http Link :"), linkEdit);
+    addCaptioned(frameForm, tr("Location :"), targetEdit);
     frameForm->addRow(browserAnimationRow);
     frameForm->addRow(exactTimingRow);
 
     QFormLayout* form = makeForm(this);
-    addCaptioned(form, QStringLiteral("Action Type :"), packingModeBox);
-    addCaptioned(form, QStringLiteral("Output :"), outputEdit);
-    addCaptioned(form, QStringLiteral("Background Color :"), backgroundSwatch);
+    addCaptioned(form, tr("Action Type :"), packingModeBox);
+    addCaptioned(form, tr("Output :"), outputEdit);
+    addCaptioned(form, tr("Background Color :"), backgroundSwatch);
     form->addRow(frameOptions);
 
-    auto* lossyPictures = new QGroupBox(QStringLiteral("Lossy Pictures (WebP) :"));
+    auto* lossyPictures = new QGroupBox(tr("Lossy Pictures (WebP) :"));
     lossyPictures->setObjectName(QStringLiteral("GroupBoxLossyPictures"));
     QFormLayout* lossyForm = makeForm(lossyPictures);
-    addCaptioned(lossyForm, QStringLiteral("JPEG Quality :"), lossyQualityEdit);
+    addCaptioned(lossyForm, tr("JPEG Quality :"), lossyQualityEdit);
     lossyForm->addRow(losslessRow);
     form->addRow(lossyPictures);
     form->addRow(webPageOptions);

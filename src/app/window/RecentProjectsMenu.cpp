@@ -6,7 +6,7 @@ namespace brindlecast::app
 {
 
 RecentProjectsMenu::RecentProjectsMenu(QWidget* parent)
-    : QMenu(QStringLiteral("Open &Recent"), parent)
+    : QMenu(tr("Open &Recent"), parent)
 {
     setObjectName(QStringLiteral("MenuOpenRecent"));
     refresh();

@@ -7,6 +7,7 @@
 #include "app/window/CommandLine.h"
 #include "app/window/MainWindow.h"
 #include "app/window/ProgramInfo.h"
+#include "app/window/Translations.h"
 #include "conversion/RunExitStatus.h"
 #include "fileio/FreeDescriptors.h"
 #include "fileio/TemporaryFileRegistry.h"
@@ -195,9 +196,9 @@ namespace
         const CommandLine line = ParseCommandLine(arguments);
         // Answered at once, without a window or a display.
         if (line.info != InfoRequest::None) {
-            std::cout << (line.info == InfoRequest::Help ? UsageText() : VersionText() + u'\n')
-                             .toStdString()
-                      << std::flush;
+            std::cout
+                << (line.info == InfoRequest::Help ? UsageText() : VersionText()).toStdString()
+                << std::flush;
             return 0;
         }
         const bool needsWindow = line.code == kStartInteractive || line.code == kStartWithProject
@@ -224,6 +225,7 @@ namespace
         QApplication application(argc, argv);
         QApplication::setApplicationName(QStringLiteral("brindlecast"));
         QApplication::setApplicationVersion(ProgramVersion());
+        InstallTranslations(application);
         QApplication::setWindowIcon(ProgramIcon());
         QGuiApplication::setDesktopFileName(QStringLiteral(BRINDLECAST_APP_ID));
         const bool headless = IsHeadlessPlatform();

@@ -196,14 +196,17 @@ void WindowLayout::keepPanelShares()
 bool WindowLayout::askToReset(Reset asked)
 {
     static const char* const questions[] = {
-        "Do you really want to reset the panel layout ? \r\n(The Program must Be Restarted after "
-        "this operation.)",
-        "Do you really want to reset the menu layout ? \r\n(The Program must Be Restarted after "
-        "this operation.",
-        "Do you really want to reset the program ? \r\n(The Program must Be Restarted after this "
-        "operation.",
+        QT_TR_NOOP("Do you really want to reset the panel layout ? \r\n(The Program must Be "
+                   "Restarted after "
+                   "this operation.)"),
+        QT_TR_NOOP("Do you really want to reset the menu layout ? \r\n(The Program must Be "
+                   "Restarted after "
+                   "this operation."),
+        QT_TR_NOOP("Do you really want to reset the program ? \r\n(The Program must Be Restarted "
+                   "after this "
+                   "operation."),
     };
-    if (asked == Reset::Nothing || !dialogs.confirm(QString::fromLatin1(questions[int(asked) - 1])))
+    if (asked == Reset::Nothing || !dialogs.confirm(tr(questions[int(asked) - 1])))
         return false;
     reset = asked;
     return true;

@@ -1,6 +1,7 @@
 #include "app/window/WindowRunHost.h"
 
 #include "app/window/ConversionRun.h"
+#include "app/window/CoreTexts.h"
 #include "conversion/ReportStamps.h"
 #include "conversion/RunProgress.h"
 
@@ -56,8 +57,8 @@ void WindowRunHost::ProgressEnd()
 
 void WindowRunHost::SetStatusText(const std::string& text)
 {
-    run.showOnWindow([text = QString::fromStdString(text)](
-                         ConversionRun& shown) { emit shown.statusTextChanged(text); },
+    run.showOnWindow(
+        [text = CoreText(text)](ConversionRun& shown) { emit shown.statusTextChanged(text); },
         false);
 }
 

@@ -3,6 +3,7 @@
 #include "GifFixture.h"
 #include "JpegFixture.h"
 #include "TempFolder.h"
+#include "base/VersionNotice.h"
 #include "project/ProjectFileWriter.h"
 
 #include <fstream>
@@ -116,7 +117,7 @@ TEST_F(UnattendedStart, HelpAndVersionPrintAndEnd)
     const CliRun version
         = runCli({ "-f:p.imx", "-auto", "-shutdown", "--version" }, folder.path(), kProgram);
     EXPECT_EQ(version.exitCode, 0);
-    EXPECT_EQ(version.out, "brindlecast " BRINDLECAST_VERSION "\n");
+    EXPECT_EQ(version.out, VersionNotice("brindlecast", BRINDLECAST_VERSION));
     EXPECT_EQ(version.err, "");
     EXPECT_FALSE(std::filesystem::exists(folder / "movie.swf"));
 
