@@ -41,23 +41,20 @@ void PlayInBrowser::play(const QString& moviePath)
     const std::optional<std::string> player = playerFolderFor(movie);
     if (!player) {
         dialogs.showMessage(
-            QStringLiteral("The web player (Ruffle) is not installed, so no browser can play\r\n")
-            + moviePath
-            + QStringLiteral("\r\n\r\nInstall the package %1, or put Ruffle's files in a "
-                             "\"ruffle\" folder beside the movie.")
+            tr("The web player (Ruffle) is not installed, so no browser can play\r\n") + moviePath
+            + tr("\r\n\r\nInstall the package %1, or put Ruffle's files in a "
+                 "\"ruffle\" folder beside the movie.")
                   .arg(QLatin1String(webpage::kWebPlayerPackage)));
         return;
     }
     if (!webServer.start()) {
-        dialogs.showMessage(
-            QStringLiteral("No local port is free to serve the movie to a browser:\r\n")
+        dialogs.showMessage(tr("No local port is free to serve the movie to a browser:\r\n")
             + webServer.errorString());
         return;
     }
     const QUrl page = webServer.offer(movie, *player);
     if (!browser(page))
-        dialogs.showMessage(
-            QStringLiteral("No web browser could be opened at\r\n") + page.toString());
+        dialogs.showMessage(tr("No web browser could be opened at\r\n") + page.toString());
 }
 
 } // namespace brindlecast::app

@@ -13,33 +13,32 @@ namespace brindlecast::app
 {
 
 WebPageOptions::WebPageOptions(QWidget* parent)
-    : QGroupBox(QStringLiteral("Web Page :"), parent)
-    , writePageCheck(new QCheckBox(QStringLiteral("Write a web page that plays the movie")))
+    : QGroupBox(tr("Web Page :"), parent)
+    , writePageCheck(new QCheckBox(tr("Write a web page that plays the movie")))
     , playerEdit(new QLineEdit)
     , playerHint(new QLabel)
 {
     setObjectName(QStringLiteral("GroupBoxWebPage"));
     writePageCheck->setObjectName(QStringLiteral("CheckBoxWebPage"));
-    writePageCheck->setToolTip(QStringLiteral(
-        "Beside each movie NAME.swf, NAME.html plays it in a web browser with Ruffle, at the "
-        "movie's own size"));
+    writePageCheck->setToolTip(
+        tr("Beside each movie NAME.swf, NAME.html plays it in a web browser with Ruffle, at the "
+           "movie's own size"));
     playerEdit->setObjectName(QStringLiteral("EditWebPlayer"));
-    playerEdit->setPlaceholderText(QStringLiteral("ruffle/ beside the page"));
-    playerEdit->setToolTip(QStringLiteral(
-        "Where the page loads Ruffle from: empty for a \"ruffle\" folder beside the page "
-        "(filled from the installed player), or the address of a site's own or a public copy"));
+    playerEdit->setPlaceholderText(tr("ruffle/ beside the page"));
+    playerEdit->setToolTip(
+        tr("Where the page loads Ruffle from: empty for a \"ruffle\" folder beside the page "
+           "(filled from the installed player), or the address of a site's own or a public copy"));
     playerEdit->setMinimumWidth(60);
     playerHint->setObjectName(QStringLiteral("LabelWebPlayerHint"));
     playerHint->setWordWrap(true);
-    playerHint->setText(
-        QStringLiteral("The web player is not installed: install the package %1, or give "
-                       "the address of a copy of Ruffle.")
-            .arg(QLatin1String(webpage::kWebPlayerPackage)));
+    playerHint->setText(tr("The web player is not installed: install the package %1, or give "
+                           "the address of a copy of Ruffle.")
+                            .arg(QLatin1String(webpage::kWebPlayerPackage)));
     playerHint->setVisible(!webpage::installedWebPlayer());
 
     auto* form = new QFormLayout(this);
     form->addRow(writePageCheck);
-    form->addRow(QStringLiteral("Player :"), playerEdit);
+    form->addRow(tr("Player :"), playerEdit);
     form->addRow(playerHint);
     connect(writePageCheck, &QCheckBox::toggled, this, &WebPageOptions::changed);
     connect(playerEdit, &QLineEdit::textChanged, this, &WebPageOptions::changed);
