@@ -30,6 +30,29 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # the user's language beside the window's.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "adwaita-icon-theme, qt6-translations-l10n")
 
+# Two packages from one run: brindlecast (component main) and, when the build fetched Ruffle,
+# brindlecast-web-player, which the main package suggests.
+set(CPACK_DEB_COMPONENT_INSTALL ON)
+set(CPACK_COMPONENTS_ALL main)
+set(CPACK_DEBIAN_MAIN_PACKAGE_NAME brindlecast)
+# CPack puts the one summary above each package's own description.
+set(CPACK_DEBIAN_MAIN_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION}")
+if(BRINDLECAST_WEB_PLAYER)
+  list(APPEND CPACK_COMPONENTS_ALL webplayer)
+  set(CPACK_DEBIAN_MAIN_PACKAGE_SUGGESTS brindlecast-web-player)
+  set(CPACK_DEBIAN_WEBPLAYER_PACKAGE_NAME brindlecast-web-player)
+  set(CPACK_DEBIAN_WEBPLAYER_PACKAGE_ARCHITECTURE all)
+  set(CPACK_DEBIAN_WEBPLAYER_PACKAGE_SECTION web)
+  set(CPACK_DEBIAN_WEBPLAYER_PACKAGE_SHLIBDEPS OFF)
+  set(CPACK_DEBIAN_WEBPLAYER_DESCRIPTION
+      "This package holds the web player for the pages beside Brindlecast's movies:
+Ruffle, the open-source Flash player written in Rust and compiled to
+WebAssembly, as its self-hosted web build: the files that the web pages
+Brindlecast writes beside its movies load, and that Play in Browser serves.
+Brindlecast copies them into a ruffle/ folder beside a page when it writes
+the page.")
+endif()
+
 include(CPack)
 
 # Stripped programs lose the compiler's notes too (.comment, .note), as Debian's own packaging

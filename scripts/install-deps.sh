@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs with apt-get whatever the named package groups need and the machine lacks.
 #   scripts/install-deps.sh [build] [qt] [desktop] [fuzz] [valgrind] [conformance] [package]
-#                           [icons] [bench] [pictures]                   (default: build qt)
+#                           [icons] [bench] [pictures] [thumbnails]      (default: build qt)
 # qt: Qt 6 for the desktop program and the player (the build needs it, with its translation
 # tools), with a font so that text shows on a machine without a desktop; desktop: an X server
 # for what a person sees, and the tools that check the desktop entry, the metainfo, the MIME
@@ -12,11 +12,13 @@
 # measures with (GNU time; perf for the time shares) and the peer it compares with (ffmpeg; the
 # benchmarks run without it); pictures: the tools the picture tests make their fixtures and
 # reference decodes with (PNG, animated PNG and WebP files, also for the player and
-# conformance tests).
+# conformance tests); thumbnails: the desktop's thumbnail services that
+# scripts/check-thumbnailer.sh runs the installed thumbnailer through. build takes Node.js for
+# npm, which fetches the web player (Ruffle).
 set -euo pipefail
 
 declare -A groups=(
-    [build]="build-essential cmake ninja-build pkg-config zlib1g-dev libdeflate-dev libgif-dev libjpeg62-turbo-dev libspng-dev libwebp-dev libgtest-dev libgmock-dev"
+    [build]="build-essential cmake ninja-build pkg-config zlib1g-dev libdeflate-dev libgif-dev libjpeg62-turbo-dev libspng-dev libwebp-dev libgtest-dev libgmock-dev nodejs"
     [qt]="qt6-base-dev qt6-l10n-tools fonts-dejavu-core"
     [desktop]="xvfb xauth desktop-file-utils shared-mime-info libxml2-utils man-db groff-base appstream bash-completion zsh fish xdotool imagemagick qt6-translations-l10n"
     [fuzz]="clang libclang-rt-14-dev"
@@ -26,6 +28,7 @@ declare -A groups=(
     [icons]="librsvg2-bin"
     [bench]="time ffmpeg linux-perf"
     [pictures]="webp apngasm imagemagick"
+    [thumbnails]="gir1.2-gnomedesktop-3.0 python3-gi bubblewrap tumbler dbus"
 )
 
 [ $# -gt 0 ] || set -- build qt

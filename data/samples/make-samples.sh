@@ -18,3 +18,7 @@ fixture="${1:-$here/../../build/release/bin/brindlecast-fixture}"
 "$fixture" jpeg "$here/meadow.jpg" --size 160x120 --quality 85 --seed 1
 "$fixture" jpeg "$here/harbour.jpg" --size 120x90 --progressive --seed 2
 "$fixture" jpeg "$here/grey.jpg" --size 80x80 --grey --seed 3
+# A logo with translucent edges on a transparent ground, and the same logo turning as an
+# animated WebP.
+"$fixture" png "$here/logo.png" --size 64x64
+"$fixture" webp "$here/turn.webp" --size 64x64 --frames 8 --delay 100

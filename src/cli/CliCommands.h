@@ -15,6 +15,7 @@ int RunMakeCommand(const std::vector<std::string>& arguments);
 int RunInfoCommand(const std::vector<std::string>& arguments);
 int RunSplitCommand(const std::vector<std::string>& arguments);
 int RunRenderCommand(const std::vector<std::string>& arguments);
+int RunThumbnailCommand(const std::vector<std::string>& arguments);
 
 // "brindlecast-cli: " + text on standard error; "\r\n" in the text becomes "\n".
 void PrintMessage(const std::string& text);

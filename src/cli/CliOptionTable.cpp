@@ -18,6 +18,7 @@ namespace
         CliCommand { "info", Pictures, "print the properties of picture files" },
         CliCommand { "split", Gifs, "write every frame of a GIF as a GIF file" },
         CliCommand { "render", Movies, "draw frames of a movie as PNG files" },
+        CliCommand { "thumbnail", Movies, "draw a movie's thumbnail for file managers" },
     };
 
     // One row an option; each command's --help closes its list. The command "" holds the
@@ -28,6 +29,10 @@ namespace
 
         CliOption {
             "convert", "", "--threads", "N", Nothing, "", "threads that compress pictures" },
+        CliOption {
+            "convert", "", "--html", "", Nothing, "", "write a web page beside each movie" },
+        CliOption {
+            "convert", "", "--html-player", "URL", Nothing, "", "where the pages load Ruffle" },
         CliOption { "convert", "-h", "--help", "", Nothing, "", "show the help" },
 
         CliOption { "make", "-m", "--mode", "MODE", Words, "all each library", "packing mode" },
@@ -50,6 +55,9 @@ namespace
             "store every picture as a JPEG, its transparency beside it" },
         CliOption { "make", "", "--once", "", Nothing, "", "stop at the last frame" },
         CliOption { "make", "", "--threads", "N", Nothing, "", "threads that compress pictures" },
+        CliOption { "make", "", "--html", "", Nothing, "", "write a web page beside each movie" },
+        CliOption {
+            "make", "", "--html-player", "URL", Nothing, "", "where the pages load Ruffle" },
         CliOption { "make", "-h", "--help", "", Nothing, "", "show the help" },
 
         CliOption { "info", "-h", "--help", "", Nothing, "", "show the help" },
@@ -62,6 +70,9 @@ namespace
         CliOption { "render", "", "--scale", "F", Nothing, "", "pixels per 20 twips" },
         CliOption { "render", "-o", "--out", "DIR", Folders, "", "folder for the PNG files" },
         CliOption { "render", "-h", "--help", "", Nothing, "", "show the help" },
+
+        CliOption { "thumbnail", "-s", "--size", "SIZE", Nothing, "", "largest width and height" },
+        CliOption { "thumbnail", "-h", "--help", "", Nothing, "", "show the help" },
     };
 
     // The extensions the conversions take, without their dots.

@@ -16,6 +16,7 @@ Commands:
   info IMAGE...            print the properties of GIF, JPEG, PNG and WebP files
   split GIF [--out DIR]    write every frame of a GIF as a GIF file of its own
   render MOVIE --out DIR   draw frames of a movie as PNG files, no display needed
+  thumbnail MOVIE PNG      draw a movie's thumbnail for file managers
 
 Run "brindlecast-cli COMMAND --help" for the options of a command, "brindlecast-cli --version"
 for the version.
@@ -62,6 +63,9 @@ are taken into the ranges of the program's option controls ()"
 
 --threads N sets how many threads compress the pictures, 1 to 64 (default: one per core); the
 movie is the same for every count.
+
+--html writes a web page beside each movie, as the project's option "Write a web page that
+plays the movie" does; --html-player URL makes the pages load Ruffle from URL (see make --help).
 
 Validation messages ("Please add Images." and the others) go to standard error, exit status 2.
 )";
@@ -125,6 +129,13 @@ Options (defaults are those of a new project):
                            a JPEG at --quality, its transparency beside it
       --threads N          threads that compress the pictures, 1 to 64 (default: one per
                            core); the movie is the same for every count
+      --html               write NAME.html beside each movie: a web page that plays it
+                           with Ruffle at its stage size, loading the player from a
+                           ruffle/ folder beside the page, which is filled from the
+                           installed brindlecast-web-player package when missing
+      --html-player URL    the same pages, loading Ruffle from URL instead (a site's
+                           own copy, or a public one); a URL not ending in .js names
+                           the folder that holds ruffle.js
   -h, --help               show this text
 
 Relative paths are taken relative to the current folder.
@@ -173,6 +184,24 @@ pixels a side or 64 million pixels is refused.
 
 Exit status: 0 when every frame was written, 1 when the movie cannot be read or drawn or a
 file cannot be written, 2 for a usage error (a frame the movie does not have included).
+)";
+
+const std::string_view kThumbnailUsage = R"(Usage: brindlecast-cli thumbnail [-s SIZE] MOVIE OUTPUT
+
+Draws the thumbnail a file manager shows for a Flash movie (.swf) and writes it as a PNG file
+into OUTPUT itself (not through a renamed copy: thumbnail services read the file they made):
+the first frame that shows something, or for an image library (a movie of empty frames that
+exports its pictures) the first picture it exports. The picture fits in SIZE x SIZE pixels
+and is drawn at that scale; a movie smaller than that keeps its size. The desktop's thumbnail
+services run this command through brindlecast.thumbnailer.
+
+Options:
+  -s, --size SIZE     the largest width and height in pixels, 1 to 4096 (default 256)
+  -h, --help          show this text
+
+A movie is drawn with the player's own limits, in at most 10 seconds of processor time and
+2 GiB of address space. On any failure nothing is written, a message goes to standard error
+and the exit status is 1; 2 for a usage error.
 )";
 
 } // namespace brindlecast

@@ -15,6 +15,7 @@ std::string MakeUsage();
 extern const std::string_view kInfoUsage;
 extern const std::string_view kSplitUsage;
 extern const std::string_view kRenderUsage;
+extern const std::string_view kThumbnailUsage;
 
 } // namespace brindlecast
 

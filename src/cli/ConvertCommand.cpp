@@ -19,9 +19,12 @@ namespace
         std::string projectPath;
         unsigned threads = 0; // 0: the machine's count
         std::string usageError;
+        bool webPage = false; // --html, beside what the project asks for
+        std::optional<std::string> webPlayerUrl = std::nullopt; // --html-player
     };
 
-    // One project file, with "--threads N" (or "--threads=N") before or after it.
+    // One project file, with "--threads N" (or "--threads=N"), --html and --html-player URL
+    // before or after it.
     ConvertRequest ParseConvertArguments(const std::vector<std::string>& arguments)
     {
         const CliArguments parsed = ParseCliArguments("convert", arguments);
@@ -29,6 +32,14 @@ namespace
             return { {}, 0, parsed.usageError };
         ConvertRequest request;
         for (const auto& given : parsed.options) {
+            if (given.option->longName == "--html") {
+                request.webPage = true;
+                continue;
+            }
+            if (given.option->longName == "--html-player") {
+                request.webPlayerUrl = given.value;
+                continue;
+            }
             const auto count = ParseThreadCount(given.value);
             if (!count)
                 return { {}, 0, ThreadCountError() };
@@ -68,6 +79,10 @@ int RunConvertCommand(const std::vector<std::string>& arguments)
         project.frameRate = kFrameRateRange.Clamp(project.frameRate);
     if (project.imageDelay != 0)
         project.imageDelay = kImageDelayRange.Clamp(project.imageDelay);
+    // For this run only, as the output name: the project file is never rewritten.
+    project.webPage = project.webPage || request.webPage || request.webPlayerUrl;
+    if (request.webPlayerUrl)
+        project.webPlayerUrl = *request.webPlayerUrl;
     // A relative output is taken from the project file's folder, wherever the command runs.
     return ConvertAndReport(project, PlaceOfProjectFile(request.projectPath), request.threads);
 }

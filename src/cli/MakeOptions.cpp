@@ -95,6 +95,11 @@ namespace
             project.lossyPictures = true;
         } else if (option == "--once") {
             project.stopAtEnd = true;
+        } else if (option == "--html") {
+            project.webPage = true;
+        } else if (option == "--html-player") {
+            project.webPage = true;
+            project.webPlayerUrl = value;
         } else if (option == "--link") {
             project.link = value;
         } else if (option == "--target") {

@@ -1,21 +1,17 @@
 #include "base/ShownText.h"
 #include "cli/CliCommands.h"
 #include "cli/CliUsage.h"
+#include "cli/DrawingThreads.h"
 #include "cli/RenderOptions.h"
-#include "fileio/FreeDescriptors.h"
+#include "cli/StagePng.h"
 #include "fileio/ProtectedFiles.h"
 #include "fileio/ReplacingFile.h"
 #include "player/MovieRenderer.h"
-#include "player/PoolThreads.h"
 #include "player/StageGeometry.h"
 #include "swfread/SwfMovie.h"
 
-#include <QBuffer>
-#include <QImageWriter>
-#include <QThread>
 #include <cstdio>
 #include <filesystem>
-#include <malloc.h>
 #include <new>
 #include <optional>
 
@@ -24,30 +20,16 @@ namespace brindlecast
 namespace
 {
 
-    // Files open at once besides the threads Qt converts large pictures on: the movie, a frame
-    // and its folder, the image plugins as they load.
-    constexpr int kDescriptorsBesideThreads = 4;
-
-    // Encodes the stage as an RGB PNG in memory and writes it through a temporary file renamed
-    // over the target, so an earlier file of the name survives a failed write, and a link
-    // planted at the target or on the way to it is refused.
+    // Through a temporary file renamed over the target, so an earlier file of the name survives
+    // a failed write, and a link planted at the target or on the way to it is refused.
     Result<void> WriteFramePng(const QImage& stage, const std::string& path)
     {
-        QByteArray png;
-        QBuffer buffer(&png);
-        buffer.open(QIODevice::WriteOnly);
-        // Drawn over an opaque background, the stage's premultiplied pixels are already RGB32's:
-        // taken as they are, without the conversion Qt spreads over threads of its own and waits
-        // for, also when none can be started.
-        QImage opaque = stage;
-        if (!opaque.reinterpretAsFormat(QImage::Format_RGB32))
-            return Error { ErrorCode::OutOfMemory, path + ": out of memory encoding the picture" };
-        QImageWriter writer(&buffer, "png");
-        if (!writer.write(opaque))
-            return Error { ErrorCode::ImageNotWritten,
-                path + ": cannot encode the picture (" + writer.errorString().toStdString() + ")" };
-        return fileio::writeFileReplacing(
-            path, std::string_view(png.constData(), static_cast<std::size_t>(png.size())));
+        const Result<QByteArray> png = EncodeStagePng(stage, path);
+        if (!png)
+            return png.error();
+        return fileio::writeFileReplacing(path,
+            std::string_view(
+                png.value().constData(), static_cast<std::size_t>(png.value().size())));
     }
 
     std::string FramePath(const std::string& folder, int number)
@@ -103,23 +85,8 @@ namespace
 
     int RenderMovie(const RenderRequest& request)
     {
-        // Each thread Qt converts pictures on needs a descriptor for its wake-ups, and ends the
-        // process when it cannot have one.
-        if (const Result<void> enough = fileio::EnsureFreeDescriptors(
-                kDescriptorsBesideThreads + QThread::idealThreadCount());
-            !enough) {
-            PrintMessage(enough.error().detail);
+        if (!PrepareDrawingThreads(request.movie))
             return kExitErrorLines;
-        }
-        // Qt's painting threads allocate little: on the main heap, each costs its stack only,
-        // not a heap of its own, and the address space left under a limit goes to the frames.
-        mallopt(M_ARENA_MAX, 1);
-        if (!player::StartPoolThreadsForTheWholeRun()) {
-            PrintMessage(request.movie
-                + ": no thread can be started to draw the frames on (the system's limit on "
-                  "processes or memory is reached)");
-            return kExitErrorLines;
-        }
         auto movie = swfread::readSwfFile(request.movie, swfread::SwfReadMode::ForPlaying);
         if (!movie) {
             PrintMessage(movie.error().detail);

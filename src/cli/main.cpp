@@ -36,6 +36,7 @@ int RunCommandLine(const std::vector<std::string>& arguments)
         { "info", RunInfoCommand },
         { "split", RunSplitCommand },
         { "render", RunRenderCommand },
+        { "thumbnail", RunThumbnailCommand },
     };
     const auto found = commands.find(command);
     if (found == commands.end()) {

@@ -383,6 +383,7 @@ namespace
                 report.MovieCreatedWithErrors(path);
             else
                 report.MovieCreated(path, RunReportWriter::Stamp::Date);
+            WriteWebPage(path, RunReportWriter::Stamp::Date);
             if (frameRate != project.frameRate)
                 report.FrameRateChosen(path, frameRate, RunReportWriter::Stamp::Date);
             WarnOfLeftOutPictures();

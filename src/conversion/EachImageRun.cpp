@@ -211,6 +211,7 @@ namespace
             if (waiting.frameRate != kFrameRate)
                 report.FrameRateChosen(
                     path, waiting.frameRate, RunReportWriter::Stamp::DateAndTime);
+            WriteWebPage(path, RunReportWriter::Stamp::DateAndTime);
         }
 
         // Two pictures may name the same movie ("irix.gif" and "irix.jpg", frame 1 of "c.gif"

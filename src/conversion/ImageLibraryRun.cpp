@@ -197,6 +197,7 @@ namespace
             if (!saved)
                 return MovieFailed(path, saved.error().detail);
             report.MovieCreated(path, RunReportWriter::Stamp::DateAndTime);
+            WriteWebPage(path, RunReportWriter::Stamp::DateAndTime);
             WarnOfLeftOutPictures();
         }
 

@@ -3,6 +3,7 @@
 #include "conversion/ImagePaths.h"
 #include "swfwrite/CharacterIds.h"
 #include "swfwrite/ExceptionText.h"
+#include "webpage/MoviePageWriter.h"
 
 #include <utility>
 
@@ -129,6 +130,27 @@ void PackingRun::MovieFailed(const std::string& path, const std::string& detail)
 {
     report.MovieNotWritten(path, detail);
     host.ExplainFailure(detail);
+}
+
+void PackingRun::WriteWebPage(const std::string& moviePath, RunReportWriter::Stamp stamp)
+{
+    if (!project.webPage)
+        return;
+    const std::string pagePath = webpage::moviePagePath(moviePath);
+    const Result<void> allowed = inputs.check(pagePath);
+    const Result<webpage::WrittenPage> written = allowed
+        ? webpage::writeMoviePage(moviePath, project.webPlayerUrl)
+        : Result<webpage::WrittenPage>(allowed.error());
+    if (!written) {
+        report.WebPageNotWritten(pagePath, written.error().detail);
+        return host.ExplainFailure(written.error().detail);
+    }
+    report.WebPageCreated(moviePath, written.value().pagePath, stamp);
+    using Player = webpage::WrittenPage::Player;
+    if (written.value().player == Player::Copied)
+        report.WebPlayerCopied(moviePath, written.value().playerFolder, stamp);
+    else if (written.value().player == Player::Missing)
+        report.WebPlayerMissing(written.value().playerFolder);
 }
 
 } // namespace brindlecast

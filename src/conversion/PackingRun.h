@@ -46,6 +46,9 @@ protected:
     void WarnOfLeftOutPictures();
     void ImageFailed(const std::string& path, const std::string& detail);
     void MovieFailed(const std::string& path, const std::string& detail);
+    // With the project's web page option, the page beside the movie just written, and its
+    // report lines.
+    void WriteWebPage(const std::string& moviePath, RunReportWriter::Stamp stamp);
 
     // The run's compression threads; null when the host asks for one thread, so that each
     // bitmap is compressed on the run's own thread as it is made.

@@ -2,6 +2,7 @@
 
 #include "base/ShownText.h"
 #include "conversion/ImagePaths.h"
+#include "webpage/WebPlayerFiles.h"
 
 namespace brindlecast
 {
@@ -44,6 +45,34 @@ void RunReportWriter::MovieCreated(const std::string& moviePath, Stamp stamp)
 void RunReportWriter::MovieCreatedWithErrors(const std::string& moviePath)
 {
     Add(Stamp::Date, ReportedPath(moviePath) + " has been created with errors.");
+}
+
+void RunReportWriter::WebPageCreated(
+    const std::string& moviePath, const std::string& pagePath, Stamp stamp)
+{
+    Add(stamp,
+        ReportedPath(moviePath) + " plays in a web browser from " + ReportedPath(pagePath) + ".");
+}
+
+void RunReportWriter::WebPageNotWritten(const std::string& pagePath, const std::string& cause)
+{
+    Add(Stamp::Date, "ERROR:400 Could Not Write Web Page." + ReportedPath(pagePath), cause);
+}
+
+void RunReportWriter::WebPlayerCopied(
+    const std::string& moviePath, const std::string& playerFolder, Stamp stamp)
+{
+    Add(stamp,
+        ReportedPath(moviePath) + ": the web player has been copied into "
+            + ReportedPath(playerFolder) + ".");
+}
+
+void RunReportWriter::WebPlayerMissing(const std::string& playerFolder)
+{
+    Add(Stamp::Date,
+        "WARNING: No web player in " + ReportedPath(playerFolder) + ": install the "
+            + webpage::kWebPlayerPackage
+            + " package, copy Ruffle's files there, or give the pages a player's address.");
 }
 
 void RunReportWriter::FrameRateChosen(const std::string& moviePath, int frameRate, Stamp stamp)

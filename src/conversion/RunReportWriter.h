@@ -25,6 +25,13 @@ public:
     void MovieCreated(const std::string& moviePath, Stamp stamp);
     void MovieCreatedWithErrors(const std::string& moviePath);
     void MovieNotWritten(const std::string& moviePath, const std::string& cause);
+    // The web page beside a movie and the player folder beside the page. The lines that are no
+    // problem start with the movie, so that the log plays it from them.
+    void WebPageCreated(const std::string& moviePath, const std::string& pagePath, Stamp stamp);
+    void WebPageNotWritten(const std::string& pagePath, const std::string& cause);
+    void WebPlayerCopied(
+        const std::string& moviePath, const std::string& playerFolder, Stamp stamp);
+    void WebPlayerMissing(const std::string& playerFolder);
     // The frame rate that times every GIF frame exactly, when it is not the project's.
     void FrameRateChosen(const std::string& moviePath, int frameRate, Stamp stamp);
     void TooManyFrames();

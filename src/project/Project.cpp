@@ -19,6 +19,8 @@ void Project::AssignFrom(const Project& source)
     losslessPictures = source.losslessPictures;
     lossyPictures = source.lossyPictures;
     stopAtEnd = source.stopAtEnd;
+    webPage = source.webPage;
+    webPlayerUrl = source.webPlayerUrl;
     images = source.images;
 }
 

@@ -41,6 +41,10 @@ public:
     bool lossyPictures = false;
     // The one-movie and each-picture movies stop at their last frame instead of looping.
     bool stopAtEnd = false;
+    // A web page beside each movie that plays it with Ruffle, loaded from webPlayerUrl or, when
+    // that is empty, from a "ruffle/" folder beside the page.
+    bool webPage = false;
+    std::string webPlayerUrl;
 
     // Copies every field but `untouched`, replacing this record's image list by the source's.
     void AssignFrom(const Project& source);

@@ -13,8 +13,9 @@ bool ProjectsDiffer(const Project& current, const Project& saved)
         || current.browserAnimation != saved.browserAnimation
         || current.exactTiming != saved.exactTiming || current.lossyQuality != saved.lossyQuality
         || current.losslessPictures != saved.losslessPictures
-        || current.lossyPictures != saved.lossyPictures
-        || current.stopAtEnd != saved.stopAtEnd || current.images != saved.images;
+        || current.lossyPictures != saved.lossyPictures || current.stopAtEnd != saved.stopAtEnd
+        || current.webPage != saved.webPage || current.webPlayerUrl != saved.webPlayerUrl
+        || current.images != saved.images;
 }
 
 bool IsProjectModified(Project& current, const Project& saved)

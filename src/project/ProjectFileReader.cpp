@@ -68,6 +68,15 @@ namespace
         return NumberElement(options, name, fallback);
     }
 
+    // An absent element gives an empty text, not what the search for a missing tag finds.
+    std::string OptionalText(std::string_view root, std::string_view name)
+    {
+        const std::string_view options = OptionalOptions(root);
+        if (TextPosition(OpenTag(name), options) == 0)
+            return {};
+        return Element(options, name);
+    }
+
     // Relative entries joined to the folder of the project file; empty entries stay empty.
     void ResolveImagePaths(Project& record, const std::string& projectPath)
     {
@@ -102,6 +111,8 @@ namespace
         record.losslessPictures = OptionElementIsOn(root, kLossyElement, kLosslessPictures);
         record.lossyPictures = OptionElementIsOn(root, kPicturesElement, kLossyPictures);
         record.stopAtEnd = OptionElementIsOn(root, kEndElement, kStopAtEnd);
+        record.webPage = OptionElementIsOn(root, kWebPageElement, kWebPageWritten);
+        record.webPlayerUrl = OptionalText(root, kWebPlayerElement);
         record.images = ReadImageEntries(
             SectionContent(root, OpenTag(kImageListElement), CloseTag(kImageListElement)),
             kMaxProjectImages);

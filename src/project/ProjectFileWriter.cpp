@@ -57,6 +57,10 @@ std::string ProjectFileText(const Project& record)
         AppendElement(text, kPicturesElement, kLossyPictures);
     if (record.stopAtEnd)
         AppendElement(text, kEndElement, kStopAtEnd);
+    if (record.webPage)
+        AppendElement(text, kWebPageElement, kWebPageWritten);
+    if (!record.webPlayerUrl.empty())
+        AppendElement(text, kWebPlayerElement, record.webPlayerUrl);
     AppendLine(text, OpenTag(kImageListElement));
     for (const std::string& image : record.images)
         AppendElement(text, kImageElement, image);

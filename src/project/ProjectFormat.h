@@ -42,6 +42,10 @@ namespace ProjectFormat
     // Written only for a movie that stops at its last frame.
     inline constexpr std::string_view kEndElement = "end";
     inline constexpr std::string_view kStopAtEnd = "stop";
+    // The web page beside each movie and the player it loads, each written only when set.
+    inline constexpr std::string_view kWebPageElement = "webpage";
+    inline constexpr std::string_view kWebPageWritten = "write";
+    inline constexpr std::string_view kWebPlayerElement = "webplayer";
     inline constexpr std::string_view kImageListElement = "imagelist";
     inline constexpr std::string_view kImageElement = "image";
 

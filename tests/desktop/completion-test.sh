@@ -43,10 +43,10 @@ check()
 }
 
 # Commands and options.
-check brindlecast-cli "" :: convert make info split render -h --help --version
+check brindlecast-cli "" :: convert make info split render thumbnail -h --help --version
 check brindlecast-cli r :: render
 check brindlecast-cli make --m :: --mode
-check brindlecast-cli convert - :: --threads -h --help
+check brindlecast-cli convert - :: --threads --html --html-player -h --help
 check brindlecast-cli split - :: -o --out -h --help
 check brindlecast-cli render -- :: --frames --scale --out --help
 check brindlecast-cli make --l :: --link --lossless
@@ -66,6 +66,7 @@ check brindlecast-cli make --frame-rate = a :: auto
 check brindlecast-cli make --delay "" ::
 check brindlecast-cli convert --threads "" ::
 check brindlecast-cli render show.swf --frames "" ::
+check brindlecast-cli thumbnail -s "" ::
 check brindlecast-cli make -o "" :: frames "old shows" show.swf
 check brindlecast-cli render show.swf -o "" :: frames "old shows"
 check brindlecast-cli split walk.gif --out "" :: frames "old shows"

@@ -29,6 +29,8 @@ TEST(ProjectComparison, AnyStoredFieldButNameCountsAsAChange)
         { "lossless pictures", [](Project& r) { r.losslessPictures = true; }, true },
         { "stop at the last frame", [](Project& r) { r.stopAtEnd = true; }, true },
         { "lossy pictures", [](Project& r) { r.lossyPictures = true; }, true },
+        { "web page", [](Project& r) { r.webPage = true; }, true },
+        { "web player", [](Project& r) { r.webPlayerUrl = "/ruffle/"; }, true },
         { "image added", [](Project& r) { r.images.push_back("/c.gif"); }, true },
         { "image removed", [](Project& r) { r.images.pop_back(); }, true },
         { "images swapped", [](Project& r) { std::swap(r.images[0], r.images[1]); }, true },

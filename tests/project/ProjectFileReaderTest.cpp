@@ -389,7 +389,8 @@ TEST(ProjectFileReader, SampleProjectFindsEveryPictureFromAnotherFolder)
     const std::filesystem::path samples = BRINDLECAST_SAMPLES_DIR;
     std::set<std::filesystem::path> pictures;
     for (const auto& entry : std::filesystem::directory_iterator(samples))
-        if (entry.path().extension() == ".gif" || entry.path().extension() == ".jpg")
+        if (const auto extension = entry.path().extension(); extension == ".gif"
+            || extension == ".jpg" || extension == ".png" || extension == ".webp")
             pictures.insert(entry.path());
     ASSERT_FALSE(pictures.empty());
 

@@ -89,6 +89,25 @@ TEST(ProjectFileWriter, LossyPictureOptionsAddLinesOnlyWhenNotDefault)
     EXPECT_EQ(defaults.find("<pictures>"), std::string::npos) << defaults;
 }
 
+// The web page's options add a line each, only when set.
+TEST(ProjectFileWriter, WebPageOptionsAddLinesOnlyWhenSet)
+{
+    Project record;
+    record.losslessPictures = true;
+    record.webPage = true;
+    record.webPlayerUrl = "https://example.com/ruffle/";
+    const std::string text = ProjectFileText(record);
+    EXPECT_NE(text.find("<webp>lossless</webp>\r\n"
+                        "<webpage>write</webpage>\r\n"
+                        "<webplayer>https://example.com/ruffle/</webplayer>\r\n"
+                        "<imagelist>\r\n"),
+        std::string::npos)
+        << text;
+    const std::string defaults = ProjectFileText(Project {});
+    EXPECT_EQ(defaults.find("<webpage"), std::string::npos) << defaults;
+    EXPECT_EQ(defaults.find("<webplayer"), std::string::npos) << defaults;
+}
+
 TEST(ProjectFileWriter, WritesTextsUnescapedAndNumbersSigned)
 {
     Project record;

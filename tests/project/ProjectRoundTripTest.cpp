@@ -47,6 +47,8 @@ public:
         record.losslessPictures = Between(0, 1) == 1;
         record.stopAtEnd = Between(0, 1) == 1;
         record.lossyPictures = Between(0, 1) == 1;
+        record.webPage = Between(0, 1) == 1;
+        record.webPlayerUrl = Between(0, 1) == 1 ? Text() : "";
         return record;
     }
 

@@ -28,6 +28,7 @@ struct MainCommands {
     // Run
     QAction* startConversion = nullptr;
     QAction* spawnSession = nullptr;
+    QAction* playInBrowser = nullptr;
     // Window: the panels' own show-and-hide actions, then the three resets
     QAction* showPreview = nullptr;
     QAction* showImages = nullptr;

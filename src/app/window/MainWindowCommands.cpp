@@ -102,6 +102,7 @@ void MainWindow::createCommands()
         = makeCommand(this, "StartConversion1", tr("&Start Conversion"), Qt::Key_F9, Picture::Run);
     c.startConversion->setEnabled(false);
     c.spawnSession = makeCommand(this, "SpawnSession1", tr("S&pawn Session"));
+    c.playInBrowser = makeCommand(this, "PlayinBrowser2", tr("Play in &Browser"));
 
     c.showPreview = panelItem(previewPanel, "Preview1", tr("P&review"));
     c.showImages = panelItem(imagesPanel, "Images1", tr("&Images"));
@@ -153,6 +154,7 @@ void MainWindow::createMenus()
 
     QMenu* run = addMenu(menuBar(), "MenuRun", tr("&Run"));
     run->addAction(c.startConversion);
+    run->addAction(c.playInBrowser);
     run->addSeparator();
     run->addAction(c.spawnSession);
 
@@ -195,6 +197,7 @@ void MainWindow::connectCommands()
     connect(c.saveProjectAs, &QAction::triggered, this, &MainWindow::saveProjectAs);
     connect(c.saveLog, &QAction::triggered, logs, &OutputLogPanel::saveLog);
     connect(c.clearLog, &QAction::triggered, logs, &OutputLogPanel::clearLog);
+    connect(c.playInBrowser, &QAction::triggered, logs, &OutputLogPanel::playInBrowser);
     connect(c.exit, &QAction::triggered, this, &MainWindow::exitProgram);
     connect(c.addImages, &QAction::triggered, images, &ImageListPanel::addImages);
     connect(c.removeImages, &QAction::triggered, images, &ImageListPanel::removeImages);
@@ -233,6 +236,7 @@ void MainWindow::updateCommandStates()
     c.duplicateImages->setEnabled(chosen);
     c.saveLog->setEnabled(logs->hasLines());
     c.clearLog->setEnabled(logs->hasLines());
+    c.playInBrowser->setEnabled(logs->hasLines());
 
     // Read before the modification check below, which is what clears `untouched`: the first
     // change of a new project enables New only at the next call.

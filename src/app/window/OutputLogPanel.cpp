@@ -6,6 +6,7 @@
 #include "app/dialogs/Dialogs.h"
 #include "app/paths/PathText.h"
 #include "app/player/FlashPlayerWidget.h"
+#include "app/web/PlayInBrowser.h"
 #include "app/window/OutputLog.h"
 #include "app/window/PopupMenuItem.h"
 #include "fileio/ReplacingFile.h"
@@ -47,6 +48,8 @@ OutputLogPanel::OutputLogPanel(Dialogs& dialogsToUse, QObject* parent)
     , stageBox(new QScrollArea)
     , stageArea(new QWidget)
     , popup(new QMenu(logList))
+    , browserPlay(new PlayInBrowser(
+          dialogsToUse, [this](const QUrl& page) { return defaultViewer(page); }, this))
 {
     setObjectName(QStringLiteral("OutputLogPanel"));
     logList->setObjectName(QStringLiteral("ListBoxLogs"));
@@ -63,6 +66,8 @@ OutputLogPanel::OutputLogPanel(Dialogs& dialogsToUse, QObject* parent)
     popup->setDefaultAction(view);
     QAction* viewElsewhere
         = addPopupItem(popup, "ViewOutputonDefaultViewer1", tr("View Output on &Default Viewer"));
+    QAction* inBrowser = addPopupItem(popup, "PlayinBrowser1", tr("Play in &Browser"));
+    connect(inBrowser, &QAction::triggered, this, &OutputLogPanel::playInBrowser);
     popup->addSeparator()->setObjectName(QStringLiteral("N1"));
     clearItem = addPopupItem(popup, "ClearLog2", tr("&Clear Log"));
     saveItem = addPopupItem(popup, "SaveLog2", tr("&Save Log"));
@@ -190,6 +195,20 @@ void OutputLogPanel::openMovieInDefaultViewer()
     // Nobody sees the hidden panel's movie any more.
     if (player != nullptr)
         player->stop();
+}
+
+void OutputLogPanel::playInBrowser()
+{
+    if (logList->currentItem() == nullptr) {
+        for (int line = logList->count() - 1; line >= 0; --line) {
+            if (!OutputLog::isProblemLine(logList->item(line)->text())) {
+                logList->setCurrentRow(line);
+                break;
+            }
+        }
+    }
+    if (const std::optional<QString> movie = currentMoviePath())
+        browserPlay->play(*movie);
 }
 
 void OutputLogPanel::saveLog()

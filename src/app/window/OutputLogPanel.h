@@ -15,6 +15,7 @@ namespace brindlecast::app
 
 class Dialogs;
 class FlashPlayerWidget;
+class PlayInBrowser;
 
 // The output log with its popup menu, and the player of the "Output" panel: the log's movies
 // are played there or handed to the desktop's viewer. The window docks the two widgets it
@@ -38,6 +39,9 @@ public slots:
     // Plays the movie of the current line in the "Output" panel.
     void playMovie();
     void openMovieInDefaultViewer();
+    // Serves the movie of the current line, else of the last line that names one, to the
+    // desktop's browser (PlayInBrowser).
+    void playInBrowser();
     void saveLog();
     void clearLog();
 
@@ -63,6 +67,7 @@ private:
     // The area of the stage box the player sits in, as large as the movie needs.
     QWidget* const stageArea;
     FlashPlayerWidget* player = nullptr;
+    PlayInBrowser* const browserPlay;
     QMenu* const popup;
     QAction* clearItem = nullptr;
     QAction* saveItem = nullptr;

@@ -4,6 +4,7 @@
 #include "app/components/FilePathEdit.h"
 #include "app/components/NumberEdit.h"
 #include "app/paths/PathText.h"
+#include "app/web/WebPageOptions.h"
 #include "app/window/ColourSwatch.h"
 #include "app/window/CoreTexts.h"
 #include "project/Project.h"
@@ -124,6 +125,7 @@ ProjectOptionsPanel::ProjectOptionsPanel(Dialogs& dialogs, QWidget* parent)
     , lossyQualityEdit(new NumberEdit)
     , losslessPicturesCheck(new QCheckBox)
     , lossyPicturesCheck(new QCheckBox)
+    , webPageOptions(new WebPageOptions)
 {
     setObjectName(QStringLiteral("ProjectOptionsPanel"));
     packingModeBox->setObjectName(QStringLiteral("ComboBoxACTION_TYPE"));
@@ -218,6 +220,7 @@ ProjectOptionsPanel::ProjectOptionsPanel(Dialogs& dialogs, QWidget* parent)
     lossyForm->addRow(losslessRow);
     lossyForm->addRow(lossyRow);
     form->addRow(lossyPictures);
+    form->addRow(webPageOptions);
     nameAfterCaptions(this);
 
     connect(packingModeBox, &QComboBox::currentIndexChanged, this, &ProjectOptionsPanel::changed);
@@ -231,6 +234,7 @@ ProjectOptionsPanel::ProjectOptionsPanel(Dialogs& dialogs, QWidget* parent)
     connect(exactTimingCheck, &QCheckBox::toggled, this, &ProjectOptionsPanel::changed);
     connect(stopAtEndCheck, &QCheckBox::toggled, this, &ProjectOptionsPanel::changed);
     connect(lossyQualityEdit, &NumberEdit::changed, this, &ProjectOptionsPanel::changed);
+    connect(webPageOptions, &WebPageOptions::changed, this, &ProjectOptionsPanel::changed);
     // The two ask for opposite things: checking one clears the other.
     connect(losslessPicturesCheck, &QCheckBox::toggled, this, [this](bool checked) {
         if (checked)
@@ -264,6 +268,7 @@ void ProjectOptionsPanel::showOptions(const Project& project)
     lossyQualityEdit->setPosition(project.lossyQuality);
     losslessPicturesCheck->setChecked(project.losslessPictures);
     lossyPicturesCheck->setChecked(project.lossyPictures);
+    webPageOptions->showOptions(project);
     backgroundSwatch->setColourValue(project.backgroundColor);
     backgroundSwatch->resetCaption();
 }
@@ -283,6 +288,7 @@ void ProjectOptionsPanel::readOptions(Project& project) const
     project.lossyQuality = lossyQualityEdit->position();
     project.losslessPictures = losslessPicturesCheck->isChecked();
     project.lossyPictures = lossyPicturesCheck->isChecked();
+    webPageOptions->readOptions(project);
     project.backgroundColor = backgroundSwatch->colourValue();
     backgroundSwatch->resetCaption();
 }

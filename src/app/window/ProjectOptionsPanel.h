@@ -19,6 +19,7 @@ class ColourSwatch;
 class Dialogs;
 class FilePathEdit;
 class NumberEdit;
+class WebPageOptions;
 
 // The "Project Options" panel: the controls of a project's options, filled from a record and
 // read back into one. Every control's change is reported as `changed`; whether the change
@@ -70,6 +71,7 @@ private:
     NumberEdit* const lossyQualityEdit; // offered only when lossy pictures stay lossy
     QCheckBox* const losslessPicturesCheck;
     QCheckBox* const lossyPicturesCheck; // never checked with losslessPicturesCheck
+    WebPageOptions* const webPageOptions;
     bool colourIsPickable = true;
     bool exactTimingApplies = false;
 };

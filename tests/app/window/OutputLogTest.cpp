@@ -496,8 +496,8 @@ void OutputLogTest::thePopupMenu()
         captions << (item->isSeparator() ? QStringLiteral("-") : item->text().remove('&'));
     // As the items read; their access letters are checked with the menus'.
     QCOMPARE(captions,
-        (QStringList {
-            "View Output / Info", "View Output on Default Viewer", "-", "Clear Log", "Save Log" }));
+        (QStringList { "View Output / Info", "View Output on Default Viewer", "Play in Browser",
+            "-", "Clear Log", "Save Log" }));
     QCOMPARE(popup->defaultAction(), window.command("ViewOutputInfo1"));
 }
 
