@@ -158,7 +158,9 @@ void OutputLogPanel::showLoadedMovie(int readyState)
 {
     if (readyState != FlashPlayerWidget::kReadyStateComplete || player == nullptr)
         return;
-    player->resize(player->contentWidth(), player->contentHeight());
+    // The whole stage: the first frame's content may be a small first picture in a larger
+    // movie.
+    player->resize(player->stageSize());
     // The stage holds the movie with a margin all round, so a large movie scrolls. It starts at
     // this movie's size: a smaller least size alone would leave the last movie's room, and the
     // scroll area widens it to the panel again.
