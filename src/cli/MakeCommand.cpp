@@ -2,6 +2,7 @@
 #include "cli/CliUsage.h"
 #include "cli/MakeOptions.h"
 #include "cli/ProjectRun.h"
+#include "conversion/ConversionValidation.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -21,7 +22,11 @@ int RunMakeCommand(const std::vector<std::string>& arguments)
     }
     if (!request.usageError.empty())
         return UsageError("make", request.usageError);
-    return ConvertAndReport(request.project, { currentFolder, {} }, request.threads);
+    // An option the run refuses is a mistake in the command, told as the others are.
+    if (const Result<void> valid = ValidateConversion(request.project); !valid)
+        return UsageError("make", valid.error().detail);
+    // A movie of no picture helps nobody: the run says so instead of writing one.
+    return ConvertAndReport(request.project, { currentFolder, {}, false }, request.threads);
 }
 
 } // namespace brindlecast

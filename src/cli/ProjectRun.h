@@ -9,9 +9,12 @@ class Project;
 
 // Where a run's project lives: a bare or relative output name is taken from `outputFolder`
 // (ending in "/"), and no movie is written over `projectFile` (empty when there is none).
+// Without a project file to keep a movie's place, a movie that no picture reached is not
+// written unless `writesEmptyMovie`.
 struct ProjectPlace {
     std::string outputFolder;
     std::string projectFile;
+    bool writesEmptyMovie = true;
 };
 
 // The place of the project file at `path`: its own folder, made absolute.

@@ -134,6 +134,30 @@ TEST(SplitCommand, WritesEveryFrameAsItsOwnGif)
     }
 }
 
+TEST(SplitCommand, APictureOfAnotherKindIsNamedAsSuch)
+{
+    TempFolder folder;
+    brindlecast::fixtures::PngSamples grey { 5, 2, 3, 4, true, std::vector<std::uint16_t>(10, 1),
+        std::vector<std::uint8_t>(16 * 3, 7), { 0, 128 } };
+    const std::string png = folder.file("logo.png");
+    brindlecast::testsupport::writeFile(png, brindlecast::fixtures::EncodePng(grey));
+    const std::string webp = folder.file("photo.webp");
+    ASSERT_EQ(std::system(("cwebp -quiet -q 80 '" + png + "' -o '" + webp + "'").c_str()), 0);
+    const struct {
+        const char* name;
+        const char* kind;
+    } cases[] = { { "logo.png", "PNG" }, { "photo.webp", "WebP" } };
+    for (const auto& c : cases) {
+        const CliRun run = runCli({ "split", c.name }, folder.path());
+        EXPECT_EQ(run.exitCode, 1) << c.name;
+        EXPECT_EQ(run.err,
+            "brindlecast-cli: " + std::string(c.name) + ": split takes GIF files, not " + c.kind
+                + " pictures\n")
+            << run.err;
+        EXPECT_EQ(brindlecast::testsupport::entryNames(folder.path()).size(), 2U);
+    }
+}
+
 TEST(SplitCommand, UnreadableSourceGivesExitStatusOne)
 {
     TempFolder folder;
