@@ -86,7 +86,7 @@ void MainWindow::createCommands()
         = makeCommand(this, "SaveAs1", QStringLiteral("Save &As"), none, Picture::SaveAs);
     c.saveLog = makeCommand(this, "SaveLog1", QStringLiteral("Save &Log"));
     c.clearLog = makeCommand(this, "ClearLog1", QStringLiteral("&Clear Log"));
-    c.exit = makeCommand(this, "Exit1", QStringLiteral("E&xit"), none, Picture::Exit);
+    c.exit = makeCommand(this, "Exit1", QStringLiteral("E&xit"), QKeySequence::Quit, Picture::Exit);
 
     c.addImages = makeCommand(
         this, "AddImages1", QStringLiteral("&Add Image(s)"), Qt::Key_F5, Picture::AddImages);
