@@ -6,6 +6,7 @@
 #include "app/dialogs/Dialogs.h"
 #include "app/paths/PathText.h"
 #include "app/player/FlashPlayerWidget.h"
+#include "app/window/LogLineDelegate.h"
 #include "app/window/OutputLog.h"
 #include "app/window/PopupMenuItem.h"
 #include "fileio/ReplacingFile.h"
@@ -52,6 +53,7 @@ OutputLogPanel::OutputLogPanel(Dialogs& dialogsToUse, QObject* parent)
     logList->setObjectName(QStringLiteral("ListBoxLogs"));
     // One line of text a row: long logs are laid out without measuring every line.
     logList->setUniformItemSizes(true);
+    logList->setItemDelegate(new LogLineDelegate(kLineCauseRole, logList));
     stageBox->setObjectName(QStringLiteral("ScrollBoxSWF"));
     stageBox->setWidgetResizable(true);
     stageBox->setFrameShape(QFrame::NoFrame);
@@ -109,8 +111,10 @@ void OutputLogPanel::appendReport(const QString& report, const QStringList& caus
     // A path holding a line break would shift the lines against their causes: then none is kept.
     if (causes.size() == lines.size()) {
         for (int line = 0; line < lines.size(); ++line) {
-            if (!causes[line].isEmpty())
+            if (!causes[line].isEmpty()) {
                 logList->item(first + line)->setData(kLineCauseRole, causes[line]);
+                logList->item(first + line)->setToolTip(causes[line]);
+            }
         }
     }
     logList->scrollToBottom();

@@ -7,6 +7,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QListWidget>
 #include <QMenu>
 #include <QScrollArea>
@@ -456,6 +457,14 @@ void OutputLogTest::aProblemLinesMessageNamesTheCause()
     convert(window, { name });
     QListWidget& log = *window.log();
     QCOMPARE(log.item(0)->text().section(" - ", 1), "ERROR:500 File Not Found." + path(name));
+    // The cause shows beside the line, where the user looks, without a click.
+    QVERIFY2(log.item(0)->toolTip().contains(cause), qPrintable(log.item(0)->toolTip()));
+    const QRect row = log.visualItemRect(log.item(0));
+    const QImage withCause = log.viewport()->grab(row).toImage();
+    const QVariant kept = log.item(0)->data(Qt::UserRole);
+    log.item(0)->setData(Qt::UserRole, QVariant());
+    QVERIFY(log.viewport()->grab(row).toImage() != withCause);
+    log.item(0)->setData(Qt::UserRole, kept);
 
     doubleClickAt(log.viewport(), log.visualItemRect(log.item(0)).center());
 
