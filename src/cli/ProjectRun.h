@@ -9,8 +9,8 @@ class Project;
 
 // Where a run's project lives: a bare or relative output name is taken from `outputFolder`
 // (ending in "/"), and no movie is written over `projectFile` (empty when there is none).
-// Without a project file to keep a movie's place, a movie that no picture reached is not
-// written unless `writesEmptyMovie`.
+// Without `writesEmptyMovie`, a movie that none of the pictures reached is reported as not
+// written instead of being written empty.
 struct ProjectPlace {
     std::string outputFolder;
     std::string projectFile;
