@@ -110,6 +110,9 @@ void MainWindow::createCommands()
     c.showImages = panelItem(imagesPanel, "Images1", QStringLiteral("&Images"));
     c.showOptions = panelItem(optionsPanel, "ProjectOptions1", QStringLiteral("Project &Options"));
     c.showLogs = panelItem(logPanel, "OutputLogs1", QStringLiteral("Output &Logs"));
+    // The movie player's panel, hidden when a movie goes to the desktop's viewer, comes back
+    // from here.
+    c.showMovie = panelItem(moviePanel, "OutputPlayer1", QStringLiteral("O&utput"));
     c.resetPanelLayout
         = makeCommand(this, "ResetPanelLayout1", QStringLiteral("Reset &Panel Layout"));
     c.resetMenuLayout = makeCommand(this, "ResetMenuLayout1", QStringLiteral("Reset &Menu Layout"));
@@ -162,7 +165,7 @@ void MainWindow::createMenus()
     run->addAction(c.spawnSession);
 
     QMenu* window = addMenu(menuBar(), "MenuWindow", QStringLiteral("&Window"));
-    window->addActions({ c.showPreview, c.showImages, c.showOptions, c.showLogs });
+    window->addActions({ c.showPreview, c.showImages, c.showOptions, c.showLogs, c.showMovie });
     window->addSeparator();
     window->addActions({ c.resetPanelLayout, c.resetMenuLayout, c.resetEverything });
 

@@ -489,6 +489,13 @@ void OutputLogTest::viewOnTheDefaultViewerOpensTheMovie()
     window.command("ViewOutputonDefaultViewer1")->trigger();
     QCOMPARE(desktop.opened, QList<QUrl> { QUrl::fromLocalFile(path("movie.swf")) });
     QVERIFY(!window.panel("dxDockPanelSWFOutput")->isVisible());
+    // The Window menu brings the player's panel back.
+    QAction* item = window.command("OutputPlayer1");
+    QVERIFY(window.form->findChild<QMenu*>(QStringLiteral("MenuWindow"))->actions().contains(item));
+    QVERIFY(!item->isChecked());
+    item->trigger();
+    QTRY_VERIFY(window.panel("dxDockPanelSWFOutput")->isVisible());
+    QVERIFY(item->isChecked());
 
     log.setCurrentRow(0);
     window.command("ViewOutputonDefaultViewer1")->trigger();
