@@ -110,7 +110,8 @@ Options (defaults are those of a new project):
                            movie is no link)
   -t, --target NAME        browser window the link opens in (default _blank); link and
                            target together may take 65533 bytes
-  -b, --background #RRGGBB background colour (default #FFFFFF)
+  -b, --background #RRGGBB background colour of the mode all (default #FFFFFF); the
+                           movies of the modes each and library are always on white
   -q, --quality N          JPEG quality at which lossy WebP pictures are stored, )"
         + RangeText(kLossyQualityRange) + " (default " + Number(kDefaultLossyQuality) + R"();
                            their transparency is kept beside the JPEG

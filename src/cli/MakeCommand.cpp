@@ -25,6 +25,8 @@ int RunMakeCommand(const std::vector<std::string>& arguments)
     // An option the run refuses is a mistake in the command, told as the others are.
     if (const Result<void> valid = ValidateConversion(request.project); !valid)
         return UsageError("make", valid.error().detail);
+    if (!request.warning.empty())
+        PrintMessage("make: warning: " + request.warning);
     // A movie of no picture helps nobody: the run says so instead of writing one.
     return ConvertAndReport(request.project, { currentFolder, {}, false }, request.threads);
 }

@@ -145,6 +145,7 @@ MakeRequest ParseMakeArguments(
     MakeRequest request;
     request.project.outputName = Absolute(request.project.outputName, currentFolder);
     bool optionsEnded = false;
+    bool backgroundGiven = false;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
         if (optionsEnded || argument == "-" || argument.empty() || argument.front() != '-') {
@@ -171,6 +172,7 @@ MakeRequest ParseMakeArguments(
             }
             option.inlineValue = arguments[++i];
         }
+        backgroundGiven = backgroundGiven || option.name == "--background";
         if (option.name == "--threads") {
             const auto threads = ParseThreadCount(*option.inlineValue);
             request.threads = threads.value_or(0);
@@ -190,6 +192,9 @@ MakeRequest ParseMakeArguments(
         && !ExactTimingApplies(request.project.browserAnimation, request.project.images))
         request.usageError
             = "--frame-rate auto times the GIFs' own delays: add --animation browser";
+    else if (backgroundGiven && request.project.actionType != ActionTypeOf(PackingMode::AllInOne))
+        request.warning = "--background is used by the mode all only: the modes each and library "
+                          "write movies on white";
     return request;
 }
 

@@ -15,6 +15,7 @@ struct MakeRequest {
     unsigned threads = 0; // 0: the machine's count
     bool help = false;
     std::string usageError; // empty when the arguments were understood
+    std::string warning; // an option given that the chosen mode does not use
 };
 
 // Parses the arguments after "make". Relative image and output paths are taken relative to

@@ -12,7 +12,6 @@
 #include "conversion/LinkButtonBuilder.h"
 #include "conversion/MovieStream.h"
 #include "conversion/PackingRun.h"
-#include "conversion/PictureBitmap.h"
 #include "conversion/PictureBuilder.h"
 #include "conversion/PictureSize.h"
 #include "conversion/PictureVisitor.h"
@@ -206,8 +205,10 @@ namespace
             std::optional<AnimationStage> stage;
             bool stillShown = false;
             std::string failure;
+            PixelRect unshown; // where the canvas changed since the stage last showed it
             movie->BeginPicture();
             const auto read = VisitPicture(path, [&](const PictureVisit& visit) {
+                unshown = unshown.United(visit.changed);
                 if (!failure.empty() || !HasFramesLeft(image))
                     return; // left out, with its frames
                 const PictureCoding coding = CodingOf(visit.header, project);
@@ -219,7 +220,8 @@ namespace
                     ? pictureFrames
                     : MovieFramesForDelayMs(visit.delayMs, frameRate);
                 if (stage) {
-                    stage->Show(image.tags, Premultiplied(visit.canvas));
+                    stage->ShowStraight(image.tags, visit.canvas, unshown);
+                    unshown = {};
                     EndPicture(image, frames);
                 } else {
                     if (visit.number == 1)

@@ -56,24 +56,51 @@ namespace
         return alpha != 0 && alpha != 255;
     }
 
-    // The smallest rectangle holding every pixel that differs.
-    PixelRect ChangedArea(const imaging::RgbaImage& before, const imaging::RgbaImage& after)
+    std::size_t OffsetOf(const imaging::RgbaImage& image, int x, int y)
+    {
+        return (static_cast<std::size_t>(y) * static_cast<std::size_t>(image.width)
+                   + static_cast<std::size_t>(x))
+            * 4;
+    }
+
+    // The smallest rectangle holding every pixel that differs, looked for within `area`.
+    PixelRect ChangedArea(
+        const imaging::RgbaImage& before, const imaging::RgbaImage& after, const PixelRect& area)
     {
         PixelRect changed;
-        const std::size_t rowBytes = static_cast<std::size_t>(after.width) * 4;
-        for (int y = 0; y < after.height; ++y) {
-            const std::size_t rowStart = static_cast<std::size_t>(y) * rowBytes;
+        const auto rowBytes = static_cast<std::size_t>(area.Width()) * 4;
+        for (int y = area.top; y < area.bottom; ++y) {
+            const std::size_t rowStart = OffsetOf(after, area.left, y);
             if (std::memcmp(&before.pixels[rowStart], &after.pixels[rowStart], rowBytes) == 0)
                 continue;
-            int left = 0;
+            int left = area.left;
             while (PixelAt(before, left, y) == PixelAt(after, left, y))
                 ++left;
-            int right = after.width;
+            int right = area.right;
             while (PixelAt(before, right - 1, y) == PixelAt(after, right - 1, y))
                 --right;
             changed = changed.United({ left, y, right, y + 1 });
         }
         return changed;
+    }
+
+    // Copies `area` of `from` into `to`, of the same size; with `premultiply`, each colour
+    // multiplied by its alpha and rounded on the way.
+    void CopyArea(const imaging::RgbaImage& from, imaging::RgbaImage& to, const PixelRect& area,
+        bool premultiply = false)
+    {
+        const auto rowBytes = static_cast<std::size_t>(area.Width()) * 4;
+        for (int y = area.top; y < area.bottom; ++y) {
+            const std::uint8_t* in = &from.pixels[OffsetOf(from, area.left, y)];
+            std::uint8_t* out = &to.pixels[OffsetOf(to, area.left, y)];
+            std::memcpy(out, in, rowBytes);
+            if (!premultiply)
+                continue;
+            for (std::size_t i = 0; i < rowBytes; i += 4)
+                for (std::size_t channel = i; channel < i + 3; ++channel)
+                    out[channel] = static_cast<std::uint8_t>(
+                        (in[channel] * unsigned { in[i + 3] } + 127) / 255);
+        }
     }
 
     // The smallest rectangle holding every pixel that is not transparent.
@@ -131,7 +158,22 @@ std::vector<PlacedCharacter> AnimationStage::Placed() const
 
 void AnimationStage::Show(TagList& tags, const imaging::RgbaImage& canvas)
 {
-    const PixelRect changed = ChangedArea(shown_, canvas);
+    ShowWithin(tags, canvas, WholeImage(canvas));
+}
+
+void AnimationStage::ShowStraight(
+    TagList& tags, const imaging::RgbaImage& canvas, const PixelRect& mayDiffer)
+{
+    if (next_.pixels.empty())
+        next_ = shown_;
+    CopyArea(canvas, next_, mayDiffer, true);
+    ShowWithin(tags, next_, mayDiffer);
+}
+
+void AnimationStage::ShowWithin(
+    TagList& tags, const imaging::RgbaImage& canvas, const PixelRect& mayDiffer)
+{
+    const PixelRect changed = ChangedArea(shown_, canvas, mayDiffer);
     if (changed.Empty())
         return;
     if (ClearsPixels(shown_, canvas, changed))
@@ -140,7 +182,7 @@ void AnimationStage::Show(TagList& tags, const imaging::RgbaImage& canvas)
         ShowWhole(tags, canvas, AreaMerging(changed));
     else
         ShowChanges(tags, canvas, changed);
-    shown_.pixels = canvas.pixels;
+    CopyArea(canvas, shown_, changed);
 }
 
 bool AnimationStage::DepthsUsedUp() const

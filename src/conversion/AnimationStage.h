@@ -41,6 +41,10 @@ public:
     // them); nothing when it already shows that.
     void Show(TagList& tags, const imaging::RgbaImage& canvas);
 
+    // As Show, for a canvas of straight colours (as decoders give them) that may differ from
+    // the one shown before only within `mayDiffer`: the work follows that area.
+    void ShowStraight(TagList& tags, const imaging::RgbaImage& canvas, const PixelRect& mayDiffer);
+
     // What stands on the stage, bottom first.
     std::vector<PlacedCharacter> Placed() const;
 
@@ -50,6 +54,7 @@ private:
         PixelRect area;
     };
 
+    void ShowWithin(TagList& tags, const imaging::RgbaImage& canvas, const PixelRect& mayDiffer);
     void ShowKeyPicture(TagList& tags, const imaging::RgbaImage& canvas);
     void ShowWhole(TagList& tags, const imaging::RgbaImage& canvas, PixelRect area);
     void ShowChanges(TagList& tags, const imaging::RgbaImage& canvas, const PixelRect& area);
@@ -61,6 +66,7 @@ private:
     bool KeyPictureDue(const PixelRect& area) const;
 
     imaging::RgbaImage shown_;
+    imaging::RgbaImage next_; // ShowStraight's canvas, premultiplied
     U16 firstDepth_;
     U16 nextDepth_;
     CompressionPool* pool_;

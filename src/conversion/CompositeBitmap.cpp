@@ -60,31 +60,39 @@ namespace
             * 4];
     }
 
-    std::uint32_t Packed(const std::uint8_t* rgba)
+    // The pixel's colours multiplied by its alpha (rounded) when the canvas holds them straight.
+    std::uint32_t Packed(const std::uint8_t* rgba, CanvasAlpha alpha)
     {
+        std::uint8_t stored[4] = { rgba[0], rgba[1], rgba[2], rgba[3] };
+        if (alpha == CanvasAlpha::Straight && rgba[3] != 255)
+            for (int channel = 0; channel < 3; ++channel)
+                stored[channel] = static_cast<std::uint8_t>((rgba[channel] * rgba[3] + 127) / 255);
         std::uint32_t value = 0;
-        std::memcpy(&value, rgba, 4);
+        std::memcpy(&value, stored, 4);
         return value;
     }
 
-    bool MakeColorMapped(
-        const imaging::RgbaImage& canvas, const PixelRect& area, CompositeBitmap& bitmap)
+    bool MakeColorMapped(const imaging::RgbaImage& canvas, const PixelRect& area, CanvasAlpha alpha,
+        CompositeBitmap& bitmap)
     {
         ColorTable colors;
         bitmap.storedWidth = (area.Width() + 3) / 4 * 4;
-        bitmap.pixels.assign(
-            static_cast<std::size_t>(bitmap.storedWidth) * static_cast<std::size_t>(area.Height()),
-            0);
-        auto out = bitmap.pixels.begin();
+        const auto rowBytes = static_cast<std::size_t>(bitmap.storedWidth);
+        // Grown row by row: a picture of many colours is given up after a few rows, before
+        // its whole index plane is touched.
+        bitmap.pixels.reserve(rowBytes * static_cast<std::size_t>(area.Height()));
         for (int y = area.top; y < area.bottom; ++y) {
+            bitmap.pixels.resize(bitmap.pixels.size() + rowBytes, 0);
+            const auto out = bitmap.pixels.end() - static_cast<std::ptrdiff_t>(rowBytes);
             const std::uint8_t* pixel = PixelAt(canvas, area.left, y);
             for (int x = 0; x < area.Width(); ++x, pixel += 4) {
-                const auto index = colors.IndexOf(Packed(pixel));
-                if (!index)
+                const auto index = colors.IndexOf(Packed(pixel, alpha));
+                if (!index) {
+                    bitmap.pixels = {};
                     return false;
+                }
                 out[x] = *index;
             }
-            out += bitmap.storedWidth;
         }
         bitmap.format = 3;
         bitmap.table.resize(colors.Colors().size() * 4);
@@ -93,8 +101,8 @@ namespace
         return true;
     }
 
-    void MakeDirect(
-        const imaging::RgbaImage& canvas, const PixelRect& area, CompositeBitmap& bitmap)
+    void MakeDirect(const imaging::RgbaImage& canvas, const PixelRect& area, CanvasAlpha alpha,
+        CompositeBitmap& bitmap)
     {
         bitmap.format = 5;
         bitmap.storedWidth = area.Width();
@@ -105,25 +113,29 @@ namespace
         for (int y = area.top; y < area.bottom; ++y) {
             const std::uint8_t* pixel = PixelAt(canvas, area.left, y);
             for (int x = 0; x < area.Width(); ++x, pixel += 4, out += 4) {
-                // Alpha first; colours are stored multiplied by alpha, so only 0 or themselves.
-                const bool opaque = pixel[3] != 0;
-                out[0] = pixel[3];
-                out[1] = opaque ? pixel[0] : 0;
-                out[2] = opaque ? pixel[1] : 0;
-                out[3] = opaque ? pixel[2] : 0;
+                // Alpha first, then the colours multiplied by it.
+                std::uint8_t stored[4];
+                const std::uint32_t packed = Packed(pixel, alpha);
+                std::memcpy(stored, &packed, 4);
+                const bool opaque = stored[3] != 0;
+                out[0] = stored[3];
+                out[1] = opaque ? stored[0] : 0;
+                out[2] = opaque ? stored[1] : 0;
+                out[3] = opaque ? stored[2] : 0;
             }
         }
     }
 
 } // namespace
 
-CompositeBitmap MakeCompositeBitmap(const imaging::RgbaImage& canvas, const PixelRect& area)
+CompositeBitmap MakeCompositeBitmap(
+    const imaging::RgbaImage& canvas, const PixelRect& area, CanvasAlpha alpha)
 {
     CompositeBitmap bitmap;
     bitmap.width = area.Width();
     bitmap.height = area.Height();
-    if (!MakeColorMapped(canvas, area, bitmap))
-        MakeDirect(canvas, area, bitmap);
+    if (!MakeColorMapped(canvas, area, alpha, bitmap))
+        MakeDirect(canvas, area, alpha, bitmap);
     return bitmap;
 }
 

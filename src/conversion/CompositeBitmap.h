@@ -34,9 +34,13 @@ struct CompositeBitmap {
     U32 TableEntries() const { return static_cast<U32>(table.size() / (withAlpha ? 4 : 3)); }
 };
 
-// `area` must lie within `canvas`, whose colours are taken as stored in the bitmap: multiplied
-// by their alpha.
-CompositeBitmap MakeCompositeBitmap(const imaging::RgbaImage& canvas, const PixelRect& area);
+// How a canvas holds its colours: as bitmaps store them, multiplied by their alpha, or straight,
+// as decoders give them, to be multiplied on the way into the bitmap.
+enum class CanvasAlpha { Premultiplied, Straight };
+
+// `area` must lie within `canvas`.
+CompositeBitmap MakeCompositeBitmap(const imaging::RgbaImage& canvas, const PixelRect& area,
+    CanvasAlpha alpha = CanvasAlpha::Premultiplied);
 
 // Appends the bitmap and a rectangle shape of the area's size from the origin filled with it;
 // returns the shape's id. Given a pool, the bitmap is compressed there.

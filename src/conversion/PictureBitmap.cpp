@@ -50,7 +50,7 @@ imaging::RgbaImage Premultiplied(const imaging::RgbaImage& picture)
 CompositeBitmap MakePictureBitmap(const imaging::RgbaImage& picture)
 {
     if (!IsOpaque(picture))
-        return MakeCompositeBitmap(Premultiplied(picture), WholePicture(picture));
+        return MakeCompositeBitmap(picture, WholePicture(picture), CanvasAlpha::Straight);
     CompositeBitmap bitmap = MakeCompositeBitmap(picture, WholePicture(picture));
     DropAlpha(bitmap);
     return bitmap;

@@ -10,11 +10,12 @@ Result<imaging::PictureHeader> VisitPicture(
     if (!header)
         return header.error();
     int number = 0;
-    const auto read
-        = imaging::VisitPictureFrames(path, [&](const imaging::RgbaImage& canvas, int delayMs) {
-              visit({ header.value(), canvas, delayMs, ++number });
-              return true;
-          });
+    const auto read = imaging::VisitPictureFrameChanges(path,
+        [&](const imaging::RgbaImage& canvas, int delayMs, const imaging::CanvasArea& changed) {
+            visit({ header.value(), canvas, delayMs, ++number,
+                { changed.left, changed.top, changed.right, changed.bottom } });
+            return true;
+        });
     if (!read)
         return read.error();
     return header;

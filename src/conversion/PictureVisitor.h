@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Result.h"
+#include "conversion/PixelRect.h"
 #include "imaging/PictureFrames.h"
 #include "imaging/RgbaImage.h"
 
@@ -17,6 +18,7 @@ struct PictureVisit {
     const imaging::RgbaImage& canvas; // the whole picture, straight alpha
     int delayMs; // how long the frame stays; 0 for a still picture
     int number; // from 1
+    PixelRect changed; // where the canvas may differ from the one before (transparent at first)
     bool OnlyFrame() const { return header.frameCount == 1; }
 };
 

@@ -28,22 +28,32 @@ AnimationCanvas::Area AnimationCanvas::clipped(
 
 void AnimationCanvas::disposePrevious()
 {
-    if (pendingDisposal_ == Disposal::Restore && saved_) {
-        image_ = std::move(*saved_);
-    } else if (pendingDisposal_ == Disposal::Clear && pendingArea_.right > pendingArea_.left) {
-        for (int y = pendingArea_.top; y < pendingArea_.bottom; ++y) {
-            std::uint8_t* row = pixel(pendingArea_.left, y);
-            std::fill(row, row + (pendingArea_.right - pendingArea_.left) * 4, 0);
-        }
+    if (pendingArea_.empty())
+        return;
+    const auto rowBytes = static_cast<std::size_t>(pendingArea_.right - pendingArea_.left) * 4;
+    for (int y = pendingArea_.top; y < pendingArea_.bottom; ++y) {
+        std::uint8_t* row = pixel(pendingArea_.left, y);
+        if (pendingDisposal_ == Disposal::Restore && saved_)
+            std::copy_n(&(*saved_)[static_cast<std::size_t>(y - pendingArea_.top) * rowBytes],
+                rowBytes, row);
+        else if (pendingDisposal_ == Disposal::Clear)
+            std::fill_n(row, rowBytes, 0);
     }
     saved_.reset();
 }
 
 void AnimationCanvas::beginFrame(Disposal disposal, const Area& area)
 {
+    changed_ = pendingDisposal_ == Disposal::Keep ? area : pendingArea_.united(area);
     disposePrevious();
-    if (disposal == Disposal::Restore)
-        saved_ = image_;
+    if (disposal == Disposal::Restore && !area.empty()) {
+        // Only the frame's area changes, so only it is kept.
+        saved_.emplace();
+        for (int y = area.top; y < area.bottom; ++y) {
+            const std::uint8_t* row = pixel(area.left, y);
+            saved_->insert(saved_->end(), row, row + (area.right - area.left) * 4);
+        }
+    }
     pendingDisposal_ = disposal;
     pendingArea_ = area;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "imaging/CanvasArea.h"
 #include "imaging/RgbaImage.h"
 
 #include <cstdint>
@@ -20,13 +21,7 @@ public:
         Restore, // shows again what it showed before the frame was drawn
     };
 
-    // A rectangle of the canvas, right and bottom excluded.
-    struct Area {
-        int left = 0;
-        int top = 0;
-        int right = 0;
-        int bottom = 0;
-    };
+    using Area = CanvasArea;
 
     // The size must lie within the image limits.
     AnimationCanvas(int width, int height);
@@ -38,6 +33,10 @@ public:
     // Applies the disposal of the frame before, then takes note of the next frame's, which
     // covers `area`: call before drawing the frame.
     void beginFrame(Disposal disposal, const Area& area);
+
+    // Where the canvas may differ from what it showed before the frame last begun: that
+    // frame's area and what the disposal of the one before touched.
+    const Area& changed() const { return changed_; }
 
     std::uint8_t* pixel(int x, int y)
     {
@@ -53,7 +52,9 @@ private:
     RgbaImage image_;
     Disposal pendingDisposal_ = Disposal::Keep;
     Area pendingArea_;
-    std::optional<RgbaImage> saved_;
+    Area changed_;
+    // The pixels of the pending area, rows from the top, while it is to be restored.
+    std::optional<std::vector<std::uint8_t>> saved_;
 };
 
 } // namespace brindlecast::imaging

@@ -38,6 +38,14 @@ Result<PictureHeader> ReadPictureHeader(const std::string& path)
 Result<void> VisitPictureFrames(
     const std::string& path, const std::function<bool(const RgbaImage& canvas, int delayMs)>& visit)
 {
+    return VisitPictureFrameChanges(
+        path, [&](const RgbaImage& canvas, int delayMs, const CanvasArea&) {
+            return visit(canvas, delayMs);
+        });
+}
+
+Result<void> VisitPictureFrameChanges(const std::string& path, const FrameChangeVisitor& visit)
+{
     const auto file = ReadPictureFile(path);
     if (!file)
         return file.error();

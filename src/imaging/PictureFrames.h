@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Result.h"
+#include "imaging/CanvasArea.h"
 #include "imaging/RgbaImage.h"
 
 #include <functional>
@@ -33,6 +34,13 @@ Result<PictureHeader> ReadPictureHeader(const std::string& path);
 // visited.
 Result<void> VisitPictureFrames(const std::string& path,
     const std::function<bool(const RgbaImage& canvas, int delayMs)>& visit);
+
+// As VisitPictureFrames, each frame given also with the area of the canvas that may differ from
+// the canvas before it (from a transparent one for the first frame): the rest is the same, so
+// that the work on a frame can follow what it changes.
+using FrameChangeVisitor
+    = std::function<bool(const RgbaImage& canvas, int delayMs, const CanvasArea& changed)>;
+Result<void> VisitPictureFrameChanges(const std::string& path, const FrameChangeVisitor& visit);
 
 // The time each frame stays in milliseconds, as VisitPictureFrames gives them, read from the
 // file's chunks without decoding a frame (0 for a still picture); empty for a file that cannot

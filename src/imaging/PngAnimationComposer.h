@@ -19,6 +19,8 @@ public:
 
     // Draws the next frame (of the control's size, on the canvas) and returns the whole canvas.
     const RgbaImage& compose(const PngFrameControl& control, const RgbaImage& frame);
+    // Where the canvas may differ from what it was before the last frame composed.
+    const CanvasArea& changed() const { return canvas_.changed(); }
 
 private:
     AnimationCanvas canvas_;

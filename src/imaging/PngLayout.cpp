@@ -31,7 +31,16 @@ namespace
         std::span<const std::uint8_t> data;
         std::size_t start; // of the whole chunk in the file
         std::size_t end;
+        bool damaged = false; // its CRC does not match
     };
+
+    // A chunk the picture can be shown without: its type's first letter is lower case. The
+    // animation's chunks are named so too, but without them the frames are lost or wrong.
+    bool Dispensable(std::uint32_t type)
+    {
+        return (type & 0x20000000U) != 0 && type != kAnimationControl && type != kFrameControl
+            && type != kFrameData;
+    }
 
     std::string TypeName(std::uint32_t type)
     {
@@ -129,6 +138,9 @@ namespace
             const auto chunk = nextChunk();
             if (!chunk)
                 return chunk.error();
+            // A damaged ancillary chunk is dropped, as browsers do, and the picture shown.
+            if (chunk.value().damaged)
+                continue;
             if (auto problem = take(chunk.value()))
                 return *problem;
             if (stopped_)
@@ -157,12 +169,13 @@ namespace
             return fail("the file is truncated inside chunk " + TypeName(type));
         const auto data = bytes_.subspan(start + 8, length);
         const auto crc = crc32(crc32(0L, Z_NULL, 0), bytes_.data() + start + 4, length + 4);
-        if (crc != ReadBigEndian32(bytes_, start + 8 + length))
+        const bool damaged = crc != ReadBigEndian32(bytes_, start + 8 + length);
+        if (damaged && !Dispensable(type))
             return fail("chunk " + TypeName(type) + " has a bad CRC");
         position_ = start + 12 + length;
         if (!seenHeader_ && type != kHeader)
             return fail("the header chunk (IHDR) does not come first");
-        return Chunk { type, data, start, position_ };
+        return Chunk { type, data, start, position_, damaged };
     }
 
     std::optional<Error> LayoutWalk::take(const Chunk& chunk)

@@ -16,13 +16,16 @@ PictureHeader PngPictureHeader(const PngLayout& layout)
         alphaChannel || layout.hasTransparencyChunk || layout.framesLeaveCanvasBare, false };
 }
 
-Result<void> VisitPngFrames(std::span<const std::uint8_t> bytes, const std::string& name,
-    const std::function<bool(const RgbaImage& canvas, int delayMs)>& visit)
+Result<void> VisitPngFrames(
+    std::span<const std::uint8_t> bytes, const std::string& name, const FrameChangeVisitor& visit)
 {
     const auto layout = ReadPngLayout(bytes, name);
     if (!layout)
         return layout.error();
-    PngAnimationComposer composer(layout.value().width, layout.value().height);
+    // A still picture is shown as decoded: a canvas beside it would double the memory.
+    std::optional<PngAnimationComposer> composer;
+    if (layout.value().animated)
+        composer.emplace(layout.value().width, layout.value().height);
     std::optional<Error> failure;
     int frameNumber = 0;
     const auto frames = ReadPngLayout(
@@ -35,7 +38,11 @@ Result<void> VisitPngFrames(std::span<const std::uint8_t> bytes, const std::stri
                 failure = frame.error();
                 return false;
             }
-            return visit(composer.compose(control, frame.value()), control.delayMs);
+            if (!composer)
+                return visit(frame.value(), control.delayMs,
+                    CanvasArea { 0, 0, frame.value().width, frame.value().height });
+            const RgbaImage& canvas = composer->compose(control, frame.value());
+            return visit(canvas, control.delayMs, composer->changed());
         });
     if (failure)
         return *failure;

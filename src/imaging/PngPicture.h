@@ -18,8 +18,8 @@ namespace brindlecast::imaging
 PictureHeader PngPictureHeader(const PngLayout& layout);
 
 // Checks the whole file first, so that a damaged file shows none of its frames.
-Result<void> VisitPngFrames(std::span<const std::uint8_t> bytes, const std::string& name,
-    const std::function<bool(const RgbaImage& canvas, int delayMs)>& visit);
+Result<void> VisitPngFrames(
+    std::span<const std::uint8_t> bytes, const std::string& name, const FrameChangeVisitor& visit);
 
 // Each frame's time from the frame controls, without decoding; empty for a damaged file.
 std::vector<int> PngFrameDelays(std::span<const std::uint8_t> bytes, const std::string& name);

@@ -24,6 +24,12 @@ namespace
         return Error { ErrorCode::ImageDamaged, name + ": " + what };
     }
 
+    Error OutOfMemory(const std::string& name)
+    {
+        return Error { ErrorCode::OutOfMemory,
+            name + ": " + std::string(ErrorText(ErrorCode::OutOfMemory)) };
+    }
+
     WebPData DataOf(std::span<const std::uint8_t> bytes)
     {
         return WebPData { bytes.data(), bytes.size() };
@@ -90,22 +96,30 @@ namespace
     }
 
     Result<void> VisitStill(std::span<const std::uint8_t> bytes, const WebpLayout& layout,
-        const std::string& name,
-        const std::function<bool(const RgbaImage& canvas, int delayMs)>& visit)
+        const std::string& name, const FrameChangeVisitor& visit)
     {
         RgbaImage image { layout.width, layout.height, {} };
         image.pixels.resize(
             static_cast<std::size_t>(layout.width) * static_cast<std::size_t>(layout.height) * 4);
-        if (!WebPDecodeRGBAInto(bytes.data(), bytes.size(), image.pixels.data(),
-                image.pixels.size(), layout.width * 4))
+        WebPDecoderConfig config;
+        if (!WebPInitDecoderConfig(&config))
+            return Damaged(name, "the WebP library does not match its headers");
+        config.output.colorspace = MODE_RGBA;
+        config.output.is_external_memory = 1;
+        config.output.u.RGBA.rgba = image.pixels.data();
+        config.output.u.RGBA.stride = layout.width * 4;
+        config.output.u.RGBA.size = image.pixels.size();
+        const VP8StatusCode status = WebPDecode(bytes.data(), bytes.size(), &config);
+        if (status == VP8_STATUS_OUT_OF_MEMORY)
+            return OutOfMemory(name);
+        if (status != VP8_STATUS_OK)
             return Damaged(name, "cannot decode the WebP picture");
-        visit(image, 0);
+        visit(image, 0, CanvasArea { 0, 0, layout.width, layout.height });
         return {};
     }
 
     Result<void> VisitAnimation(std::span<const std::uint8_t> bytes, const WebpLayout& layout,
-        const std::string& name,
-        const std::function<bool(const RgbaImage& canvas, int delayMs)>& visit)
+        const std::string& name, const FrameChangeVisitor& visit)
     {
         WebPAnimDecoderOptions options;
         if (!WebPAnimDecoderOptionsInit(&options))
@@ -115,22 +129,32 @@ namespace
         const WebPData data = DataOf(bytes);
         const std::unique_ptr<WebPAnimDecoder, AnimDecoderDelete> decoder(
             WebPAnimDecoderNew(&data, &options));
+        // The file's structure was read already: what the decoder lacks is room for its two
+        // canvases.
         if (!decoder)
-            return Damaged(name, "cannot read the WebP animation");
+            return OutOfMemory(name);
         RgbaImage canvas { layout.width, layout.height, {} };
         const std::size_t canvasBytes
             = static_cast<std::size_t>(layout.width) * static_cast<std::size_t>(layout.height) * 4;
-        int shownUntil = 0;
+        // Each frame's own duration: the decoder's timestamps add them up in an int, which long
+        // animations overflow.
+        const WebPDemuxer* demux = WebPAnimDecoderGetDemuxer(decoder.get());
+        CanvasArea disposed; // what the frame before clears when the next one is drawn
         for (int frame = 1; WebPAnimDecoderHasMoreFrames(decoder.get()); ++frame) {
             std::uint8_t* pixels = nullptr;
             int timestamp = 0;
-            if (!WebPAnimDecoderGetNext(decoder.get(), &pixels, &timestamp))
+            WebPIterator control {};
+            if (!WebPDemuxGetFrame(demux, frame, &control)
+                || !WebPAnimDecoderGetNext(decoder.get(), &pixels, &timestamp))
                 return Damaged(name, "cannot decode frame " + std::to_string(frame));
+            WebPDemuxReleaseIterator(&control);
             canvas.pixels.assign(pixels, pixels + canvasBytes);
-            const int delay = timestamp - shownUntil;
-            shownUntil = timestamp;
-            if (!visit(canvas, delay))
+            const CanvasArea drawn { control.x_offset, control.y_offset,
+                control.x_offset + control.width, control.y_offset + control.height };
+            if (!visit(canvas, control.duration, disposed.united(drawn)))
                 break;
+            disposed
+                = control.dispose_method == WEBP_MUX_DISPOSE_BACKGROUND ? drawn : CanvasArea {};
         }
         return {};
     }
@@ -164,8 +188,8 @@ Result<WebpLayout> ReadWebpLayout(std::span<const std::uint8_t> bytes, const std
     return layout;
 }
 
-Result<void> VisitWebpFrames(std::span<const std::uint8_t> bytes, const std::string& name,
-    const std::function<bool(const RgbaImage& canvas, int delayMs)>& visit)
+Result<void> VisitWebpFrames(
+    std::span<const std::uint8_t> bytes, const std::string& name, const FrameChangeVisitor& visit)
 {
     const auto layout = ReadWebpLayout(bytes, name);
     if (!layout)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Result.h"
+#include "imaging/PictureFrames.h"
 #include "imaging/RgbaImage.h"
 
 #include <cstdint>
@@ -32,8 +33,8 @@ Result<WebpLayout> ReadWebpLayout(std::span<const std::uint8_t> bytes, const std
 
 // A still picture is decoded whole; an animation frame by frame, composed by libwebp on a
 // transparent canvas as browsers show it, each frame's time taken from the timestamps.
-Result<void> VisitWebpFrames(std::span<const std::uint8_t> bytes, const std::string& name,
-    const std::function<bool(const RgbaImage& canvas, int delayMs)>& visit);
+Result<void> VisitWebpFrames(
+    std::span<const std::uint8_t> bytes, const std::string& name, const FrameChangeVisitor& visit);
 
 // Each frame's time from the animation's frame chunks (0 for a still picture), without
 // decoding; empty for a file whose structure is damaged.

@@ -59,11 +59,12 @@ namespace
         return Element(OptionalOptions(root), name) == onValue;
     }
 
-    // An absent element gives the default, not the 0 of the elements every file holds.
+    // An absent or damaged element (without its closing tag) gives the default, not the 0 of
+    // the elements every file holds: a quality of 0 would be clamped to the worst.
     std::int32_t OptionalNumber(std::string_view root, std::string_view name, std::int32_t fallback)
     {
         const std::string_view options = OptionalOptions(root);
-        if (TextPosition(OpenTag(name), options) == 0)
+        if (TextPosition(OpenTag(name), options) == 0 || TextPosition(CloseTag(name), options) == 0)
             return fallback;
         return NumberElement(options, name, fallback);
     }

@@ -127,6 +127,34 @@ TEST_F(MakeCommand, EachModeStampsDateAndTimeAndWritesBesideTheSources)
         "09/09/01 01:46:40 - " + folder.file("photo.swf") + " has been created successfully.\n");
 }
 
+TEST_F(MakeCommand, BackgroundGivenToAModeOnWhiteIsWarnedAbout)
+{
+    const struct {
+        const char* mode;
+        const char* movie;
+        const char* warning;
+    } cases[] = {
+        { "each", "photo.swf",
+            "brindlecast-cli: make: warning: --background is used by the mode all only: the "
+            "modes each and library write movies on white\n" },
+        { "library", "untitled.swf",
+            "brindlecast-cli: make: warning: --background is used by the mode all only: the "
+            "modes each and library write movies on white\n" },
+        { "all", "untitled.swf", "" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mode);
+        const CliRun run
+            = runCli({ "make", "-m", c.mode, "-b", "#336699", "photo.jpg" }, folder.path());
+        EXPECT_EQ(run.exitCode, 0);
+        EXPECT_EQ(run.err, c.warning);
+        const auto movie = readMovie(folder.file(c.movie));
+        EXPECT_EQ(movie.backgroundColor,
+            (*c.warning ? brindlecast::swfread::SwfColor { 255, 255, 255 }
+                        : brindlecast::swfread::SwfColor { 0x33, 0x66, 0x99 }));
+    }
+}
+
 TEST_F(MakeCommand, MovieThatCannotBeWrittenGivesExitStatusOne)
 {
     const CliRun run = runCli({ "make", "-o", "no/such/folder/m.swf", "anim.gif" }, folder.path());

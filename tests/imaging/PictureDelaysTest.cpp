@@ -6,6 +6,7 @@
 #include "WebpFixture.h"
 #include "imaging/PictureFrames.h"
 
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -43,6 +44,29 @@ namespace
         return encoder.finish();
     }
 
+    // Frames that each stay the longest time a WebP frame can: their timestamps pass 2^31 ms
+    // at the 129th. libwebp's encoder counts time in an int, so the durations are written into
+    // the frame chunks (24 bits, little-endian, at byte 12 of their data) afterwards.
+    constexpr int kLongestWebpDuration = 0xFFFFFF;
+    constexpr int kLongFrames = 130;
+
+    std::vector<std::uint8_t> LongestDurationsWebp()
+    {
+        fixtures::WebpAnimationEncoder encoder(2, 2, true);
+        for (int step = 0; step < kLongFrames; ++step)
+            encoder.addFrame(Shade(2, 2, step), 10);
+        std::vector<std::uint8_t> webp = encoder.finish();
+        for (std::size_t at = 12; at + 8 <= webp.size();) {
+            const std::size_t size = webp[at + 4] | webp[at + 5] << 8 | webp[at + 6] << 16
+                | std::size_t { webp[at + 7] } << 24;
+            if (std::equal(webp.begin() + static_cast<std::ptrdiff_t>(at),
+                    webp.begin() + static_cast<std::ptrdiff_t>(at + 4), "ANMF"))
+                std::fill_n(webp.begin() + static_cast<std::ptrdiff_t>(at + 8 + 12), 3, 0xFF);
+            at += 8 + size + size % 2;
+        }
+        return webp;
+    }
+
     std::vector<int> VisitedDelays(const std::string& path)
     {
         std::vector<int> delays;
@@ -72,6 +96,8 @@ namespace
             { "hidden.apng", [] { return Apng(false); }, { 30, 0, 333 } },
             { "lossless.webp", [] { return AnimatedWebp(true); }, { 40, 70, 100 } },
             { "lossy.webp", [] { return AnimatedWebp(false); }, { 40, 70, 100 } },
+            { "longest.webp", LongestDurationsWebp,
+                std::vector<int>(kLongFrames, kLongestWebpDuration) },
         };
         testsupport::TempFolder folder;
         for (const auto& c : cases) {

@@ -2,11 +2,13 @@
 #include "PictureReference.h"
 #include "PngFixture.h"
 #include "TempFolder.h"
+#include "WebpFixture.h"
 #include "imaging/PictureFrames.h"
 
 #include <functional>
 #include <gtest/gtest.h>
 #include <map>
+#include <stdexcept>
 
 namespace brindlecast::imaging
 {
@@ -103,15 +105,6 @@ namespace
         return bytes;
     }
 
-    // The canvas width field of a VP8X chunk (width - 1, 24 bits little-endian at byte 24).
-    Bytes WithWebpCanvasWidth(Bytes webp, std::uint32_t width)
-    {
-        for (int i = 0; i < 3; ++i)
-            webp[24 + static_cast<std::size_t>(i)]
-                = static_cast<std::uint8_t>((width - 1) >> (8 * i));
-        return webp;
-    }
-
     struct RefusedCase {
         const char* label;
         const char* name;
@@ -184,9 +177,9 @@ namespace
              }),
                 "frame 2 names an unknown dispose or blend operation" },
             { "truncated webp", "a.webp", Cut(movingWebp, movingWebp.size() - 20), "truncated" },
-            { "webp canvas too wide", "a.webp", WithWebpCanvasWidth(movingWebp, 16385),
+            { "webp canvas too wide", "a.webp", fixtures::WithWebpCanvas(movingWebp, 16385, 4),
                 "wider than 16384 pixels" },
-            { "webp frame off the canvas", "a.webp", WithWebpCanvasWidth(movingWebp, 3),
+            { "webp frame off the canvas", "a.webp", fixtures::WithWebpCanvas(movingWebp, 3, 4),
                 "a frame off the canvas" },
             { "not a picture", "a.webp", Bytes(64, 'x'), "no picture format known here" },
         };
@@ -214,6 +207,117 @@ namespace
             EXPECT_EQ(visited.error().detail.rfind(path + ": ", 0), 0U) << visited.error().detail;
             // The whole file is checked before any frame is shown.
             EXPECT_EQ(frames, 0);
+        }
+    }
+
+    // The file with `chunk` put after its header chunk.
+    Bytes WithChunkAfterHeader(Bytes png, const Bytes& chunk)
+    {
+        const std::size_t afterHeader = 8 + 12 + BigEndian32(png, 8);
+        png.insert(
+            png.begin() + static_cast<std::ptrdiff_t>(afterHeader), chunk.begin(), chunk.end());
+        return png;
+    }
+
+    // The file with the CRC of its `index`th chunk of `type` spoiled.
+    Bytes WithBadCrc(Bytes png, const std::string& type, int index = 0)
+    {
+        for (std::size_t at = 8; at + 12 <= png.size(); at += 12 + BigEndian32(png, at)) {
+            if (std::string(png.begin() + static_cast<std::ptrdiff_t>(at + 4),
+                    png.begin() + static_cast<std::ptrdiff_t>(at + 8))
+                    == type
+                && index-- == 0) {
+                png[at + 8 + BigEndian32(png, at)] ^= 0x55;
+                return png;
+            }
+        }
+        throw std::logic_error("no chunk " + type);
+    }
+
+    Bytes PalettePng(const Bytes& transparency)
+    {
+        fixtures::PngSamples picture { 4, 2, 3, 8, false, {}, { 255, 0, 0, 0, 0, 255 }, {} };
+        picture.samples = { 0, 1, 0, 1, 1, 0, 1, 0 };
+        picture.transparency = transparency;
+        return fixtures::EncodePng(picture);
+    }
+
+    std::vector<Bytes> FramesOf(const std::string& path)
+    {
+        std::vector<Bytes> frames;
+        const auto visited = VisitPictureFrames(path, [&](const RgbaImage& canvas, int) {
+            frames.push_back(canvas.pixels);
+            return true;
+        });
+        EXPECT_TRUE(visited.ok()) << visited.error().detail;
+        return frames;
+    }
+
+    TEST(PictureHostileInput, ADamagedAncillaryChunkIsDroppedAndThePictureShown)
+    {
+        testsupport::TempFolder folder;
+        const Bytes png = StillPng();
+        const Bytes apng = ThreeFrameApng();
+        const struct {
+            const char* label;
+            Bytes damaged;
+            Bytes shownAs; // the same file without the damaged chunk
+        } cases[] = {
+            { "text",
+                WithBadCrc(
+                    WithChunkAfterHeader(png, fixtures::PngChunk("tEXt", { 'a', 0, 'b' })), "tEXt"),
+                png },
+            { "gamma",
+                WithBadCrc(
+                    WithChunkAfterHeader(png, fixtures::PngChunk("gAMA", { 0, 0, 0xb1, 0x8f })),
+                    "gAMA"),
+                png },
+            { "private chunk",
+                WithBadCrc(WithChunkAfterHeader(png, fixtures::PngChunk("prVt", { 1, 2 })), "prVt"),
+                png },
+            // Browsers show the palette opaque.
+            { "transparency", WithBadCrc(PalettePng({ 0, 128 }), "tRNS"), PalettePng({}) },
+            { "text in an animation",
+                WithBadCrc(
+                    WithChunkAfterHeader(apng, fixtures::PngChunk("tEXt", { 'a', 0 })), "tEXt"),
+                apng },
+        };
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.label);
+            const std::string damaged = folder.file("damaged.apng");
+            const std::string clean = folder.file("clean.apng");
+            testsupport::writeFile(damaged, c.damaged);
+            testsupport::writeFile(clean, c.shownAs);
+            const auto header = ReadPictureHeader(damaged);
+            ASSERT_TRUE(header.ok()) << header.error().detail;
+            EXPECT_EQ(header.value().hasAlpha, ReadPictureHeader(clean).value().hasAlpha);
+            EXPECT_EQ(FramesOf(damaged), FramesOf(clean));
+        }
+    }
+
+    TEST(PictureHostileInput, ADamagedCriticalOrAnimationChunkRefusesThePicture)
+    {
+        testsupport::TempFolder folder;
+        const struct {
+            const char* label;
+            Bytes bytes;
+            const char* message;
+        } cases[] = {
+            { "header", WithBadCrc(StillPng(), "IHDR"), "chunk IHDR has a bad CRC" },
+            { "palette", WithBadCrc(PalettePng({}), "PLTE"), "chunk PLTE has a bad CRC" },
+            { "animation control", WithBadCrc(ThreeFrameApng(), "acTL"),
+                "chunk acTL has a bad CRC" },
+            { "frame control", WithBadCrc(ThreeFrameApng(), "fcTL", 1),
+                "chunk fcTL has a bad CRC" },
+            { "frame data", WithBadCrc(ThreeFrameApng(), "fdAT", 1), "chunk fdAT has a bad CRC" },
+        };
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.label);
+            const std::string path = folder.file("a.apng");
+            testsupport::writeFile(path, c.bytes);
+            const auto header = ReadPictureHeader(path);
+            ASSERT_FALSE(header.ok());
+            EXPECT_EQ(header.error().detail, path + ": " + c.message);
         }
     }
 

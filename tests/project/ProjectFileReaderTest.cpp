@@ -183,6 +183,13 @@ const AcceptedCase kAccepted[] = {
         } },
     { "an unreadable quality and any other lossy value are the defaults",
         ProjectFileText("<webpquality>high</webpquality><webp>Lossless</webp>"), [](Project&) {} },
+    { "a quality without its closing tag is the default, not the worst",
+        ProjectFileText("<webpquality>30\r\n<webp>lossless</webp>\r\n<imagelist></imagelist>"),
+        [](Project& r) { r.losslessPictures = true; } },
+    { "a quality whose closing tag is past the image list is the default",
+        ProjectFileText(
+            "<webpquality>30<imagelist><image>/p/a</webpquality>.png</image></imagelist>"),
+        [](Project& r) { r.images = { "/p/a</webpquality>.png" }; } },
     { "lossy option texts inside an image path leave the defaults",
         ProjectFileText("<imagelist><image>/p/<webpquality>5</webpquality><webp>lossless</webp>.png"
                         "</image></imagelist>"),

@@ -9,6 +9,7 @@
 #include "MoviePictures.h"
 #include "SampleImages.h"
 #include "ScratchFolder.h"
+#include "WebpFixture.h"
 #include "swfread/SwfMovie.h"
 
 #include <csignal>
@@ -375,6 +376,32 @@ namespace
                     dated(movie + " has been created with errors.") }));
             EXPECT_NE(run.err.find(gif + ": out of memory"), std::string::npos) << run.describe();
         }
+    }
+
+    // A WebP animation of a few hundred bytes on an 8192 x 8192 canvas, whose decoder needs two
+    // canvases of 256 MiB: short of address space, the picture is out of memory, as a PNG's
+    // would be, not damaged.
+    TEST(MovieLimits, AWebpCanvasThatDoesNotFitIsOutOfMemory)
+    {
+        if (!childrenHaveMemoryLimit())
+            GTEST_SKIP() << "the sanitizers' shadow memory needs more address space than that";
+        ScratchFolder scratch;
+        const std::string jpeg = writeGoodJpeg(scratch / "ok.jpg", 20, 12);
+        const std::string webp = (scratch / "big.webp").string();
+        fixtures::WebpAnimationEncoder encoder(16, 16, true);
+        // Two frames: one alone is written as a still picture.
+        for (const std::uint8_t shade : { 100, 200 })
+            encoder.addFrame(std::vector<std::uint8_t>(16 * 16 * 4, shade), 100);
+        testsupport::writeFile(webp, fixtures::WithWebpCanvas(encoder.finish(), 8192, 8192));
+        const std::string movie = (scratch / "m.swf").string();
+
+        const CliOutcome run = runCli(
+            { .arguments = { "make", "-o", movie, jpeg, webp }, .addressSpaceLimit = 384 * kMiB });
+
+        ASSERT_TRUE(run.exited) << run.describe();
+        EXPECT_EQ(run.exitStatus, 1) << run.describe();
+        EXPECT_NE(run.err.find(webp + ": out of memory"), std::string::npos) << run.describe();
+        EXPECT_TRUE(swfread::readSwfFile(movie)) << run.describe();
     }
 
     // Address space that runs out anywhere from the start on (a shell's ulimit -v just above
