@@ -568,6 +568,10 @@ Datei : </translation>
         <source>Play in &amp;Browser</source>
         <translation>Im &amp;Browser abspielen</translation>
     </message>
+    <message>
+        <source>O&amp;utput</source>
+        <translation>A&amp;usgabe</translation>
+    </message>
 </context>
 <context>
     <name>brindlecast::app::OutputLogPanel</name>

@@ -38,6 +38,7 @@ public:
     std::string DateTimeStamp() override;
     std::string OutputFolder() override { return place.outputFolder; }
     std::string ProjectFile() override { return place.projectFile; }
+    bool WritesEmptyMovie() const override { return place.writesEmptyMovie; }
     void OutputPathChanged(const std::string& path) override;
     void ExplainFailure(const std::string& detail) override;
     unsigned CompressionThreads() override;

@@ -9,9 +9,12 @@ class Project;
 
 // Where a run's project lives: a bare or relative output name is taken from `outputFolder`
 // (ending in "/"), and no movie is written over `projectFile` (empty when there is none).
+// Without `writesEmptyMovie`, a movie that none of the pictures reached is reported as not
+// written instead of being written empty.
 struct ProjectPlace {
     std::string outputFolder;
     std::string projectFile;
+    bool writesEmptyMovie = true;
 };
 
 // The place of the project file at `path`: its own folder, made absolute.

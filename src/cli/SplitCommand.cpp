@@ -50,12 +50,35 @@ namespace
         return "";
     }
 
+    // The kind of picture named by a file the GIF reader refused, when it is another that the
+    // conversions take; null for anything else.
+    const char* OtherPictureKind(const std::string& path)
+    {
+        switch (ImageKindOf(path)) {
+        case ImageKind::Jpeg:
+            return "JPEG";
+        case ImageKind::Png:
+            return "PNG";
+        case ImageKind::Webp:
+            return "WebP";
+        case ImageKind::Gif:
+        case ImageKind::Unsupported:
+            break;
+        }
+        return nullptr;
+    }
+
     // Writes every frame, one at a time, so that a long animation is never held whole.
     int SplitFrames(const SplitRequest& request)
     {
         auto reader = imaging::GifFrameReader::open(request.source);
         if (!reader) {
-            PrintMessage(reader.error().detail);
+            // A picture of another kind is no broken GIF: say what split takes.
+            if (const char* kind = OtherPictureKind(request.source))
+                PrintMessage(ShownName(request.source) + ": split takes GIF files, not " + kind
+                    + " pictures");
+            else
+                PrintMessage(reader.error().detail);
             return kExitErrorLines;
         }
         if (!request.outFolder.empty() && !CreateOutputFolder(request.outFolder))

@@ -1,3 +1,4 @@
+#include "base/ShownText.h"
 #include "conversion/AnimationDelays.h"
 #include "conversion/AnimationStage.h"
 #include "conversion/ComposedGifVisitor.h"
@@ -375,6 +376,8 @@ namespace
             const std::string path = ResolveOutput();
             if (RefusedOverInput(path))
                 return;
+            if (framesShown == 0 && !host.WritesEmptyMovie())
+                return MovieFailed(path, ShownName(path) + ": no picture could be converted");
             const bool problemsBefore = !report.Empty();
             const auto saved = movie->Save();
             if (!saved)

@@ -51,6 +51,9 @@ public:
     virtual std::string OutputFolder() = 0;
     // The project file the run converts, empty when there is none: no movie replaces it.
     virtual std::string ProjectFile() { return {}; }
+    // Whether a movie that none of the pictures reached is still written (a stage of the
+    // background colour); when not, it is a movie not written.
+    virtual bool WritesEmptyMovie() const { return true; }
     // The run completed the output name (folder, ".swf"); the project's `outputName` takes it.
     virtual void OutputPathChanged(const std::string& path) = 0;
 

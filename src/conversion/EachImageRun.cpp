@@ -1,3 +1,4 @@
+#include "base/ShownText.h"
 #include "conversion/AnimationDelays.h"
 #include "conversion/ComposedGifVisitor.h"
 #include "conversion/CompositeBitmap.h"
@@ -88,8 +89,7 @@ namespace
                 },
                 Pool());
             SaveWaitingMovies();
-            if (!read)
-                ImageFailed(path, read.error().detail);
+            ReportUnread(path, read);
         }
 
         // Each frame's movie shows the whole screen as a browser shows it at that frame. With
@@ -118,8 +118,17 @@ namespace
                 },
                 Pool());
             SaveWaitingMovies();
+            ReportUnread(path, read);
+        }
+
+        // A GIF that could not be read, or that holds no image at all (a screen alone), made no
+        // movie: its line says so.
+        void ReportUnread(const std::string& path, const Result<int>& read)
+        {
             if (!read)
                 ImageFailed(path, read.error().detail);
+            else if (read.value() == 0)
+                ImageFailed(path, ShownName(path) + ": the GIF holds no image");
         }
 
         void AddJpeg(const std::string& path) override

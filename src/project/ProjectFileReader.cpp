@@ -1,5 +1,6 @@
 #include "project/ProjectFileReader.h"
 
+#include "fileio/CleanPath.h"
 #include "fileio/WholeFileReader.h"
 #include "project/ImageListReader.h"
 #include "project/ProjectFormat.h"
@@ -77,7 +78,9 @@ namespace
         return Element(options, name);
     }
 
-    // Relative entries joined to the folder of the project file; empty entries stay empty.
+    // Relative entries joined to the folder of the project file, and every entry without "."
+    // or ".." parts, so that a renamed folder on the way does not hide a picture; empty entries
+    // stay empty.
     void ResolveImagePaths(Project& record, const std::string& projectPath)
     {
         std::error_code ignored; // the working folder gone: the paths stay as written
@@ -88,6 +91,7 @@ namespace
         for (std::string& image : record.images) {
             if (!image.empty() && std::filesystem::path(image).is_relative())
                 image = (folder / image).string();
+            image = fileio::CleanAbsolutePath(image);
         }
     }
 

@@ -10,6 +10,24 @@ using brindlecast::fixtures::GifFixture;
 using brindlecast::fixtures::GifFixtureFrame;
 using brindlecast::fixtures::JpegFixture;
 
+namespace
+{
+
+// A small grey PNG with transparency at `pngName`, and the same picture as a lossy WebP at
+// `webpName`, in `folder`.
+void writeGreyPngAndWebp(
+    const TempFolder& folder, const std::string& pngName, const std::string& webpName)
+{
+    brindlecast::fixtures::PngSamples grey { 5, 2, 3, 4, true, std::vector<std::uint16_t>(10, 1),
+        std::vector<std::uint8_t>(16 * 3, 7), { 0, 128 } };
+    const std::string png = folder.file(pngName);
+    brindlecast::testsupport::writeFile(png, brindlecast::fixtures::EncodePng(grey));
+    const std::string webp = folder.file(webpName);
+    ASSERT_EQ(std::system(("cwebp -quiet -q 80 '" + png + "' -o '" + webp + "'").c_str()), 0);
+}
+
+} // namespace
+
 TEST(InfoCommand, PrintsTheInformationValuesOfEachFile)
 {
     TempFolder folder;
@@ -76,12 +94,9 @@ TEST(InfoCommand, PrintsThePngAndWebpValues)
         animation.frames.push_back({ 0, 0, 4, 3, std::vector<std::uint8_t>(4 * 3 * 4, 99) });
     const std::string apng = folder.file("moving.apng");
     brindlecast::testsupport::writeFile(apng, brindlecast::fixtures::EncodeApng(animation));
-    brindlecast::fixtures::PngSamples grey { 5, 2, 3, 4, true, std::vector<std::uint16_t>(10, 1),
-        std::vector<std::uint8_t>(16 * 3, 7), { 0, 128 } };
+    ASSERT_NO_FATAL_FAILURE(writeGreyPngAndWebp(folder, "grey.PNG", "still.webp"));
     const std::string png = folder.file("grey.PNG");
-    brindlecast::testsupport::writeFile(png, brindlecast::fixtures::EncodePng(grey));
     const std::string webp = folder.file("still.webp");
-    ASSERT_EQ(std::system(("cwebp -quiet -q 80 '" + png + "' -o '" + webp + "'").c_str()), 0);
     const auto size
         = [](const std::string& path) { return std::to_string(std::filesystem::file_size(path)); };
 
@@ -131,6 +146,25 @@ TEST(SplitCommand, WritesEveryFrameAsItsOwnGif)
             EXPECT_EQ(
                 written.value().frames[0].raster, brindlecast::fixtures::gifFixtureRaster(anim, k));
         }
+    }
+}
+
+TEST(SplitCommand, APictureOfAnotherKindIsNamedAsSuch)
+{
+    TempFolder folder;
+    ASSERT_NO_FATAL_FAILURE(writeGreyPngAndWebp(folder, "logo.png", "photo.webp"));
+    const struct {
+        const char* name;
+        const char* kind;
+    } cases[] = { { "logo.png", "PNG" }, { "photo.webp", "WebP" } };
+    for (const auto& c : cases) {
+        const CliRun run = runCli({ "split", c.name }, folder.path());
+        EXPECT_EQ(run.exitCode, 1) << c.name;
+        EXPECT_EQ(run.err,
+            "brindlecast-cli: " + std::string(c.name) + ": split takes GIF files, not " + c.kind
+                + " pictures\n")
+            << run.err;
+        EXPECT_EQ(brindlecast::testsupport::entryNames(folder.path()).size(), 2U);
     }
 }
 

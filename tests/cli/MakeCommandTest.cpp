@@ -81,6 +81,44 @@ TEST_F(MakeCommand, ErrorLinesGiveExitStatusOneAndTheirCauseOnStandardError)
     EXPECT_NE(run.err.find("gone.jpg"), std::string::npos) << run.err;
 }
 
+TEST_F(MakeCommand, AMovieCreatedWithErrorsGivesExitStatusOne)
+{
+    const CliRun run = runCli({ "make", "anim.gif", "readme.txt" }, folder.path());
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.out.find(" has been created with errors."), std::string::npos) << run.out;
+}
+
+TEST_F(MakeCommand, NoPictureConvertedWritesNoMovie)
+{
+    for (const char* picture : { "readme.txt", "gone.jpg" }) {
+        const CliRun run = runCli({ "make", picture }, folder.path());
+        EXPECT_EQ(run.exitCode, 1) << picture;
+        EXPECT_NE(run.out.find("ERROR:400 Could Not Write Movie." + folder.file("untitled.swf")),
+            std::string::npos)
+            << run.out;
+        EXPECT_NE(run.err.find("no picture could be converted"), std::string::npos) << run.err;
+        EXPECT_FALSE(std::filesystem::exists(folder.file("untitled.swf"))) << picture;
+    }
+}
+
+// A logical screen and the trailer: a GIF without a single image.
+TEST_F(MakeCommand, EachModeSaysWhyAGifWithoutAnImageMadeNoMovie)
+{
+    brindlecast::testsupport::writeFile(
+        folder.file("screen.gif"), std::string("GIF89a\x04\x00\x04\x00\x00\x00\x00\x3b", 14));
+    for (const bool browser : { false, true }) {
+        std::vector<std::string> arguments { "make", "-m", "each", "screen.gif" };
+        if (browser)
+            arguments.insert(arguments.end() - 1, { "--animation", "browser" });
+        const CliRun run = runCli(arguments, folder.path());
+        EXPECT_EQ(run.exitCode, 1) << browser;
+        EXPECT_NE(run.out.find("ERROR:500 File Not Found." + folder.file("screen.gif")),
+            std::string::npos)
+            << run.out;
+        EXPECT_NE(run.err.find("screen.gif: the GIF holds no image"), std::string::npos) << run.err;
+    }
+}
+
 TEST_F(MakeCommand, EachModeStampsDateAndTimeAndWritesBesideTheSources)
 {
     const CliRun run = runCli({ "make", "--mode", "each", "photo.jpg" }, folder.path());
@@ -131,7 +169,9 @@ TEST_F(MakeCommand, ValidationMessageGoesToStandardErrorAndNothingIsWritten)
     const CliRun run = runCli({ "make", "--delay", "0", "anim.gif" }, folder.path());
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_EQ(run.out, "");
-    EXPECT_EQ(run.err, "brindlecast-cli: Please specify an Image Delay\n");
+    EXPECT_EQ(run.err,
+        "brindlecast-cli: make: Please specify an Image Delay\n"
+        "Try \"brindlecast-cli make --help\".\n");
     EXPECT_FALSE(std::filesystem::exists(folder.file("untitled.swf")));
 }
 

@@ -79,6 +79,10 @@ TEST(RunReport, ExitStatusOfAReport)
             kExitSuccess },
         { { "D - ERROR:500 File Not Found./a.gif", "D - /m.swf has been created with errors." },
             kExitErrorLines },
+        // A picture skipped: the movie lacks it.
+        { { "D - WARNING: Unsupported image type skipped./notes.txt",
+              "D - /m.swf has been created with errors." },
+            kExitErrorLines },
         { {}, kExitErrorLines }, // the run ended before it could report
     };
     for (const auto& c : cases)

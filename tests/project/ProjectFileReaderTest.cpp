@@ -361,18 +361,16 @@ TEST(ProjectFileReader, RelativeImagePathsComeFromTheProjectFolder)
     writeFile(folder.file("shows/p.imx"),
         ProjectFileText(
             "<imagelist>\r\n<image>a.gif</image>\r\n<image>pics/b b.jpg</image>\r\n"
-            "<image>../c.gif</image>\r\n<image>/abs/d.gif</image>\r\n<image></image>\r\n"
+            "<image>../c.gif</image>\r\n<image>/abs/./x/../d.gif</image>\r\n<image></image>\r\n"
             "</imagelist>\r\n"));
-    // The folder as the project was named, joined to the working folder when relative.
-    const struct {
-        std::string projectPath;
-        std::string folder;
-    } cases[] = { { folder.file("shows/p.imx"), folder.file("shows/") },
-        { "../shows/p.imx", folder.file("work/../shows/") } };
-    for (const auto& [projectPath, projectFolder] : cases) {
+    // The folder as the project was named, joined to the working folder when relative; every
+    // path without "." or ".." parts, so that renaming a folder named on the way hides nothing.
+    const std::string projectFolder = folder.file("shows/");
+    for (const std::string& projectPath :
+        { folder.file("shows/p.imx"), std::string("../shows/p.imx") }) {
         SCOPED_TRACE(projectPath);
         const std::vector<std::string> want = { projectFolder + "a.gif",
-            projectFolder + "pics/b b.jpg", projectFolder + "../c.gif", "/abs/d.gif", "" };
+            projectFolder + "pics/b b.jpg", folder.file("c.gif"), "/abs/d.gif", "" };
         const WorkingFolder working(folder / "work");
         Project current;
         Project saved;

@@ -177,7 +177,7 @@ void FlashPlayerWidget::noteSkipped(const std::vector<std::string>& reasons)
 
 QSize FlashPlayerWidget::sizeHint() const
 {
-    return image_.isNull() ? QSize(kUnknownContentSize, kUnknownContentSize) : image_.size();
+    return image_.isNull() ? QSize(kUnknownContentSize, kUnknownContentSize) : stageSize();
 }
 
 void FlashPlayerWidget::paintEvent(QPaintEvent*)

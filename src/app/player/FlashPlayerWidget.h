@@ -45,6 +45,8 @@ public:
     // Why the last movie asked for is not playing; empty while it loads or plays.
     QString error() const { return error_; }
 
+    // The movie's stage in pixels, as the frames are drawn; empty while no movie plays.
+    QSize stageSize() const { return image_.size(); }
     // The width and height of the first frame's content in pixels, rounded.
     int contentWidth() const;
     int contentHeight() const;

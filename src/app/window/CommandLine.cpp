@@ -1,5 +1,6 @@
 #include "app/window/CommandLine.h"
 
+#include "app/paths/CleanPathText.h"
 #include "app/paths/PathText.h"
 #include "app/window/PictureFile.h"
 
@@ -34,20 +35,6 @@ namespace
             || std::filesystem::is_regular_file(PathBytes(word), error);
     }
 
-    // A picture named relative to the current folder, made absolute against it: the untitled
-    // project must still find it once saved in another folder.
-    QString absolutePicture(const QString& argument)
-    {
-        const std::string path = PathBytes(argument);
-        std::error_code error;
-        std::string folder = std::filesystem::current_path(error).native();
-        if (path.starts_with('/') || error)
-            return argument;
-        if (!folder.ends_with('/'))
-            folder += '/';
-        return PathText(folder + path);
-    }
-
 } // namespace
 
 CommandLine ParseCommandLine(const QStringList& arguments)
@@ -61,7 +48,9 @@ CommandLine ParseCommandLine(const QStringList& arguments)
             plainPath = false;
         } else if (!word.startsWith(QLatin1Char('-'))
             && PictureKindOf(word) != PictureKind::Other) {
-            line.pictures << absolutePicture(argument);
+            // Made absolute and clean: the untitled project must still find it once saved in
+            // another folder, or once a folder named on the way by ".." is renamed.
+            line.pictures << CleanPathText(argument);
         } else if (namesAProject(word)) {
             line.projectFile = argument;
             plainPath = true;

@@ -3,6 +3,7 @@
 #include "app/components/FileDropArea.h"
 #include "app/dialogs/Dialogs.h"
 #include "app/loading/BackgroundLoader.h"
+#include "app/paths/CleanPathText.h"
 #include "app/paths/PathText.h"
 #include "app/window/ImageInfoPanel.h"
 #include "app/window/ImageListBox.h"
@@ -130,7 +131,10 @@ void ImageListPanel::addImages()
         = askFilesToOpen(dialogs, addImagesDialog(), UserHistory::DialogFolder::Images, true);
     if (chosen.isEmpty())
         return;
-    listBox->appendEntries(chosen);
+    QStringList cleaned;
+    for (const QString& path : chosen)
+        cleaned << CleanPathText(path);
+    listBox->appendEntries(cleaned);
     emit edited();
     emit imagesAdded();
     // Shown in front now: the arrow keys go on through the pictures just added.
@@ -150,7 +154,7 @@ void ImageListPanel::takeDroppedFile(const QString& fileName)
             tr("You can add only gif, jpg, png or webp formatted images!\r\nFile : ") + fileName);
         return;
     }
-    addImage(fileName);
+    addImage(CleanPathText(fileName));
 }
 
 void ImageListPanel::removeImages()

@@ -34,6 +34,7 @@ struct MainCommands {
     QAction* showImages = nullptr;
     QAction* showOptions = nullptr;
     QAction* showLogs = nullptr;
+    QAction* showMovie = nullptr;
     QAction* resetPanelLayout = nullptr;
     QAction* resetMenuLayout = nullptr;
     QAction* resetEverything = nullptr;

@@ -108,6 +108,9 @@ void MainWindow::createCommands()
     c.showImages = panelItem(imagesPanel, "Images1", tr("&Images"));
     c.showOptions = panelItem(optionsPanel, "ProjectOptions1", tr("Project &Options"));
     c.showLogs = panelItem(logPanel, "OutputLogs1", tr("Output &Logs"));
+    // The movie player's panel, hidden when a movie goes to the desktop's viewer, comes back
+    // from here.
+    c.showMovie = panelItem(moviePanel, "OutputPlayer1", tr("O&utput"));
     c.resetPanelLayout = makeCommand(this, "ResetPanelLayout1", tr("Reset &Panel Layout"));
     c.resetMenuLayout = makeCommand(this, "ResetMenuLayout1", tr("Reset &Menu Layout"));
     c.resetEverything = makeCommand(this, "ResetAllItems1", tr("Reset &All Items"));

@@ -130,8 +130,8 @@ void MainWindow::showHelp()
 
 void MainWindow::showWebPage()
 {
-    // The product's page, which a new project links to as well.
-    QDesktopServices::openUrl(QUrl(QString::fromLatin1(kProgramWebSite)));
+    // The program has no public page yet: its guide, never a placeholder site.
+    showHelp();
 }
 
 void MainWindow::spawnSession()

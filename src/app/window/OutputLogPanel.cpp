@@ -7,6 +7,7 @@
 #include "app/paths/PathText.h"
 #include "app/player/FlashPlayerWidget.h"
 #include "app/web/PlayInBrowser.h"
+#include "app/window/LogLineDelegate.h"
 #include "app/window/OutputLog.h"
 #include "app/window/PopupMenuItem.h"
 #include "fileio/ReplacingFile.h"
@@ -55,6 +56,7 @@ OutputLogPanel::OutputLogPanel(Dialogs& dialogsToUse, QObject* parent)
     logList->setObjectName(QStringLiteral("ListBoxLogs"));
     // One line of text a row: long logs are laid out without measuring every line.
     logList->setUniformItemSizes(true);
+    logList->setItemDelegate(new LogLineDelegate(kLineCauseRole, logList));
     stageBox->setObjectName(QStringLiteral("ScrollBoxSWF"));
     stageBox->setWidgetResizable(true);
     stageBox->setFrameShape(QFrame::NoFrame);
@@ -114,8 +116,10 @@ void OutputLogPanel::appendReport(const QString& report, const QStringList& caus
     // A path holding a line break would shift the lines against their causes: then none is kept.
     if (causes.size() == lines.size()) {
         for (int line = 0; line < lines.size(); ++line) {
-            if (!causes[line].isEmpty())
+            if (!causes[line].isEmpty()) {
                 logList->item(first + line)->setData(kLineCauseRole, causes[line]);
+                logList->item(first + line)->setToolTip(causes[line]);
+            }
         }
     }
     logList->scrollToBottom();
@@ -163,7 +167,9 @@ void OutputLogPanel::showLoadedMovie(int readyState)
 {
     if (readyState != FlashPlayerWidget::kReadyStateComplete || player == nullptr)
         return;
-    player->resize(player->contentWidth(), player->contentHeight());
+    // The whole stage: the first frame's content may be a small first picture in a larger
+    // movie.
+    player->resize(player->stageSize());
     // The stage holds the movie with a margin all round, so a large movie scrolls. It starts at
     // this movie's size: a smaller least size alone would leave the last movie's room, and the
     // scroll area widens it to the panel again.

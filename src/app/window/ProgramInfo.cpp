@@ -25,6 +25,8 @@ QStringList LibraryVersions()
     return { QStringLiteral("Qt ") + QLatin1String(qVersion()),
         QStringLiteral("giflib ") + QString::fromStdString(imaging::GifLibraryVersion()),
         QStringLiteral("libjpeg-turbo ") + QString::fromStdString(imaging::JpegLibraryVersion()),
+        QStringLiteral("libspng ") + QString::fromStdString(imaging::PngLibraryVersion()),
+        QStringLiteral("libwebp ") + QString::fromStdString(imaging::WebpLibraryVersion()),
         QStringLiteral("zlib ") + QLatin1String(zlibVersion()) };
 }
 

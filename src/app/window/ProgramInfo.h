@@ -7,9 +7,6 @@ namespace brindlecast::app
 
 // What the program says about itself: in the About box and for --version and --help.
 
-// The product's page, which Help opens.
-inline constexpr const char* kProgramWebSite = "http://www.example.com/brindlecast/";
-
 // The version of this build, as "1.0.0".
 QString ProgramVersion();
 // The licence the program is distributed under, in one sentence.

@@ -1,6 +1,7 @@
 #include "app/window/ProjectDocument.h"
 
 #include "app/dialogs/Dialogs.h"
+#include "app/paths/CleanPathText.h"
 #include "app/paths/PathText.h"
 #include "app/window/ProjectFileNames.h"
 #include "app/window/RememberingDialogs.h"
@@ -47,13 +48,8 @@ bool ProjectDocument::askToSaveChanges()
         break;
     }
     // The record is already current: every edit reaches it as it is made.
-    if (!HasProjectFile(currentRecord.fileName)) {
-        const QString chosen = askFileName();
-        if (chosen.isEmpty())
-            return false;
-        currentRecord.fileName = PathBytes(chosen);
-    }
-    return saveTo(name());
+    const QString target = projectFile.empty() ? askFileName() : PathText(projectFile);
+    return !target.isEmpty() && saveTo(target);
 }
 
 void ProjectDocument::startNew()
@@ -63,11 +59,16 @@ void ProjectDocument::startNew()
     savedRecord.AssignFrom(currentRecord);
 }
 
-Result<LoadedProject> ProjectDocument::load(const QString& path)
+Result<LoadedProject> ProjectDocument::load(const QString& named)
 {
+    const QString path = CleanPathText(named);
     Result<LoadedProject> loaded = LoadProjectFile(PathBytes(path), currentRecord, savedRecord);
-    if (loaded)
+    if (loaded) {
+        // The file opened is the project's, whatever its "name" element says: a copied or
+        // moved project would otherwise be saved over the original.
+        currentRecord.fileName = savedRecord.fileName = PathBytes(path);
         setFile(PathBytes(path));
+    }
     if (const std::string& message = LoadMessage(loaded); !message.empty())
         dialogs.showMessage(PathText(message));
     if (loaded)
@@ -103,30 +104,32 @@ bool ProjectDocument::openRecent(const QString& path)
 
 bool ProjectDocument::save()
 {
-    if (!HasProjectFile(currentRecord.fileName))
+    if (projectFile.empty())
         return saveAs();
-    (void)saveTo(name());
+    (void)saveTo(PathText(projectFile));
     return false;
 }
 
 bool ProjectDocument::saveAs()
 {
     const QString chosen = askFileName();
-    if (chosen.isEmpty())
-        return false;
-    currentRecord.fileName = PathBytes(chosen);
-    (void)saveTo(chosen);
-    return true;
+    return !chosen.isEmpty() && saveTo(chosen);
 }
 
 bool ProjectDocument::saveTo(const QString& path)
 {
-    const Result<void> written = SaveProjectFile(PathBytes(path), currentRecord, savedRecord);
+    // The element names the file for older programs; the record takes the name only once the
+    // file is written, so a failed save leaves the project as it was.
+    Project named;
+    named.AssignFrom(currentRecord);
+    named.fileName = PathBytes(path);
+    const Result<void> written = SaveProjectFile(named.fileName, named, savedRecord);
     if (!written) {
         dialogs.showMessage(PathText(written.error().detail));
         return false;
     }
-    setFile(PathBytes(path));
+    currentRecord.fileName = named.fileName;
+    setFile(named.fileName);
     remember(path);
     return true;
 }
@@ -135,7 +138,7 @@ QString ProjectDocument::askFileName()
 {
     const QString chosen = askFileToSave(
         dialogs, ProjectFileDialog(tr("Save Project As")), UserHistory::DialogFolder::Projects);
-    return chosen.isEmpty() ? chosen : WithProjectExtension(chosen);
+    return chosen.isEmpty() ? chosen : WithProjectExtension(CleanPathText(chosen));
 }
 
 void ProjectDocument::setFile(const std::string& file)

@@ -49,8 +49,8 @@ public:
     // Writes to the project's own file, or, when it has none, as saveAs does. A failed write is
     // shown in a message. True when the project took a new name.
     bool save();
-    // Asks for a file name, names the project after it and writes there: true when a name was
-    // chosen, whether or not the write succeeded.
+    // Asks for a file name and writes there; only a successful write names the project after
+    // it. True when it did.
     bool saveAs();
 
 signals:

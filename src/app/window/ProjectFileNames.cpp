@@ -6,12 +6,6 @@
 namespace brindlecast::app
 {
 
-bool HasProjectFile(const std::string& name)
-{
-    const QString trimmed = QString::fromStdString(name).trimmed();
-    return !trimmed.isEmpty() && trimmed.toUpper() != QLatin1String("UNTITLED.IMX");
-}
-
 QString WithProjectExtension(const QString& path)
 {
     return QFileInfo(path).fileName().contains(QLatin1Char('.')) ? path

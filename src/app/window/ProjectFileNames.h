@@ -7,10 +7,6 @@
 namespace brindlecast::app
 {
 
-// Whether the project has a file of its own: a name that is neither blank nor "untitled.imx"
-// in any case, blanks around it aside.
-bool HasProjectFile(const std::string& name);
-
 // The chosen name with ".imx" appended when its file name part has no extension.
 QString WithProjectExtension(const QString& path);
 

@@ -70,8 +70,15 @@ void WindowLayout::restore()
     bool isInteger = false;
     const int tip = StoredSetting(kTipOfTheDayKey).toInt(&isInteger);
     tipOnStartup = isInteger ? tip != 0 : true;
+    // Sizes are stored in pixels of the scale they were taken at: at another scale they would
+    // cramp or stretch every panel. There the panels keep their places and take their design
+    // sizes in a window of the design size.
+    bool hasScale = false;
+    const qreal storedScale = StoredSetting(kLayoutScaleKey).toReal(&hasScale);
+    sizesFromAnotherScale = hasScale && !qFuzzyCompare(storedScale, screenScale());
     // Where no size was stored, or it cannot be read, the design size stays.
-    window.restoreGeometry(StoredSetting(kGeometryKey).toByteArray());
+    if (!sizesFromAnotherScale)
+        window.restoreGeometry(StoredSetting(kGeometryKey).toByteArray());
     const QByteArray saved = StoredSetting(kPanelsKey).toByteArray();
     if (window.restoreState(saved, kPanelsVersion))
         restoredPanels = saved;
@@ -98,8 +105,10 @@ void WindowLayout::windowShown()
     if (!restoredPanels.isEmpty()) {
         window.restoreState(restoredPanels, kPanelsVersion);
         hideOnDemandPanels();
-        rememberPanelSharesSoon();
-        return;
+        if (!sizesFromAnotherScale) {
+            rememberPanelSharesSoon();
+            return;
+        }
     }
     // The design sizes: the preview over the options on the left, the log low at the bottom.
     QTimer::singleShot(0, this, [this] {
@@ -226,10 +235,12 @@ void WindowLayout::store()
     case Reset::Nothing:
         settings.setValue(QLatin1String(kPanelsKey), window.saveState(kPanelsVersion));
         settings.setValue(QLatin1String(kGeometryKey), window.saveGeometry());
+        settings.setValue(QLatin1String(kLayoutScaleKey), screenScale());
         break;
     case Reset::Panels:
         settings.remove(QLatin1String(kPanelsKey));
         settings.remove(QLatin1String(kGeometryKey));
+        settings.remove(QLatin1String(kLayoutScaleKey));
         break;
     case Reset::Menus:
         settings.remove(QLatin1String(kMenusKey));
@@ -238,6 +249,7 @@ void WindowLayout::store()
     case Reset::Everything:
         settings.remove(QLatin1String(kPanelsKey));
         settings.remove(QLatin1String(kGeometryKey));
+        settings.remove(QLatin1String(kLayoutScaleKey));
         settings.remove(QLatin1String(kMenusKey));
         toolbarPlaceKept = false;
         break;
@@ -254,6 +266,12 @@ void WindowLayout::storeToolbarPlace()
     out << kMenusMagic << kMenusVersion << qint32(window.toolBarArea(&toolbar))
         << !toolbar.isHidden();
     StoreSetting(kMenusKey, layout);
+}
+
+qreal WindowLayout::screenScale() const
+{
+    const QScreen* screen = window.screen();
+    return screen != nullptr ? screen->devicePixelRatio() : 1.0;
 }
 
 void WindowLayout::restoreToolbarPlace(QByteArray layout)

@@ -55,6 +55,8 @@ protected:
 
 private:
     void restoreToolbarPlace(QByteArray layout);
+    // Device pixels per pixel on the window's screen.
+    qreal screenScale() const;
     QList<QDockWidget*> dockedPanels() const;
     // Takes the panels' sizes as the user left them, once the layout has settled.
     void rememberPanelSharesSoon();
@@ -72,6 +74,8 @@ private:
     bool toolbarPlaceKept = true;
     // The panel layout the settings held, applied again once the window has its size.
     QByteArray restoredPanels;
+    // The stored sizes were taken at another scale: the design sizes serve instead.
+    bool sizesFromAnotherScale = false;
     bool panelSizesSettled = false;
     struct PanelShare {
         QDockWidget* panel;

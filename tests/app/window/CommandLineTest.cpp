@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -121,9 +122,12 @@ void CommandLineTest::picturesStartAnUntitledProject_data()
         << QStringList { "-f:gone.imx", "a.webp" } << 500 << QStringList { here("a.webp") };
     QTest::newRow("an existing file of another name is still a project")
         << QStringList { "notes.txt", "a.png" } << 200 << QStringList { here("a.png") };
-    QTest::newRow("an absolute picture stays as given, a folder path is made absolute")
-        << QStringList { "/pics/a.png", "pics/../b.webp" } << 210
-        << QStringList { "/pics/a.png", here("pics/../b.webp") };
+    // Without "." or ".." parts: "../x.png" must not stop naming the picture once the current
+    // folder is renamed.
+    QTest::newRow("every path absolute and clean")
+        << QStringList { "/pics/./a.png", "pics/../b.webp", "../up.gif", "/pics//c.jpg" } << 210
+        << QStringList { "/pics/a.png", here("b.webp"),
+               QFileInfo(QDir::currentPath()).path() + "/up.gif", "/pics/c.jpg" };
     QTest::newRow("a name that is not UTF-8 keeps its bytes")
         << QStringList { PathText("pic\xff.png") } << 210
         << QStringList { PathText(PathBytes(QDir::currentPath()) + "/pic\xff.png") };

@@ -7,6 +7,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QListWidget>
 #include <QMenu>
 #include <QScrollArea>
@@ -77,6 +78,8 @@ private slots:
     void viewPlaysTheMovieOfALineInTheOutputPanel();
     void viewOfAProblemLineShowsTheLine();
     void eachMovieStartsAtItsOwnSize();
+    void thePlayerShowsTheWholeStage_data();
+    void thePlayerShowsTheWholeStage();
     void enterOnALineViewsIt_data();
     void enterOnALineViewsIt();
     void aProblemLinesMessageNamesTheCause_data();
@@ -89,7 +92,8 @@ private:
     QString path(const QString& name) const { return folder->filePath(name); }
     // Converts `images` (names in the folder) into movie.swf through the window; the window is
     // shown and its log holds the run's report.
-    void convert(WindowUnderTest& window, const QStringList& images);
+    void convert(WindowUnderTest& window, const QStringList& images,
+        std::int32_t backgroundColor = Project().backgroundColor);
 
     std::unique_ptr<QTemporaryDir> folder;
 };
@@ -251,9 +255,11 @@ void OutputLogTest::clearLogAsksAndBothPairsFollowTheLog()
     pairsEnabled(false);
 }
 
-void OutputLogTest::convert(WindowUnderTest& window, const QStringList& images)
+void OutputLogTest::convert(
+    WindowUnderTest& window, const QStringList& images, std::int32_t backgroundColor)
 {
     Project project;
+    project.backgroundColor = backgroundColor;
     for (const QString& image : images)
         project.images.push_back(path(image).toStdString());
     project.outputName = path("movie.swf").toStdString();
@@ -291,8 +297,9 @@ void OutputLogTest::viewPlaysTheMovieOfALineInTheOutputPanel()
     QCOMPARE(window.frontTabBeside("Images"), QStringLiteral("Output"));
     auto* player = window.form->findChild<FlashPlayerWidget*>(QStringLiteral("FlashPlayer"));
     QVERIFY(player != nullptr);
-    // The content the player reports: the picture, with the shape's outline round it.
-    QCOMPARE(player->geometry(), QRect(16, 16, player->contentWidth(), player->contentHeight()));
+    // The player takes the stage; the content it reports is the picture with the shape's
+    // outline round it.
+    QCOMPARE(player->geometry(), QRect(16, 16, 30, 20));
     QVERIFY(player->contentWidth() >= 30 && player->contentWidth() <= 31);
     QVERIFY(player->contentHeight() >= 20 && player->contentHeight() <= 21);
     QCOMPARE(player->readyState(), 4);
@@ -325,12 +332,37 @@ void OutputLogTest::eachMovieStartsAtItsOwnSize()
     convert(window, { "small.gif" });
     viewLastLine();
     auto* player = window.form->findChild<FlashPlayerWidget*>(QStringLiteral("FlashPlayer"));
-    QVERIFY(player->contentWidth() >= 160 && player->contentWidth() <= 161);
-    QCOMPARE(player->geometry(), QRect(16, 16, player->contentWidth(), player->contentHeight()));
+    QCOMPARE(player->geometry(), QRect(16, 16, 160, 120));
     // Nothing of the big movie's room is left to scroll.
     QTRY_COMPARE(box->horizontalScrollBar()->maximum(), 0);
     QTRY_COMPARE(box->verticalScrollBar()->maximum(), 0);
     QTRY_COMPARE(box->widget()->size(), box->viewport()->size());
+}
+
+void OutputLogTest::thePlayerShowsTheWholeStage_data()
+{
+    QTest::addColumn<std::int32_t>("backgroundColor");
+    QTest::newRow("white, the default") << Project().backgroundColor;
+    QTest::newRow("#336699") << std::int32_t(0x996633);
+}
+
+// A small first picture in a larger stage: the player is the stage's size, not the first
+// frame's content.
+void OutputLogTest::thePlayerShowsTheWholeStage()
+{
+    QFETCH(std::int32_t, backgroundColor);
+    brindlecast::fixtures::writeGif(
+        path("small.gif").toStdString(), GifFixture::animation(40, 40, 1, 4));
+    brindlecast::fixtures::writeGif(
+        path("wide.gif").toStdString(), GifFixture::animation(400, 200, 1, 4));
+    WindowUnderTest window;
+    convert(window, { "small.gif", "wide.gif" }, backgroundColor);
+    window.log()->setCurrentRow(window.log()->count() - 1);
+    window.command("ViewOutputInfo1")->trigger();
+    QTRY_VERIFY(window.panel("dxDockPanelSWFOutput")->isVisible());
+    auto* player = window.form->findChild<FlashPlayerWidget*>(QStringLiteral("FlashPlayer"));
+    QTRY_COMPARE(player->readyState(), 4);
+    QCOMPARE(player->geometry(), QRect(16, 16, 400, 200));
 }
 
 void OutputLogTest::enterOnALineViewsIt_data()
@@ -425,6 +457,14 @@ void OutputLogTest::aProblemLinesMessageNamesTheCause()
     convert(window, { name });
     QListWidget& log = *window.log();
     QCOMPARE(log.item(0)->text().section(" - ", 1), "ERROR:500 File Not Found." + path(name));
+    // The cause shows beside the line, where the user looks, without a click.
+    QVERIFY2(log.item(0)->toolTip().contains(cause), qPrintable(log.item(0)->toolTip()));
+    const QRect row = log.visualItemRect(log.item(0));
+    const QImage withCause = log.viewport()->grab(row).toImage();
+    const QVariant kept = log.item(0)->data(Qt::UserRole);
+    log.item(0)->setData(Qt::UserRole, QVariant());
+    QVERIFY(log.viewport()->grab(row).toImage() != withCause);
+    log.item(0)->setData(Qt::UserRole, kept);
 
     doubleClickAt(log.viewport(), log.visualItemRect(log.item(0)).center());
 
@@ -449,6 +489,13 @@ void OutputLogTest::viewOnTheDefaultViewerOpensTheMovie()
     window.command("ViewOutputonDefaultViewer1")->trigger();
     QCOMPARE(desktop.opened, QList<QUrl> { QUrl::fromLocalFile(path("movie.swf")) });
     QVERIFY(!window.panel("dxDockPanelSWFOutput")->isVisible());
+    // The Window menu brings the player's panel back.
+    QAction* item = window.command("OutputPlayer1");
+    QVERIFY(window.form->findChild<QMenu*>(QStringLiteral("MenuWindow"))->actions().contains(item));
+    QVERIFY(!item->isChecked());
+    item->trigger();
+    QTRY_VERIFY(window.panel("dxDockPanelSWFOutput")->isVisible());
+    QVERIFY(item->isChecked());
 
     log.setCurrentRow(0);
     window.command("ViewOutputonDefaultViewer1")->trigger();

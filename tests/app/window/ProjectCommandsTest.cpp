@@ -64,10 +64,11 @@ private slots:
     void saveQuestion();
     void saveOnAnUntitledProjectAsksForAName_data();
     void saveOnAnUntitledProjectAsksForAName();
-    void openShowsTheNameStoredInTheFile();
+    void aProjectSavesToTheFileItWasOpenedFrom_data();
+    void aProjectSavesToTheFileItWasOpenedFrom();
     void openOfABadFileKeepsTheProject_data();
     void openOfABadFileKeepsTheProject();
-    void aFailedSaveSaysWhyAndKeepsTheMark();
+    void aFailedSaveAsChangesNothing();
     void openRecentListsTheLastEightProjects();
     void dialogsStartInTheFolderLastUsed();
     void newAndOpenEmptyThePreview();
@@ -231,27 +232,52 @@ void ProjectCommandsTest::saveOnAnUntitledProjectAsksForAName()
     QCOMPARE(form.windowTitle(), "Brindlecast v1.0 By VAQSoftware - " + path(written));
 }
 
-void ProjectCommandsTest::openShowsTheNameStoredInTheFile()
+void ProjectCommandsTest::aProjectSavesToTheFileItWasOpenedFrom_data()
 {
-    Project moved;
-    moved.fileName = path("original.imx").toStdString();
-    moved.images = { "/pictures/a.gif" };
-    writeProject(path("copy.imx"), moved);
-    const QByteArray copyBefore = fileBytes(path("copy.imx"));
+    // The "name" element of a copied or moved project: the original's path (still there, or
+    // its folder gone) or a bare name, which once meant the current folder.
+    QTest::addColumn<QString>("element");
+    QTest::newRow("copied: names the original") << "A/a.imx";
+    QTest::newRow("moved: names a folder gone") << "gone/a.imx";
+    QTest::newRow("a bare name") << "samples.imx";
+}
+
+void ProjectCommandsTest::aProjectSavesToTheFileItWasOpenedFrom()
+{
+    QFETCH(QString, element);
+    QDir root(folder->path());
+    QVERIFY(root.mkpath("A") && root.mkpath("B") && root.mkpath("cwd"));
+    const QString elementPath = element.contains('/') ? path(element) : element;
+    Project original;
+    original.fileName = elementPath.toStdString();
+    original.images = { "/pictures/a.gif" };
+    if (element.contains('/') && root.exists(QFileInfo(element).path()))
+        writeProject(path(element), original);
+    writeProject(path("B/a.imx"), original);
+    const QByteArray originalBefore = fileBytes(path("A/a.imx"));
+    const QString workingFolder = QDir::currentPath();
+    QDir::setCurrent(path("cwd"));
 
     WindowUnderTest window;
     MainWindow& form = *window.form;
-    window.dialogs.answerOpenFiles({ path("copy.imx") });
+    window.dialogs.answerOpenFiles({ path("B/../B/a.imx") });
     window.command("LoadProject1")->trigger();
-    QCOMPARE(form.windowTitle(), "Brindlecast v1.0 By VAQSoftware - " + path("original.imx"));
-    QVERIFY(window.command("New1")->isEnabled());
+    QCOMPARE(form.windowTitle(), "Brindlecast v1.0 By VAQSoftware - " + path("B/a.imx"));
+    QCOMPARE(recentProjects(form), QStringList { path("B/a.imx") });
     QVERIFY(!window.command("SaveProject1")->isEnabled());
 
     window.addImageEntry(QStringLiteral("/pictures/b.gif"));
     window.command("SaveProject1")->trigger();
+    QDir::setCurrent(workingFolder);
     QVERIFY(window.dialogs.allAnswersUsed());
-    QVERIFY(fileBytes(path("original.imx")).contains("<image>/pictures/b.gif</image>"));
-    QCOMPARE(fileBytes(path("copy.imx")), copyBefore);
+    QVERIFY(window.dialogs.messages().isEmpty());
+    const QByteArray saved = fileBytes(path("B/a.imx"));
+    QVERIFY(saved.contains("<image>/pictures/b.gif</image>"));
+    QVERIFY(saved.contains("<name>" + path("B/a.imx").toUtf8() + "</name>"));
+    QCOMPARE(fileBytes(path("A/a.imx")), originalBefore);
+    QVERIFY(!root.exists("gone"));
+    QVERIFY(QDir(path("cwd")).isEmpty());
+    QCOMPARE(form.windowTitle(), "Brindlecast v1.0 By VAQSoftware - " + path("B/a.imx"));
 }
 
 void ProjectCommandsTest::openOfABadFileKeepsTheProject_data()
@@ -292,7 +318,7 @@ void ProjectCommandsTest::openOfABadFileKeepsTheProject()
     QCOMPARE(form.windowTitle(), kUntitledCaption + " * ");
 }
 
-void ProjectCommandsTest::aFailedSaveSaysWhyAndKeepsTheMark()
+void ProjectCommandsTest::aFailedSaveAsChangesNothing()
 {
     WindowUnderTest window;
     MainWindow& form = *window.form;
@@ -305,9 +331,25 @@ void ProjectCommandsTest::aFailedSaveSaysWhyAndKeepsTheMark()
     QVERIFY2(window.dialogs.messages().first().contains(target),
         qPrintable(window.dialogs.messages().first()));
     QVERIFY(!QFile::exists(target));
-    // The record keeps the new name; the project is still unsaved.
-    QCOMPARE(form.windowTitle(), "Brindlecast v1.0 By VAQSoftware - " + target + " * ");
+    // The project keeps its name and stays unsaved: Save asks for a name again.
+    QCOMPARE(form.windowTitle(), kUntitledCaption + " * ");
     QVERIFY(window.command("SaveProject1")->isEnabled());
+    QVERIFY(recentProjects(form).isEmpty());
+    window.dialogs.answerSaveFile(QString());
+    window.command("SaveProject1")->trigger();
+    QVERIFY(window.dialogs.allAnswersUsed());
+    QCOMPARE(window.dialogs.calls().last().request.caption, QStringLiteral("Save Project As"));
+
+    // A saved project keeps its file after a failed Save As too.
+    window.saveProject();
+    const QString saved = window.document()->name();
+    window.addImageEntry(QStringLiteral("/pictures/b.gif"));
+    window.dialogs.answerSaveFile(target);
+    window.command("SaveAs1")->trigger();
+    QCOMPARE(form.windowTitle(), "Brindlecast v1.0 By VAQSoftware - " + saved + " * ");
+    window.command("SaveProject1")->trigger();
+    QVERIFY(window.dialogs.allAnswersUsed());
+    QVERIFY(fileBytes(saved).contains("<image>/pictures/b.gif</image>"));
 }
 
 void ProjectCommandsTest::openRecentListsTheLastEightProjects()

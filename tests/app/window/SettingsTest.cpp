@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QProcess>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -81,6 +82,16 @@ void dragSeparator(MainWindow& form, QDockWidget* dock, Qt::Edge edge, QPoint by
     send(QEvent::MouseButtonRelease, from + by, Qt::NoButton);
 }
 
+// The window's size and its panels' sizes once the first show has settled them.
+QList<QSize> sizesAtStart(MainWindow& form)
+{
+    form.show();
+    if (!QTest::qWaitForWindowExposed(&form))
+        return {};
+    QTest::qWait(100);
+    return QList<QSize> { form.size() } + panelSizes(form);
+}
+
 // Closes a window without changes through its close handling and destroys it.
 void closeAndDestroy(WindowUnderTest& window)
 {
@@ -112,6 +123,8 @@ private slots:
     void resets();
     void aResetWaitsForTheSaveQuestion();
     void settingsSavedByAnEarlierVersionAreRestored();
+    void aLayoutStoredAtAnotherScaleStartsAsTheDesignLayout();
+    void storeTheLayoutOfAFreshStart();
 };
 
 void SettingsTest::firstStartShowsTheDesignLayout()
@@ -534,6 +547,51 @@ void SettingsTest::settingsSavedByAnEarlierVersionAreRestored()
     QCOMPARE(dialogs.calls().size(), 2);
     QCOMPARE(dialogs.calls()[0].request.directory, QStringLiteral("/projects"));
     QCOMPARE(dialogs.calls()[1].request.directory, QStringLiteral("/pictures/holiday"));
+}
+
+// A layout stored at one scale, restored at another: the window and its panels take the sizes a
+// first start has at this scale, instead of pixel sizes meant for the other (a start at 2x left
+// the next start at 1x with a cramped window, the log at 60 % of its height). The other start
+// is a process of this test at the other scale; CTest runs this test at 1x and at 2x.
+void SettingsTest::aLayoutStoredAtAnotherScaleStartsAsTheDesignLayout()
+{
+    clearSettings();
+    QList<QSize> design;
+    {
+        ScriptedDialogs dialogs;
+        MainWindow form(dialogs);
+        design = sizesAtStart(form);
+    }
+    clearSettings();
+    const qreal scale = QGuiApplication::primaryScreen()->devicePixelRatio();
+    QProcess other;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_SCALE_FACTOR", scale > 1 ? "1" : "2");
+    environment.insert("BRINDLECAST_STORE_LAYOUT", "1");
+    other.setProcessEnvironment(environment);
+    other.start(QCoreApplication::applicationFilePath(), { "storeTheLayoutOfAFreshStart" });
+    QVERIFY(other.waitForFinished(60000));
+    QCOMPARE(other.exitCode(), 0);
+    QVERIFY(storedSetting("Settings/Panels").isValid());
+
+    ScriptedDialogs dialogs;
+    MainWindow form(dialogs);
+    const QList<QSize> restored = sizesAtStart(form);
+    QVERIFY2(sizesAlike(restored, design),
+        qPrintable(sizesText(restored) + QStringLiteral(" instead of ") + sizesText(design)));
+}
+
+// The other start of the test above, at its own scale.
+void SettingsTest::storeTheLayoutOfAFreshStart()
+{
+    if (qEnvironmentVariableIsEmpty("BRINDLECAST_STORE_LAYOUT"))
+        QSKIP("the other start of aLayoutStoredAtAnotherScaleStartsAsTheDesignLayout");
+    ScriptedDialogs dialogs;
+    MainWindow form(dialogs);
+    QVERIFY(!sizesAtStart(form).isEmpty());
+    QSignalSpy ended(&form, &MainWindow::endRequested);
+    form.close();
+    QCOMPARE(ended.count(), 1);
 }
 
 QTEST_MAIN(SettingsTest)

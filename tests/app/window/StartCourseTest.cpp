@@ -169,9 +169,11 @@ void StartCourseTest::theAboutBoxNamesVersionLicenceAndLibraries()
     QVERIFY2(QRegularExpression(R"(^Version \d+\.\d+\.\d+$)").match(text("Version")).hasMatch(),
         qPrintable(text("Version")));
     QVERIFY(text("Licence").contains(QStringLiteral("licence")));
-    // The libraries in use: Qt and zlib as loaded, giflib and libjpeg-turbo as built with.
+    // The libraries in use: Qt, libspng, libwebp and zlib as loaded, giflib and libjpeg-turbo as
+    // built with.
     const QRegularExpression libraries(
-        QStringLiteral(R"(^Uses Qt %1, giflib 5\.\d+\.\d+, libjpeg-turbo \d+\.\d+\.\d+, zlib %2$)")
+        QStringLiteral(R"(^Uses Qt %1, giflib 5\.\d+\.\d+, libjpeg-turbo \d+\.\d+\.\d+, )"
+                       R"(libspng \d+\.\d+\.\d+, libwebp \d+\.\d+\.\d+, zlib %2$)")
             .arg(
                 QRegularExpression::escape(qVersion()), QRegularExpression::escape(zlibVersion())));
     QVERIFY2(libraries.match(text("Libraries")).hasMatch(), qPrintable(text("Libraries")));
