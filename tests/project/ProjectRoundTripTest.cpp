@@ -1,5 +1,6 @@
 #include "ProjectExpectations.h"
 #include "TempFolder.h"
+#include "fileio/CleanPath.h"
 #include "project/ProjectComparison.h"
 #include "project/ProjectFileReader.h"
 #include "project/ProjectFileWriter.h"
@@ -38,9 +39,10 @@ public:
         record.outputName = Text();
         record.backgroundColor = Number();
         const int images = Between(0, 12);
-        // Absolute, as the program adds them: a relative one is taken from the project's folder.
+        // Absolute and clean, as the program adds them: a relative one is taken from the
+        // project's folder, and "." and ".." parts are taken out when read.
         for (int i = 0; i < images; ++i)
-            record.images.push_back("/" + Text());
+            record.images.push_back(brindlecast::fileio::CleanAbsolutePath("/" + Text()));
         record.browserAnimation = Between(0, 1) == 1;
         record.exactTiming = Between(0, 1) == 1;
         record.lossyQuality = Between(0, 1) == 1 ? Number() : kDefaultLossyQuality;

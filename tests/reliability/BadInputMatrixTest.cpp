@@ -301,7 +301,9 @@ namespace
             const CliOutcome run = runCli({ .arguments = { "convert", project.string() } });
 
             ASSERT_TRUE(run.exited) << run.describe();
-            EXPECT_EQ(run.exitStatus, row.exitStatus) << run.describe();
+            // A movie created without one of its pictures ends the run with status 1 too.
+            const bool withErrors = row.report.back().ends_with("has been created with errors.");
+            EXPECT_EQ(run.exitStatus, withErrors ? 1 : row.exitStatus) << run.describe();
             std::vector<std::string> report;
             for (const std::string& line : row.report)
                 report.push_back(std::string(kDateStamp) + " - "

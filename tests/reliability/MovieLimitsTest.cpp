@@ -294,7 +294,9 @@ namespace
         if (row.movie.empty()) {
             // Refused before the run, as the window refuses it with a message box.
             EXPECT_EQ(run.exitStatus, 2) << run.describe();
-            EXPECT_EQ(run.err, "brindlecast-cli: Please specify a shorter Link and Target\n");
+            EXPECT_EQ(run.err,
+                "brindlecast-cli: make: Please specify a shorter Link and Target\n"
+                "Try \"brindlecast-cli make --help\".\n");
             EXPECT_FALSE(fs::exists(movie));
             return;
         }

@@ -183,10 +183,12 @@ TEST_F(UnattendedStart, MessagesGoToStandardErrorAndNothingWaits)
             "-f:PROJECT.imx -auto -shutdown or brindlecast-cli\n" },
         { "empty image list", { "-f:no-images.imx", "-auto", "-hide", "-shutdown" },
             "Please add Images.\n" },
+        // An opened project is named by its absolute path.
         { "refused project", { "-f:refused.imx", "-auto", "-shutdown" },
-            "Invalid File Format :\nrefused.imx\n" },
+            "Invalid File Format :\n" + folder.file("refused.imx") + "\n" },
         { "a million entries", { "-f:flood.imx", "-auto", "-hide", "-shutdown" },
-            "flood.imx: holds more than 65535 images; a project takes at most 65535\n" },
+            folder.file("flood.imx")
+                + ": holds more than 65535 images; a project takes at most 65535\n" },
     };
     const auto images = project.images;
     project.images.clear();
