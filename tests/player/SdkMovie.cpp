@@ -48,6 +48,8 @@ namespace
 
 } // namespace
 
+SdkMovie::SdkMovie() = default;
+
 U16 SdkMovie::addRectangle(
     S32 x, S32 y, S32 width, S32 height, U32 rgb, bool fillOnLeft, U32 lineWidth)
 {

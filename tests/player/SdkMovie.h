@@ -16,6 +16,8 @@ class DefineShape;
 class SdkMovie
 {
 public:
+    SdkMovie(); // defined where the tag types are complete
+
     MovieTags& tags() { return movie_; }
     // A rectangle of solid colour from (x, y) with the given size in twips, drawn clockwise
     // with the colour as fill style 1, or counter-clockwise as fill style 0; with a line of
