@@ -96,6 +96,12 @@ void PictureLoadingTest::theWindowTurnsWhileALargePhotoIsRead_data()
     QTest::newRow("image information") << Reader::Information;
 }
 
+// The 3 : 2 photo's proportions to the pixel: a shrunk side rounds to a whole pixel.
+static bool inPhotoProportions(QSize size)
+{
+    return qAbs(size.width() * 2 - size.height() * 3) <= 3;
+}
+
 void PictureLoadingTest::theWindowTurnsWhileALargePhotoIsRead()
 {
     QFETCH(Reader, reader);
@@ -104,7 +110,7 @@ void PictureLoadingTest::theWindowTurnsWhileALargePhotoIsRead()
 
     const auto photoShown = [&] {
         const QImage shown = shownBy(window, reader).currentImage();
-        return !shown.isNull() && shown.width() * 2 == shown.height() * 3;
+        return !shown.isNull() && inPhotoProportions(shown.size());
     };
     // A timer queued right after the selection fires before the photo arrives: the window's
     // event loop turns while the photo is decoded, instead of waiting for it.
@@ -123,7 +129,8 @@ void PictureLoadingTest::theWindowTurnsWhileALargePhotoIsRead()
         const bool fits = shown.width() <= box.width() && shown.height() <= box.height();
         QVERIFY2(fits || shown.size() == QSize(750, 500),
             qPrintable(QStringLiteral("%1 x %2").arg(shown.width()).arg(shown.height())));
-        QCOMPARE(shown.width() * 2, shown.height() * 3);
+        QVERIFY2(inPhotoProportions(shown.size()),
+            qPrintable(QStringLiteral("%1 x %2").arg(shown.width()).arg(shown.height())));
     } else {
         QCOMPARE(shown.size(), QSize(6000, 4000));
         QVERIFY(window.panel("dxDockPanelGIF_INFO")->isVisible());
