@@ -459,6 +459,10 @@ Datei : </translation>
         <translation>Neue &amp;Sitzung</translation>
     </message>
     <message>
+        <source>Play in &amp;Browser</source>
+        <translation>Im &amp;Browser abspielen</translation>
+    </message>
+    <message>
         <source>P&amp;review</source>
         <translation>&amp;Vorschau</translation>
     </message>
@@ -608,6 +612,39 @@ Wählen Sie „Ausgabe / Info ansehen“ oder doppelklicken Sie auf die Zeile, u
     <message>
         <source>Log Files (*.log)|*.log</source>
         <translation>Protokolldateien (*.log)|*.log</translation>
+    </message>
+    <message>
+        <source>Play in &amp;Browser</source>
+        <translation>Im &amp;Browser abspielen</translation>
+    </message>
+</context>
+<context>
+    <name>brindlecast::app::PlayInBrowser</name>
+    <message>
+        <source>The web player (Ruffle) is not installed, so no browser can play<byte value="xd"/>
+</source>
+        <translation>Der Web-Player (Ruffle) ist nicht installiert, daher kann kein Browser diesen Film abspielen:<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+<byte value="xd"/>
+Install the package %1, or put Ruffle&apos;s files in a &quot;ruffle&quot; folder beside the movie.</source>
+        <translation><byte value="xd"/>
+<byte value="xd"/>
+Installieren Sie das Paket %1 oder legen Sie die Dateien von Ruffle in einen Ordner &quot;ruffle&quot; neben dem Film.</translation>
+    </message>
+    <message>
+        <source>No local port is free to serve the movie to a browser:<byte value="xd"/>
+</source>
+        <translation>Kein lokaler Port ist frei, um den Film einem Browser zu liefern:<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>No web browser could be opened at<byte value="xd"/>
+</source>
+        <translation>Kein Webbrowser konnte geöffnet werden für<byte value="xd"/>
+</translation>
     </message>
 </context>
 <context>
@@ -802,6 +839,37 @@ Wählen Sie „Ausgabe / Info ansehen“ oder doppelklicken Sie auf die Zeile, u
     <message>
         <source>Tip of the Day</source>
         <translation>Tipp des Tages</translation>
+    </message>
+</context>
+<context>
+    <name>brindlecast::app::WebPageOptions</name>
+    <message>
+        <source>Web Page :</source>
+        <translation>Webseite :</translation>
+    </message>
+    <message>
+        <source>Write a web page that plays the movie</source>
+        <translation>Eine Webseite schreiben, die den Film abspielt</translation>
+    </message>
+    <message>
+        <source>Beside each movie NAME.swf, NAME.html plays it in a web browser with Ruffle, at the movie&apos;s own size</source>
+        <translation>Neben jedem Film NAME.swf spielt NAME.html ihn in einem Webbrowser mit Ruffle ab, in der Größe des Films</translation>
+    </message>
+    <message>
+        <source>ruffle/ beside the page</source>
+        <translation>ruffle/ neben der Seite</translation>
+    </message>
+    <message>
+        <source>Where the page loads Ruffle from: empty for a &quot;ruffle&quot; folder beside the page (filled from the installed player), or the address of a site&apos;s own or a public copy</source>
+        <translation>Woher die Seite Ruffle lädt: leer für einen Ordner &quot;ruffle&quot; neben der Seite (aus dem installierten Player gefüllt), oder die Adresse der eigenen Kopie einer Website oder einer öffentlichen</translation>
+    </message>
+    <message>
+        <source>The web player is not installed: install the package %1, or give the address of a copy of Ruffle.</source>
+        <translation>Der Web-Player ist nicht installiert: Installieren Sie das Paket %1 oder geben Sie die Adresse einer Kopie von Ruffle an.</translation>
+    </message>
+    <message>
+        <source>Player :</source>
+        <translation>Player :</translation>
     </message>
 </context>
 <context>
