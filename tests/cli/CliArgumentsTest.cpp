@@ -21,6 +21,8 @@ std::string UsageOf(std::string_view command)
         return std::string(kSplitUsage);
     if (command == "render")
         return std::string(kRenderUsage);
+    if (command == "thumbnail")
+        return std::string(kThumbnailUsage);
     return std::string(kMainUsage);
 }
 

@@ -1,11 +1,13 @@
 #include "app/web/WebPageOptions.h"
 
+#include "app/components/ClickNotifier.h"
 #include "app/paths/PathText.h"
 #include "project/Project.h"
 #include "webpage/WebPlayerFiles.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -14,7 +16,7 @@ namespace brindlecast::app
 
 WebPageOptions::WebPageOptions(QWidget* parent)
     : QGroupBox(tr("Web Page :"), parent)
-    , writePageCheck(new QCheckBox(tr("Write a web page that plays the movie")))
+    , writePageCheck(new QCheckBox)
     , playerEdit(new QLineEdit)
     , playerHint(new QLabel)
 {
@@ -36,8 +38,16 @@ WebPageOptions::WebPageOptions(QWidget* parent)
                             .arg(QLatin1String(webpage::kWebPlayerPackage)));
     playerHint->setVisible(!webpage::installedWebPlayer());
 
+    // A caption that wraps, so that the option never widens a narrow panel.
+    auto* caption = new QLabel(tr("Write a web page that plays the movie"));
+    caption->setWordWrap(true);
+    caption->setBuddy(writePageCheck);
+    ClickNotifier::attach(caption, [this] { writePageCheck->toggle(); });
+    auto* row = new QHBoxLayout;
+    row->addWidget(writePageCheck, 0, Qt::AlignTop);
+    row->addWidget(caption, 1);
     auto* form = new QFormLayout(this);
-    form->addRow(writePageCheck);
+    form->addRow(row);
     form->addRow(tr("Player :"), playerEdit);
     form->addRow(playerHint);
     connect(writePageCheck, &QCheckBox::toggled, this, &WebPageOptions::changed);
