@@ -95,7 +95,13 @@ test("a page plays its movie at its size and colour, frame for frame as render d
 
   const { page, log } = await openPage("show.html");
   assert.equal(await page.title(), "show");
-  const metadata = await page.waitForFunction(() => document.querySelector("ruffle-player")?.ruffle().metadata, null, { timeout: 60000 });
+  // Ruffle reads the movie on the ticks of its loop; the first frame is shown after the test's
+  // own first step, so frames are counted from the step that finds the metadata.
+  const metadata = await page.waitForFunction(
+    () => window.__step() >= 0 && document.querySelector("ruffle-player")?.ruffle().metadata,
+    null,
+    { timeout: 60000, polling: 100 },
+  );
   const { width, height, numFrames } = await metadata.jsonValue();
   const shown = await page.evaluate(() => {
     const stage = document.getElementById("stage").getBoundingClientRect();
@@ -106,9 +112,15 @@ test("a page plays its movie at its size and colour, frame for frame as render d
   const movie = new RuffleMovie(page, { width, height }, { log, pageFailed() {} });
   const rendered = renderedFrames(join(scratch, "show.swf"), join(scratch, "show-frames"));
   assert.equal(rendered.length, numFrames);
-  for (const [i, ours] of rendered.entries()) {
-    const difference = compareStage(ours, await movie.frame(i + 1), toleranceFor(images["photo.jpg"]));
-    assert.equal(difference, null, `frame ${i + 1}`);
+  // The steps taken while the movie loaded ran an unknown number of its frames; it loops, so
+  // the first frame shown fixes which rendered frame each later step must show.
+  const tolerance = toleranceFor(images["photo.jpg"]);
+  const first = await movie.frame(1);
+  const start = rendered.findIndex((ours) => compareStage(ours, first, tolerance) === null);
+  assert.notEqual(start, -1, "the page's first frame is one of the movie's frames");
+  for (let step = 2; step <= numFrames + 1; step++) {
+    const shown = (start + step - 1) % numFrames;
+    assert.equal(compareStage(rendered[shown], await movie.frame(step), tolerance), null, `frame ${shown + 1}`);
   }
   assert.deepEqual(log, []);
   await page.close();

@@ -46,7 +46,11 @@ WebPageOptions::WebPageOptions(QWidget* parent)
     auto* row = new QHBoxLayout;
     row->addWidget(writePageCheck, 0, Qt::AlignTop);
     row->addWidget(caption, 1);
+    // Laid out as the other option groups: captions above their controls in the narrow panel.
     auto* form = new QFormLayout(this);
+    form->setRowWrapPolicy(QFormLayout::WrapAllRows);
+    form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
+    form->setVerticalSpacing(4);
     form->addRow(row);
     form->addRow(tr("Player :"), playerEdit);
     form->addRow(playerHint);
