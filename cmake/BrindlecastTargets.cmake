@@ -86,6 +86,27 @@ function(brindlecast_app_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wshadow)
 endfunction()
 
+# Sets RESULT to whether any of LIBS brings in Qt Widgets, itself or through what it links.
+function(brindlecast_links_widgets result)
+  set(${result} FALSE PARENT_SCOPE)
+  foreach(lib IN LISTS ARGN)
+    if(lib STREQUAL "Qt6::Widgets")
+      set(${result} TRUE PARENT_SCOPE)
+      return()
+    endif()
+    if(TARGET ${lib})
+      get_target_property(linked ${lib} INTERFACE_LINK_LIBRARIES)
+      if(linked)
+        brindlecast_links_widgets(found ${linked})
+        if(found)
+          set(${result} TRUE PARENT_SCOPE)
+          return()
+        endif()
+      endif()
+    endif()
+  endforeach()
+endfunction()
+
 # A Qt Test executable registered with CTest, run on the offscreen platform with its settings
 # in a fresh folder of the build tree.
 #   brindlecast_add_qtest(NAME SOURCES src... LIBS lib... [LABELS label...])
@@ -97,7 +118,11 @@ function(brindlecast_add_qtest name)
   target_compile_definitions(${name} PRIVATE
                              BRINDLECAST_BIN_DIR="${CMAKE_RUNTIME_OUTPUT_DIRECTORY}")
   brindlecast_app_warnings(${name})
-  brindlecast_precompiled_headers(${name} qtest)
+  # The precompiled headers are the widgets'; a test of Qt Core alone reads its own.
+  brindlecast_links_widgets(uses_widgets ${ARG_LIBS})
+  if(uses_widgets)
+    brindlecast_precompiled_headers(${name} qtest)
+  endif()
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES
     LABELS "app;${ARG_LABELS}"
