@@ -29,6 +29,8 @@ if(BRINDLECAST_WEB_PLAYER)
     COMMENT "Fetching the web player ${BRINDLECAST_RUFFLE_PACKAGE}"
     VERBATIM)
   add_custom_target(brindlecast_web_player ALL DEPENDS ${web_player_dir}/ruffle.js)
+  # Packaging builds what the packages hold, the web player's among them.
+  add_dependencies(brindlecast_programs brindlecast_web_player)
   install(DIRECTORY ${web_player_dir}/ DESTINATION ${BRINDLECAST_INSTALL_DATADIR}/ruffle
           COMPONENT webplayer)
   install(FILES ${PROJECT_SOURCE_DIR}/data/debian/web-player-copyright
