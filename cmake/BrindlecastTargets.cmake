@@ -14,13 +14,10 @@ set(BRINDLECAST_PCH_qt_library <QApplication> <QDialog> <QDir> <QFileInfo> <QIma
 set(BRINDLECAST_PCH_qtest ${BRINDLECAST_PCH_qt_library} <QSignalSpy> <QTest>)
 
 # Gives TARGET the precompiled headers of KIND (gtest, qt_library or qtest): the first target of
-# a kind makes them, the others reuse them. Qt Test defines each test's folders as macros, which
-# must match those the headers were made with, so each folder of Qt tests has its own.
+# a kind makes them, the others reuse them. A GROUP after KIND makes a set of its own for the
+# targets given that group.
 function(brindlecast_precompiled_headers target kind)
-  set(owner_property BRINDLECAST_PCH_OWNER_${kind})
-  if(kind STREQUAL "qtest")
-    string(APPEND owner_property "_${CMAKE_CURRENT_SOURCE_DIR}")
-  endif()
+  set(owner_property "BRINDLECAST_PCH_OWNER_${kind}_${ARGN}")
   get_property(owner GLOBAL PROPERTY ${owner_property})
   if(owner)
     target_precompile_headers(${target} REUSE_FROM ${owner})
@@ -86,18 +83,19 @@ function(brindlecast_app_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wshadow)
 endfunction()
 
-# Sets RESULT to whether any of LIBS brings in Qt Widgets, itself or through what it links.
-function(brindlecast_links_widgets result)
+# Sets RESULT to whether any of LIBS brings in the Qt library QT_TARGET (such as Qt6::Widgets),
+# itself or through what it links.
+function(brindlecast_links_qt result qt_target)
   set(${result} FALSE PARENT_SCOPE)
   foreach(lib IN LISTS ARGN)
-    if(lib STREQUAL "Qt6::Widgets")
+    if(lib STREQUAL qt_target)
       set(${result} TRUE PARENT_SCOPE)
       return()
     endif()
     if(TARGET ${lib})
       get_target_property(linked ${lib} INTERFACE_LINK_LIBRARIES)
       if(linked)
-        brindlecast_links_widgets(found ${linked})
+        brindlecast_links_qt(found ${qt_target} ${linked})
         if(found)
           set(${result} TRUE PARENT_SCOPE)
           return()
@@ -118,10 +116,13 @@ function(brindlecast_add_qtest name)
   target_compile_definitions(${name} PRIVATE
                              BRINDLECAST_BIN_DIR="${CMAKE_RUNTIME_OUTPUT_DIRECTORY}")
   brindlecast_app_warnings(${name})
-  # The precompiled headers are the widgets'; a test of Qt Core alone reads its own.
-  brindlecast_links_widgets(uses_widgets ${ARG_LIBS})
+  # The precompiled headers are the widgets' and Qt Test's; a test of Qt Core alone reads its
+  # own. Qt Test's headers depend on macros naming the test's folders and whether it links Qt
+  # Network, so the tests that share those share a set.
+  brindlecast_links_qt(uses_widgets Qt6::Widgets ${ARG_LIBS})
   if(uses_widgets)
-    brindlecast_precompiled_headers(${name} qtest)
+    brindlecast_links_qt(uses_network Qt6::Network ${ARG_LIBS})
+    brindlecast_precompiled_headers(${name} qtest "${CMAKE_CURRENT_SOURCE_DIR}:${uses_network}")
   endif()
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES
