@@ -49,7 +49,7 @@ check brindlecast-cli make --m :: --mode
 check brindlecast-cli convert - :: --threads --html --html-player -h --help
 check brindlecast-cli split - :: -o --out -h --help
 check brindlecast-cli render -- :: --frames --scale --out --help
-check brindlecast-cli make --l :: --link --lossless
+check brindlecast-cli make --l :: --link --lossless --lossy
 check brindlecast-cli make -q "" ::
 check brindlecast-cli make --f :: --frame-rate
 check brindlecast-cli unknown "" ::

@@ -162,7 +162,7 @@ void MainWindow::createMenus()
     run->addAction(c.spawnSession);
 
     QMenu* window = addMenu(menuBar(), "MenuWindow", tr("&Window"));
-    window->addActions({ c.showPreview, c.showImages, c.showOptions, c.showLogs });
+    window->addActions({ c.showPreview, c.showImages, c.showOptions, c.showLogs, c.showMovie });
     window->addSeparator();
     window->addActions({ c.resetPanelLayout, c.resetMenuLayout, c.resetEverything });
 
