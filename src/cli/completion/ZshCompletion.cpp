@@ -68,7 +68,7 @@ namespace
     }
 
     // One option of _arguments: its exclusions, names, description and value.
-    std::string Specification(const CliOption& option)
+    std::string ArgumentEntry(const CliOption& option)
     {
         const bool help = option.longName == "--help" || option.longName == "--version";
         const bool takesValue = !option.valueName.empty();
@@ -110,7 +110,7 @@ _brindlecast-cli()
     _arguments -C \
 )";
     for (const CliOption& option : OptionsOfCommand(""))
-        script += Specification(option);
+        script += ArgumentEntry(option);
     script += R"(        '1:command:->command' \
         '*::argument:->argument' && return 0
 
@@ -133,7 +133,7 @@ _brindlecast-cli()
         script += "                " + std::string(command.name)
             + ")\n                    _arguments -S \\\n";
         for (const CliOption& option : OptionsOfCommand(command.name))
-            script += "                " + Specification(option);
+            script += "                " + ArgumentEntry(option);
         script += "                        "
             + Quoted("*:" + std::string(OperandLabel(command.operands)) + ":"
                 + Action(command.operands, {}))
